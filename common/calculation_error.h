@@ -1,0 +1,15 @@
+// The one error type of the engine: a calculation that cannot be completed,
+// with a message that names the cause in the user's terms.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quarnel {
+
+class CalculationError : public std::runtime_error {
+public:
+    explicit CalculationError(const std::string& message) : std::runtime_error(message) {}
+};
+
+} // namespace quarnel

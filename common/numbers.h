@@ -1,0 +1,33 @@
+// Number texts of the program: how a box's text is read, and how a value is shown.
+// Independent of the system locale: the period is always the decimal separator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+// Reads the numeric prefix of a box text. Blanks, tabs and line feeds are skipped
+// anywhere; "4ft" reads 4, "abc" reads 0, "&H10" reads 16. Throws CalculationError
+// when the value lies beyond the range of a double (for example "1E400").
+double ReadNumber(std::string_view text);
+
+// The display text of a single-precision value: a leading blank or minus sign,
+// 7 significant digits, no zero before the point (" .5", " 87", " 1E+07").
+std::string NumberText(float value);
+// The display text of a 16-bit integer: " 80", "-5".
+std::string NumberText(std::int16_t value);
+
+// The plain digits of a 16-bit integer: "150", "-5".
+std::string IntText(std::int16_t value);
+
+// Rounds to the nearest integer, an exact half to the even neighbour. Throws
+// CalculationError when the result does not fit 16 bits (or the value is not finite).
+std::int16_t RoundInt(double value);
+
+// Three decimals at most, at least one ("0.375", "2.0", "-0.0"): the exact value of
+// the single rounded to three decimals, an exact half away from zero.
+std::string ShortDecimal(float value);
+
+} // namespace quarnel

@@ -1,0 +1,218 @@
+// Steady-state design: both modes against the independent case tables (to the bit,
+// with the iteration's step count), the worked examples, and the limits.
+#include "common/calculation_error.h"
+#include "drainage/effdpt2.h"
+#include "drainage/steady.h"
+#include "support/cases.h"
+
+#include <QtTest>
+
+using namespace quarnel;
+using testsupport::caseFloat;
+
+Q_DECLARE_METATYPE(SteadyBoxes)
+Q_DECLARE_METATYPE(SteadyMode)
+
+namespace {
+
+SteadyBoxes startValues()
+{
+    return SteadyBoxes{"4", "6", "1", "3", "0.375", "80"};
+}
+
+} // namespace
+
+class TestSteady : public QObject {
+    Q_OBJECT
+
+private slots:
+    void spacingCases_data()
+    {
+        QTest::addColumn<SteadyBoxes>("boxes");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("spacing");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("eqDepth");
+        for (const auto& row : testsupport::readCases("steady_spacing.tsv"))
+            QTest::newRow(testsupport::rowName("steady_spacing.tsv", row).constData())
+                << SteadyBoxes{row["drain_depth"], row["imp_depth"], row["mid_depth"], row["k"],
+                               row["dc_in_per_day"], "80"}
+                << QString::fromStdString(row["steps"]) << QString::fromStdString(row["spacing_value"])
+                << QString::fromStdString(row["shown_text"]) << QString::fromStdString(row["eq_depth"]);
+    }
+    void spacingCases()
+    {
+        QFETCH(SteadyBoxes, boxes);
+        QFETCH(QString, steps);
+        QFETCH(QString, spacing);
+        QFETCH(QString, shown);
+        QFETCH(QString, eqDepth);
+        WorkingVariables w;
+        if (shown == "ERROR") {
+            QVERIFY_THROWS_EXCEPTION(CalculationError, steadyCalculate(w, SteadyMode::Spacing, boxes));
+            return;
+        }
+        const SteadyResult result = steadyCalculate(w, SteadyMode::Spacing, boxes);
+        QCOMPARE(QString::fromStdString(result.text), shown);
+        QCOMPARE(result.steps, steps.toInt());
+        QCOMPARE_EXACT(w.Spacing, caseFloat(spacing.toStdString()));
+        QCOMPARE_EXACT(w.EqDepth, caseFloat(eqDepth.toStdString()));
+    }
+
+    void coefficientCases_data()
+    {
+        QTest::addColumn<SteadyBoxes>("boxes");
+        QTest::addColumn<QString>("eqDepth");
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<QString>("shown");
+        for (const auto& row : testsupport::readCases("steady_dc.tsv"))
+            QTest::newRow(testsupport::rowName("steady_dc.tsv", row).constData())
+                << SteadyBoxes{row["drain_depth"], row["imp_depth"], row["mid_depth"], row["k"], "0.375",
+                               row["spacing_text"]}
+                << QString::fromStdString(row["eq_depth"]) << QString::fromStdString(row["dc_value"])
+                << QString::fromStdString(row["shown_text"]);
+    }
+    void coefficientCases()
+    {
+        QFETCH(SteadyBoxes, boxes);
+        QFETCH(QString, eqDepth);
+        QFETCH(QString, coefficient);
+        QFETCH(QString, shown);
+        WorkingVariables w;
+        if (shown == "ERROR") {
+            QVERIFY_THROWS_EXCEPTION(CalculationError, steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes));
+            return;
+        }
+        const SteadyResult result = steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes);
+        QCOMPARE(QString::fromStdString(result.text), shown);
+        QCOMPARE_EXACT(w.EqDepth, caseFloat(eqDepth.toStdString()));
+        QCOMPARE_EXACT(w.DCoeff, caseFloat(coefficient.toStdString()));
+    }
+
+    void startValuesSpacing()
+    {
+        WorkingVariables w;
+        const SteadyResult result = steadyCalculate(w, SteadyMode::Spacing, startValues());
+        QCOMPARE(result.text, std::string(" 87"));
+        QCOMPARE(result.steps, 2);
+        QVERIFY(std::fabs(w.Spacing - 86.758f) < 0.0005f);
+        // The second step changed the spacing by 0.357 ft, the first by 12.885 ft.
+        QVERIFY(std::fabs(w.SpacingChange - 0.357f) < 0.0005f);
+        QCOMPARE_EXACT(w.WtHeight, 3.0f);
+        QCOMPARE_EXACT(w.DrainToImp, 2.0f);
+        QCOMPARE_EXACT(w.DCoeff, float(0.375 / 12.0));
+    }
+
+    void firstStepOfTheStartValues()
+    {
+        // One step by hand: de(2, 100) and L = sqrt(K·4·m·(2de + m)/q).
+        const float de = effdpt2(2.0f, 100.0f, DrainRadius);
+        const double first = std::sqrt(3.0 * 4.0 * 3.0 * (2.0 * de + 3.0) / (0.375 / 12.0));
+        QVERIFY(std::fabs(first - 87.115) < 0.0005);
+        QVERIFY(std::fabs((100.0 - first) - 12.885) < 0.0005);
+    }
+
+    void startValuesCoefficient()
+    {
+        WorkingVariables w;
+        const SteadyResult result = steadyCalculate(w, SteadyMode::DrainageCoefficient, startValues());
+        QCOMPARE(result.text, std::string("0.439"));
+        QVERIFY(std::fabs(w.EqDepth - 1.7488f) < 0.00005f);
+        QCOMPARE_EXACT(w.Spacing, 80.0f);
+        QVERIFY(std::fabs(w.DCoeff - 0.036549f * 12) < 0.000005f * 12);
+    }
+
+    void rangeModeReadsInputsAndShowsNothing()
+    {
+        WorkingVariables w;
+        const SteadyResult result = steadyCalculate(w, SteadyMode::Range, SteadyBoxes{"5", "7.5", "1.5", "2", "", ""});
+        QVERIFY(result.text.empty());
+        QCOMPARE_EXACT(w.DrainDepth, 5.0f);
+        QCOMPARE_EXACT(w.ImpDepth, 7.5f);
+        QCOMPARE_EXACT(w.MidDepth, 1.5f);
+        QCOMPARE_EXACT(w.HydCon, 2.0f);
+        QCOMPARE_EXACT(w.WtHeight, 3.5f);
+        QCOMPARE_EXACT(w.DrainToImp, 2.5f);
+        QCOMPARE_EXACT(w.Spacing, 100.0f);
+        QCOMPARE_EXACT(w.SpacingChange, 20.0f);
+    }
+
+    // With d = 0 the spacing is sqrt(4·K·m²/q) at once: K chosen so that the first
+    // step's change from 100 ft is exactly 1 ft, just below and just above.
+    void iterationStopsAtAChangeOfOneFoot_data()
+    {
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<float>("spacing");
+        QTest::newRow("change exactly 1 ft") << "2450.25" << 1 << 99.0f;
+        QTest::newRow("change below 1 ft") << "2450.5" << 1 << float(std::sqrt(9802.0));
+        QTest::newRow("change just above 1 ft") << "2450" << 2 << float(std::sqrt(9800.0));
+    }
+    void iterationStopsAtAChangeOfOneFoot()
+    {
+        QFETCH(QString, k);
+        QFETCH(int, steps);
+        QFETCH(float, spacing);
+        WorkingVariables w;
+        const SteadyResult result =
+            steadyCalculate(w, SteadyMode::Spacing, SteadyBoxes{"4", "4", "3", k.toStdString(), "12", ""});
+        QCOMPARE(result.steps, steps);
+        QCOMPARE_EXACT(w.Spacing, spacing);
+        QCOMPARE_EXACT(w.EqDepth, 0.0f);
+    }
+
+    void limitsNameTheirCause_data()
+    {
+        QTest::addColumn<SteadyMode>("mode");
+        QTest::addColumn<SteadyBoxes>("boxes");
+        QTest::addColumn<QString>("cause");
+        const auto S = SteadyMode::Spacing;
+        const auto D = SteadyMode::DrainageCoefficient;
+        QTest::newRow("coefficient 0") << S << SteadyBoxes{"4", "6", "1", "3", "0", ""} << "drainage coefficient is 0";
+        QTest::newRow("coefficient empty") << S << SteadyBoxes{"4", "6", "1", "3", "", ""} << "drainage coefficient is 0";
+        QTest::newRow("conductivity 0") << S << SteadyBoxes{"4", "6", "1", "0", "0.375", ""} << "conductivity is 0";
+        QTest::newRow("water table at the drains") << S << SteadyBoxes{"4", "6", "4", "3", "0.375", ""}
+                                                   << "equals the drain depth";
+        QTest::newRow("water table below the drains") << S << SteadyBoxes{"4", "6", "5", "3", "0.375", ""}
+                                                      << "must stand above the drains";
+        QTest::newRow("negative conductivity") << S << SteadyBoxes{"4", "6", "1", "-3", "0.375", ""}
+                                               << "conductivity is negative";
+        QTest::newRow("negative coefficient") << S << SteadyBoxes{"4", "6", "1", "3", "-0.375", ""}
+                                              << "coefficient is negative";
+        QTest::newRow("impermeable layer far above") << S << SteadyBoxes{"4", "1", "1", "3", "0.375", ""}
+                                                     << "too far above the drains";
+        QTest::newRow("spacing too large to show") << S << SteadyBoxes{"4", "6", "1", "3e6", "0.001", ""}
+                                                   << "32,768 ft or more";
+        QTest::newRow("number too large for a float") << S << SteadyBoxes{"1e39", "6", "1", "3", "0.375", ""}
+                                                      << "\"Drain Depth (ft)\" is too large";
+        QTest::newRow("number beyond a double") << S << SteadyBoxes{"4", "1E400", "1", "3", "0.375", ""}
+                                                << "\"Depth to Impermeable layer (ft)\" is too large";
+        QTest::newRow("spacing 0") << D << SteadyBoxes{"4", "6", "1", "3", "", "0"} << "spacing is 0";
+        QTest::newRow("coefficient overflows") << D << SteadyBoxes{"4", "6", "1e38", "3", "", "80"}
+                                               << "too large to compute";
+    }
+    void limitsNameTheirCause()
+    {
+        QFETCH(SteadyMode, mode);
+        QFETCH(SteadyBoxes, boxes);
+        QFETCH(QString, cause);
+        WorkingVariables w;
+        try {
+            steadyCalculate(w, mode, boxes);
+            QFAIL("the calculation was expected to be refused");
+        } catch (const CalculationError& error) {
+            QVERIFY2(QString(error.what()).contains(cause), error.what());
+        }
+    }
+
+    void coefficientInputStaysUsableAfterALimit()
+    {
+        WorkingVariables w;
+        QVERIFY_THROWS_EXCEPTION(CalculationError,
+                                 steadyCalculate(w, SteadyMode::Spacing, SteadyBoxes{"4", "6", "1", "0", "0.375", ""}));
+        QCOMPARE(steadyCalculate(w, SteadyMode::Spacing, startValues()).text, std::string(" 87"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSteady)
+#include "test_steady.moc"
