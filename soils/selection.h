@@ -1,0 +1,62 @@
+// What choosing a soil in a tree does, as a pure function: the title and map caption,
+// the addresses of the soil's three documents and the texts of the five soil boxes.
+#pragma once
+
+#include "soils/catalogue.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+enum class SoilTree { Alphabetic, Numeric };
+
+// The boxes that receive the soil's values, in the order of SoilSelection::boxes.
+inline constexpr std::array<std::string_view, 5> SoilBoxNames{"txtTImpDepth", "txtTHydCon", "txtTDrainPor",
+                                                              "txtImpDepth", "txtHydCon"};
+
+struct SoilSelection {
+    std::string name;
+    std::string numberText;
+    int index = 0;                     // catalogue index; 0 when the name is not in the catalogue
+    std::string title;                 // for txtSerNo: "Adrian muck ( 777 )"
+    std::string caption;               // for lblSoil: "Distribution of Adrian muck in Carvonia"
+    std::string mapAddress;            // for brwSoil
+    std::string recommendationAddress; // for brwRecommend
+    std::string descriptionAddress;    // for brwSeries
+    // NumberText of depth, conductivity, porosity, depth, conductivity (see SoilBoxNames).
+    // All empty when index is 0: the boxes then keep what they hold.
+    std::array<std::string, 5> boxes;
+};
+
+// The soil behind a double-clicked node of either tree, or nullopt for a node with
+// children (the root, a letter or a range), which changes nothing.
+std::optional<SoilSelection> selectSoil(const SoilCatalogue& catalogue, SoilTree tree,
+                                        std::string_view nodeKey, std::string_view nodeText, int childCount,
+                                        std::string_view dataPath);
+
+// As if the leaf of soil `index` (1..SoilCount) had been double-clicked in the
+// alphabetic tree. Throws std::out_of_range for another index.
+SoilSelection selectSoilByIndex(const SoilCatalogue& catalogue, int index, std::string_view dataPath);
+
+// The county map's file stem: "Adrian" for "Adrian muck", "Selma" for both Selma soils;
+// case and blanks kept.
+std::string mapStem(std::string_view seriesName);
+// dataPath + "\Soil Series\" + map stem + ".gif"
+std::string mapAddress(std::string_view dataPath, std::string_view seriesName);
+
+// The series description's file stem before capitals: "LA_HOGUE", "DEL_REY", "Selma",
+// the name without " muck" or " peat", otherwise the name.
+std::string descriptionStem(std::string_view seriesName);
+// dataPath + "\soil series\" + the description stem in capitals + ".html"
+std::string descriptionAddress(std::string_view dataPath, std::string_view seriesName);
+
+// The recommendation page under the document root: a soil's own page for the fourteen
+// soils that have one ("\temp\2a4292.htm"), otherwise its group's ("\temp\2A4.htm").
+std::string recommendationPage(std::string_view name, std::string_view group);
+// dataPath + recommendationPage(name, group)
+std::string recommendationAddress(std::string_view dataPath, std::string_view name, std::string_view group);
+
+} // namespace quarnel
