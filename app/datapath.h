@@ -1,0 +1,11 @@
+// Where the documents come from at start-up, and the program's own folder.
+#pragma once
+
+#include <QString>
+
+// The build-time document root, or else the document set installed with the program
+// (share/quarnel/docs beside bin/, in the build tree and in an installed tree alike).
+QString defaultDataPath();
+
+// The folder that holds the program's executable, without a trailing separator.
+QString programFolder();

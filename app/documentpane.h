@@ -1,0 +1,45 @@
+// A pane that shows one document of the document set by its address: a browser engine
+// behind Navigate(address), resolving the program's Windows-style addresses here.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class QWebEngineView;
+
+// Where an address leads: a web address, an existing local file, or nothing.
+struct ResolvedAddress {
+    QUrl url;          // empty when nothing was found
+    bool found = false;
+};
+
+// Backslashes become slashes; http and https load as web addresses; a local path that
+// does not exist as written is looked up again ignoring the case of each folder and
+// file name, since a document set copied from a case-insensitive disk mixes cases.
+ResolvedAddress resolveDocumentAddress(const QString& address);
+
+class DocumentPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit DocumentPane(const QString& objectName, QWidget* parent = nullptr);
+
+    // Starts to load the document and returns at once; an address that leads nowhere
+    // shows a short page naming it. Nothing is reported back.
+    void Navigate(const QString& address);
+
+    QString address() const { return m_address; } // as last given to Navigate
+    QUrl url() const { return m_resolved.url; }   // what it led to
+    bool found() const { return m_resolved.found; }
+
+    // The line shown when an address leads nowhere, before the address itself.
+    void setNotFoundMessage(const QString& message) { m_notFoundMessage = message; }
+
+    QWebEngineView* view() const { return m_view; }
+
+private:
+    QWebEngineView* m_view;
+    QString m_address;
+    ResolvedAddress m_resolved;
+    QString m_notFoundMessage;
+};

@@ -1,0 +1,144 @@
+// What the window tests share: a main with the attribute Qt WebEngine needs, finding
+// controls by name, clicks that land where Qt expects them, and answering modal boxes
+// (a test fails instead of hanging when one appears unasked).
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace guitest {
+
+template <typename T>
+T* child(QObject* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return found;
+}
+
+// Radio buttons stretched by a layout ignore clicks beside their label: click the indicator.
+inline void clickOption(QRadioButton* option)
+{
+    QStyleOptionButton styleOption;
+    styleOption.initFrom(option);
+    const QRect indicator = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+    QTest::mouseClick(option, Qt::LeftButton, {}, indicator.center());
+}
+
+// What a modal message box said before it was answered.
+struct Answered {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Arms a poll that answers the next modal widget: a message box is accepted with its
+// default button; another dialog is handed to `handle`.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> handle = {}) : m_handle(std::move(handle))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+        ++armedCount();
+    }
+    ~ModalAnswerer() { --armedCount(); }
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
+
+    static int armed() { return armedCount(); }
+
+    const Answered& answered() const { return m_answered; }
+
+    bool waitAnswered(int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([this] { return m_answered.seen; }, timeoutMs);
+    }
+
+private:
+    static int& armedCount()
+    {
+        static int count = 0;
+        return count;
+    }
+
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || m_answered.seen)
+            return;
+        m_answered.seen = true;
+        m_timer.stop();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            m_answered.title = box->windowTitle();
+            m_answered.text = box->text();
+            m_answered.icon = box->icon();
+            box->accept();
+        } else if (m_handle) {
+            m_handle(modal);
+        } else {
+            modal->close();
+        }
+    }
+
+    std::function<void(QWidget*)> m_handle;
+    QTimer m_timer;
+    Answered m_answered;
+};
+
+// Runs `action` (which is expected to open a modal box), answers the box and returns
+// what it said.
+inline Answered answerModal(const std::function<void()>& action, std::function<void(QWidget*)> handle = {})
+{
+    ModalAnswerer answerer(std::move(handle));
+    action();
+    answerer.waitAnswered();
+    return answerer.answered();
+}
+
+// Closes a modal box that appears while no ModalAnswerer is armed and remembers its
+// text, so a test can fail on it instead of hanging in the box's event loop.
+class UnexpectedModalGuard {
+public:
+    UnexpectedModalGuard()
+    {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || ModalAnswerer::armed() > 0)
+                return;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            m_seen += modal->windowTitle() + QStringLiteral(": ") + (box ? box->text() : QString()) + '\n';
+            modal->close();
+        });
+        m_timer.start();
+    }
+    QString takeSeen() { return std::exchange(m_seen, {}); }
+
+private:
+    QTimer m_timer;
+    QString m_seen;
+};
+
+} // namespace guitest
+
+// A test main for windows with Qt WebEngine panes.
+#define QUARNEL_GUI_TEST_MAIN(TestClass)                                                                  \
+    int main(int argc, char** argv)                                                                       \
+    {                                                                                                     \
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                       \
+        QApplication app(argc, argv);                                                                     \
+        TestClass test;                                                                                   \
+        return QTest::qExec(&test, argc, argv);                                                           \
+    }

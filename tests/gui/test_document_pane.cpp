@@ -1,0 +1,117 @@
+// The document pane: how the program's Windows-style addresses resolve on this system,
+// and what a real browser pane shows for a document it finds and for one it does not.
+#include "app/documentpane.h"
+#include "guitest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QString plainText(QWebEnginePage* page)
+{
+    QString text;
+    bool done = false;
+    page->toPlainText([&](const QString& result) {
+        text = result;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 5000))
+        return QStringLiteral("(the page gave no text)");
+    return text;
+}
+
+} // namespace
+
+class TestDocumentPane : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir root;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(root.isValid());
+        writeFile(root.filePath("general.htm"), "<html><head><title>General</title></head><body>Hello</body></html>");
+        writeFile(root.filePath("Soil Series/Adrian.gif"), "GIF89a");
+        writeFile(root.filePath("soil series/ADRIAN.html"), "<html><body>Adrian</body></html>");
+        writeFile(root.filePath("temp/2B2.htm"), "<html><body>2B2</body></html>");
+    }
+
+    void resolvesAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("expected"); // a path under root, a web address, or empty for not found
+        QTest::newRow("backslash name") << "\\general.htm" << "general.htm";
+        QTest::newRow("doubled backslash") << "\\\\general.htm" << "general.htm";
+        QTest::newRow("folder of another case") << "\\soil series\\Adrian.gif" << "Soil Series/Adrian.gif";
+        QTest::newRow("file of another case") << "\\Soil Series\\adrian.GIF" << "Soil Series/Adrian.gif";
+        QTest::newRow("both spellings kept apart when both exist") << "\\soil series\\ADRIAN.html"
+                                                                   << "soil series/ADRIAN.html";
+        QTest::newRow("group page in capitals") << "\\temp\\2b2.htm" << "temp/2B2.htm";
+        QTest::newRow("missing page") << "\\temp\\9Z9.htm" << "";
+        QTest::newRow("missing folder") << "\\maps\\Adrian.gif" << "";
+        QTest::newRow("a folder is not a document") << "\\temp" << "";
+        QTest::newRow("web address") << "http://example.org/a/b.htm" << "http://example.org/a/b.htm";
+        QTest::newRow("secure web address") << "HTTPS://example.org/x" << "https://example.org/x";
+    }
+    void resolvesAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, expected);
+        const bool web = address.contains("://");
+        const ResolvedAddress resolved = resolveDocumentAddress(web ? address : root.path() + address);
+        QCOMPARE(resolved.found, !expected.isEmpty());
+        if (expected.isEmpty())
+            QVERIFY(resolved.url.isEmpty());
+        else if (web)
+            QCOMPARE(resolved.url, QUrl(expected));
+        else
+            QCOMPARE(resolved.url, QUrl::fromLocalFile(QDir(root.path()).filePath(expected)));
+    }
+
+    void showsADocumentItFinds()
+    {
+        DocumentPane pane("brwTest");
+        pane.resize(400, 300);
+        pane.show();
+        QSignalSpy loaded(pane.view(), &QWebEngineView::loadFinished);
+        pane.Navigate(root.path() + "\\general.htm");
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(loaded.first().first().toBool(), true);
+        QCOMPARE(pane.view()->title(), QString("General"));
+        QVERIFY(pane.found());
+    }
+
+    void namesAnAddressItCannotFind()
+    {
+        DocumentPane pane("brwTest");
+        pane.setNotFoundMessage("No map of this soil is in the document set.");
+        pane.resize(400, 300);
+        pane.show();
+        QSignalSpy loaded(pane.view(), &QWebEngineView::loadFinished);
+        const QString address = root.path() + "\\Soil Series\\Nowhere <b>.gif";
+        pane.Navigate(address);
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(!pane.found());
+        QCOMPARE(pane.address(), address);
+        const QString text = plainText(pane.view()->page());
+        QVERIFY2(text.contains("No map of this soil is in the document set."), qPrintable(text));
+        QVERIFY2(text.contains(address), qPrintable(text));
+    }
+};
+
+QUARNEL_GUI_TEST_MAIN(TestDocumentPane)
+#include "test_document_pane.moc"

@@ -1,0 +1,47 @@
+// Saves a picture of the main window as the program shows it, for the README:
+//   quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--wait MS]
+#include "app/mainwindow.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--wait MS]\n");
+        return 2;
+    }
+    MainWindow window;
+    window.resize(window.sizeHint());
+    window.show();
+    int wait = 1500;
+    for (int i = 2; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--tab")
+            window.findChild<QTabWidget*>("tabSpacing")->setCurrentIndex(args[i + 1].toInt());
+        else if (args[i] == "--wait")
+            wait = args[i + 1].toInt();
+        else if (args[i] == "--soil") {
+            auto* tree = window.findChild<QTreeWidget*>("tvwSoilSeries");
+            const auto items = tree->findItems(args[i + 1], Qt::MatchExactly | Qt::MatchRecursive);
+            if (items.isEmpty()) {
+                std::fprintf(stderr, "no soil named %s\n", qPrintable(args[i + 1]));
+                return 2;
+            }
+            tree->setCurrentItem(items.first());
+            tree->scrollToItem(items.first());
+            emit tree->itemDoubleClicked(items.first(), 0);
+        }
+    }
+    QTimer::singleShot(wait, [&] {
+        const bool saved = window.grab().save(args[1]);
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
+    return app.exec();
+}
