@@ -190,6 +190,8 @@ void MainWindow::buildLayout()
     top->addLayout(right, 1);
 
     connect(cmdExit, &QPushButton::clicked, this, &MainWindow::exitRequested);
+    connect(cmdPath, &QPushButton::clicked, this, &MainWindow::cmdPath_Click);
+    connect(lblSeriesSelect, &QPushButton::clicked, this, &MainWindow::lblSeriesSelect_Click);
 }
 
 QWidget* MainWindow::buildSoilColumn()
@@ -328,6 +330,9 @@ QWidget* MainWindow::buildSteadyTab()
     connect(optSRange, &OptionButton::gotFocus, this,
             [this] { prepareMode(nullptr, nullptr, Frame3, Frame8, true); });
     connect(cmdCalculate, &QPushButton::clicked, this, &MainWindow::cmdCalculate_Click);
+    connect(cmdCalculateRange, &QPushButton::clicked, this, &MainWindow::cmdCalculateRange_Click);
+    connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &MainWindow::Command3_Click);
     return page;
 }
 
@@ -439,6 +444,8 @@ QWidget* MainWindow::buildTransientTab()
     connect(optRange, &OptionButton::gotFocus, this,
             [this] { prepareMode(nullptr, nullptr, Frame5, Frame9, true); });
     connect(cmdTCal, &QPushButton::clicked, this, &MainWindow::cmdTCal_Click);
+    connect(cmdTRangeCalculate, &QPushButton::clicked, this, &MainWindow::cmdTRangeCalculate_Click);
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1_Click);
     return page;
 }
 

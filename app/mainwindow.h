@@ -8,11 +8,15 @@
 #include "drainage/working_variables.h"
 #include "soils/catalogue.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class BrowserWindow;
 class DocumentPane;
+class GuideWindow;
 class OptionButton;
+class OutputWindow;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +44,12 @@ public:
     void seriesTree();
     void numberTree();
 
+    // The shared secondary windows while they exist (created on first use, dropped
+    // when the user closes them).
+    OutputWindow* outputWindow() const { return m_output; }
+    BrowserWindow* browserWindow() const { return m_browser; }
+    GuideWindow* guideWindow() const { return m_guide; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -66,8 +76,22 @@ private:
     quarnel::SteadyBoxes steadyBoxes() const;
     quarnel::TransientBoxes transientBoxes() const;
 
+    // Range sweeps and the results window (mainwindow_sweeps.cpp).
+    void cmdCalculateRange_Click();
+    void cmdTRangeCalculate_Click();
+
+    // Data path, document viewer and guide (mainwindow_documents.cpp).
+    void cmdPath_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void lblSeriesSelect_Click();
+    void Command3_Click();
+
     quarnel::WorkingVariables m_variables;
     quarnel::SoilCatalogue m_catalogue;
+    QPointer<OutputWindow> m_output;
+    QPointer<BrowserWindow> m_browser;
+    QPointer<GuideWindow> m_guide;
 
 public:
     // Controls, by the names the program gives them.

@@ -1,0 +1,6 @@
+// The main window's range sweeps and the results window they fill.
+#include "app/mainwindow.h"
+
+void MainWindow::cmdCalculateRange_Click() {}
+
+void MainWindow::cmdTRangeCalculate_Click() {}
