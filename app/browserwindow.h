@@ -1,0 +1,2 @@
+// The document viewer window.
+#pragma once
