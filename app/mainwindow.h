@@ -46,9 +46,10 @@ public:
 
     // The shared secondary windows while they exist (created on first use, dropped
     // when the user closes them).
-    OutputWindow* outputWindow() const { return m_output; }
-    BrowserWindow* browserWindow() const { return m_browser; }
-    GuideWindow* guideWindow() const { return m_guide; }
+    // Defined beside the code that creates each window, where its type is complete.
+    OutputWindow* outputWindow() const;
+    BrowserWindow* browserWindow() const;
+    GuideWindow* guideWindow() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

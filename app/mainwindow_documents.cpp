@@ -10,3 +10,7 @@ void MainWindow::Command2_Click() {}
 void MainWindow::lblSeriesSelect_Click() {}
 
 void MainWindow::Command3_Click() {}
+
+// Replace with `return m_browser;` / `return m_guide;` once the window headers are included here.
+BrowserWindow* MainWindow::browserWindow() const { return nullptr; }
+GuideWindow* MainWindow::guideWindow() const { return nullptr; }

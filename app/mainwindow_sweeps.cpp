@@ -4,3 +4,6 @@
 void MainWindow::cmdCalculateRange_Click() {}
 
 void MainWindow::cmdTRangeCalculate_Click() {}
+
+// Replace with `return m_output;` once OutputWindow's header is included here.
+OutputWindow* MainWindow::outputWindow() const { return nullptr; }
