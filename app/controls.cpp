@@ -6,7 +6,11 @@
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab enters a group at its selected option only, as the arrow keys then move
+    // within it; a click still gives any option the focus.
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool checked) { setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
 }
 
 void OptionButton::focusInEvent(QFocusEvent* event)

@@ -1,14 +1,18 @@
 #include "app/datapath.h"
 
+#include "common/install_paths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
 QString programFolder() { return QDir::cleanPath(QCoreApplication::applicationDirPath()); }
 
+QString bundledDocumentsPath()
+{
+    return QString::fromStdString(quarnel::bundledDocumentsPath(programFolder().toStdString()));
+}
+
 QString defaultDataPath()
 {
-    const QString configured = QStringLiteral(QUARNEL_DEFAULT_DATA_PATH);
-    if (!configured.isEmpty())
-        return configured;
-    return QDir::cleanPath(programFolder() + QStringLiteral("/../share/quarnel/docs"));
+    return QString::fromStdString(quarnel::defaultDataPath(programFolder().toStdString()));
 }

@@ -9,3 +9,6 @@ QString defaultDataPath();
 
 // The folder that holds the program's executable, without a trailing separator.
 QString programFolder();
+
+// The document set installed with the program, whatever the build-time document root.
+QString bundledDocumentsPath();

@@ -45,11 +45,12 @@ QString findIgnoringCase(const QString& path)
 
 QString notFoundPage(const QString& message, const QString& address)
 {
+    const QString shownAddress =
+        address.isEmpty() ? QString() : QStringLiteral("<br><code>%1</code>").arg(address.toHtmlEscaped());
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
                           "body{font-family:sans-serif;font-size:10pt;color:#444;margin:6px}"
-                          "code{word-break:break-all}</style></head><body><p>%1<br><code>%2</code></p>"
-                          "</body></html>")
-        .arg(message.toHtmlEscaped(), address.toHtmlEscaped());
+                          "code{word-break:break-all}</style></head><body><p>%1%2</p></body></html>")
+        .arg(message.toHtmlEscaped(), shownAddress);
 }
 
 } // namespace
@@ -90,5 +91,5 @@ void DocumentPane::Navigate(const QString& address)
     if (m_resolved.found)
         m_view->load(m_resolved.url);
     else
-        m_view->setHtml(notFoundPage(m_notFoundMessage, address));
+        m_view->setHtml(notFoundPage(m_notFoundMessage, m_notFoundWithAddress ? address : QString()));
 }

@@ -32,8 +32,13 @@ public:
     QUrl url() const { return m_resolved.url; }   // what it led to
     bool found() const { return m_resolved.found; }
 
-    // The line shown when an address leads nowhere, before the address itself.
-    void setNotFoundMessage(const QString& message) { m_notFoundMessage = message; }
+    // The line shown when an address leads nowhere, followed by the address unless the
+    // pane is too small for it.
+    void setNotFoundMessage(const QString& message, bool withAddress = true)
+    {
+        m_notFoundMessage = message;
+        m_notFoundWithAddress = withAddress;
+    }
 
     QWebEngineView* view() const { return m_view; }
 
@@ -42,4 +47,5 @@ private:
     QString m_address;
     ResolvedAddress m_resolved;
     QString m_notFoundMessage;
+    bool m_notFoundWithAddress = true;
 };

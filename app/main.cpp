@@ -33,12 +33,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarnel"));
     QApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
+    // Desktops match the window to the installed desktop file and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quarnel.quarnel"));
 
     MainWindow window;
     QObject::connect(&window, &MainWindow::exitRequested, &app, [] { QCoreApplication::exit(0); });
     window.resize(window.sizeHint());
-    if (const QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    if (const QScreen* screen = window.screen()) {
+        // Large fonts or a high scale factor must not push the window off the screen.
+        const QRect available = screen->availableGeometry();
+        window.resize(window.sizeHint().boundedTo(available.size() * 0.95).expandedTo(window.minimumSizeHint()));
+        window.move(available.center() - window.rect().center());
+    }
     window.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "app/datapath.h"
 #include "app/documentpane.h"
 #include "common/calculation_error.h"
+#include "drainage/start_values.h"
 #include "soils/selection.h"
 #include "soils/trees.h"
 
@@ -34,6 +35,9 @@ using namespace quarnel;
 namespace {
 
 constexpr int KeyRole = Qt::UserRole;
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString qt(const char* text) { return QString::fromUtf8(text); }
 
 QLabel* makeLabel(const QString& objectName, const QString& caption, QWidget* parent = nullptr)
 {
@@ -151,7 +155,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
 
 void MainWindow::buildLayout()
 {
-    auto* top = new QHBoxLayout(this);
+    // The buttons run under both columns, so their captions never widen the design area.
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top, 1);
     top->addWidget(buildSoilColumn(), 0);
 
     auto* right = new QVBoxLayout;
@@ -159,7 +166,7 @@ void MainWindow::buildLayout()
     Picture1 = new QLabel;
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(bannerPicture());
-    txtSerNo = new QLineEdit(QStringLiteral(" Select a Soil Series"));
+    txtSerNo = new QLineEdit(qt(std::string(NoSoilTitle)));
     txtSerNo->setObjectName(QStringLiteral("txtSerNo"));
     txtSerNo->setReadOnly(true);
     txtSerNo->setAlignment(Qt::AlignCenter);
@@ -173,10 +180,8 @@ void MainWindow::buildLayout()
     tabSpacing->addTab(buildSteadyTab(), QStringLiteral("Steady State Drainage"));
     tabSpacing->addTab(buildTransientTab(), QStringLiteral("Transient Drainage"));
     tabSpacing->addTab(buildGeneralTab(), QStringLiteral("General Information"));
-    // A click on a tab takes the focus, so the focus never falls from a hidden page
-    // onto an option of the new one (which would run its mode handler).
-    tabSpacing->setFocusPolicy(Qt::StrongFocus);
     right->addWidget(tabSpacing, 1);
+    top->addLayout(right, 1);
 
     auto* buttons = new QHBoxLayout;
     cmdPath = makeButton(QStringLiteral("cmdPath"), QStringLiteral("Specify Data Path"));
@@ -186,9 +191,9 @@ void MainWindow::buildLayout()
     buttons->addWidget(cmdPath);
     buttons->addWidget(lblSeriesSelect, 1);
     buttons->addWidget(cmdExit);
-    right->addLayout(buttons);
-    top->addLayout(right, 1);
+    outer->addLayout(buttons);
 
+    setUpKeyboardAndNames();
     connect(cmdExit, &QPushButton::clicked, this, &MainWindow::exitRequested);
     connect(cmdPath, &QPushButton::clicked, this, &MainWindow::cmdPath_Click);
     connect(lblSeriesSelect, &QPushButton::clicked, this, &MainWindow::lblSeriesSelect_Click);
@@ -202,6 +207,8 @@ QWidget* MainWindow::buildSoilColumn()
 
     sstOrder = new QTabWidget;
     sstOrder->setObjectName(QStringLiteral("sstOrder"));
+    // Both tab captions in full: no scroll arrows in the keyboard's way.
+    sstOrder->setUsesScrollButtons(false);
     // Tree lines and plus/minus buttons are drawn by the classic style.
     auto* treeStyle = QStyleFactory::create(QStringLiteral("Windows"));
     if (treeStyle)
@@ -231,9 +238,10 @@ QWidget* MainWindow::buildSoilColumn()
     auto* mapLayout = new QVBoxLayout(picSoil);
     mapLayout->setContentsMargins(0, 0, 0, 0);
     brwSoil = new DocumentPane(QStringLiteral("brwSoil"));
-    brwSoil->setNotFoundMessage(tr("No map of this soil is in the document set."));
+    // One short line: the map pane is small.
+    brwSoil->setNotFoundMessage(tr("No map in this document set."), false);
     mapLayout->addWidget(brwSoil);
-    picSoil->setMinimumSize(260, 200);
+    picSoil->setMinimumSize(220, 160);
     layout->addWidget(picSoil, 2);
 
     lblSoil = new QLabel;
@@ -248,6 +256,8 @@ QWidget* MainWindow::buildSteadyTab()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("steadyTab"));
+    const SteadyBoxes start = steadyStartValues();
+    const SteadyRangeStart rangeStart;
     useBlueTexts(page);
     auto* layout = new QGridLayout(page);
 
@@ -266,9 +276,9 @@ QWidget* MainWindow::buildSteadyTab()
     fraSteady = makeFrame(QStringLiteral("fraSteady"));
     auto* soil = new QGridLayout(fraSteady);
     lblImpermeable = makeLabel(QStringLiteral("lblImpermeable"), QStringLiteral("Depth to Impermeable layer (ft)"));
-    txtImpDepth = makeBox(QStringLiteral("txtImpDepth"), QStringLiteral("6"));
+    txtImpDepth = makeBox(QStringLiteral("txtImpDepth"), qt(start.impDepth));
     lblHYdCon = makeLabel(QStringLiteral("lblHYdCon"), QStringLiteral("Hydraulic Conductivity (ft/day)"));
-    txtHydCon = makeBox(QStringLiteral("txtHydCon"), QStringLiteral("3"));
+    txtHydCon = makeBox(QStringLiteral("txtHydCon"), qt(start.hydCon));
     makeSoilBox(txtImpDepth);
     makeSoilBox(txtHydCon);
     addRow(soil, 0, lblImpermeable, txtImpDepth);
@@ -277,14 +287,14 @@ QWidget* MainWindow::buildSteadyTab()
     Frame8 = makeFrame(QStringLiteral("Frame8"));
     auto* single = new QGridLayout(Frame8);
     lblDrainDepth = makeLabel(QStringLiteral("lblDrainDepth"), QStringLiteral("Drain Depth (ft)"));
-    txtDrainDepth = makeBox(QStringLiteral("txtDrainDepth"), QStringLiteral("4"));
+    txtDrainDepth = makeBox(QStringLiteral("txtDrainDepth"), qt(start.drainDepth));
     lblMidplane = makeLabel(QStringLiteral("lblMidplane"), QStringLiteral("Depth to mid-drain  water table (ft)"));
-    txtMidDepth = makeBox(QStringLiteral("txtMidDepth"), QStringLiteral("1"));
+    txtMidDepth = makeBox(QStringLiteral("txtMidDepth"), qt(start.midDepth));
     Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Drainage Coefficient (in/day)"));
-    txtDCoeff = makeBox(QStringLiteral("txtDCoeff"), QStringLiteral("0.375"));
+    txtDCoeff = makeBox(QStringLiteral("txtDCoeff"), qt(start.dCoeff));
     cmdCalculate = makeButton(QStringLiteral("cmdCalculate"), QStringLiteral("Calculate"));
     lblSpacing = makeLabel(QStringLiteral("lblSpacing"), QStringLiteral("Required Spacing (ft)"));
-    txtSpacing = makeBox(QStringLiteral("txtSpacing"), QStringLiteral("80"));
+    txtSpacing = makeBox(QStringLiteral("txtSpacing"), qt(start.spacing));
     makeOutputBox(txtSpacing);
     addRow(single, 0, lblDrainDepth, txtDrainDepth);
     addRow(single, 1, lblMidplane, txtMidDepth);
@@ -296,16 +306,16 @@ QWidget* MainWindow::buildSteadyTab()
     Frame3 = makeFrame(QStringLiteral("Frame3"));
     auto* range = new QGridLayout(Frame3);
     Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("Depth to steady state  water table (ft)"));
-    txtMidDepth2 = makeBox(QStringLiteral("txtMidDepth2"), QStringLiteral("1"));
+    txtMidDepth2 = makeBox(QStringLiteral("txtMidDepth2"), qt(rangeStart.midDepth));
     addRow(range, 0, Label9, txtMidDepth2);
     Frame4 = makeFrame(QStringLiteral("Frame4"), QStringLiteral("Drainage Coefficient (in/day)"));
     auto* from = new QGridLayout(Frame4);
     Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("From"));
-    txtDCLow = makeBox(QStringLiteral("txtDCLow"), QStringLiteral("0.25"));
+    txtDCLow = makeBox(QStringLiteral("txtDCLow"), qt(rangeStart.from));
     Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("To"));
-    txtDCHigh = makeBox(QStringLiteral("txtDCHigh"), QStringLiteral("0.75"));
+    txtDCHigh = makeBox(QStringLiteral("txtDCHigh"), qt(rangeStart.to));
     Label12 = makeLabel(QStringLiteral("Label12"), QStringLiteral("Step"));
-    txtDCInc = makeBox(QStringLiteral("txtDCInc"), QStringLiteral("0.125"));
+    txtDCInc = makeBox(QStringLiteral("txtDCInc"), qt(rangeStart.step));
     addRow(from, 0, Label10, txtDCLow);
     addRow(from, 1, Label11, txtDCHigh);
     addRow(from, 2, Label12, txtDCInc);
@@ -340,6 +350,8 @@ QWidget* MainWindow::buildTransientTab()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("transientTab"));
+    const TransientBoxes start = transientStartValues();
+    const TransientRangeStart rangeStart;
     useBlueTexts(page);
     auto* layout = new QGridLayout(page);
 
@@ -369,11 +381,11 @@ QWidget* MainWindow::buildTransientTab()
     fraTransient = makeFrame(QStringLiteral("fraTransient"));
     auto* soil = new QGridLayout(fraTransient);
     Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Depth to Impermeable layer (ft)"));
-    txtTImpDepth = makeBox(QStringLiteral("txtTImpDepth"), QStringLiteral("6"));
+    txtTImpDepth = makeBox(QStringLiteral("txtTImpDepth"), qt(start.impDepth));
     Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Hydraulic Conductivity (ft/day)"));
-    txtTHydCon = makeBox(QStringLiteral("txtTHydCon"), QStringLiteral("3"));
+    txtTHydCon = makeBox(QStringLiteral("txtTHydCon"), qt(start.hydCon));
     lblDrainP = makeLabel(QStringLiteral("lblDrainP"), QStringLiteral("Drainable Porosity"));
-    txtTDrainPor = makeBox(QStringLiteral("txtTDrainPor"), QStringLiteral("0.03"));
+    txtTDrainPor = makeBox(QStringLiteral("txtTDrainPor"), qt(start.drainPor));
     for (QLineEdit* box : {txtTImpDepth, txtTHydCon, txtTDrainPor})
         makeSoilBox(box);
     addRow(soil, 0, Label5, txtTImpDepth);
@@ -383,15 +395,15 @@ QWidget* MainWindow::buildTransientTab()
     Frame9 = makeFrame(QStringLiteral("Frame9"));
     auto* single = new QGridLayout(Frame9);
     Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Drain Depth (ft)"));
-    txtTDrainDepth = makeBox(QStringLiteral("txtTDrainDepth"), QStringLiteral("4"));
+    txtTDrainDepth = makeBox(QStringLiteral("txtTDrainDepth"), qt(start.drainDepth));
     Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Initial Depth to mid-drain  water table (ft)"));
-    txtTIMidDepth = makeBox(QStringLiteral("txtTIMidDepth"), QStringLiteral("1"));
+    txtTIMidDepth = makeBox(QStringLiteral("txtTIMidDepth"), qt(start.initialDepth));
     Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Final depth to mid-drain water table (ft)"));
-    txtTFMidDepth = makeBox(QStringLiteral("txtTFMidDepth"), QStringLiteral("2"));
+    txtTFMidDepth = makeBox(QStringLiteral("txtTFMidDepth"), qt(start.finalDepth));
     Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Time (day)"));
-    txtTime = makeBox(QStringLiteral("txtTime"), QStringLiteral("1"));
+    txtTime = makeBox(QStringLiteral("txtTime"), qt(start.time));
     Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Required Spacing (ft)"));
-    txtTSpacing = makeBox(QStringLiteral("txtTSpacing"), QStringLiteral("80"));
+    txtTSpacing = makeBox(QStringLiteral("txtTSpacing"), qt(start.spacing));
     makeOutputBox(txtTSpacing);
     cmdTCal = makeButton(QStringLiteral("cmdTCal"), QStringLiteral("Calculate"));
     addRow(single, 0, Label6, txtTDrainDepth);
@@ -406,19 +418,19 @@ QWidget* MainWindow::buildTransientTab()
     Frame7 = makeFrame(QStringLiteral("Frame7"), QStringLiteral("Depth to mid-drain  water table (ft)"));
     auto* depths = new QGridLayout(Frame7);
     Label15 = makeLabel(QStringLiteral("Label15"), QStringLiteral("Starting"));
-    txtDStart = makeBox(QStringLiteral("txtDStart"), QStringLiteral("1"));
+    txtDStart = makeBox(QStringLiteral("txtDStart"), qt(rangeStart.initialDepth));
     Label16 = makeLabel(QStringLiteral("Label16"), QStringLiteral("Ending"));
-    txtDEnd = makeBox(QStringLiteral("txtDEnd"), QStringLiteral("2"));
+    txtDEnd = makeBox(QStringLiteral("txtDEnd"), qt(rangeStart.finalDepth));
     addRow(depths, 0, Label15, txtDStart);
     addRow(depths, 1, Label16, txtDEnd);
     Frame6 = makeFrame(QStringLiteral("Frame6"), QStringLiteral("Time for  Drawdown (days)"));
     auto* times = new QGridLayout(Frame6);
     Label14 = makeLabel(QStringLiteral("Label14"), QStringLiteral("From"));
-    txtStartTime = makeBox(QStringLiteral("txtStartTime"), QStringLiteral("1"));
+    txtStartTime = makeBox(QStringLiteral("txtStartTime"), qt(rangeStart.from));
     Label13 = makeLabel(QStringLiteral("Label13"), QStringLiteral("To"));
-    txtEndTime = makeBox(QStringLiteral("txtEndTime"), QStringLiteral("2"));
+    txtEndTime = makeBox(QStringLiteral("txtEndTime"), qt(rangeStart.to));
     Label8 = makeLabel(QStringLiteral("Label8"), QStringLiteral("Step"));
-    txtIncTime = makeBox(QStringLiteral("txtIncTime"), QStringLiteral("0.25"));
+    txtIncTime = makeBox(QStringLiteral("txtIncTime"), qt(rangeStart.step));
     addRow(times, 0, Label14, txtStartTime);
     addRow(times, 1, Label13, txtEndTime);
     addRow(times, 2, Label8, txtIncTime);

@@ -65,6 +65,7 @@ private:
     QWidget* buildSteadyTab();
     QWidget* buildTransientTab();
     QWidget* buildGeneralTab();
+    void setUpKeyboardAndNames();
     void Load();
 
     void prepareMode(QLineEdit* output, QLineEdit* input, QGroupBox* rangeFrame, QGroupBox* singleFrame,
@@ -80,6 +81,7 @@ private:
     // Range sweeps and the results window (mainwindow_sweeps.cpp).
     void cmdCalculateRange_Click();
     void cmdTRangeCalculate_Click();
+    OutputWindow* outputWindowForSweep();
 
     // Data path, document viewer and guide (mainwindow_documents.cpp).
     void cmdPath_Click();

@@ -1,9 +1,69 @@
 // The main window's range sweeps and the results window they fill.
 #include "app/mainwindow.h"
 
-void MainWindow::cmdCalculateRange_Click() {}
+#include "app/controls.h"
+#include "common/calculation_error.h"
+#include "results/output_window.h"
+#include "results/sweeps.h"
 
-void MainWindow::cmdTRangeCalculate_Click() {}
+#include <QLineEdit>
 
-// Replace with `return m_output;` once OutputWindow's header is included here.
-OutputWindow* MainWindow::outputWindow() const { return nullptr; }
+using namespace quarnel;
+
+namespace {
+
+std::string textOf(const QLineEdit* box)
+{
+    return box->text().toStdString();
+}
+
+} // namespace
+
+OutputWindow* MainWindow::outputWindow() const
+{
+    return m_output;
+}
+
+OutputWindow* MainWindow::outputWindowForSweep()
+{
+    if (!m_output) {
+        // A child window, so that it never outlives the title box it reads.
+        m_output = new OutputWindow(this);
+        m_output->setSoilTitle([this] { return txtSerNo->text(); });
+    }
+    return m_output;
+}
+
+void MainWindow::cmdCalculateRange_Click()
+{
+    const SteadyRangeBoxes boxes{textOf(txtImpDepth), textOf(txtMidDepth2), textOf(txtHydCon),
+                                 textOf(txtDCLow),    textOf(txtDCHigh),    textOf(txtDCInc)};
+    SweepResult result;
+    try {
+        result = steadySweep(m_variables, boxes);
+    } catch (const CalculationError& error) {
+        showCalculationError(QString::fromStdString(error.what()));
+        return;
+    }
+    outputWindowForSweep()->showSweep(std::move(result));
+}
+
+void MainWindow::cmdTRangeCalculate_Click()
+{
+    const TransientRangeBoxes boxes{textOf(txtTImpDepth), textOf(txtDStart),    textOf(txtDEnd),
+                                    textOf(txtTHydCon),   textOf(txtTDrainPor), textOf(txtStartTime),
+                                    textOf(txtEndTime),   textOf(txtIncTime)};
+    SweepResult result;
+    try {
+        result = transientSweep(m_variables, waterTableShape(), boxes);
+    } catch (const CalculationError& error) {
+        showCalculationError(QString::fromStdString(error.what()));
+        return;
+    }
+    // What calSpacing leaves in the boxes at the sweep's last point.
+    txtTime->setText(QString::fromStdString(result.timeText));
+    setWindowBackground(txtTSpacing);
+    txtTSpacing->setEnabled(true);
+    txtTSpacing->setText(QString::fromStdString(result.spacingText));
+    outputWindowForSweep()->showSweep(std::move(result));
+}

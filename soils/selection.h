@@ -13,6 +13,9 @@ namespace quarnel {
 
 enum class SoilTree { Alphabetic, Numeric };
 
+// The soil title before any soil is chosen (with its leading blank).
+inline constexpr std::string_view NoSoilTitle = " Select a Soil Series";
+
 // The boxes that receive the soil's values, in the order of SoilSelection::boxes.
 inline constexpr std::array<std::string_view, 5> SoilBoxNames{"txtTImpDepth", "txtTHydCon", "txtTDrainPor",
                                                               "txtImpDepth", "txtHydCon"};

@@ -95,10 +95,17 @@ private slots:
         QVERIFY(pane.found());
     }
 
+    void namesAnAddressItCannotFind_data()
+    {
+        QTest::addColumn<bool>("withAddress");
+        QTest::newRow("a page pane names the address") << true;
+        QTest::newRow("the small map pane gives one line") << false;
+    }
     void namesAnAddressItCannotFind()
     {
+        QFETCH(bool, withAddress);
         DocumentPane pane("brwTest");
-        pane.setNotFoundMessage("No map of this soil is in the document set.");
+        pane.setNotFoundMessage("No map of this soil is in the document set.", withAddress);
         pane.resize(400, 300);
         pane.show();
         QSignalSpy loaded(pane.view(), &QWebEngineView::loadFinished);
@@ -109,7 +116,7 @@ private slots:
         QCOMPARE(pane.address(), address);
         const QString text = plainText(pane.view()->page());
         QVERIFY2(text.contains("No map of this soil is in the document set."), qPrintable(text));
-        QVERIFY2(text.contains(address), qPrintable(text));
+        QCOMPARE(text.contains(address), withAddress);
     }
 };
 

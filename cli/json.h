@@ -1,0 +1,34 @@
+// A small JSON writer for quarnel-cli: one object or array per run, floats written as
+// the shortest decimal that reads back to the same single-precision value.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarnel::cli {
+
+std::string jsonString(std::string_view text);
+std::string jsonNumber(float value);
+std::string jsonNumber(std::int64_t value);
+
+// The shortest decimal of a float, as in a case table ("86.75808", "1e+39").
+std::string shortestText(float value);
+
+class JsonObject {
+public:
+    JsonObject& add(std::string_view key, std::string_view text);
+    JsonObject& add(std::string_view key, const char* text) { return add(key, std::string_view(text)); }
+    JsonObject& add(std::string_view key, float value);
+    JsonObject& add(std::string_view key, int value);
+    JsonObject& addRaw(std::string_view key, std::string_view json);
+    std::string text() const;
+
+private:
+    std::vector<std::string> m_members;
+};
+
+std::string jsonArray(const std::vector<std::string>& elements);
+
+} // namespace quarnel::cli

@@ -1,0 +1,48 @@
+// The guide window: recommended drainage-coefficient ranges for the degree of surface
+// drainage and the crop the user picks, for mineral and for organic soil.
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class GuideWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A top-level window of its own: it stays open when the window that opened it closes.
+    GuideWindow();
+
+    // Shows the two ranges for the degree named in the combo and the selected crop, or
+    // warns when the combo's text names no degree (the boxes then keep their texts).
+    void dcDisplay();
+
+    // The combo's text until the user picks a degree.
+    static QString initialDegreeText();
+
+signals:
+    // Exit was clicked: the whole program is to end at once.
+    void exitRequested();
+
+private:
+    void Load();
+
+public:
+    // Controls, by the names the program gives them.
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optField = nullptr;
+    QRadioButton* optTruck = nullptr;
+    QComboBox* comDegDrain = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QFrame* Line1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtMineral = nullptr;
+    QLineEdit* txtOrganic = nullptr;
+    QPushButton* cmdExit = nullptr;
+};

@@ -1,0 +1,73 @@
+// The results window frmOutput: the grid and the chart of the last range sweep, the
+// exports of both, and "Continue". Created on first use and dropped when closed.
+#pragma once
+
+#include "results/result_table.h"
+#include "results/sweeps.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class CurveChart;
+class QFileDialog;
+class QIODevice;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ResultGrid;
+
+class OutputWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // A top-level window; with a parent it is dropped with it.
+    explicit OutputWindow(QWidget* parent = nullptr);
+
+    // Where the results file takes its title from: the main window's soil title.
+    void setSoilTitle(std::function<QString()> title) { m_soilTitle = std::move(title); }
+
+    // Shows a sweep that has been computed in full: the counts, the grid as GetGrid
+    // leaves it, ResultTable and the curves. The window is shown (centred the first
+    // time) and not blocking.
+    void showSweep(quarnel::SweepResult&& result);
+
+    // Draws one curve per series value, labelled in the legend.
+    void PlotCurves(const quarnel::CurveData& curves);
+
+    const quarnel::ResultTable& resultTable() const { return m_table; }
+
+    // Controls, by the names the program gives them.
+    ResultGrid* grdOutput = nullptr;
+    CurveChart* Chart1 = nullptr;
+    QLineEdit* txtnumX = nullptr;
+    QLineEdit* txtNumY = nullptr;
+    QLabel* picPlot = nullptr;
+    QFileDialog* dlgCommon = nullptr;
+    QPushButton* cmdSaveData = nullptr;
+    QPushButton* cmdSaveGraph = nullptr;
+    QPushButton* Command3 = nullptr;
+
+  private:
+    void Load();
+    void Command3_Click();
+
+    // Export (output_window_export.cpp).
+    QString SetUpSaveDialog(const QString& kind);
+    void cmdSaveData_Click();
+    void cmdSaveGraph_Click();
+    // Writes through a QSaveFile, so an existing file is replaced only by a complete new
+    // one; says why when the file cannot be written.
+    bool writeFile(const QString& name, const std::function<bool(QIODevice&)>& write);
+
+    quarnel::ResultTable m_table;
+    std::function<QString()> m_soilTitle;
+    QString m_fileName;
+    bool m_placed = false;
+};
+
+// A filter list of pairs "Description|*.ext;*.ext2|..." as save-dialog name filters
+// ("Description (*.ext *.ext2)"), the description kept whole where it already ends
+// with its patterns.
+QStringList nameFiltersFrom(const QString& filter);

@@ -1,0 +1,109 @@
+// The results window's exports: the grid as a comma-separated file and the chart as a
+// bitmap, both named in the window's one save dialog.
+#include "results/output_window.h"
+
+#include "results/curve_chart.h"
+#include "results/result_grid.h"
+#include "results/results_file.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSaveFile>
+
+QStringList nameFiltersFrom(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString shown = QStringLiteral("(") + patterns + QStringLiteral(")");
+        filters << (description.endsWith(shown) ? description : description + QLatin1Char(' ') + shown);
+    }
+    return filters;
+}
+
+QString OutputWindow::SetUpSaveDialog(const QString& kind)
+{
+#ifdef Q_OS_WIN
+    dlgCommon->setDirectory(QStringLiteral("C:\\"));
+#else
+    dlgCommon->setDirectory(QDir::homePath());
+#endif
+    QString filter;
+    if (kind == QLatin1String("bmp"))
+        filter = QStringLiteral("Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*");
+    if (kind == QLatin1String("csv"))
+        filter = QStringLiteral("Comma Delimted Files (*.csv)|*.csv|All Files (*.*)|*.*");
+    const QStringList filters = nameFiltersFrom(filter);
+    dlgCommon->setNameFilters(filters);
+    if (!filters.isEmpty())
+        dlgCommon->selectNameFilter(filters.first());
+
+    // Propose the name chosen last (its folder too), or none; never what was typed into
+    // a dialog that was cancelled.
+    if (!m_fileName.isEmpty())
+        dlgCommon->selectFile(m_fileName);
+    else if (auto* nameBox = dlgCommon->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        nameBox->clear();
+
+    if (dlgCommon->exec() != QDialog::Accepted)
+        return {};
+    const QString chosen = dlgCommon->selectedFiles().value(0);
+    if (chosen.isEmpty())
+        return {};
+    m_fileName = chosen;
+    return chosen;
+}
+
+bool OutputWindow::writeFile(const QString& name, const std::function<bool(QIODevice&)>& write)
+{
+    QSaveFile file(name);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        written = write(file);
+        if (written)
+            written = file.commit();
+        else
+            file.cancelWriting();
+    }
+    if (!written)
+        QMessageBox::warning(
+            this, tr("Cannot Save"),
+            tr("The file %1 cannot be saved: %2.").arg(QDir::toNativeSeparators(name), file.errorString()));
+    return written;
+}
+
+void OutputWindow::cmdSaveData_Click()
+{
+    const QString name = SetUpSaveDialog(QStringLiteral("csv"));
+    if (name.isEmpty())
+        return;
+    const QString title = m_soilTitle ? m_soilTitle() : QString();
+    const std::string bytes =
+        quarnel::resultsFileBytes(title.toLocal8Bit().toStdString(), grdOutput->texts());
+    writeFile(name, [&bytes](QIODevice& device) {
+        return device.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    });
+}
+
+void OutputWindow::cmdSaveGraph_Click()
+{
+    const QString name = SetUpSaveDialog(QStringLiteral("bmp"));
+    if (name.isEmpty())
+        return;
+    const QImage picture = Chart1->grab().toImage();
+    QGuiApplication::clipboard()->setImage(picture);
+    picPlot->resize(picture.size());
+    picPlot->setPixmap(QPixmap::fromImage(picture));
+    const QImage bitmap = picPlot->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    writeFile(name, [&bitmap](QIODevice& device) { return bitmap.save(&device, "BMP"); });
+}

@@ -1,0 +1,26 @@
+#include "results/results_file.h"
+
+namespace quarnel {
+
+std::string resultsFileBytes(std::string_view title, const GridTexts& grid)
+{
+    std::string bytes;
+    std::size_t size = title.size() + 4;
+    for (const std::string& cell : grid.cells)
+        size += cell.size() + 2;
+    bytes.reserve(size);
+    bytes += "\r\n";
+    bytes += title;
+    bytes += "\r\n";
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            if (column > 0)
+                bytes += ',';
+            bytes += grid.at(row, column);
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace quarnel

@@ -1,0 +1,15 @@
+// The bytes of the results file: an empty line, the soil title, then one line per grid
+// row with its texts joined by commas, every line ending in CR LF.
+#pragma once
+
+#include "results/grid_texts.h"
+
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+// The title and the texts are written as they stand: no quotes, nothing trimmed.
+std::string resultsFileBytes(std::string_view title, const GridTexts& grid);
+
+} // namespace quarnel

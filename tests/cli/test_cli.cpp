@@ -1,0 +1,315 @@
+// quarnel-cli run as a script runs it: the worked examples, the JSON forms, --soil with
+// an override, the catalogue and guide commands, each exit status, and the results file.
+#include "support/cases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUARNEL_CLI), args);
+    if (!process.waitForFinished(30000))
+        qFatal("quarnel-cli did not finish");
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonObject runJson(const QStringList& args)
+{
+    const Run result = run(args);
+    if (result.status != 0)
+        qFatal("quarnel-cli failed: %s", result.err.constData());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.out, &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("not JSON: %s", result.out.constData());
+    return document.object();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray golden(const char* name) { return readFile(QStringLiteral(QUARNEL_TEST_DATA_DIR "/cases/") + name); }
+
+// A JSON number written as the shortest float text reads back to exactly that float.
+float asFloat(const QJsonValue& value) { return static_cast<float>(value.toDouble()); }
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printsWhatTheWindowShows_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("steady spacing") << QStringList{"steady", "--dc", "0.375"} << QByteArray(" 87\n");
+        QTest::newRow("steady coefficient") << QStringList{"steady", "--spacing", "80"} << QByteArray("0.439\n");
+        QTest::newRow("transient spacing") << QStringList{"transient", "--time", "1"} << QByteArray(" 86\n");
+        QTest::newRow("transient spacing, parabolic") << QStringList{"transient", "--time", "1", "--parabolic"}
+                                                      << QByteArray(" 55\n");
+        QTest::newRow("transient time") << QStringList{"transient", "--spacing", "80"} << QByteArray("0.872\n");
+        QTest::newRow("transient time, parabolic") << QStringList{"transient", "--spacing=80", "--parabolic"}
+                                                   << QByteArray("2.027\n");
+        QTest::newRow("the shown spacing fed back") << QStringList{"transient", "--spacing", "86"} << QByteArray("1.003\n");
+        QTest::newRow("a box text with a unit") << QStringList{"steady", "--drain-depth", "4ft", "--dc", "0.375"}
+                                                << QByteArray(" 87\n");
+        QTest::newRow("guide") << QStringList{"guide", "Surface inlets", "truck"} << QByteArray("1.0  to  1.5\n2.0  to  4.0\n");
+    }
+    void printsWhatTheWindowShows()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, out);
+        const Run result = run(args);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, out);
+        QVERIFY(result.err.isEmpty());
+    }
+
+    void aValueMayStartWithAMinus()
+    {
+        const Run separate = run({"steady", "--mid-depth", "-1", "--dc", "0.375"});
+        const Run joined = run({"steady", "--mid-depth=-1", "--dc", "0.375"});
+        QCOMPARE(separate.status, 0);
+        QCOMPARE(separate.out, joined.out);
+        QVERIFY(separate.out != " 87\n");
+    }
+
+    void jsonCarriesTheValues()
+    {
+        const QJsonObject steady = runJson({"steady", "--dc", "0.375", "--json"});
+        QCOMPARE(steady["shown"].toString(), QString(" 87"));
+        QCOMPARE(steady["steps"].toInt(), 2);
+        QVERIFY(std::fabs(asFloat(steady["spacing"]) - 86.758f) < 0.0005f);
+        // de rises with L: between its values at 80 ft (1.7488) and 100 ft (1.7938).
+        QVERIFY(asFloat(steady["eqDepth"]) > 1.7488f && asFloat(steady["eqDepth"]) < 1.7938f);
+
+        const QJsonObject coefficient = runJson({"steady", "--spacing", "80", "--json"});
+        QCOMPARE(coefficient["shown"].toString(), QString("0.439"));
+        QVERIFY(std::fabs(asFloat(coefficient["dcoeff"]) - 0.036549f * 12) < 0.00006f);
+        QVERIFY(std::fabs(asFloat(coefficient["eqDepth"]) - 1.7488f) < 0.00005f);
+
+        const QJsonObject time = runJson({"transient", "--spacing", "80", "--json"});
+        QCOMPARE(time["shown"].toString(), QString("0.872"));
+        QVERIFY(std::fabs(asFloat(time["time"]) - 0.87226f) < 0.00001f);
+        QVERIFY(!time.contains("steps"));
+    }
+
+    // The JSON numbers are the shortest texts of the floats: they agree to the bit with
+    // the independent cases.
+    void jsonNumbersAreExact()
+    {
+        const auto rows = testsupport::readCases("steady_spacing.tsv");
+        int checked = 0;
+        for (const auto& row : rows) {
+            if (row["shown_text"] == "ERROR" || checked == 20)
+                continue;
+            ++checked;
+            const QJsonObject json = runJson({"steady", "--drain-depth", QString::fromStdString(row["drain_depth"]),
+                                              "--imp-depth", QString::fromStdString(row["imp_depth"]), "--mid-depth",
+                                              QString::fromStdString(row["mid_depth"]), "--k",
+                                              QString::fromStdString(row["k"]), "--dc",
+                                              QString::fromStdString(row["dc_in_per_day"]), "--json"});
+            QCOMPARE(json["shown"].toString(), QString::fromStdString(row["shown_text"]));
+            QCOMPARE_EXACT(asFloat(json["spacing"]), testsupport::caseFloat(row["spacing_value"]));
+            QCOMPARE_EXACT(asFloat(json["eqDepth"]), testsupport::caseFloat(row["eq_depth"]));
+            QCOMPARE(json["steps"].toInt(), std::stoi(row["steps"]));
+        }
+    }
+
+    void soilFillsItsValuesAndAnOptionOverrides()
+    {
+        // Drummer: conductivity 3.152 ft/day, impermeable layer at 4.986876 ft, porosity 0.076.
+        const Run bySoil = run({"steady", "--soil", "Drummer", "--dc", "0.375"});
+        const Run byValues = run({"steady", "--imp-depth", "4.986876", "--k", "3.152", "--dc", "0.375"});
+        QCOMPARE(bySoil.status, 0);
+        QCOMPARE(bySoil.out, byValues.out);
+        const Run overridden = run({"steady", "--soil", "Drummer", "--k", "3", "--dc", "0.375"});
+        const Run overriddenValues = run({"steady", "--imp-depth", "4.986876", "--k", "3", "--dc", "0.375"});
+        QCOMPARE(overridden.out, overriddenValues.out);
+        QVERIFY(overridden.out != bySoil.out);
+        const Run transient = run({"transient", "--soil", "Drummer", "--time", "1"});
+        const Run transientValues =
+            run({"transient", "--imp-depth", "4.986876", "--k", "3.152", "--porosity", "0.076", "--time", "1"});
+        QCOMPARE(transient.out, transientValues.out);
+    }
+
+    void exitStatuses_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("coefficient 0") << QStringList{"steady", "--dc", "0"} << 1 << "drainage coefficient is 0";
+        QTest::newRow("conductivity 0") << QStringList{"transient", "--k", "", "--time", "1"} << 1 << "conductivity is 0";
+        QTest::newRow("rising water table, time") << QStringList{"transient", "--initial-depth", "2.5", "--spacing", "80"} << 1 << "must fall";
+        QTest::newRow("guide text in another case") << QStringList{"guide", "blind inlets", "field"} << 1
+                                                    << "Please pickDegree of surface drainage";
+        QTest::newRow("no command") << QStringList{} << 2 << "--help";
+        QTest::newRow("unknown command") << QStringList{"design"} << 2 << "unknown command";
+        QTest::newRow("unknown option") << QStringList{"steady", "--dc", "1", "--depth", "4"} << 2 << "unknown option --depth";
+        QTest::newRow("missing value") << QStringList{"steady", "--dc"} << 2 << "needs a value";
+        QTest::newRow("neither mode") << QStringList{"steady"} << 2 << "either --dc or --spacing";
+        QTest::newRow("both modes") << QStringList{"transient", "--time", "1", "--spacing", "80"} << 2 << "either";
+        QTest::newRow("unknown soil") << QStringList{"steady", "--soil", "drummer", "--dc", "1"} << 2 << "no soil named";
+        QTest::newRow("soil without a name") << QStringList{"soil"} << 2 << "one soil name";
+        QTest::newRow("crop misspelt") << QStringList{"guide", "Blind inlets", "Field"} << 2 << "field or truck";
+        QTest::newRow("sweep of no kind") << QStringList{"sweep", "--k", "3"} << 2 << "sweep steady or sweep transient";
+        QTest::newRow("option of the other sweep") << QStringList{"sweep", "steady", "--porosity", "0.1"} << 2
+                                                   << "unknown option --porosity";
+        QTest::newRow("empty file name") << QStringList{"sweep", "steady", "-o", ""} << 2 << "-o needs a file name";
+        QTest::newRow("sweep step 0") << QStringList{"sweep", "transient", "--step", "0"} << 1 << "step";
+    }
+    void exitStatuses()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const Run result = run(args);
+        QCOMPARE(result.status, status);
+        QVERIFY(result.out.isEmpty());
+        const QString err = QString::fromUtf8(result.err);
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QCOMPARE(err.count('\n'), 1);
+        if (status == 2)
+            QVERIFY2(err.contains("--help"), qPrintable(err));
+    }
+
+    void helpAndVersion()
+    {
+        const Run help = run({"--help"});
+        QCOMPARE(help.status, 0);
+        for (const char* command : {"steady", "transient", "sweep", "soils", "soil", "guide"})
+            QVERIFY2(help.out.contains(command), command);
+        for (const char* command : {"steady", "transient", "sweep", "soils", "soil", "guide"}) {
+            const Run commandHelp = run({command, "--help"});
+            QCOMPARE(commandHelp.status, 0);
+            QVERIFY(commandHelp.out.startsWith("usage: quarnel-cli " + QByteArray(command)));
+        }
+        const Run version = run({"--version"});
+        QCOMPARE(version.status, 0);
+        QVERIFY(version.out.startsWith("quarnel-cli "));
+    }
+
+    void soilsListsTheCatalogue()
+    {
+        const Run csv = run({"soils"});
+        QCOMPARE(csv.status, 0);
+        const QList<QByteArray> lines = csv.out.split('\n');
+        QCOMPARE(lines.size(), 234); // heading, 232 soils, the empty text after the last line end
+        QCOMPARE(lines[0], QByteArray("name,number,group,hydCon,drainPor,impDepth"));
+        QCOMPARE(lines[1], QByteArray("Adrian muck,777,1A1,8.346457,0.0811,6.56168"));
+        QVERIFY(csv.out.contains("\n\"Selma, bedrock substratum\",508,2A3,1.570866,0.076,4.986876\n"));
+        const QJsonArray json = QJsonDocument::fromJson(run({"soils", "--json"}).out).array();
+        QCOMPARE(json.size(), 232);
+        QCOMPARE(json[231].toObject()["name"].toString(), QString("Zwingle"));
+        QCOMPARE(json[231].toObject()["number"].toInt(), 576);
+        QCOMPARE(asFloat(json[22].toObject()["hydCon"]), 0.02952756f);
+    }
+
+    void sweepsWriteTheResultsFile_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("golden");
+        QTest::newRow("steady start values") << QStringList{"sweep", "steady"} << golden("sweep_steady_start_values.csv");
+        QTest::newRow("transient start values") << QStringList{"sweep", "transient"}
+                                                << golden("sweep_transient_start_values.csv");
+    }
+    void sweepsWriteTheResultsFile()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, golden);
+        QVERIFY(!golden.isEmpty());
+        const Run result = run(args);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, golden);
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath("sweep.csv");
+        const Run toFile = run(args + QStringList{"-o", file});
+        QCOMPARE(toFile.status, 0);
+        QVERIFY(toFile.out.isEmpty());
+        QCOMPARE(readFile(file), golden);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sweep.csv"});
+    }
+
+    void sweepWithASoilAndADownwardStep()
+    {
+        const Run result = run({"sweep", "steady", "--soil", "Selma, bedrock substratum", "--from", "0.75", "--to",
+                                "0.25", "--step", "-0.125"});
+        QCOMPARE(result.status, 0);
+        const QList<QByteArray> lines = result.out.split('\n');
+        QCOMPARE(lines[1], QByteArray("Selma, bedrock substratum ( 508 )\r"));
+        QVERIFY(lines[3].startsWith(" .75, 1.25,"));
+        // The impermeable layer of Selma, bedrock substratum at 4.986876 ft, the water table at 1 ft:
+        // RoundInt(4·3.986876 − 1) = 15 depths for each of the 5 coefficients.
+        QCOMPARE(lines.size(), 2 + 1 + 5 * 15 + 1);
+    }
+
+    void aRefusedSweepWritesNothing()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("kept.csv");
+        {
+            QFile existing(file);
+            QVERIFY(existing.open(QIODevice::WriteOnly));
+            existing.write("old results\r\n");
+        }
+        const Run zeroStep = run({"sweep", "steady", "--step", "0", "-o", file});
+        QCOMPARE(zeroStep.status, 1);
+        QVERIFY(zeroStep.out.isEmpty());
+        QVERIFY(!zeroStep.err.isEmpty());
+        QCOMPARE(readFile(file), QByteArray("old results\r\n"));
+        const Run noFolder = run({"sweep", "transient", "-o", folder.filePath("missing/out.csv")});
+        QCOMPARE(noFolder.status, 1);
+        QVERIFY2(noFolder.err.contains("missing/out.csv"), noFolder.err.constData());
+        // A path under a regular file cannot be created, whoever runs the test.
+        const Run underAFile = run({"sweep", "steady", "-o", file + "/out.csv"});
+        QCOMPARE(underAFile.status, 1);
+        QCOMPARE(readFile(file), QByteArray("old results\r\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.csv"});
+    }
+
+    void soilGivesTitleValuesAndAddresses()
+    {
+        const QJsonObject json = runJson({"soil", "La Hogue", "--data-path", "D:\\docs", "--json"});
+        QCOMPARE(json["name"].toString(), QString("La Hogue"));
+        QCOMPARE(json["number"].toInt(), 102);
+        QCOMPARE(json["group"].toString(), QString("2B2"));
+        QCOMPARE(json["title"].toString(), QString("La Hogue ( 102 )"));
+        QCOMPARE(asFloat(json["hydCon"]), 1.228346f);
+        QCOMPARE(asFloat(json["drainPor"]), 0.105f);
+        QCOMPARE(asFloat(json["impDepth"]), 4.986876f);
+        QCOMPARE(json["boxes"].toArray().toVariantList(),
+                 (QVariantList{" 4.986876", " 1.228346", " .105", " 4.986876", " 1.228346"}));
+        QCOMPARE(json["caption"].toString(), QString("Distribution of La Hogue in Carvonia"));
+        QCOMPARE(json["map"].toString(), QString("D:\\docs\\Soil Series\\La Hogue.gif"));
+        QCOMPARE(json["recommendation"].toString(), QString("D:\\docs\\temp\\2B2.htm"));
+        QCOMPARE(json["description"].toString(), QString("D:\\docs\\soil series\\LA_HOGUE.html"));
+
+        const Run plain = run({"soil", "Wallkill", "--data-path", "/d"});
+        QCOMPARE(plain.status, 0);
+        QVERIFY(plain.out.startsWith("Wallkill ( 292 )\n"));
+        QVERIFY(plain.out.contains("recommendation: /d\\temp\\2a4292.htm\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "test_cli.moc"

@@ -1,0 +1,162 @@
+// An installed tree: `cmake --install` into a temporary prefix, moved elsewhere before it
+// runs, holds the programs, the document set and the desktop files; the installed
+// command line finds the installed documents through the panes' lookup; the installed
+// program starts and keeps running; the desktop entry and the metainfo validate.
+#include "app/documentpane.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QString& program, const QStringList& args, int timeoutMs = 120000)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, {}, "did not finish: " + program.toUtf8()};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+const QString AppId = QStringLiteral("org.quarnel.quarnel");
+
+} // namespace
+
+class TestInstall : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir work;
+    QString prefix; // where the tree was moved to after installing
+
+    QString installed(const QString& relative) const { return prefix + '/' + relative; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(work.isValid());
+        const QString first = work.filePath("installed");
+        const Run install =
+            run(QStringLiteral(QUARNEL_CMAKE), {"--install", QStringLiteral(QUARNEL_BUILD_DIR), "--prefix", first});
+        QVERIFY2(install.status == 0, install.err.constData());
+        // A moved tree must still find its documents: they are found from the executable.
+        prefix = work.filePath("moved elsewhere");
+        QVERIFY(QDir().rename(first, prefix));
+    }
+
+    void theTreeHoldsWhatADesktopProgramInstalls_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("executable");
+        QTest::newRow("program") << "bin/quarnel" << true;
+        QTest::newRow("command line") << "bin/quarnel-cli" << true;
+        for (const char* doc : {"general.htm", "soilreg.jpg", "steady.htm", "transient.htm", "soils.htm", "quarnel.css",
+                                "temp/2A1.htm", "temp/3b1shale.htm", "soil series/DRUMMER.html"})
+            QTest::newRow(doc) << QStringLiteral("share/quarnel/docs/") + doc << false;
+        QTest::newRow("desktop entry") << "share/applications/" + AppId + ".desktop" << false;
+        QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/" + AppId + ".svg" << false;
+        QTest::newRow("metainfo") << "share/metainfo/" + AppId + ".metainfo.xml" << false;
+    }
+
+    void theTreeHoldsWhatADesktopProgramInstalls()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, executable);
+        const QFileInfo info(installed(file));
+        QVERIFY2(info.isFile(), qPrintable(file));
+        QCOMPARE(info.isExecutable(), executable);
+    }
+
+    void theInstalledCommandLineFindsTheInstalledDocuments_data()
+    {
+        QTest::addColumn<QString>("soil");
+        QTest::newRow("a group page") << "Drummer";
+        QTest::newRow("a page of its own") << "Wallkill";
+        QTest::newRow("muck") << "Houghton muck";
+        QTest::newRow("a blank in the name") << "La Hogue";
+        QTest::newRow("Selma's substratum") << "Selma, bedrock substratum";
+    }
+
+    void theInstalledCommandLineFindsTheInstalledDocuments()
+    {
+        if (!QByteArray(QUARNEL_CONFIGURED_DATA_PATH).isEmpty())
+            QSKIP("the build names its own document root");
+        QFETCH(QString, soil);
+        const Run cli = run(installed("bin/quarnel-cli"), {"soil", soil, "--json"});
+        QVERIFY2(cli.status == 0, cli.err.constData());
+        const QJsonObject json = QJsonDocument::fromJson(cli.out).object();
+        const QString docs = installed("share/quarnel/docs");
+        for (const char* key : {"recommendation", "description"}) {
+            const QString address = json[key].toString();
+            QVERIFY2(address.startsWith(docs + '\\'), qPrintable(address));
+            const ResolvedAddress resolved = resolveDocumentAddress(address);
+            QVERIFY2(resolved.found, qPrintable(address));
+            QVERIFY(QFileInfo(resolved.url.toLocalFile()).canonicalFilePath().startsWith(QDir(docs).canonicalPath()));
+        }
+        QVERIFY(!resolveDocumentAddress(json["map"].toString()).found);
+    }
+
+    void theInstalledProgramStartsAndKeepsRunning()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(installed("bin/quarnel"), {});
+        QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+        const bool ended = program.waitForFinished(3000);
+        const QByteArray output = program.readAll();
+        QVERIFY2(!ended, qPrintable("the program ended: " + QString::fromLocal8Bit(output)));
+        program.terminate();
+        if (!program.waitForFinished(10000)) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    void theDesktopFilesValidate_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("desktop entry") << "desktop-file-validate"
+                                       << QStringList{installed("share/applications/" + AppId + ".desktop")};
+        QTest::newRow("metainfo") << "appstreamcli"
+                                  << QStringList{"validate", "--no-net", "--pedantic",
+                                                 installed("share/metainfo/" + AppId + ".metainfo.xml")};
+    }
+
+    void theDesktopFilesValidate()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, args);
+        const QString path = QStandardPaths::findExecutable(tool);
+        if (path.isEmpty())
+            QSKIP(qPrintable(tool + " is not installed"));
+        const Run check = run(path, args);
+        QVERIFY2(check.status == 0, qPrintable(QString::fromUtf8(check.out + check.err)));
+        // Both tools pass a file with lesser findings; none is wanted, not even pedantic ones.
+        const QRegularExpression finding(QStringLiteral("^([EWIP]: |.*(error|warning|hint):)"),
+                                         QRegularExpression::MultilineOption);
+        QVERIFY2(!finding.match(QString::fromUtf8(check.out + check.err)).hasMatch(), check.out.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "test_install.moc"

@@ -1,0 +1,446 @@
+// The range sweeps as the engine runs them: the counts, one row per series value and
+// depth in series-major order, the moved impermeable layer, the working variables left
+// behind, the results file, and a message for every limit.
+#include "common/calculation_error.h"
+#include "common/numbers.h"
+#include "drainage/steady.h"
+#include "drainage/transient.h"
+#include "results/results_file.h"
+#include "results/sweeps.h"
+#include "support/cases.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+using namespace quarnel;
+
+namespace {
+
+// The start values of the steady range frame.
+SteadyRangeBoxes steadyStart()
+{
+    return {"6", "1", "3", "0.25", "0.75", "0.125"};
+}
+
+// The start values of the transient range frame.
+TransientRangeBoxes transientStart()
+{
+    return {"6", "1", "2", "3", "0.03", "1", "2", "0.25"};
+}
+
+SteadyRangeBoxes steadyBoxes(const QStringList& t)
+{
+    return {t[0].toStdString(), t[1].toStdString(), t[2].toStdString(),
+            t[3].toStdString(), t[4].toStdString(), t[5].toStdString()};
+}
+
+TransientRangeBoxes transientBoxes(const QStringList& t)
+{
+    return {t[0].toStdString(), t[1].toStdString(), t[2].toStdString(), t[3].toStdString(),
+            t[4].toStdString(), t[5].toStdString(), t[6].toStdString(), t[7].toStdString()};
+}
+
+std::string fileBytes(const std::string& name)
+{
+    std::ifstream in(testsupport::caseFilePath(name), std::ios::binary);
+    if (!in)
+        qFatal("cannot open %s", name.c_str());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The spacing of the single steady design at one drain depth.
+float steadySpacing(const std::string& drainDepth, const std::string& coefficient)
+{
+    WorkingVariables w;
+    steadyCalculate(w, SteadyMode::Spacing, {drainDepth, "6", "1", "3", coefficient, "80"});
+    return w.Spacing;
+}
+
+// The single transient design at one drain depth and time (start values otherwise).
+TransientResult transientSpacing(WorkingVariables& w, WaterTableShape shape, const std::string& drainDepth,
+                                 const std::string& time)
+{
+    return transientCalculate(w, TransientMode::Spacing, shape,
+                              {drainDepth, "6", "1", "2", "3", "0.03", time, "80"});
+}
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// A float as a box text that reads back to exactly its value.
+std::string exactText(float value)
+{
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g", double(value));
+    return buffer;
+}
+
+} // namespace
+
+class TestSweeps : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void steadySweepWithTheStartValues()
+    {
+        WorkingVariables w;
+        const SweepResult r = steadySweep(w, steadyStart());
+        QCOMPARE(r.numY, std::int16_t(5));
+        QCOMPARE(r.numX, std::int16_t(19));
+        QCOMPARE(r.grid.rows(), 96);
+        QCOMPARE(r.points.size(), std::size_t(95));
+        QCOMPARE(text(r.heading), QString("D. Coeff.(in)"));
+        QCOMPARE(text(r.grid.at(0, 0)), QString("D. Coeff.(in)"));
+        QCOMPARE(text(r.grid.at(0, 1)), QString("Depth(ft)"));
+        QCOMPARE(text(r.grid.at(0, 2)), QString("Spacing(ft)"));
+        QCOMPARE_EXACT(w.ImpDepth, 6.0f);
+
+        const char* values[] = {" .25", " .375", " .5", " .625", " .75"};
+        for (int row = 1; row <= 95; ++row) {
+            const int k = (row - 1) / 19;
+            const int j = (row - 1) % 19;
+            QCOMPARE(text(r.grid.at(row, 0)), QString(values[k]));
+            // Depths 1.25, 1.5, ..., 5.75: exact in binary.
+            QCOMPARE(text(r.grid.at(row, 1)), text(NumberText(1.25f + 0.25f * float(j))));
+        }
+        QCOMPARE(text(r.grid.at(1, 1)), QString(" 1.25"));
+        QCOMPARE(text(r.grid.at(95, 0)), QString(" .75"));
+        QCOMPARE(text(r.grid.at(95, 1)), QString(" 5.75"));
+
+        // Row 31 is coefficient .375 at depth 4: the single design's 86.758 ft.
+        const SweepPoint& point = r.points[30];
+        QCOMPARE_EXACT(point.value, 0.375f);
+        QCOMPARE_EXACT(point.depth, 4.0f);
+        QCOMPARE_EXACT(point.spacing, steadySpacing("4", "0.375"));
+        QVERIFY(std::fabs(point.spacing - 86.758) < 0.0005);
+        QCOMPARE(text(r.grid.at(31, 2)), QString("87"));
+        QVERIFY(std::fabs(r.table(31, 3) - 86.758) < 0.0005);
+        QCOMPARE_EXACT(r.table(31, 1), 0.375f);
+        QCOMPARE_EXACT(r.table(31, 2), 4.0f);
+
+        // Every row against the single design at its depth and coefficient.
+        for (int row : {1, 19, 20, 77, 95})
+            QCOMPARE_EXACT(r.points[std::size_t(row - 1)].spacing,
+                           steadySpacing(r.grid.at(row, 1), r.grid.at(row, 0)));
+    }
+
+    void steadySweepLeavesTheLastPointInTheVariables()
+    {
+        WorkingVariables w;
+        const SweepResult r = steadySweep(w, steadyStart());
+        QCOMPARE_EXACT(w.ImpDepth, 6.0f);
+        QCOMPARE_EXACT(w.MidDepth, 1.0f);
+        QCOMPARE_EXACT(w.HydCon, 3.0f);
+        QCOMPARE_EXACT(w.DCoeff, 0.0625f);
+        QCOMPARE_EXACT(w.WtHeight, 4.75f);
+        QCOMPARE_EXACT(w.DrainToImp, 0.25f);
+        QCOMPARE_EXACT(w.Spacing, r.points.back().spacing);
+        // As a stepped loop leaves its counter: one step beyond the last depth.
+        QCOMPARE_EXACT(w.DrainDepth, 6.0f);
+    }
+
+    void impermeableLayerMovesToAQuarterFootStep_data()
+    {
+        QTest::addColumn<QString>("impDepth");
+        QTest::addColumn<int>("numX");
+        QTest::addColumn<float>("moved");
+        QTest::addColumn<QString>("deepestDrain");
+        QTest::newRow("6 stays") << "6" << 19 << 6.0f << " 5.75";
+        QTest::newRow("6.2 moves down to 6.25") << "6.2" << 20 << 6.25f << " 6";
+        QTest::newRow("6.1 moves up to 6") << "6.1" << 19 << 6.0f << " 5.75";
+        QTest::newRow("6.125, 19.5 depths, rounds to even 20") << "6.125" << 20 << 6.25f << " 6";
+        QTest::newRow("6.375, 20.5 depths, rounds to even 20") << "6.375" << 20 << 6.25f << " 6";
+    }
+    void impermeableLayerMovesToAQuarterFootStep()
+    {
+        QFETCH(QString, impDepth);
+        QFETCH(int, numX);
+        QFETCH(float, moved);
+        QFETCH(QString, deepestDrain);
+        SteadyRangeBoxes boxes = steadyStart();
+        boxes.impDepth = impDepth.toStdString();
+        WorkingVariables w;
+        const SweepResult r = steadySweep(w, boxes);
+        QCOMPARE(int(r.numX), numX);
+        QCOMPARE_EXACT(w.ImpDepth, moved);
+        QCOMPARE(r.grid.rows(), 5 * numX + 1);
+        QCOMPARE(text(r.grid.at(numX, 1)), deepestDrain);
+        QCOMPARE(text(r.grid.at(numX + 1, 1)), QString(" 1.25"));
+        // The deepest drain lies a quarter foot above the moved layer.
+        QCOMPARE_EXACT(w.DrainToImp, 0.25f);
+    }
+
+    void negativeStepRunsDownward()
+    {
+        WorkingVariables up;
+        const SweepResult ascending = steadySweep(up, steadyStart());
+        SteadyRangeBoxes boxes = steadyStart();
+        boxes.from = "0.75";
+        boxes.to = "0.25";
+        boxes.step = "-0.125";
+        WorkingVariables down;
+        const SweepResult r = steadySweep(down, boxes);
+        QCOMPARE(r.numY, std::int16_t(5));
+        QCOMPARE(r.grid.rows(), 96);
+        QCOMPARE(text(r.grid.at(1, 0)), QString(" .75"));
+        QCOMPARE(text(r.grid.at(20, 0)), QString(" .625"));
+        QCOMPARE(text(r.grid.at(95, 0)), QString(" .25"));
+        // Block k downward is block 4 - k upward.
+        for (int k = 0; k < 5; ++k)
+            for (int j = 0; j < 19; ++j)
+                QCOMPARE_EXACT(r.points[std::size_t(k * 19 + j)].spacing,
+                               ascending.points[std::size_t((4 - k) * 19 + j)].spacing);
+        QCOMPARE(text(r.curves.labels.front()), QString(" .75"));
+    }
+
+    // The loops run by count: rows that accumulating counters would skip or shift are
+    // written like every other.
+    void everySizedRowIsWritten_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("shallowest");
+        QTest::addColumn<QString>("deepest");
+        QTest::newRow("coefficients .25 to .75 by .1")
+            << QStringList{"6", "1", "3", "0.25", "0.75", "0.1"}
+            << QStringList{" .25", " .35", " .45", " .55", " .65", " .75"} << " 1.25"
+            << " 5.75";
+        QTest::newRow("water table at 1.2 over a layer at 4.2")
+            << QStringList{"4.2", "1.2", "3", "0.25", "0.75", "0.125"}
+            << QStringList{" .25", " .375", " .5", " .625", " .75"} << " 1.45"
+            << " 3.95";
+    }
+    void everySizedRowIsWritten()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, values);
+        QFETCH(QString, shallowest);
+        QFETCH(QString, deepest);
+        WorkingVariables w;
+        const SweepResult r = steadySweep(w, steadyBoxes(boxes));
+        QCOMPARE(int(r.numY), values.size());
+        const int numX = r.numX;
+        QCOMPARE(r.grid.rows(), r.numY * numX + 1);
+        QCOMPARE(r.points.size(), std::size_t(r.numY * numX));
+        for (int k = 0; k < r.numY; ++k) {
+            for (int j = 0; j < numX; ++j)
+                QCOMPARE(text(r.grid.at(k * numX + j + 1, 0)), values[k]);
+            QCOMPARE(text(r.grid.at(k * numX + 1, 1)), shallowest);
+            QCOMPARE(text(r.grid.at((k + 1) * numX, 1)), deepest);
+        }
+    }
+
+    void largestSweepsFit_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("numY");
+        QTest::addColumn<int>("numX");
+        // 16,383 curves of two points: 32,766 results and the heading fill 16 bits.
+        QTest::newRow("16,383 coefficients over 2 depths")
+            << QStringList{"1.75", "1", "3", "0.25", "1.8882", "0.0001"} << 16383 << 2;
+        QTest::newRow("1,000 coefficients over 32 depths")
+            << QStringList{"9.25", "1", "3", "0.01", "10", "0.01"} << 1000 << 32;
+    }
+    void largestSweepsFit()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(int, numY);
+        QFETCH(int, numX);
+        WorkingVariables w;
+        const SweepResult r = steadySweep(w, steadyBoxes(boxes));
+        QCOMPARE(int(r.numY), numY);
+        QCOMPARE(int(r.numX), numX);
+        QCOMPARE(r.grid.rows(), numY * numX + 1);
+        QCOMPARE(r.curves.curves(), numY);
+        QVERIFY(!r.grid.cells.back().empty());
+        QCOMPARE(text(r.curves.labels.back()), text(r.grid.at(numY * numX, 0)));
+        // Points across the whole sweep against the single design at their depth and
+        // coefficient, the coefficient written out to the last bit.
+        for (std::size_t i = 0; i < r.points.size(); i += 997) {
+            const SweepPoint& p = r.points[i];
+            WorkingVariables single;
+            steadyCalculate(single, SteadyMode::Spacing,
+                            {exactText(p.depth), boxes[0].toStdString(), boxes[1].toStdString(),
+                             boxes[2].toStdString(), exactText(p.value), "80"});
+            QCOMPARE_EXACT(p.spacing, single.Spacing);
+        }
+    }
+
+    // Points run side by side in large sweeps; the message is still that of the first
+    // point in order that fails.
+    void largeSweepReportsItsFirstFailingPoint()
+    {
+        WorkingVariables w;
+        try {
+            steadySweep(w, {"176.25", "1", "3", "9", "-1", "-0.25"});
+        } catch (const CalculationError& error) {
+            const QString message = QString::fromStdString(error.what());
+            QVERIFY2(
+                message.startsWith("At a drainage coefficient of 0 in/day and a drain depth of 1.25 ft:"),
+                qPrintable(message));
+            return;
+        }
+        QFAIL("the sweep went through");
+    }
+
+    void transientSweepWithTheStartValues()
+    {
+        WorkingVariables w;
+        const SweepResult r = transientSweep(w, WaterTableShape::Elliptic, transientStart());
+        QCOMPARE(r.numY, std::int16_t(5));
+        QCOMPARE(r.numX, std::int16_t(15));
+        QCOMPARE(r.grid.rows(), 76);
+        QCOMPARE(text(r.heading), QString("Time(day)"));
+        QCOMPARE(text(r.grid.at(1, 0)), QString(" 1"));
+        QCOMPARE(text(r.grid.at(1, 1)), QString(" 2.25"));
+        QCOMPARE(text(r.grid.at(15, 1)), QString(" 5.75"));
+        QCOMPARE(text(r.grid.at(75, 0)), QString(" 2"));
+        QCOMPARE_EXACT(w.TImpDepth, 6.0f);
+        QCOMPARE(text(r.timeText), QString(" 2"));
+
+        // The last point is the single design at depth 5.75 and 2 days.
+        WorkingVariables single;
+        const TransientResult last = transientSpacing(single, WaterTableShape::Elliptic, "5.75", "2");
+        QCOMPARE(text(r.spacingText), text(last.text));
+        QCOMPARE_EXACT(r.points.back().spacing, single.Spacing);
+        // 1.5 days at depth 4: row 2·15 + 8.
+        transientSpacing(single, WaterTableShape::Elliptic, "4", "1.5");
+        QCOMPARE(text(r.grid.at(38, 0)), QString(" 1.5"));
+        QCOMPARE(text(r.grid.at(38, 1)), QString(" 4"));
+        QCOMPARE_EXACT(r.points[37].spacing, single.Spacing);
+
+        QCOMPARE_EXACT(w.TDrainDepth, 6.0f);
+        QCOMPARE_EXACT(w.WtHeight0, 4.75f);
+        QCOMPARE_EXACT(w.WtHeight, 3.75f);
+        QCOMPARE_EXACT(w.DrainToImp, 0.25f);
+        QCOMPARE_EXACT(w.DrainTime, 2.0f);
+    }
+
+    void transientSweepUsesTheChosenShape()
+    {
+        WorkingVariables w;
+        const SweepResult r = transientSweep(w, WaterTableShape::Parabolic, transientStart());
+        WorkingVariables single;
+        const TransientResult one = transientSpacing(single, WaterTableShape::Parabolic, "4", "1");
+        QCOMPARE(text(one.text), QString(" 55"));
+        QCOMPARE(text(r.grid.at(8, 1)), QString(" 4"));
+        QCOMPARE_EXACT(r.points[7].spacing, single.Spacing);
+    }
+
+    // The time travels as txtTime's text, so calSpacing sees it to 7 digits only.
+    void transientTimeIsReadBackFromItsText()
+    {
+        TransientRangeBoxes boxes = transientStart();
+        boxes.from = "1.23456789";
+        boxes.to = "1.23456789";
+        boxes.step = "1";
+        WorkingVariables w;
+        const SweepResult r = transientSweep(w, WaterTableShape::Elliptic, boxes);
+        QCOMPARE(r.numY, std::int16_t(1));
+        QCOMPARE(text(r.timeText), QString(" 1.234568"));
+        QCOMPARE_EXACT(w.DrainTime, 1.234568f);
+        QVERIFY(r.points.back().value != w.DrainTime);
+        WorkingVariables single;
+        transientSpacing(single, WaterTableShape::Elliptic, "5.75", "1.234568");
+        QCOMPARE_EXACT(r.points.back().spacing, single.Spacing);
+    }
+
+    void resultsFileIsByteForByte_data()
+    {
+        QTest::addColumn<bool>("transient");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("steady start values, no soil chosen") << false << " Select a Soil Series"
+                                                             << "sweep_steady_start_values.csv";
+        QTest::newRow("transient start values") << true << " Select a Soil Series"
+                                                << "sweep_transient_start_values.csv";
+        QTest::newRow("a title with a comma") << false << "Drummer, silty clay loam ( 152 )"
+                                              << "sweep_steady_title_with_comma.csv";
+    }
+    void resultsFileIsByteForByte()
+    {
+        QFETCH(bool, transient);
+        QFETCH(QString, title);
+        QFETCH(QString, golden);
+        WorkingVariables w;
+        const SweepResult r = transient ? transientSweep(w, WaterTableShape::Elliptic, transientStart())
+                                        : steadySweep(w, steadyStart());
+        const std::string bytes = resultsFileBytes(title.toStdString(), r.grid);
+        const std::string expected = fileBytes(golden.toStdString());
+        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray::fromStdString(expected));
+    }
+
+    void limitsGiveAMessage_data()
+    {
+        QTest::addColumn<bool>("transient");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("causes");
+        const auto steady = [](const char* name, QStringList boxes, QStringList causes) {
+            QTest::newRow(name) << false << boxes << causes;
+        };
+        const auto transient = [](const char* name, QStringList boxes, QStringList causes) {
+            QTest::newRow(name) << true << boxes << causes;
+        };
+        steady("step 0", {"6", "1", "3", "0.25", "0.75", "0"}, {"step of the drainage coefficients is 0"});
+        steady("step box empty", {"6", "1", "3", "0.25", "0.75", ""},
+               {"step of the drainage coefficients is 0"});
+        steady("end below the start with a positive step", {"6", "1", "3", "0.75", "0.25", "0.125"},
+               {"from .75 to .25 by .125", "hold no value"});
+        steady("count rounding to 0", {"6", "1", "3", "0.5", "0.25", "0.5"}, {"hold no value"});
+        steady("count beyond 16 bits", {"6", "1", "3", "0", "1000", "0.01"}, {"32,767 values"});
+        steady("layer 0.375 ft below the water table", {"1.375", "1", "3", "0.25", "0.75", "0.125"},
+               {"impermeable layer at 1.375 ft", "more than 0.375 ft below the steady state water table"});
+        steady("layer above the water table", {"0.5", "1", "3", "0.25", "0.75", "0.125"},
+               {"more than 0.375 ft"});
+        steady("depth count beyond 16 bits", {"10000", "1", "3", "0.25", "0.75", "0.125"}, {"32,767"});
+        steady("results beyond the grid", {"11", "1", "3", "0.01", "10", "0.01"},
+               {"1000 drainage coefficients and 39 drain depths", "32,766"});
+        steady("results plus the heading beyond 16 bits", {"1.5", "1", "3", "1", "32767", "1"},
+               {"32767 results", "32,766"});
+        steady("more curves than the chart holds", {"1.5", "1", "3", "1", "16384", "1"},
+               {"16384 drainage coefficients", "16,383 curves"});
+        steady("coefficient of 0", {"6", "1", "3", "0", "0.5", "0.25"},
+               {"At a drainage coefficient of 0 in/day and a drain depth of 1.25 ft",
+                "drainage coefficient is 0"});
+        steady("conductivity 0", {"6", "1", "0", "0.25", "0.75", "0.125"}, {"conductivity is 0"});
+        steady("spacing beyond whole feet", {"6", "1", "1000000", "0.25", "0.25", "0.125"},
+               {"too large to show in whole feet"});
+        transient("time step 0", {"6", "1", "2", "3", "0.03", "1", "2", "0"}, {"step of the times is 0"});
+        transient("time of 0", {"6", "1", "2", "3", "0.03", "0", "1", "0.5"},
+                  {"At a time of 0 days and a drain depth of 2.25 ft", "time is 0"});
+        transient("porosity 0", {"6", "1", "2", "3", "0", "1", "2", "0.25"}, {"porosity is 0"});
+        transient("initial depth equal to the final", {"6", "2", "2", "3", "0.03", "1", "2", "0.25"},
+                  {"are the same"});
+        transient("initial depth below the final", {"6", "2.1", "2", "3", "0.03", "1", "2", "0.25"},
+                  {"water table must fall"});
+        transient("layer 0.375 ft below the final depth", {"2.375", "1", "2", "3", "0.03", "1", "2", "0.25"},
+                  {"below the ending depth to the mid-drain water table"});
+        transient("spacing beyond 16 bits", {"6", "1", "2", "1000000", "0.03", "1", "2", "0.25"},
+                  {"too large to show"});
+    }
+    void limitsGiveAMessage()
+    {
+        QFETCH(bool, transient);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, causes);
+        WorkingVariables w;
+        try {
+            if (transient)
+                transientSweep(w, WaterTableShape::Elliptic, transientBoxes(boxes));
+            else
+                steadySweep(w, steadyBoxes(boxes));
+        } catch (const CalculationError& error) {
+            const QString message = QString::fromStdString(error.what());
+            for (const QString& cause : causes)
+                QVERIFY2(message.contains(cause), qPrintable(message));
+            return;
+        }
+        QFAIL("the sweep went through");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSweeps)
+#include "test_sweeps.moc"
