@@ -1,0 +1,65 @@
+// A whole steady or transient design from arbitrary box texts: the first byte chooses
+// the calculation, the rest are the boxes, separated by NUL bytes.
+#include "common/calculation_error.h"
+#include "drainage/steady.h"
+#include "drainage/transient.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool allFinite(const quarnel::WorkingVariables& w)
+{
+    for (float v : {w.DrainDepth, w.ImpDepth, w.MidDepth, w.HydCon, w.DCoeff, w.WtHeight, w.DrainToImp, w.Spacing,
+                    w.SpacingChange, w.EqDepth, w.DrainTime, w.TDrainDepth, w.TImpDepth, w.TIMidDepth, w.TFMidDepth,
+                    w.DrainPor, w.WtHeight0})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int choice = data[0] % 6;
+    std::vector<std::string> fields(8);
+    std::size_t field = 0;
+    for (std::size_t i = 1; i < size; ++i) {
+        if (data[i] == 0) {
+            if (++field == fields.size())
+                break;
+        } else {
+            fields[field] += static_cast<char>(data[i]);
+        }
+    }
+    quarnel::WorkingVariables w;
+    std::string shown;
+    try {
+        if (choice < 2) {
+            const quarnel::SteadyBoxes boxes{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+            shown = quarnel::steadyCalculate(
+                        w, choice == 0 ? quarnel::SteadyMode::Spacing : quarnel::SteadyMode::DrainageCoefficient, boxes)
+                        .text;
+        } else {
+            const quarnel::TransientBoxes boxes{fields[0], fields[1], fields[2], fields[3],
+                                                fields[4], fields[5], fields[6], fields[7]};
+            const auto mode = choice % 2 == 0 ? quarnel::TransientMode::Spacing : quarnel::TransientMode::Time;
+            const auto shape = choice < 4 ? quarnel::WaterTableShape::Elliptic : quarnel::WaterTableShape::Parabolic;
+            shown = quarnel::transientCalculate(w, mode, shape, boxes).text;
+        }
+    } catch (const quarnel::CalculationError& error) {
+        if (!*error.what())
+            std::abort();
+        return 0;
+    }
+    if (shown.empty() || shown.find_first_of("nNiI") != std::string::npos || !allFinite(w))
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,55 @@
+// A steady or transient sweep from arbitrary range texts: the first byte chooses the
+// sweep and shape, the rest are the boxes, separated by NUL bytes. The 16-bit row count
+// bounds the work; the iteration limit bounds every point.
+#include "common/calculation_error.h"
+#include "results/sweeps.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int choice = data[0] % 3;
+    std::vector<std::string> fields(8);
+    std::size_t field = 0;
+    for (std::size_t i = 1; i < size; ++i) {
+        if (data[i] == 0) {
+            if (++field == fields.size())
+                break;
+        } else {
+            fields[field] += static_cast<char>(data[i]);
+        }
+    }
+    quarnel::WorkingVariables w;
+    quarnel::SweepResult sweep;
+    try {
+        if (choice == 0)
+            sweep = quarnel::steadySweep(
+                w, quarnel::SteadyRangeBoxes{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+        else
+            sweep = quarnel::transientSweep(
+                w, choice == 1 ? quarnel::WaterTableShape::Elliptic : quarnel::WaterTableShape::Parabolic,
+                quarnel::TransientRangeBoxes{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5],
+                                             fields[6], fields[7]});
+    } catch (const quarnel::CalculationError& error) {
+        if (!*error.what())
+            std::abort();
+        return 0;
+    }
+    const long rows = long(sweep.numY) * long(sweep.numX) + 1;
+    if (sweep.numY < 1 || sweep.numX < 1 || sweep.grid.rows() != rows || sweep.points.size() != std::size_t(rows - 1))
+        std::abort();
+    for (const quarnel::SweepPoint& point : sweep.points)
+        if (!std::isfinite(point.value) || !std::isfinite(point.depth) || !std::isfinite(point.spacing))
+            std::abort();
+    for (int row = 1; row < sweep.grid.rows(); ++row)
+        for (int column = 0; column < sweep.grid.columns; ++column)
+            if (sweep.grid.at(row, column).find_first_of("nNiI") != std::string::npos)
+                std::abort();
+    return 0;
+}
