@@ -64,5 +64,8 @@ QLineEdit* makeBox(const QString& objectName, const QString& text, QWidget* pare
     box->setObjectName(objectName);
     box->setAlignment(Qt::AlignCenter);
     setWindowBackground(box);
+    // Room for any number the program shows (" .02952756", "-1.234567E-05"); the rest of
+    // the row goes to the caption beside it, so captions wrap less.
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-1.234567E-05")) + 24);
     return box;
 }

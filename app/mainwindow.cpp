@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -88,6 +89,18 @@ void makeOutputBox(QLineEdit* box)
 {
     setButtonFaceBackground(box);
     box->setEnabled(false);
+}
+
+// A design page scrolls rather than squeeze its captions when large fonts or a high scale
+// factor make it taller than the screen allows.
+QScrollArea* scrollable(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
 }
 
 QFont titleFont()
@@ -177,8 +190,8 @@ void MainWindow::buildLayout()
 
     tabSpacing = new QTabWidget;
     tabSpacing->setObjectName(QStringLiteral("tabSpacing"));
-    tabSpacing->addTab(buildSteadyTab(), QStringLiteral("Steady State Drainage"));
-    tabSpacing->addTab(buildTransientTab(), QStringLiteral("Transient Drainage"));
+    tabSpacing->addTab(scrollable(buildSteadyTab()), QStringLiteral("Steady State Drainage"));
+    tabSpacing->addTab(scrollable(buildTransientTab()), QStringLiteral("Transient Drainage"));
     tabSpacing->addTab(buildGeneralTab(), QStringLiteral("General Information"));
     right->addWidget(tabSpacing, 1);
     top->addLayout(right, 1);

@@ -1,9 +1,13 @@
 #include "results/curve_chart.h"
 
+#include "common/numbers.h"
+
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QLegend>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -197,6 +201,10 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
     m_legend = new CurveLegendItem(chart);
     m_margins = chart->margins();
     setRenderHint(QPainter::Antialiasing);
+    setAccessibleName(tr("Spacing against drain depth"));
+    // Hovering a point shows its depth and spacing.
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
 
     connect(chart, &QChart::plotAreaChanged, this, [this] {
         m_curves->plotAreaChanged();
@@ -211,6 +219,58 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
     });
     connect(m_depthAxis, &QValueAxis::rangeChanged, this, [this] { m_curves->update(); });
     connect(m_spacingAxis, &QValueAxis::rangeChanged, this, [this] { m_curves->update(); });
+}
+
+QPointF CurveChart::pixelOf(const QPointF& value) const
+{
+    const QRectF plot = chart()->plotArea();
+    const qreal x = plot.left() + (value.x() - m_depthAxis->min()) / (m_depthAxis->max() - m_depthAxis->min()) * plot.width();
+    const qreal y = plot.bottom()
+                    - (value.y() - m_spacingAxis->min()) / (m_spacingAxis->max() - m_spacingAxis->min()) * plot.height();
+    return mapFromScene(chart()->mapToScene(QPointF(x, y)));
+}
+
+QString CurveChart::pointTextAt(const QPoint& position, qreal reach) const
+{
+    const QList<QPolygonF>& all = curves();
+    const QStringList labels = legendLabels();
+    if (chart()->plotArea().isEmpty() || m_depthAxis->max() <= m_depthAxis->min()
+        || m_spacingAxis->max() <= m_spacingAxis->min())
+        return {};
+    // Compared in pixels from one mapping of the axes, however many points.
+    const QPointF origin = pixelOf({m_depthAxis->min(), m_spacingAxis->min()});
+    const QPointF corner = pixelOf({m_depthAxis->max(), m_spacingAxis->max()});
+    const qreal xScale = (corner.x() - origin.x()) / (m_depthAxis->max() - m_depthAxis->min());
+    const qreal yScale = (corner.y() - origin.y()) / (m_spacingAxis->max() - m_spacingAxis->min());
+    qreal best = reach * reach;
+    int bestCurve = -1;
+    QPointF bestPoint;
+    for (int k = 0; k < all.size(); ++k)
+        for (const QPointF& point : all[k]) {
+            const qreal dx = origin.x() + (point.x() - m_depthAxis->min()) * xScale - position.x();
+            const qreal dy = origin.y() + (point.y() - m_spacingAxis->min()) * yScale - position.y();
+            const qreal distance = dx * dx + dy * dy;
+            if (distance <= best) {
+                best = distance;
+                bestCurve = k;
+                bestPoint = point;
+            }
+        }
+    if (bestCurve < 0)
+        return {};
+    const auto shown = [](qreal value) { return QString::fromStdString(quarnel::NumberText(float(value))).trimmed(); };
+    return tr("Depth %1 ft, spacing %2 ft (%3)")
+        .arg(shown(bestPoint.x()), shown(bestPoint.y()), labels.value(bestCurve).trimmed());
+}
+
+void CurveChart::mouseMoveEvent(QMouseEvent* event)
+{
+    QChartView::mouseMoveEvent(event);
+    const QString text = pointTextAt(event->position().toPoint());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPosition().toPoint(), text, this);
 }
 
 void CurveChart::setCurves(const quarnel::CurveData& data)

@@ -31,6 +31,16 @@ class CurveChart : public QChartView {
     QValueAxis* depthAxis() const { return m_depthAxis; }
     QValueAxis* spacingAxis() const { return m_spacingAxis; }
 
+    // Where a point in data units (depth, spacing) lies in the view, in pixels.
+    QPointF pixelOf(const QPointF& value) const;
+
+    // The point of a curve nearest to `position` (widget pixels) within `reach` pixels,
+    // as a line of text ("Depth 4 ft, spacing 86.758 ft, .375"), or empty.
+    QString pointTextAt(const QPoint& position, qreal reach = 8) const;
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
   private:
     void placeLegend();
 

@@ -48,6 +48,12 @@ class ResultGrid : public QTableView {
     const quarnel::GridTexts& texts() const { return m_model->texts(); }
     ResultGridModel* gridModel() const { return m_model; }
 
+    // The selected cells as tab-separated lines, as a spreadsheet takes them: the
+    // rectangle around the selection, cells outside it empty.
+    QString selectedText() const;
+    // Puts selectedText() on the clipboard (Ctrl+C and the context menu's "Copy").
+    void copySelection() const;
+
   private:
     ResultGridModel* m_model;
 };

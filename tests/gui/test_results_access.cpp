@@ -1,0 +1,111 @@
+// Taking results elsewhere and reading them without the mouse: copying grid cells as a
+// spreadsheet takes them, the context menu's Copy, the chart's hover text, the names
+// assistive technology reads, and Escape.
+#include "app/mainwindow.h"
+#include "guitest.h"
+#include "results/curve_chart.h"
+#include "results/output_window.h"
+#include "results/result_grid.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QChart>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QtTest>
+
+using guitest::child;
+
+class TestResultsAccess : public QObject {
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    OutputWindow* output = nullptr;
+    guitest::UnexpectedModalGuard* guard = nullptr;
+
+private slots:
+    void init()
+    {
+        guard = new guitest::UnexpectedModalGuard;
+        window = new MainWindow;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(0);
+        guitest::clickOption(child<QRadioButton>(window, "optSRange"));
+        QTest::mouseClick(child<QPushButton>(window, "cmdCalculateRange"), Qt::LeftButton);
+        output = window->outputWindow();
+        QVERIFY(output);
+        QVERIFY(QTest::qWaitForWindowExposed(output));
+    }
+
+    void cleanup()
+    {
+        delete window;
+        const QString unexpected = guard->takeSeen();
+        delete guard;
+        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+    }
+
+    // The default steady sweep's first rows are " .25, 1.25,24" and " .25, 1.5,39".
+    void copiesTwoRowsAsTabSeparatedLines()
+    {
+        ResultGrid* grid = output->grdOutput;
+        grid->setFocus();
+        grid->selectionModel()->select(QItemSelection(grid->model()->index(0, 0), grid->model()->index(1, 2)),
+                                       QItemSelectionModel::ClearAndSelect);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString(" .25\t 1.25\t24\n .25\t 1.5\t39\n"));
+    }
+
+    void contextMenuCopiesTheSelection()
+    {
+        ResultGrid* grid = output->grdOutput;
+        QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QAction* copy = nullptr;
+        for (QAction* action : grid->actions())
+            if (action->text() == "Copy")
+                copy = action;
+        QVERIFY(copy);
+        // Row 31 holds coefficient .375 and depth 4; a single cell and a gap are kept apart.
+        grid->selectionModel()->select(grid->model()->index(30, 0), QItemSelectionModel::ClearAndSelect);
+        grid->selectionModel()->select(grid->model()->index(30, 2), QItemSelectionModel::Select);
+        copy->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QString(" .375\t\t87\n"));
+    }
+
+    void chartShowsAPointsDepthAndSpacing()
+    {
+        CurveChart* chart = output->Chart1;
+        // Curve 2 (.375 in/day) at a depth of 4 ft: the single design's 86.758 ft.
+        const QPointF point = chart->curves().at(1).at(11); // depths 1.25, 1.5, ...: the twelfth is 4
+        QCOMPARE(point.x(), 4.0);
+        const QPoint pixel = chart->pixelOf(point).toPoint();
+        QVERIFY(chart->viewport()->rect().contains(pixel));
+        const QString text = chart->pointTextAt(pixel);
+        QVERIFY2(text.startsWith("Depth 4 ft, spacing 86.75"), qPrintable(text));
+        QVERIFY2(text.endsWith("(.375)"), qPrintable(text));
+        QVERIFY(chart->pointTextAt(QPoint(2, 2)).isEmpty());
+        // A hover as the window system delivers it (QTest::mouseMove only moves the cursor).
+        QMouseEvent hover(QEvent::MouseMove, QPointF(pixel), chart->viewport()->mapToGlobal(QPointF(pixel)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chart->viewport(), &hover);
+        QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+        QCOMPARE(QToolTip::text(), text);
+    }
+
+    void gridAndChartAreNamed()
+    {
+        QCOMPARE(QAccessible::queryAccessibleInterface(output->grdOutput)->text(QAccessible::Name), QString("Results"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(output->Chart1)->text(QAccessible::Name),
+                 QString("Spacing against drain depth"));
+    }
+};
+
+QUARNEL_GUI_TEST_MAIN(TestResultsAccess)
+#include "test_results_access.moc"

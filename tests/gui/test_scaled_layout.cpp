@@ -1,0 +1,123 @@
+// The windows at a 200 % scale factor (this test runs with QT_SCALE_FACTOR=2) and a large
+// system font: every caption has the room it needs, and each window fits a 1920 × 1080
+// screen. A picture of the main window is saved beside the test for a look by eye.
+#include "app/mainwindow.h"
+#include "guide/guide_window.h"
+#include "guitest.h"
+#include "results/output_window.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using guitest::child;
+
+namespace {
+
+// 1920 × 1080 pixels at a scale factor of 2, less room for a title bar and a panel.
+const QSize screenRoom(1920 / 2, 1080 / 2 - 40);
+
+// The visible captions of `window` that do not fit the room they were given.
+QStringList clippedCaptions(QWidget* window)
+{
+    QStringList clipped;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QSize room = label->contentsRect().size();
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : label->sizeHint().width() <= label->width() + 1;
+        if (!fits)
+            clipped << QString("%1 '%2' in %3x%4").arg(label->objectName(), label->text()).arg(room.width()).arg(room.height());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        if (button->sizeHint().width() > button->width() + 1 || button->sizeHint().height() > button->height() + 1)
+            clipped << QString("%1 '%2'").arg(button->objectName(), button->text());
+    }
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        if (!frame->isVisible() || frame->title().isEmpty())
+            continue;
+        if (frame->fontMetrics().horizontalAdvance(frame->title()) > frame->width())
+            clipped << QString("%1 '%2'").arg(frame->objectName(), frame->title());
+    }
+    return clipped;
+}
+
+void showWithin(QWidget* window)
+{
+    window->resize(window->sizeHint().boundedTo(screenRoom).expandedTo(window->minimumSizeHint()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+} // namespace
+
+class TestScaledLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() * 4 / 3);
+        QApplication::setFont(font);
+    }
+
+    void mainWindowFitsAndClipsNothing_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QByteArray>("mode");
+        QTest::newRow("steady") << 0 << QByteArray();
+        QTest::newRow("steady range") << 0 << QByteArray("optSRange");
+        QTest::newRow("transient") << 1 << QByteArray();
+        QTest::newRow("transient range") << 1 << QByteArray("optRange");
+        QTest::newRow("general information") << 2 << QByteArray();
+    }
+    void mainWindowFitsAndClipsNothing()
+    {
+        QFETCH(int, tab);
+        QFETCH(QByteArray, mode);
+        MainWindow window;
+        showWithin(&window);
+        QVERIFY2(window.width() <= screenRoom.width() && window.height() <= screenRoom.height(),
+                 qPrintable(QString("%1x%2").arg(window.width()).arg(window.height())));
+        child<QTabWidget>(&window, "tabSpacing")->setCurrentIndex(tab);
+        if (!mode.isEmpty())
+            guitest::clickOption(child<QRadioButton>(&window, mode.constData()));
+        QCoreApplication::processEvents();
+        const QStringList clipped = clippedCaptions(&window);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+        if (tab == 0 && mode.isEmpty()) {
+            const QImage picture = window.grab().toImage();
+            QCOMPARE(picture.width(), window.width() * 2);
+            QVERIFY(picture.save(QStringLiteral("main-window-scale-2.png")));
+        }
+    }
+
+    void guideFitsAndClipsNothing()
+    {
+        GuideWindow guide;
+        showWithin(&guide);
+        QVERIFY(guide.width() <= screenRoom.width() && guide.height() <= screenRoom.height());
+        const QStringList clipped = clippedCaptions(&guide);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    }
+
+    void resultsWindowFitsAndClipsNothing()
+    {
+        OutputWindow output;
+        showWithin(&output);
+        QVERIFY(output.width() <= screenRoom.width() && output.height() <= screenRoom.height());
+        const QStringList clipped = clippedCaptions(&output);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    }
+};
+
+QUARNEL_GUI_TEST_MAIN(TestScaledLayout)
+#include "test_scaled_layout.moc"
