@@ -7,6 +7,7 @@
 #include "results/results_file.h"
 
 #include <QClipboard>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -66,19 +67,25 @@ QString OutputWindow::SetUpSaveDialog(const QString& kind)
 
 bool OutputWindow::writeFile(const QString& name, const std::function<bool(QIODevice&)>& write)
 {
+    // The whole file is made in memory first, then written unbuffered: a buffered QSaveFile
+    // can commit a truncated file when the disk fills during its final flush, while an
+    // unbuffered write reports how much really went out.
+    QBuffer contents;
+    contents.open(QIODevice::WriteOnly);
     QSaveFile file(name);
-    bool written = file.open(QIODevice::WriteOnly);
+    bool written = write(contents) && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (written) {
-        written = write(file);
-        if (written)
-            written = file.commit();
-        else
+        const QByteArray& bytes = contents.data();
+        written = file.write(bytes) == bytes.size() && file.commit();
+        if (!written)
             file.cancelWriting();
     }
     if (!written)
-        QMessageBox::warning(
-            this, tr("Cannot Save"),
-            tr("The file %1 cannot be saved: %2.").arg(QDir::toNativeSeparators(name), file.errorString()));
+        QMessageBox::warning(this, tr("Cannot Save"),
+                             tr("The file %1 cannot be saved: %2.")
+                                 .arg(QDir::toNativeSeparators(name), file.error() == QFileDevice::NoError
+                                                                          ? tr("the disk is full or the file too large")
+                                                                          : file.errorString()));
     return written;
 }
 

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 struct Run {
@@ -19,9 +22,19 @@ struct Run {
     QByteArray err;
 };
 
-Run run(const QStringList& args)
+// fileSizeLimit > 0: no file of the command may grow beyond it, so a write fails part-way
+// as on a full disk.
+Run run(const QStringList& args, rlim_t fileSizeLimit = 0)
 {
     QProcess process;
+    if (fileSizeLimit > 0)
+        process.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     process.start(QStringLiteral(QUARNEL_CLI), args);
     if (!process.waitForFinished(30000))
         qFatal("quarnel-cli did not finish");
@@ -280,6 +293,11 @@ private slots:
         const Run noFolder = run({"sweep", "transient", "-o", folder.filePath("missing/out.csv")});
         QCOMPARE(noFolder.status, 1);
         QVERIFY2(noFolder.err.contains("missing/out.csv"), noFolder.err.constData());
+        // A disk that fills part-way through the file.
+        const Run full = run({"sweep", "steady", "-o", file}, 1000);
+        QCOMPARE(full.status, 1);
+        QVERIFY2(full.err.contains("kept.csv"), full.err.constData());
+        QCOMPARE(readFile(file), QByteArray("old results\r\n"));
         // A path under a regular file cannot be created, whoever runs the test.
         const Run underAFile = run({"sweep", "steady", "-o", file + "/out.csv"});
         QCOMPARE(underAFile.status, 1);

@@ -23,7 +23,9 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 using guitest::child;
 
@@ -48,6 +50,26 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// While it lives, no file of this process may grow beyond `bytes`: a write past that
+// fails part-way (EFBIG), as on a full disk, whoever runs the test.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit m_saved{};
+};
 
 // What the save dialog showed when it came up.
 struct Proposed {
@@ -263,6 +285,36 @@ class TestResultExport : public QObject {
         QCOMPARE(fileBytes(path("blocker")), QByteArray("keep"));
         QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"blocker"});
+    }
+
+    void aWriteFailingPartWayKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("results file") << QByteArray("cmdSaveData") << "results.csv";
+        QTest::newRow("bitmap") << QByteArray("cmdSaveGraph") << "chart.bmp";
+    }
+    void aWriteFailingPartWayKeepsTheOldFile()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, name);
+        const QByteArray old("the results of last week\r\n");
+        writeBytes(path(name), old);
+        guitest::Answered message;
+        {
+            // The new file is larger than this (the default sweep's results file is 1.7 kB).
+            const FileSizeLimit limit(1000);
+            save(button.constData(), path(name), true, &message);
+        }
+        QVERIFY(message.seen);
+        QCOMPARE(message.title, QString("Cannot Save"));
+        QVERIFY2(message.text.contains(QDir::toNativeSeparators(path(name))), qPrintable(message.text));
+        QCOMPARE(fileBytes(path(name)), old);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{name});
+        // With room again the same export replaces the file whole.
+        save(button.constData(), path(name), true);
+        QVERIFY(fileBytes(path(name)).size() > 1000);
     }
 
     void bitmapIsTheChartAndStaysOnTheClipboard()
