@@ -39,11 +39,12 @@ inline std::string caseFilePath(const std::string& name)
     return std::string(QUARNEL_TEST_DATA_DIR) + "/cases/" + name;
 }
 
-inline std::vector<CaseRow> readCases(const std::string& name)
+inline std::vector<CaseRow> readCasesFrom(const std::string& path)
 {
-    std::ifstream in(caseFilePath(name), std::ios::binary);
+    const std::string name = path.substr(path.rfind('/') + 1);
+    std::ifstream in(path, std::ios::binary);
     if (!in)
-        qFatal("cannot open case file %s", caseFilePath(name).c_str());
+        qFatal("cannot open case file %s", path.c_str());
     std::string line;
     std::getline(in, line);
     const std::vector<std::string> header = splitTabs(line);
@@ -64,6 +65,8 @@ inline std::vector<CaseRow> readCases(const std::string& name)
     }
     return rows;
 }
+
+inline std::vector<CaseRow> readCases(const std::string& name) { return readCasesFrom(caseFilePath(name)); }
 
 // A float written as the shortest decimal that reads back to it.
 // strtof rather than from_chars: it rounds a subnormal correctly instead of refusing it.
