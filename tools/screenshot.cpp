@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     MainWindow window;
-    window.resize(window.sizeHint());
+    window.resize(window.sizeHint().expandedTo(QSize(1040, 640)));
     window.show();
     int wait = 1500;
     for (int i = 2; i + 1 < args.size(); i += 2) {
@@ -34,9 +34,12 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "no soil named %s\n", qPrintable(args[i + 1]));
                 return 2;
             }
-            tree->setCurrentItem(items.first());
-            tree->scrollToItem(items.first());
-            emit tree->itemDoubleClicked(items.first(), 0);
+            QTreeWidgetItem* item = items.first();
+            item->parent()->setExpanded(true);
+            tree->setCurrentItem(item);
+            emit tree->itemDoubleClicked(item, 0);
+            // After the window's own first scroll to the last leaf.
+            QTimer::singleShot(200, tree, [tree, item] { tree->scrollToItem(item, QAbstractItemView::PositionAtCenter); });
         }
     }
     QTimer::singleShot(wait, [&] {
