@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 
 QString soilsRolePage()
 {
@@ -32,6 +34,11 @@ BrowserWindow::BrowserWindow() : QWidget(nullptr, Qt::Tool)
     // The pane keeps its designed size whatever size the user gives the window.
     brwBrowser = new DocumentPane(QStringLiteral("brwBrowser"), this);
     brwBrowser->setGeometry(QRect(QPoint(0, 0), paneSize()));
+
+    brwBrowser->setAccessibleName(tr("Help page"));
+    // Escape closes the viewer as its close box does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     setGeometry(designedGeometry());
 }

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTabBar>
 #include <QLineEdit>
 #include <QPushButton>
@@ -256,6 +257,21 @@ private slots:
         // The spacing box stays the enabled result: no option received the focus.
         QVERIFY(box("txtSpacing")->isEnabled());
         QCOMPARE(box("txtSpacing")->text(), QString(" 87"));
+    }
+
+    void viewerClosesWithEscape()
+    {
+        QTest::mouseClick(child<QPushButton>(window, "Command2"), Qt::LeftButton);
+        QPointer<QWidget> viewer = window->findChild<QWidget*>("frmBrowser");
+        if (!viewer)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == "frmBrowser")
+                    viewer = top;
+        QVERIFY(viewer);
+        viewer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return viewer.isNull(); }, 2000));
     }
 
     void guideIsNamedAndClosesWithEscape()
