@@ -344,6 +344,7 @@ QWidget* MainWindow::buildSteadyTab()
     // The range frame takes the single design's place when shown.
     layout->addWidget(Frame8, 0, 1, 3, 1);
     layout->addWidget(Frame3, 0, 1, 3, 1);
+    layout->addLayout(buildDesignButtons(false), 3, 0, Qt::AlignTop);
     layout->setRowStretch(3, 1);
 
     connect(optSSpacing, &OptionButton::gotFocus, this,
@@ -460,6 +461,7 @@ QWidget* MainWindow::buildTransientTab()
     layout->addWidget(Command1, 3, 0);
     layout->addWidget(Frame9, 0, 1, 4, 1);
     layout->addWidget(Frame5, 0, 1, 4, 1);
+    layout->addLayout(buildDesignButtons(true), 4, 0, Qt::AlignTop);
     layout->setRowStretch(4, 1);
 
     connect(optSpacing, &OptionButton::gotFocus, this,
@@ -671,7 +673,8 @@ void MainWindow::cmdCalculate_Click()
                             : optDC->isChecked()     ? SteadyMode::DrainageCoefficient
                                                      : SteadyMode::Range;
     try {
-        const SteadyResult result = steadyCalculate(m_variables, mode, steadyBoxes());
+        SteadyBoxes boxes = steadyBoxes();
+        const SteadyResult result = steadyCalculate(m_variables, mode, boxes);
         QLineEdit* box = mode == SteadyMode::Spacing ? txtSpacing
                          : mode == SteadyMode::DrainageCoefficient ? txtDCoeff
                                                                    : nullptr;
@@ -679,6 +682,7 @@ void MainWindow::cmdCalculate_Click()
             setWindowBackground(box);
             box->setEnabled(true);
             box->setText(QString::fromStdString(result.text));
+            recordSteady(mode, std::move(boxes), result);
         }
     } catch (const CalculationError& error) {
         showCalculationError(QString::fromStdString(error.what()));
@@ -691,7 +695,8 @@ void MainWindow::cmdTCal_Click()
                                : optTime->isChecked()  ? TransientMode::Time
                                                        : TransientMode::Range;
     try {
-        const TransientResult result = transientCalculate(m_variables, mode, waterTableShape(), transientBoxes());
+        TransientBoxes boxes = transientBoxes();
+        const TransientResult result = transientCalculate(m_variables, mode, waterTableShape(), boxes);
         QLineEdit* box = mode == TransientMode::Spacing ? txtTSpacing
                          : mode == TransientMode::Time  ? txtTime
                                                         : nullptr;
@@ -699,6 +704,7 @@ void MainWindow::cmdTCal_Click()
             setWindowBackground(box);
             box->setEnabled(true);
             box->setText(QString::fromStdString(result.text));
+            recordTransient(mode, std::move(boxes), result);
         }
     } catch (const CalculationError& error) {
         showCalculationError(QString::fromStdString(error.what()));

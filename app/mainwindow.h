@@ -5,18 +5,23 @@
 
 #include "drainage/steady.h"
 #include "drainage/transient.h"
+#include "drainage/water_table.h"
 #include "drainage/working_variables.h"
+#include "results/report_content.h"
 #include "soils/catalogue.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class BrowserWindow;
 class DocumentPane;
 class GuideWindow;
 class OptionButton;
 class OutputWindow;
+class QLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,8 +30,9 @@ class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class WaterTableWindow;
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public quarnel::SweepReportSource {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -50,6 +56,11 @@ public:
     OutputWindow* outputWindow() const;
     BrowserWindow* browserWindow() const;
     GuideWindow* guideWindow() const;
+    WaterTableWindow* waterTableWindow() const;
+
+    // The results window asks, as it shows a sweep, which inputs it came from.
+    void describeSweep(const quarnel::SweepResult& shown, quarnel::SweepDesign& design,
+                       quarnel::ReportSoil& soil) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +100,36 @@ private:
     void Command2_Click();
     void lblSeriesSelect_Click();
     void Command3_Click();
+
+    // The last successful calculation of each design tab, with the soil it was made for;
+    // the water-table window and the report show it (mainwindow_report.cpp).
+    struct SteadyRecord {
+        quarnel::SteadyDesign design;
+        quarnel::ReportSoil soil;
+    };
+    struct TransientRecord {
+        quarnel::TransientDesign design;
+        quarnel::ReportSoil soil;
+    };
+    // "Water Table..." and "Save Report..." of one design tab, made and connected.
+    QLayout* buildDesignButtons(bool transient);
+    void recordSteady(quarnel::SteadyMode mode, quarnel::SteadyBoxes boxes,
+                      const quarnel::SteadyResult& result);
+    void recordTransient(quarnel::TransientMode mode, quarnel::TransientBoxes boxes,
+                         const quarnel::TransientResult& result);
+    quarnel::ReportSoil currentReportSoil() const;
+    void cmdWaterTable_Click();
+    void cmdTWaterTable_Click();
+    void cmdReport_Click();
+    void cmdTReport_Click();
+    void showSteadyWaterTable(WaterTableWindow& window) const;
+    void showTransientWaterTable(WaterTableWindow& window) const;
+    WaterTableWindow* waterTableWindowForUse();
+    void saveReport(const quarnel::ReportContent& report);
+    std::optional<SteadyRecord> m_lastSteady;
+    std::optional<TransientRecord> m_lastTransient;
+    QPointer<WaterTableWindow> m_waterTable;
+    QString m_reportFileName;
 
     quarnel::WorkingVariables m_variables;
     quarnel::SoilCatalogue m_catalogue;
@@ -143,6 +184,8 @@ public:
     QLabel* Label12 = nullptr;
     QLineEdit* txtDCInc = nullptr;
     QPushButton* cmdCalculateRange = nullptr;
+    QPushButton* cmdWaterTable = nullptr;
+    QPushButton* cmdReport = nullptr;
 
     // Transient Drainage
     QGroupBox* frmCal = nullptr;
@@ -186,6 +229,8 @@ public:
     QLabel* Label8 = nullptr;
     QLineEdit* txtIncTime = nullptr;
     QPushButton* cmdTRangeCalculate = nullptr;
+    QPushButton* cmdTWaterTable = nullptr;
+    QPushButton* cmdTReport = nullptr;
 
     // General Information
     QGroupBox* Frame2 = nullptr;

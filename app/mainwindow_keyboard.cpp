@@ -89,6 +89,19 @@ void MainWindow::setUpKeyboardAndNames()
     txtEndTime->setToolTip(tr("Last drawdown time of the range, days"));
     txtIncTime->setToolTip(tr("Step between the drawdown times of the range, days (negative to count down)"));
 
+    cmdWaterTable->setToolTip(
+        tr("Show the water table between two drains for the last steady-state calculation"));
+    cmdWaterTable->setAccessibleName(tr("Water table of the last steady-state design"));
+    cmdReport->setToolTip(tr("Save a PDF report of the last steady-state calculation: the soil, the inputs, "
+                             "the method, the result, the tile length and the water table"));
+    cmdReport->setAccessibleName(tr("Save report of the last steady-state design"));
+    cmdTWaterTable->setToolTip(
+        tr("Show how the mid-drain water table falls for the last transient calculation"));
+    cmdTWaterTable->setAccessibleName(tr("Water table of the last transient design"));
+    cmdTReport->setToolTip(tr("Save a PDF report of the last transient calculation: the soil, the inputs, "
+                              "the method, the result, the tile length and the falling water table"));
+    cmdTReport->setAccessibleName(tr("Save report of the last transient design"));
+
     // The tab bars are the tab stops, not the tab widgets that proxy the focus to them (a
     // tab widget in the chain would jump the focus to its bar). A click on a tab takes the
     // focus, so it never falls from a hidden page onto an option of the new one (which
@@ -100,11 +113,11 @@ void MainWindow::setUpKeyboardAndNames()
     chain({sstOrder->findChild<QTabBar*>(), tvwSoilSeries, tvwSoilNo, brwSoil->view(), txtSerNo, tabSpacing->findChild<QTabBar*>(),
            optDC, optSSpacing, optSRange, txtImpDepth, txtHydCon,
            txtDrainDepth, txtMidDepth, Command3, txtDCoeff, txtSpacing, cmdCalculate,
-           txtMidDepth2, txtDCLow, txtDCHigh, txtDCInc, cmdCalculateRange, Command2,
+           txtMidDepth2, txtDCLow, txtDCHigh, txtDCInc, cmdCalculateRange, Command2, cmdWaterTable, cmdReport,
            optTime, optSpacing, optRange, txtTImpDepth, txtTHydCon, txtTDrainPor,
            txtTDrainDepth, txtTIMidDepth, txtTFMidDepth, txtTime, txtTSpacing, cmdTCal,
            txtDStart, txtDEnd, txtStartTime, txtEndTime, txtIncTime, cmdTRangeCalculate, Command1,
-           optDrainageRecommendation, optSeriesDescription, brwRecommend->view(), brwSeries->view(),
+           cmdTWaterTable, cmdTReport, optDrainageRecommendation, optSeriesDescription, brwRecommend->view(), brwSeries->view(),
            cmdPath, lblSeriesSelect, cmdExit});
 
     // Return in a box runs the Calculate the user sees on that tab.

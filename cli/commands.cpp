@@ -1,16 +1,22 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
+#include "cli/atomic_file.h"
 #include "cli/json.h"
 #include "common/calculation_error.h"
 #include "common/install_paths.h"
 #include "common/numbers.h"
 #include "drainage/start_values.h"
 #include "guide/guide_table.h"
+#include "results/report_content.h"
 #include "results/results_file.h"
 #include "results/sweeps.h"
 #include "soils/catalogue.h"
 #include "soils/selection.h"
+
+#ifdef QUARNEL_CLI_REPORTS
+#include "results/report_pdf.h"
+#endif
 
 #include <map>
 #include <optional>
@@ -70,12 +76,47 @@ void noPositional(const Arguments& arguments)
         throw UsageError("unexpected argument \"" + arguments.positional().front() + "\"");
 }
 
+// The file --report names, checked before anything is computed.
+std::optional<std::string> reportOption(const Arguments& arguments)
+{
+    auto file = arguments.value("--report");
+    if (file && file->empty())
+        throw UsageError("--report needs a file name");
+#ifndef QUARNEL_CLI_REPORTS
+    if (file)
+        throw UsageError("this quarnel-cli was built without Qt GUI and writes no reports");
+#endif
+    return file;
+}
+
+ReportSoil soilOfReport(const std::optional<SoilSelection>& soil)
+{
+    return soil ? reportSoil(catalogue(), soil->index, soil->title)
+                : reportSoil(catalogue(), 0, std::string(NoSoilTitle));
+}
+
+// The document the window's "Save Report..." writes for the same design.
+void writeReport(const std::string& file, const ReportContent& report)
+{
+#ifdef QUARNEL_CLI_REPORTS
+    const std::string failure = saveReportPdfWithoutApplication(report, file);
+    if (!failure.empty())
+        throw FileError(failure);
+#else
+    (void)file;
+    (void)report;
+#endif
+}
+
 Output steady(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args, {"--soil", "--drain-depth", "--imp-depth", "--mid-depth", "--k", "--dc", "--spacing"},
-                              {"--json"});
+    const Arguments arguments(
+        args,
+        {"--soil", "--drain-depth", "--imp-depth", "--mid-depth", "--k", "--dc", "--spacing", "--report"},
+        {"--json"});
     noPositional(arguments);
     const std::string mode = chooseOne(arguments, "--dc", "--spacing");
+    const auto report = reportOption(arguments);
     const auto soil = soilOption(arguments);
     const SteadyBoxes start = steadyStartValues();
     const SteadyBoxes boxes{arguments.valueOr("--drain-depth", start.drainDepth),
@@ -85,8 +126,11 @@ Output steady(const std::vector<std::string>& args)
                             arguments.valueOr("--dc", start.dCoeff), arguments.valueOr("--spacing", start.spacing)};
     WorkingVariables w;
     const bool spacingMode = mode == "--dc";
-    const SteadyResult result =
-        steadyCalculate(w, spacingMode ? SteadyMode::Spacing : SteadyMode::DrainageCoefficient, boxes);
+    const SteadyMode steadyMode = spacingMode ? SteadyMode::Spacing : SteadyMode::DrainageCoefficient;
+    const SteadyResult result = steadyCalculate(w, steadyMode, boxes);
+    if (report)
+        writeReport(*report, steadyReport(soilOfReport(soil), SteadyDesign{boxes, steadyMode, result, w},
+                                          currentReportStamp()));
     if (!arguments.flag("--json"))
         return {result.text + "\n", {}};
     JsonObject json;
@@ -102,10 +146,11 @@ Output transient(const std::vector<std::string>& args)
 {
     const Arguments arguments(args,
                               {"--soil", "--drain-depth", "--imp-depth", "--initial-depth", "--final-depth", "--k",
-                               "--porosity", "--time", "--spacing"},
+                               "--porosity", "--time", "--spacing", "--report"},
                               {"--json", "--parabolic"});
     noPositional(arguments);
     const std::string mode = chooseOne(arguments, "--time", "--spacing");
+    const auto report = reportOption(arguments);
     const auto soil = soilOption(arguments);
     const TransientBoxes start = transientStartValues();
     const TransientBoxes boxes{arguments.valueOr("--drain-depth", start.drainDepth),
@@ -119,8 +164,12 @@ Output transient(const std::vector<std::string>& args)
     const WaterTableShape shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
     WorkingVariables w;
     const bool spacingMode = mode == "--time";
-    const TransientResult result =
-        transientCalculate(w, spacingMode ? TransientMode::Spacing : TransientMode::Time, shape, boxes);
+    const TransientMode transientMode = spacingMode ? TransientMode::Spacing : TransientMode::Time;
+    const TransientResult result = transientCalculate(w, transientMode, shape, boxes);
+    if (report)
+        writeReport(*report, transientReport(soilOfReport(soil),
+                                             TransientDesign{boxes, transientMode, shape, result, w},
+                                             currentReportStamp()));
     if (!arguments.flag("--json"))
         return {result.text + "\n", {}};
     JsonObject json;
@@ -229,7 +278,7 @@ const std::map<std::string, std::string>& helpTexts()
     static const std::map<std::string, std::string> texts{
         {"steady",
          "usage: quarnel-cli steady [--soil NAME] [--drain-depth T] [--imp-depth T] [--mid-depth T] [--k T]\n"
-         "                          (--dc T | --spacing T) [--json]\n"
+         "                          (--dc T | --spacing T) [--json] [--report FILE.pdf]\n"
          "\n"
          "Steady-state design with Hooghoudt's equation and the equivalent depth.\n"
          "  --dc T           drainage coefficient (in/day): prints the required spacing (ft)\n"
@@ -239,11 +288,14 @@ const std::map<std::string, std::string>& helpTexts()
          "  --mid-depth T    depth to the mid-drain water table (ft), start value 1\n"
          "  --k T            hydraulic conductivity (ft/day), start value 3\n"
          "  --soil NAME      take the depth and conductivity of a catalogue soil\n"
-         "  --json           print shown, spacing or dcoeff, eqDepth and steps as JSON\n"},
+         "  --json           print shown, spacing or dcoeff, eqDepth and steps as JSON\n"
+         "  --report FILE    also write the design's report as a PDF (US Letter): the soil, the inputs,\n"
+         "                   the method, the result, the tile length, the results at half and at\n"
+         "                   twice the conductivity, and the water table between two drains\n"},
         {"transient",
          "usage: quarnel-cli transient [--soil NAME] [--drain-depth T] [--imp-depth T] [--initial-depth T]\n"
          "                             [--final-depth T] [--k T] [--porosity T] (--time T | --spacing T)\n"
-         "                             [--parabolic] [--json]\n"
+         "                             [--parabolic] [--json] [--report FILE.pdf]\n"
          "\n"
          "Transient design for a falling water table (elliptic shape unless --parabolic).\n"
          "  --time T           drawdown time (days): prints the required spacing (ft)\n"
@@ -255,13 +307,17 @@ const std::map<std::string, std::string>& helpTexts()
          "  --k T              hydraulic conductivity (ft/day), start value 3\n"
          "  --porosity T       drainable porosity, start value 0.03\n"
          "  --soil NAME        take the depth, conductivity and porosity of a catalogue soil\n"
-         "  --json             print shown, spacing or time, eqDepth and steps as JSON\n"},
+         "  --json             print shown, spacing or time, eqDepth and steps as JSON\n"
+         "  --report FILE      also write the design's report as a PDF (US Letter): the soil, the inputs,\n"
+         "                     the method, the result, the tile length, the results at half and at\n"
+         "                     twice the conductivity, and the falling water table\n"},
         {"sweep",
          "usage: quarnel-cli sweep steady [--soil NAME] [--imp-depth T] [--mid-depth T] [--k T]\n"
-         "                                [--from T] [--to T] [--step T] [-o FILE]\n"
+         "                                [--from T] [--to T] [--step T] [-o FILE] [--report FILE.pdf]\n"
          "       quarnel-cli sweep transient [--soil NAME] [--imp-depth T] [--initial-depth T]\n"
          "                                   [--final-depth T] [--k T] [--porosity T]\n"
          "                                   [--from T] [--to T] [--step T] [--parabolic] [-o FILE]\n"
+         "                                   [--report FILE.pdf]\n"
          "\n"
          "A range of spacing designs over drain depths in steps of 0.25 ft, written as the results\n"
          "file that the window saves (CSV, CR LF line ends) to standard output or to FILE.\n"
@@ -269,7 +325,9 @@ const std::map<std::string, std::string>& helpTexts()
          "          --mid-depth 1 (ft)\n"
          "  transient: times --from 1 --to 2 --step 0.25 (days), water table from --initial-depth 1\n"
          "             to --final-depth 2 (ft)\n"
-         "  -o FILE  write FILE, replacing it only once the whole file is written\n"},
+         "  -o FILE  write FILE, replacing it only once the whole file is written\n"
+         "  --report FILE  also write the sweep's report as a PDF (US Letter): the soil, the inputs,\n"
+         "                 the method, the chart and the table of designs\n"},
         {"soils",
          "usage: quarnel-cli soils [--json]\n"
          "\n"
@@ -348,7 +406,8 @@ Output sweepCommand(const std::vector<std::string>& args)
         throw UsageError("say which sweep: sweep steady or sweep transient");
     const bool steadyKind = args.front() == "steady";
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    std::set<std::string> options{"--soil", "--imp-depth", "--k", "--from", "--to", "--step", "-o"};
+    std::set<std::string> options{"--soil", "--imp-depth", "--k", "--from", "--to", "--step", "-o",
+                                  "--report"};
     std::set<std::string> flags;
     if (steadyKind) {
         options.insert("--mid-depth");
@@ -358,37 +417,45 @@ Output sweepCommand(const std::vector<std::string>& args)
     }
     const Arguments arguments(rest, options, flags);
     noPositional(arguments);
+    const auto report = reportOption(arguments);
     const auto soil = soilOption(arguments);
     const std::string title = soil ? soil->title : std::string(NoSoilTitle);
     WorkingVariables w;
     SweepResult sweep;
+    SweepDesign design;
+    design.transient = !steadyKind;
     if (steadyKind) {
         const SteadyBoxes start = steadyStartValues();
         const SteadyRangeStart range;
-        sweep = steadySweep(w, SteadyRangeBoxes{pick(arguments, "--imp-depth", soil, SteadyImpDepth, start.impDepth),
-                                                arguments.valueOr("--mid-depth", range.midDepth),
-                                                pick(arguments, "--k", soil, SteadyHydCon, start.hydCon),
-                                                arguments.valueOr("--from", range.from),
-                                                arguments.valueOr("--to", range.to),
-                                                arguments.valueOr("--step", range.step)});
+        design.steadyBoxes =
+            SteadyRangeBoxes{pick(arguments, "--imp-depth", soil, SteadyImpDepth, start.impDepth),
+                             arguments.valueOr("--mid-depth", range.midDepth),
+                             pick(arguments, "--k", soil, SteadyHydCon, start.hydCon),
+                             arguments.valueOr("--from", range.from), arguments.valueOr("--to", range.to),
+                             arguments.valueOr("--step", range.step)};
+        sweep = steadySweep(w, design.steadyBoxes);
     } else {
         const TransientBoxes start = transientStartValues();
         const TransientRangeStart range;
-        const WaterTableShape shape =
-            arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
-        sweep = transientSweep(
-            w, shape,
+        design.shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
+        design.transientBoxes =
             TransientRangeBoxes{pick(arguments, "--imp-depth", soil, TransientImpDepth, start.impDepth),
                                 arguments.valueOr("--initial-depth", range.initialDepth),
                                 arguments.valueOr("--final-depth", range.finalDepth),
                                 pick(arguments, "--k", soil, TransientHydCon, start.hydCon),
                                 pick(arguments, "--porosity", soil, TransientDrainPor, start.drainPor),
                                 arguments.valueOr("--from", range.from), arguments.valueOr("--to", range.to),
-                                arguments.valueOr("--step", range.step)});
+                                arguments.valueOr("--step", range.step)};
+        sweep = transientSweep(w, design.shape, design.transientBoxes);
     }
     const auto file = arguments.value("-o");
     if (file && file->empty())
         throw UsageError("-o needs a file name");
+    if (report) {
+        design.points = sweep.points;
+        design.curves = sweep.curves;
+        writeReport(*report, sweepReport(soilOfReport(soil), design, sweep.grid, currentReportStamp()));
+    }
     return {resultsFileBytes(title, sweep.grid), file.value_or("")};
 }
 

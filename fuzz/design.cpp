@@ -1,6 +1,7 @@
 // A whole steady or transient design from arbitrary box texts: the first byte chooses
 // the calculation, the rest are the boxes, separated by NUL bytes.
 #include "common/calculation_error.h"
+#include "fuzz/fields.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
 
@@ -29,16 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const int choice = data[0] % 6;
-    std::vector<std::string> fields(8);
-    std::size_t field = 0;
-    for (std::size_t i = 1; i < size; ++i) {
-        if (data[i] == 0) {
-            if (++field == fields.size())
-                break;
-        } else {
-            fields[field] += static_cast<char>(data[i]);
-        }
-    }
+    const std::vector<std::string> fields = fuzzFields(data + 1, size - 1, 8);
     quarnel::WorkingVariables w;
     std::string shown;
     try {

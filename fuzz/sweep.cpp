@@ -2,6 +2,7 @@
 // sweep and shape, the rest are the boxes, separated by NUL bytes. The 16-bit row count
 // bounds the work; the iteration limit bounds every point.
 #include "common/calculation_error.h"
+#include "fuzz/fields.h"
 #include "results/sweeps.h"
 
 #include <cmath>
@@ -15,16 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const int choice = data[0] % 3;
-    std::vector<std::string> fields(8);
-    std::size_t field = 0;
-    for (std::size_t i = 1; i < size; ++i) {
-        if (data[i] == 0) {
-            if (++field == fields.size())
-                break;
-        } else {
-            fields[field] += static_cast<char>(data[i]);
-        }
-    }
+    const std::vector<std::string> fields = fuzzFields(data + 1, size - 1, 8);
     quarnel::WorkingVariables w;
     quarnel::SweepResult sweep;
     try {

@@ -2,15 +2,20 @@
 
 #include "common/numbers.h"
 #include "results/curve_chart.h"
+#include "results/report_pdf.h"
 #include "results/result_grid.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -40,6 +45,9 @@ OutputWindow::OutputWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("frmOutput"));
     setWindowTitle(QStringLiteral("Depth/Spacing Combinations"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Escape closes the window as its close box does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     grdOutput = new ResultGrid;
     grdOutput->setObjectName(QStringLiteral("grdOutput"));
@@ -69,6 +77,10 @@ OutputWindow::OutputWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     cmdSaveData =
         makeButton(QStringLiteral("cmdSaveData"), QStringLiteral("Save Results in Comma Delimited File"));
     cmdSaveGraph = makeButton(QStringLiteral("cmdSaveGraph"), QStringLiteral("Save Graph as Bitmap"));
+    cmdSaveReport = makeButton(QStringLiteral("cmdSaveReport"), QStringLiteral("Save Report as PDF"));
+    cmdSaveReport->setToolTip(tr("Save a PDF report of this range of designs: the soil, the inputs, the "
+                                 "method, the chart and the table"));
+    cmdSaveReport->setEnabled(false);
     Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Continue"));
 
     auto* layout = new QGridLayout(this);
@@ -78,12 +90,14 @@ OutputWindow::OutputWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdSaveData);
     buttons->addWidget(cmdSaveGraph);
+    buttons->addWidget(cmdSaveReport);
     buttons->addStretch(1);
     buttons->addWidget(Command3);
     layout->addLayout(buttons, 1, 0, 1, 2);
 
     connect(cmdSaveData, &QPushButton::clicked, this, &OutputWindow::cmdSaveData_Click);
     connect(cmdSaveGraph, &QPushButton::clicked, this, &OutputWindow::cmdSaveGraph_Click);
+    connect(cmdSaveReport, &QPushButton::clicked, this, &OutputWindow::cmdSaveReport_Click);
     connect(Command3, &QPushButton::clicked, this, &OutputWindow::Command3_Click);
 
     resize(sizeHint().expandedTo(QSize(720, 460)));
@@ -98,6 +112,15 @@ void OutputWindow::Load()
 
 void OutputWindow::showSweep(quarnel::SweepResult&& result)
 {
+    m_sweepReport.reset();
+    if (const auto* source = dynamic_cast<const quarnel::SweepReportSource*>(parentWidget())) {
+        SweepReport report;
+        report.design.points = result.points;
+        report.design.curves = result.curves;
+        source->describeSweep(result, report.design, report.soil);
+        m_sweepReport = std::move(report);
+    }
+    cmdSaveReport->setEnabled(m_sweepReport.has_value());
     txtNumY->setText(QString::fromStdString(quarnel::NumberText(result.numY)));
     txtnumX->setText(QString::fromStdString(quarnel::NumberText(result.numX)));
     // Row 0 keeps the headings of Load; the sweep writes its own into cell (0, 0).
@@ -129,4 +152,52 @@ void OutputWindow::PlotCurves(const quarnel::CurveData& curves)
 void OutputWindow::Command3_Click()
 {
     hide();
+}
+
+void OutputWindow::cmdSaveReport_Click()
+{
+    if (!m_sweepReport)
+        return;
+    const quarnel::ReportContent report = quarnel::sweepReport(
+        m_sweepReport->soil, m_sweepReport->design, grdOutput->texts(), quarnel::currentReportStamp());
+    const QString name = askReportFileName(*dlgCommon, m_reportFileName);
+    if (name.isEmpty())
+        return;
+    m_reportFileName = name;
+    saveReportShowingFailure(this, report, name);
+}
+
+QString askReportFileName(QFileDialog& dialog, const QString& proposed)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters =
+        nameFiltersFrom(QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"));
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+    // A name typed without a suffix becomes a .pdf; the dialog's other saves add none.
+    const QString suffix = dialog.defaultSuffix();
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (!proposed.isEmpty()) {
+        dialog.selectFile(proposed);
+    } else {
+        dialog.setDirectory(QDir::homePath());
+        if (auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            nameBox->clear();
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    dialog.setDefaultSuffix(suffix);
+    return accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+bool saveReportShowingFailure(QWidget* parent, const quarnel::ReportContent& report, const QString& name)
+{
+    QString error;
+    if (saveReportPdf(report, name, &error))
+        return true;
+    QMessageBox::warning(
+        parent, QObject::tr("Cannot Save"),
+        QObject::tr("The file %1 cannot be saved: %2.").arg(QDir::toNativeSeparators(name), error));
+    return false;
 }

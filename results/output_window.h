@@ -2,6 +2,7 @@
 // exports of both, and "Continue". Created on first use and dropped when closed.
 #pragma once
 
+#include "results/report_content.h"
 #include "results/result_table.h"
 #include "results/sweeps.h"
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class CurveChart;
 class QFileDialog;
@@ -30,7 +32,8 @@ class OutputWindow : public QWidget {
 
     // Shows a sweep that has been computed in full: the counts, the grid as GetGrid
     // leaves it, ResultTable and the curves. The window is shown (centred the first
-    // time) and not blocking.
+    // time) and not blocking. A parent that is a SweepReportSource is asked for the
+    // sweep's inputs, which the report states.
     void showSweep(quarnel::SweepResult&& result);
 
     // Draws one curve per series value, labelled in the legend.
@@ -47,6 +50,7 @@ class OutputWindow : public QWidget {
     QFileDialog* dlgCommon = nullptr;
     QPushButton* cmdSaveData = nullptr;
     QPushButton* cmdSaveGraph = nullptr;
+    QPushButton* cmdSaveReport = nullptr;
     QPushButton* Command3 = nullptr;
 
   private:
@@ -61,6 +65,16 @@ class OutputWindow : public QWidget {
     // one; says why when the file cannot be written.
     bool writeFile(const QString& name, const std::function<bool(QIODevice&)>& write);
 
+    void cmdSaveReport_Click();
+
+    // The shown sweep as its report needs it, while its inputs are known.
+    struct SweepReport {
+        quarnel::SweepDesign design;
+        quarnel::ReportSoil soil;
+    };
+    std::optional<SweepReport> m_sweepReport;
+    QString m_reportFileName;
+
     quarnel::ResultTable m_table;
     std::function<QString()> m_soilTitle;
     QString m_fileName;
@@ -71,3 +85,10 @@ class OutputWindow : public QWidget {
 // ("Description (*.ext *.ext2)"), the description kept whole where it already ends
 // with its patterns.
 QStringList nameFiltersFrom(const QString& filter);
+
+// Asks for the name of a PDF report in `dialog`, proposing `proposed` (or none); empty
+// when the dialog is cancelled.
+QString askReportFileName(QFileDialog& dialog, const QString& proposed);
+
+// Writes the report; a message box on `parent` says why when it cannot be written.
+bool saveReportShowingFailure(QWidget* parent, const quarnel::ReportContent& report, const QString& name);

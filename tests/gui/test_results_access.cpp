@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -97,6 +98,15 @@ private slots:
         QApplication::sendEvent(chart->viewport(), &hover);
         QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
         QCOMPARE(QToolTip::text(), text);
+    }
+
+    void escapeClosesTheWindow()
+    {
+        QPointer<OutputWindow> alive(output);
+        output->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(output));
+        QTest::keyClick(output->grdOutput, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
     }
 
     void gridAndChartAreNamed()

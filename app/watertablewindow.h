@@ -1,0 +1,48 @@
+// The water-table window frmWaterTable: the picture of the last steady or transient
+// calculation, following each new one while it is open. Created on first use, dropped on close.
+#pragma once
+
+#include "drainage/water_table.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class WaterTablePicture;
+
+class WaterTableWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // A top-level window; with a parent it is dropped with it.
+    explicit WaterTableWindow(QWidget* parent = nullptr);
+
+    // The picture changes in place; present() shows the window and brings it to the front.
+    void showSteady(quarnel::SteadyProfile profile);
+    void showDrawdown(quarnel::Drawdown drawdown);
+    // A design whose water table cannot be drawn: the reason instead of a picture.
+    void showReason(const QString& heading, const QString& reason);
+    void present();
+
+    // What is drawn, in data units: ft from the first drain against ft above drain level
+    // (steady), or days against ft above drain level (transient); empty with a reason.
+    const std::vector<quarnel::WaterTablePoint>& curve() const;
+    const std::optional<quarnel::SteadyProfile>& steadyProfile() const { return m_profile; }
+    const std::optional<quarnel::Drawdown>& drawdown() const { return m_drawdown; }
+
+    // Controls, by the names the program gives them.
+    QLabel* lblHeading = nullptr;
+    QLabel* lblCaption = nullptr;
+    WaterTablePicture* picWaterTable = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    std::optional<quarnel::SteadyProfile> m_profile;
+    std::optional<quarnel::Drawdown> m_drawdown;
+    bool m_placed = false;
+};

@@ -1,0 +1,109 @@
+// What a design report says, as plain data shared by the window and the command line: the
+// soil, the inputs, the method, the result as shown, tile length, conductivity's weight, picture.
+#pragma once
+
+#include "drainage/water_table.h"
+#include "results/curve_data.h"
+#include "results/grid_texts.h"
+#include "results/sweeps.h"
+#include "soils/catalogue.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarnel {
+
+// The literal a soil value carries when its box no longer holds what the chosen soil wrote.
+inline constexpr const char* TypedByUser = "values typed by the user";
+
+// The soil a design was made for.
+struct ReportSoil {
+    std::string title; // the soil title as the window shows it
+    int index = 0;     // catalogue index; 0 before any soil is chosen
+    std::string name;
+    std::string group;
+    std::string number;
+    float hydCon = 0;
+    float drainPor = 0;
+    float impDepth = 0;
+    std::array<std::string, 5> boxes; // what choosing the soil wrote, in the order of SoilBoxNames
+};
+
+// `index` 0 (no soil chosen, or a name the catalogue lacks) leaves the catalogue values empty.
+ReportSoil reportSoil(const SoilCatalogue& catalogue, int index, std::string title);
+
+// The date and the program version for the footer.
+struct ReportStamp {
+    std::string date;
+    std::string version;
+};
+ReportStamp currentReportStamp();
+
+struct ReportRow {
+    std::string label;
+    std::string value; // with its unit
+    std::string note;
+};
+
+struct ReportSection {
+    std::string heading;
+    std::vector<std::string> paragraphs;
+    std::vector<ReportRow> rows;
+};
+
+struct ReportTable {
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+};
+
+struct ReportContent {
+    std::string title;
+    std::string subtitle;
+    std::vector<ReportSection> sections;
+    // The picture follows the first `pictureAfter` sections (all of them when there are fewer).
+    std::size_t pictureAfter = 0;
+    std::string pictureHeading;
+    std::string pictureCaption;
+    // At most one picture: the steady profile, the drawdown, or a sweep's curves.
+    std::optional<SteadyProfile> profile;
+    std::optional<Drawdown> drawdown;
+    std::optional<CurveData> chart;
+    std::string chartSeries; // what the curves of the chart are labelled by
+    std::string tableHeading;
+    ReportTable table;
+    std::string footer;
+};
+
+// A range sweep as the results window showed it, with the range inputs it came from.
+struct SweepDesign {
+    bool transient = false;
+    SteadyRangeBoxes steadyBoxes;
+    TransientRangeBoxes transientBoxes;
+    WaterTableShape shape = WaterTableShape::Elliptic;
+    std::vector<SweepPoint> points;
+    CurveData curves;
+};
+
+// The window that shows its sweeps in the results window, asked as each sweep is shown for
+// what the report needs beyond the results: the range inputs, the shape and the soil.
+class SweepReportSource {
+  public:
+    virtual ~SweepReportSource() = default;
+    // Called right after the sweep `shown` was computed from the source's boxes; fills the
+    // inputs of `design` (not its points and curves).
+    virtual void describeSweep(const SweepResult& shown, SweepDesign& design, ReportSoil& soil) const = 0;
+};
+
+ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, const ReportStamp& stamp);
+ReportContent transientReport(const ReportSoil& soil, const TransientDesign& design,
+                              const ReportStamp& stamp);
+// `grid` is the results grid as shown, headings in row 0.
+ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, const GridTexts& grid,
+                          const ReportStamp& stamp);
+
+// Feet of drain per acre for parallel drains `spacing` ft apart: 43,560 / L, to 0.1 ft.
+std::string tileLengthText(double spacing);
+
+} // namespace quarnel

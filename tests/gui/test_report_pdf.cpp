@@ -1,0 +1,307 @@
+// The PDF reports saved from the design tabs and from the results window, read back with
+// pdftotext and rendered with pdftoppm: the soil title, the shown result, the tile length
+// and where the soil values came from; a cancelled dialog and a replaced file; a report
+// that cannot be written.
+#include "app/mainwindow.h"
+#include "guitest.h"
+#include "results/output_window.h"
+#include "results/report_pdf.h"
+
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using guitest::child;
+
+namespace {
+
+// Answers the dialog's question whether to replace an existing file with Yes.
+class ReplaceAnswerer {
+  public:
+    ReplaceAnswerer()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                    m_timer.stop();
+                    yes->click();
+                }
+        });
+        m_timer.start();
+    }
+
+  private:
+    QTimer m_timer;
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Tool {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// poppler-utils is named in ./dev; without it the check cannot be made.
+Tool runTool(const QString& name, const QStringList& args)
+{
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty())
+        return {-1, {}, name + " is not installed (poppler-utils)"};
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class TestReportPdf : public QObject {
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    guitest::UnexpectedModalGuard* guard = nullptr;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QLineEdit* box(const char* name) { return child<QLineEdit>(window, name); }
+    void click(QWidget* owner, const char* button)
+    {
+        QTest::mouseClick(child<QPushButton>(owner, button), Qt::LeftButton);
+    }
+    void showTab(int index)
+    {
+        child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+    }
+    QString path(const QString& name) const { return folder->filePath(name); }
+
+    // Clicks a report button and answers its dialog with `name`, or cancels it when `name`
+    // is empty; says Yes when asked to replace a file.
+    void save(QWidget* owner, const char* button, const QString& name)
+    {
+        ReplaceAnswerer replacer;
+        const guitest::Answered answered =
+            guitest::answerModal([&] { click(owner, button); },
+                                 [&](QWidget* modal) {
+                                     auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                     QVERIFY(dialog);
+                                     // The folder is listed in the background; a name typed before would be
+                                     // overwritten.
+                                     QTest::qWait(200);
+                                     auto* edit = child<QLineEdit>(dialog, "fileNameEdit");
+                                     if (name.isEmpty()) {
+                                         QTest::keyClicks(edit, "typed then cancelled.pdf");
+                                         dialog->reject();
+                                         return;
+                                     }
+                                     edit->clear();
+                                     QTest::keyClicks(edit, name);
+                                     if (QCompleter* completer = edit->completer())
+                                         completer->popup()->hide();
+                                     QTest::keyClick(edit, Qt::Key_Return);
+                                     if (dialog->isVisible()) {
+                                         dialog->reject();
+                                         QFAIL("the dialog did not take the name");
+                                     }
+                                 });
+        QVERIFY2(answered.seen, "the save dialog did not come up");
+    }
+
+    QString pdfText(const QString& file)
+    {
+        const Tool tool =
+            runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        if (tool.status != 0)
+            qWarning("pdftotext: %s", qPrintable(tool.err));
+        return tool.out;
+    }
+
+    void chooseSoil(const QString& name)
+    {
+        auto* tree = child<QTreeWidget>(window, "tvwSoilSeries");
+        const auto items = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(items.size(), 1);
+        QTreeWidgetItem* item = items.first();
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree->scrollToItem(item);
+        const QPoint centre = tree->visualItemRect(item).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
+        QCOMPARE(window->SeriesName, name);
+    }
+
+  private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        guard = new guitest::UnexpectedModalGuard;
+        window = new MainWindow;
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    void cleanup()
+    {
+        delete window;
+        const QString unexpected = guard->takeSeen();
+        delete guard;
+        folder.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+    }
+
+    // Drummer chosen, then the start values typed over its depth and conductivity: the
+    // worked example's 87 ft and 502.1 ft of drain per acre, under Drummer's title.
+    void steadyReportStatesTheDesign()
+    {
+        chooseSoil(QStringLiteral("Drummer"));
+        showTab(0);
+        box("txtImpDepth")->setText("6");
+        box("txtHydCon")->setText("3");
+        click(window, "cmdCalculate");
+        QCOMPARE(box("txtSpacing")->text(), QString(" 87"));
+        save(window, "cmdReport", path("steady.pdf"));
+
+        QVERIFY(readFile(path("steady.pdf")).startsWith("%PDF-"));
+        const QString text = pdfText(path("steady.pdf"));
+        QVERIFY2(text.contains("Subsurface Drainage Design Report"), qPrintable(text));
+        QVERIFY2(text.contains(window->txtSerNo->text().trimmed()), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Required spacing, as shown +87 ft")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Drain per acre +502\\.1 ft")), qPrintable(text));
+        QVERIFY2(
+            text.contains(QRegularExpression("Hydraulic conductivity K +3 ft/day +values typed by the user")),
+            qPrintable(text));
+        QVERIFY(text.contains("r = 2/30 ft"));
+        QVERIFY(text.contains("Water table between two drains"));
+        QVERIFY(text.contains("page 1"));
+
+        const Tool render =
+            runTool(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                     QStringLiteral("-singlefile"), path("steady.pdf"), path("page1")});
+        QVERIFY2(render.status == 0 && render.err.isEmpty(), qPrintable(render.err));
+        const QImage page(path("page1.png"));
+        // US Letter at 50 dpi: 8.5 × 11 in.
+        QCOMPARE(page.size(), QSize(425, 550));
+    }
+
+    void transientReportStatesTheDesign()
+    {
+        showTab(1);
+        click(window, "cmdTCal");
+        QCOMPARE(box("txtTSpacing")->text(), QString(" 86"));
+        save(window, "cmdTReport", path("transient.pdf"));
+        const QString text = pdfText(path("transient.pdf"));
+        const QString tile = QString::number(43560.0 / window->variables().Spacing, 'f', 1);
+        QVERIFY2(text.contains(QRegularExpression("Required spacing, as shown +86 ft")), qPrintable(text));
+        QVERIFY2(
+            text.contains(QRegularExpression("Drain per acre +" + QRegularExpression::escape(tile) + " ft")),
+            qPrintable(text));
+        QVERIFY(text.contains("elliptic"));
+        QVERIFY(text.contains("Falling water table midway between the drains"));
+        QVERIFY(text.contains("No soil series of the catalogue was chosen: values typed by the user."));
+    }
+
+    void resultsWindowReportsTheSweep()
+    {
+        showTab(0);
+        guitest::clickOption(child<QRadioButton>(window, "optSRange"));
+        click(window, "cmdCalculateRange");
+        OutputWindow* out = window->outputWindow();
+        QVERIFY(out);
+        save(out, "cmdSaveReport", path("sweep.pdf"));
+        const QString text = pdfText(path("sweep.pdf"));
+        QVERIFY2(text.contains("Spacing against drain depth"), qPrintable(text));
+        QVERIFY(text.contains(
+            QRegularExpression("D\\. Coeff\\.\\(in\\) +Depth\\(ft\\) +Spacing\\(ft\\) +Tile\\(ft/acre\\)")));
+        // Grid row 31, the worked example: 0.375 in/day at 4 ft, 87 ft, 86.758 ft before rounding.
+        QVERIFY2(text.contains(QRegularExpression("\\.375 +4 +87 +502\\.1")), qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression("Drainage coefficients in steps of +0\\.125 in/day")));
+    }
+
+    void nothingToReportYet_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("steady") << 0 << QByteArray("cmdReport");
+        QTest::newRow("transient") << 1 << QByteArray("cmdTReport");
+    }
+    void nothingToReportYet()
+    {
+        QFETCH(int, tab);
+        QFETCH(QByteArray, button);
+        showTab(tab);
+        const guitest::Answered answered = guitest::answerModal([&] { click(window, button.constData()); });
+        QVERIFY(answered.seen);
+        QVERIFY2(answered.text.contains("click Calculate first"), qPrintable(answered.text));
+        QVERIFY(QDir(folder->path()).isEmpty());
+    }
+
+    void cancelledDialogWritesNothing()
+    {
+        QFile old(path("kept.pdf"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        showTab(0);
+        click(window, "cmdCalculate");
+        save(window, "cmdReport", QString());
+        QCOMPARE(readFile(path("kept.pdf")), QByteArray("old"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
+    }
+
+    void replacesAnExistingFileWhole()
+    {
+        QFile old(path("report.pdf"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        showTab(0);
+        click(window, "cmdCalculate");
+        save(window, "cmdReport", path("report.pdf"));
+        const QByteArray written = readFile(path("report.pdf"));
+        QVERIFY(written.startsWith("%PDF-"));
+        QVERIFY(written.trimmed().endsWith("%%EOF"));
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+    }
+
+    // A folder that cannot exist (its parent is a file), which stops root as well.
+    void aFileThatCannotBeWrittenSaysWhy()
+    {
+        QFile plain(path("plain.txt"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        quarnel::ReportContent report;
+        report.title = "Subsurface Drainage Design Report";
+        QString error;
+        QVERIFY(!saveReportPdf(report, path("plain.txt/report.pdf"), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain.txt"});
+    }
+};
+
+QUARNEL_GUI_TEST_MAIN(TestReportPdf)
+#include "test_report_pdf.moc"
