@@ -5,6 +5,7 @@
 #include "results/curve_chart.h"
 #include "results/result_grid.h"
 #include "results/results_file.h"
+#include "results/whole_file.h"
 
 #include <QClipboard>
 #include <QBuffer>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QSaveFile>
 
 QStringList nameFiltersFrom(const QString& filter)
 {
@@ -67,25 +67,13 @@ QString OutputWindow::SetUpSaveDialog(const QString& kind)
 
 bool OutputWindow::writeFile(const QString& name, const std::function<bool(QIODevice&)>& write)
 {
-    // The whole file is made in memory first, then written unbuffered: a buffered QSaveFile
-    // can commit a truncated file when the disk fills during its final flush, while an
-    // unbuffered write reports how much really went out.
     QBuffer contents;
     contents.open(QIODevice::WriteOnly);
-    QSaveFile file(name);
-    bool written = write(contents) && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (written) {
-        const QByteArray& bytes = contents.data();
-        written = file.write(bytes) == bytes.size() && file.commit();
-        if (!written)
-            file.cancelWriting();
-    }
+    QString error;
+    const bool written = write(contents) && saveWholeFile(name, contents.data(), &error);
     if (!written)
         QMessageBox::warning(this, tr("Cannot Save"),
-                             tr("The file %1 cannot be saved: %2.")
-                                 .arg(QDir::toNativeSeparators(name), file.error() == QFileDevice::NoError
-                                                                          ? tr("the disk is full or the file too large")
-                                                                          : file.errorString()));
+                             tr("The file %1 cannot be saved: %2.").arg(QDir::toNativeSeparators(name), error));
     return written;
 }
 

@@ -1,6 +1,7 @@
 #include "results/report_pdf.h"
 
 #include "results/water_table_pictures.h"
+#include "results/whole_file.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,7 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -255,18 +256,14 @@ bool writeReportPdf(const quarnel::ReportContent& report, QIODevice& device)
 
 bool saveReportPdf(const quarnel::ReportContent& report, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        written = writeReportPdf(report, file);
-        if (written)
-            written = file.commit();
-        else
-            file.cancelWriting();
+    QBuffer contents;
+    contents.open(QIODevice::WriteOnly);
+    if (!writeReportPdf(report, contents)) {
+        if (error)
+            *error = QStringLiteral("the report could not be drawn");
+        return false;
     }
-    if (!written && error)
-        *error = file.errorString();
-    return written;
+    return saveWholeFile(path, contents.data(), error);
 }
 
 std::string saveReportPdfWithoutApplication(const quarnel::ReportContent& report, const std::string& path)

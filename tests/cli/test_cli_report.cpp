@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 struct Run {
@@ -20,13 +23,22 @@ struct Run {
 
 // As a script runs it on a machine without a desktop: no display, no Qt platform, no
 // session folders.
-Run run(const QStringList& args)
+// fileSizeLimit > 0: no file may grow beyond it, so a write fails part-way as on a full disk.
+Run run(const QStringList& args, rlim_t fileSizeLimit = 0)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (fileSizeLimit > 0)
+        process.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     process.start(QStringLiteral(QUARNEL_CLI), args);
     if (!process.waitForFinished(60000))
         qFatal("quarnel-cli did not finish");
@@ -137,6 +149,21 @@ class TestCliReport : public QObject {
         QCOMPARE(result.status, 1);
         QVERIFY2(result.err.contains(target.toUtf8()), result.err.constData());
         QCOMPARE(files(), QStringList{"plain.txt"});
+    }
+
+    void aDiskFillingPartWayKeepsTheOldReport()
+    {
+        const QString target = path("report.pdf");
+        {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("last week's report");
+        }
+        const Run result = run({"steady", "--dc", "0.375", "--report", target}, 4000);
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.err.contains(target.toUtf8()), result.err.constData());
+        QCOMPARE(readFile(target), QByteArray("last week's report"));
+        QCOMPARE(files(), QStringList{"report.pdf"});
     }
 
     void aReportNeedsAFileName()
