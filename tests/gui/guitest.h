@@ -131,6 +131,27 @@ private:
     QString m_seen;
 };
 
+// Shows a test's window and waits until it is active: offscreen it is at once, under Xvfb
+// (no window manager) only when asked, and focus handlers run only in an active window.
+inline bool showActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Drops a test's window and guard; returns the text of any message box that no test
+// answered, for the test's cleanup to fail on.
+template <typename WindowPointer> QString finish(WindowPointer& window, UnexpectedModalGuard*& guard)
+{
+    delete window;
+    window = nullptr;
+    const QString unexpected = guard->takeSeen();
+    delete guard;
+    guard = nullptr;
+    return unexpected.isEmpty() ? QString() : QStringLiteral("unexpected message box: ") + unexpected;
+}
+
 } // namespace guitest
 
 // A test main for windows with Qt WebEngine panes.

@@ -66,17 +66,13 @@ private slots:
     {
         guard = new guitest::UnexpectedModalGuard;
         window = new MainWindow;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(guitest::showActive(window));
     }
 
     void cleanup()
     {
-        delete window;
-        const QString unexpected = guard->takeSeen();
-        delete guard;
-        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+        const QString unexpected = guitest::finish(window, guard);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void boxesAreNamedByTheirCaptions_data()
@@ -277,9 +273,7 @@ private slots:
     void guideIsNamedAndClosesWithEscape()
     {
         auto* guide = new GuideWindow;
-        guide->show();
-        guide->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(guide));
+        QVERIFY(guitest::showActive(guide));
         // On this platform Qt reports an editable combo's text as its name, so the name
         // set for it is checked on the widget.
         QCOMPARE(child<QComboBox>(guide, "comDegDrain")->accessibleName(), QString("Degree of surface drainage"));

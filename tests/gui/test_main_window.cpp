@@ -50,17 +50,13 @@ private slots:
     {
         guard = new guitest::UnexpectedModalGuard;
         window = new MainWindow;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(guitest::showActive(window));
     }
 
     void cleanup()
     {
-        delete window;
-        const QString unexpected = guard->takeSeen();
-        delete guard;
-        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+        const QString unexpected = guitest::finish(window, guard);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void startsWithGeneralInformationOnTop()

@@ -157,18 +157,14 @@ class TestReportPdf : public QObject {
         folder = std::make_unique<QTemporaryDir>();
         guard = new guitest::UnexpectedModalGuard;
         window = new MainWindow;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(guitest::showActive(window));
     }
 
     void cleanup()
     {
-        delete window;
-        const QString unexpected = guard->takeSeen();
-        delete guard;
+        const QString unexpected = guitest::finish(window, guard);
         folder.reset();
-        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     // Drummer chosen, then the start values typed over its depth and conductivity: the

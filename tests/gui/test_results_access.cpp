@@ -46,10 +46,8 @@ private slots:
 
     void cleanup()
     {
-        delete window;
-        const QString unexpected = guard->takeSeen();
-        delete guard;
-        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+        const QString unexpected = guitest::finish(window, guard);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     // The default steady sweep's first rows are " .25, 1.25,24" and " .25, 1.5,39".

@@ -32,18 +32,14 @@ private slots:
     {
         guard = new guitest::UnexpectedModalGuard;
         window = new MainWindow;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(guitest::showActive(window));
         child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(1);
     }
 
     void cleanup()
     {
-        delete window;
-        const QString unexpected = guard->takeSeen();
-        delete guard;
-        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+        const QString unexpected = guitest::finish(window, guard);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void spacingMode_data()

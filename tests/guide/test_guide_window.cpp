@@ -81,17 +81,13 @@ private slots:
     {
         guard = new guitest::UnexpectedModalGuard;
         guide = new GuideWindow;
-        guide->show();
-        guide->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(guide));
+        QVERIFY(guitest::showActive(guide));
     }
 
     void cleanup()
     {
-        delete guide;
-        const QString unexpected = guard->takeSeen();
-        delete guard;
-        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+        const QString unexpected = guitest::finish(guide, guard);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void opensWithNoRangeShown()

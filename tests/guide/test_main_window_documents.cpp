@@ -119,9 +119,7 @@ private slots:
     {
         guard = new guitest::UnexpectedModalGuard;
         window = new MainWindow;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(guitest::showActive(window));
     }
 
     void cleanup()

@@ -80,10 +80,8 @@ private slots:
 
     void cleanup()
     {
-        delete window;
-        const QString unexpected = guard->takeSeen();
-        delete guard;
-        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+        const QString unexpected = guitest::finish(window, guard);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void everyLimitIsRefusedWithItsCause_data()

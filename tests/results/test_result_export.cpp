@@ -182,19 +182,15 @@ class TestResultExport : public QObject {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
         window = new MainWindow;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(guitest::showActive(window));
         QVERIFY(sweep());
     }
 
     void cleanup()
     {
-        delete window;
+        const QString unexpected = guitest::finish(window, guard);
         folder.reset();
-        const QString unexpected = guard->takeSeen();
-        delete guard;
-        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void resultsFileIsTheGridUnderTheSoilTitle()

@@ -101,17 +101,13 @@ class TestResultsWindow : public QObject {
     {
         guard = new guitest::UnexpectedModalGuard;
         window = new MainWindow;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(guitest::showActive(window));
     }
 
     void cleanup()
     {
-        delete window;
-        const QString unexpected = guard->takeSeen();
-        delete guard;
-        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+        const QString unexpected = guitest::finish(window, guard);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
     }
 
     void newWindowIsInItsDesignedState()
