@@ -204,6 +204,31 @@ ReportContent baseReport(const ReportSoil& soil, const ReportStamp& stamp)
     return report;
 }
 
+// The result of a spacing iteration: the spacing as shown and before rounding.
+template <typename Result> ReportSection spacingResult(const Result& result, const WorkingVariables& w)
+{
+    ReportSection section;
+    section.heading = "Result";
+    section.rows = {{"Required spacing, as shown", withUnit(result.text, "ft"), ""},
+                    {"Spacing L", withUnit(number(w.Spacing), "ft"), "before rounding"},
+                    {"Equivalent depth de", withUnit(number(w.EqDepth), "ft"), ""},
+                    {"Iteration steps", std::to_string(result.steps), ""}};
+    return section;
+}
+
+// A result that follows from the spacing without iterating (a coefficient or a time).
+template <typename Result>
+ReportSection directResult(const std::string& quantity, const char* unit, const std::string& what,
+                           const Result& result, const WorkingVariables& w)
+{
+    ReportSection section;
+    section.heading = "Result";
+    section.rows = {{quantity + ", as shown", withUnit(result.text, unit), ""},
+                    {"Equivalent depth de", withUnit(number(w.EqDepth), "ft"), ""},
+                    {"Iteration steps", "none", what + " follows from the spacing directly"}};
+    return section;
+}
+
 } // namespace
 
 ReportSoil reportSoil(const SoilCatalogue& catalogue, int index, std::string title)
@@ -275,19 +300,9 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
                            "depth to the layer − drain depth"});
     report.sections.push_back(std::move(inputs));
 
-    ReportSection result;
-    result.heading = "Result";
-    if (spacingMode) {
-        result.rows = {{"Required spacing, as shown", withUnit(design.result.text, "ft"), ""},
-                       {"Spacing L", withUnit(number(w.Spacing), "ft"), "before rounding"},
-                       {"Equivalent depth de", withUnit(number(w.EqDepth), "ft"), ""},
-                       {"Iteration steps", std::to_string(design.result.steps), ""}};
-    } else {
-        result.rows = {{"Drainage coefficient, as shown", withUnit(design.result.text, "in/day"), ""},
-                       {"Equivalent depth de", withUnit(number(w.EqDepth), "ft"), ""},
-                       {"Iteration steps", "none", "the coefficient follows from the spacing directly"}};
-    }
-    report.sections.push_back(std::move(result));
+    report.sections.push_back(spacingMode ? spacingResult(design.result, w)
+                                          : directResult("Drainage coefficient", "in/day", "the coefficient",
+                                                         design.result, w));
     report.pictureAfter = report.sections.size();
     report.sections.push_back(tileSection(w.Spacing));
 
@@ -355,19 +370,8 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
                            "depth to the layer − drain depth"});
     report.sections.push_back(std::move(inputs));
 
-    ReportSection result;
-    result.heading = "Result";
-    if (spacingMode) {
-        result.rows = {{"Required spacing, as shown", withUnit(design.result.text, "ft"), ""},
-                       {"Spacing L", withUnit(number(w.Spacing), "ft"), "before rounding"},
-                       {"Equivalent depth de", withUnit(number(w.EqDepth), "ft"), ""},
-                       {"Iteration steps", std::to_string(design.result.steps), ""}};
-    } else {
-        result.rows = {{"Time, as shown", withUnit(design.result.text, "days"), ""},
-                       {"Equivalent depth de", withUnit(number(w.EqDepth), "ft"), ""},
-                       {"Iteration steps", "none", "the time follows from the spacing directly"}};
-    }
-    report.sections.push_back(std::move(result));
+    report.sections.push_back(spacingMode ? spacingResult(design.result, w)
+                                          : directResult("Time", "days", "the time", design.result, w));
     report.pictureAfter = report.sections.size();
     report.sections.push_back(tileSection(w.Spacing));
 

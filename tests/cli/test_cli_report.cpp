@@ -10,8 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -32,13 +31,7 @@ Run run(const QStringList& args, rlim_t fileSizeLimit = 0)
     QProcess process;
     process.setProcessEnvironment(environment);
     if (fileSizeLimit > 0)
-        process.setChildProcessModifier([fileSizeLimit] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = fileSizeLimit;
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
+        process.setChildProcessModifier([fileSizeLimit] { testsupport::limitFileSize(fileSizeLimit); });
     process.start(QStringLiteral(QUARNEL_CLI), args);
     if (!process.waitForFinished(60000))
         qFatal("quarnel-cli did not finish");

@@ -107,6 +107,26 @@ inline Answered answerModal(const std::function<void()>& action, std::function<v
     return answerer.answered();
 }
 
+// Answers a save dialog's question whether to replace an existing file with Yes.
+class ReplaceAnswerer {
+public:
+    ReplaceAnswerer()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                    m_timer.stop();
+                    yes->click();
+                }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
 // Closes a modal box that appears while no ModalAnswerer is armed and remembers its
 // text, so a test can fail on it instead of hanging in the box's event loop.
 class UnexpectedModalGuard {

@@ -28,26 +28,6 @@ using guitest::child;
 
 namespace {
 
-// Answers the dialog's question whether to replace an existing file with Yes.
-class ReplaceAnswerer {
-  public:
-    ReplaceAnswerer()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-                    m_timer.stop();
-                    yes->click();
-                }
-        });
-        m_timer.start();
-    }
-
-  private:
-    QTimer m_timer;
-};
-
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -99,7 +79,7 @@ class TestReportPdf : public QObject {
     // is empty; says Yes when asked to replace a file.
     void save(QWidget* owner, const char* button, const QString& name)
     {
-        ReplaceAnswerer replacer;
+        guitest::ReplaceAnswerer replacer;
         const guitest::Answered answered =
             guitest::answerModal([&] { click(owner, button); },
                                  [&](QWidget* modal) {

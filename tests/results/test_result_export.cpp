@@ -6,6 +6,7 @@
 #include "results/curve_chart.h"
 #include "results/output_window.h"
 #include "support/cases.h"
+#include "support/file_size_limit.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -23,9 +24,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using guitest::child;
 
@@ -51,52 +50,12 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// While it lives, no file of this process may grow beyond `bytes`: a write past that
-// fails part-way (EFBIG), as on a full disk, whoever runs the test.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit m_saved{};
-};
-
 // What the save dialog showed when it came up.
 struct Proposed {
     QString name;
     QString folder;
     QStringList filters;
     QString selectedFilter;
-};
-
-// Answers the one overwrite question of the dialog with Yes.
-class ReplaceAnswerer {
-  public:
-    ReplaceAnswerer()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-                    m_timer.stop();
-                    yes->click();
-                }
-        });
-        m_timer.start();
-    }
-
-  private:
-    QTimer m_timer;
 };
 
 } // namespace
@@ -126,7 +85,7 @@ class TestResultExport : public QObject {
                   guitest::Answered* afterwards = nullptr)
     {
         Proposed proposed;
-        std::unique_ptr<ReplaceAnswerer> replacer;
+        std::unique_ptr<guitest::ReplaceAnswerer> replacer;
         std::unique_ptr<guitest::ModalAnswerer> message;
         OutputWindow* out = window->outputWindow();
         const guitest::Answered answered =
@@ -148,7 +107,7 @@ class TestResultExport : public QObject {
                                          return;
                                      }
                                      if (replace)
-                                         replacer = std::make_unique<ReplaceAnswerer>();
+                                         replacer = std::make_unique<guitest::ReplaceAnswerer>();
                                      edit->clear();
                                      QTest::keyClicks(edit, name);
                                      // The completer's list, still open from the folders typed, would take
@@ -299,7 +258,7 @@ class TestResultExport : public QObject {
         guitest::Answered message;
         {
             // The new file is larger than this (the default sweep's results file is 1.7 kB).
-            const FileSizeLimit limit(1000);
+            const testsupport::FileSizeLimit limit(1000);
             save(button.constData(), path(name), true, &message);
         }
         QVERIFY(message.seen);
