@@ -22,7 +22,7 @@ QString soilsRolePage();
 
 class BrowserWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // A window of its own, owned by no other window (see the constructor).
     BrowserWindow();
 

@@ -44,9 +44,15 @@ void setBackground(QLineEdit* box, QPalette::ColorRole from)
 
 } // namespace
 
-void setButtonFaceBackground(QLineEdit* box) { setBackground(box, QPalette::Button); }
+void setButtonFaceBackground(QLineEdit* box)
+{
+    setBackground(box, QPalette::Button);
+}
 
-void setWindowBackground(QLineEdit* box) { setBackground(box, QPalette::Base); }
+void setWindowBackground(QLineEdit* box)
+{
+    setBackground(box, QPalette::Base);
+}
 
 void useBlueTexts(QWidget* widget)
 {

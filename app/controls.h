@@ -9,17 +9,17 @@ class QWidget;
 
 // An option button whose focus handler runs when it receives the keyboard focus from
 // the user: a click while another control has the focus, Tab (which enters a group at its
-// selected option), or the arrow keys of its group. Focus coming back with the window (or after a menu or a message box) is not
-// the user's move and runs nothing.
+// selected option), or the arrow keys of its group. Focus coming back with the window (or after a menu or a
+// message box) is not the user's move and runs nothing.
 class OptionButton : public QRadioButton {
     Q_OBJECT
-public:
+  public:
     OptionButton(const QString& caption, QWidget* parent = nullptr);
 
-signals:
+  signals:
     void gotFocus();
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 

@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
-QString programFolder() { return QDir::cleanPath(QCoreApplication::applicationDirPath()); }
+QString programFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath());
+}
 
 QString bundledDocumentsPath()
 {

@@ -10,7 +10,7 @@ class QWebEngineView;
 
 // Where an address leads: a web address, an existing local file, or nothing.
 struct ResolvedAddress {
-    QUrl url;          // empty when nothing was found
+    QUrl url; // empty when nothing was found
     bool found = false;
 };
 
@@ -21,7 +21,7 @@ ResolvedAddress resolveDocumentAddress(const QString& address);
 
 class DocumentPane : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit DocumentPane(const QString& objectName, QWidget* parent = nullptr);
 
     // Starts to load the document and returns at once; an address that leads nowhere
@@ -42,7 +42,7 @@ public:
 
     QWebEngineView* view() const { return m_view; }
 
-private:
+  private:
     QWebEngineView* m_view;
     QString m_address;
     ResolvedAddress m_resolved;

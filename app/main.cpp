@@ -24,8 +24,9 @@ bool displayAvailable()
 int main(int argc, char* argv[])
 {
     if (!displayAvailable()) {
-        std::fprintf(stderr, "quarnel: no display to show the window on; start it on a virtual one with: "
-                             "xvfb-run -a %s\n",
+        std::fprintf(stderr,
+                     "quarnel: no display to show the window on; start it on a virtual one with: "
+                     "xvfb-run -a %s\n",
                      argv[0]);
         return 1;
     }
@@ -42,7 +43,8 @@ int main(int argc, char* argv[])
     if (const QScreen* screen = window.screen()) {
         // Large fonts or a high scale factor must not push the window off the screen.
         const QRect available = screen->availableGeometry();
-        window.resize(window.sizeHint().boundedTo(available.size() * 0.95).expandedTo(window.minimumSizeHint()));
+        window.resize(
+            window.sizeHint().boundedTo(available.size() * 0.95).expandedTo(window.minimumSizeHint()));
         window.move(available.center() - window.rect().center());
     }
     window.show();

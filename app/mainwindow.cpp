@@ -24,8 +24,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyleFactory>
 #include <QShowEvent>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -37,8 +37,14 @@ namespace {
 
 constexpr int KeyRole = Qt::UserRole;
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
-QString qt(const char* text) { return QString::fromUtf8(text); }
+QString qt(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+QString qt(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 QLabel* makeLabel(const QString& objectName, const QString& caption, QWidget* parent = nullptr)
 {
@@ -198,8 +204,9 @@ void MainWindow::buildLayout()
 
     auto* buttons = new QHBoxLayout;
     cmdPath = makeButton(QStringLiteral("cmdPath"), QStringLiteral("Specify Data Path"));
-    lblSeriesSelect = makeButton(QStringLiteral("lblSeriesSelect"),
-                                 QStringLiteral("Description of Soils and Their Role in Subsurface Drainage"));
+    lblSeriesSelect =
+        makeButton(QStringLiteral("lblSeriesSelect"),
+                   QStringLiteral("Description of Soils and Their Role in Subsurface Drainage"));
     cmdExit = makeButton(QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     buttons->addWidget(cmdPath);
     buttons->addWidget(lblSeriesSelect, 1);
@@ -226,9 +233,8 @@ QWidget* MainWindow::buildSoilColumn()
     auto* treeStyle = QStyleFactory::create(QStringLiteral("Windows"));
     if (treeStyle)
         treeStyle->setParent(sstOrder);
-    for (auto [tree, name, caption] :
-         {std::tuple{&tvwSoilSeries, "tvwSoilSeries", "Alphabetic Order"},
-          std::tuple{&tvwSoilNo, "tvwSoilNo", "Numeric Order"}}) {
+    for (auto [tree, name, caption] : {std::tuple{&tvwSoilSeries, "tvwSoilSeries", "Alphabetic Order"},
+                                       std::tuple{&tvwSoilNo, "tvwSoilNo", "Numeric Order"}}) {
         *tree = new QTreeWidget;
         (*tree)->setObjectName(QString::fromLatin1(name));
         (*tree)->setHeaderHidden(true);
@@ -288,7 +294,8 @@ QWidget* MainWindow::buildSteadyTab()
 
     fraSteady = makeFrame(QStringLiteral("fraSteady"));
     auto* soil = new QGridLayout(fraSteady);
-    lblImpermeable = makeLabel(QStringLiteral("lblImpermeable"), QStringLiteral("Depth to Impermeable layer (ft)"));
+    lblImpermeable =
+        makeLabel(QStringLiteral("lblImpermeable"), QStringLiteral("Depth to Impermeable layer (ft)"));
     txtImpDepth = makeBox(QStringLiteral("txtImpDepth"), qt(start.impDepth));
     lblHYdCon = makeLabel(QStringLiteral("lblHYdCon"), QStringLiteral("Hydraulic Conductivity (ft/day)"));
     txtHydCon = makeBox(QStringLiteral("txtHydCon"), qt(start.hydCon));
@@ -301,7 +308,8 @@ QWidget* MainWindow::buildSteadyTab()
     auto* single = new QGridLayout(Frame8);
     lblDrainDepth = makeLabel(QStringLiteral("lblDrainDepth"), QStringLiteral("Drain Depth (ft)"));
     txtDrainDepth = makeBox(QStringLiteral("txtDrainDepth"), qt(start.drainDepth));
-    lblMidplane = makeLabel(QStringLiteral("lblMidplane"), QStringLiteral("Depth to mid-drain  water table (ft)"));
+    lblMidplane =
+        makeLabel(QStringLiteral("lblMidplane"), QStringLiteral("Depth to mid-drain  water table (ft)"));
     txtMidDepth = makeBox(QStringLiteral("txtMidDepth"), qt(start.midDepth));
     Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Drainage Coefficient (in/day)"));
     txtDCoeff = makeBox(QStringLiteral("txtDCoeff"), qt(start.dCoeff));
@@ -410,7 +418,8 @@ QWidget* MainWindow::buildTransientTab()
     auto* single = new QGridLayout(Frame9);
     Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Drain Depth (ft)"));
     txtTDrainDepth = makeBox(QStringLiteral("txtTDrainDepth"), qt(start.drainDepth));
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Initial Depth to mid-drain  water table (ft)"));
+    Label4 =
+        makeLabel(QStringLiteral("Label4"), QStringLiteral("Initial Depth to mid-drain  water table (ft)"));
     txtTIMidDepth = makeBox(QStringLiteral("txtTIMidDepth"), qt(start.initialDepth));
     Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Final depth to mid-drain water table (ft)"));
     txtTFMidDepth = makeBox(QStringLiteral("txtTFMidDepth"), qt(start.finalDepth));
@@ -557,7 +566,8 @@ void fillTree(QTreeWidget* tree, const std::vector<TreeNode>& nodes)
 // The last leaf added: the last child of the last group, as both trees are built.
 QTreeWidgetItem* lastLeaf(QTreeWidget* tree)
 {
-    QTreeWidgetItem* item = tree->topLevelItemCount() ? tree->topLevelItem(tree->topLevelItemCount() - 1) : nullptr;
+    QTreeWidgetItem* item =
+        tree->topLevelItemCount() ? tree->topLevelItem(tree->topLevelItemCount() - 1) : nullptr;
     while (item && item->childCount())
         item = item->child(item->childCount() - 1);
     return item;
@@ -565,9 +575,15 @@ QTreeWidgetItem* lastLeaf(QTreeWidget* tree)
 
 } // namespace
 
-void MainWindow::seriesTree() { fillTree(tvwSoilSeries, seriesTreeNodes(m_catalogue)); }
+void MainWindow::seriesTree()
+{
+    fillTree(tvwSoilSeries, seriesTreeNodes(m_catalogue));
+}
 
-void MainWindow::numberTree() { fillTree(tvwSoilNo, numberTreeNodes(m_catalogue)); }
+void MainWindow::numberTree()
+{
+    fillTree(tvwSoilNo, numberTreeNodes(m_catalogue));
+}
 
 void MainWindow::showEvent(QShowEvent* event)
 {
@@ -600,9 +616,10 @@ void MainWindow::chooseSoil(QTreeWidget* tree, QTreeWidgetItem* item)
 {
     if (!item)
         return;
-    const auto selection = selectSoil(m_catalogue, tree == tvwSoilSeries ? SoilTree::Alphabetic : SoilTree::Numeric,
-                                      item->data(0, KeyRole).toString().toStdString(), item->text(0).toStdString(),
-                                      item->childCount(), DataPath.toStdString());
+    const auto selection =
+        selectSoil(m_catalogue, tree == tvwSoilSeries ? SoilTree::Alphabetic : SoilTree::Numeric,
+                   item->data(0, KeyRole).toString().toStdString(), item->text(0).toStdString(),
+                   item->childCount(), DataPath.toStdString());
     if (!selection)
         return;
     txtSerNo->setText(QString::fromStdString(selection->title));
@@ -625,8 +642,8 @@ void MainWindow::PlotCounties()
     brwSoil->Navigate(QString::fromStdString(mapAddress(DataPath.toStdString(), name)));
 }
 
-void MainWindow::prepareMode(QLineEdit* output, QLineEdit* input, QGroupBox* rangeFrame, QGroupBox* singleFrame,
-                             bool showRange)
+void MainWindow::prepareMode(QLineEdit* output, QLineEdit* input, QGroupBox* rangeFrame,
+                             QGroupBox* singleFrame, bool showRange)
 {
     if (output) {
         setButtonFaceBackground(output);
@@ -675,7 +692,7 @@ void MainWindow::cmdCalculate_Click()
     try {
         SteadyBoxes boxes = steadyBoxes();
         const SteadyResult result = steadyCalculate(m_variables, mode, boxes);
-        QLineEdit* box = mode == SteadyMode::Spacing ? txtSpacing
+        QLineEdit* box = mode == SteadyMode::Spacing               ? txtSpacing
                          : mode == SteadyMode::DrainageCoefficient ? txtDCoeff
                                                                    : nullptr;
         if (box) {

@@ -34,7 +34,7 @@ class WaterTableWindow;
 
 class MainWindow : public QWidget, public quarnel::SweepReportSource {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     // Shared with the calculations: the working variables and the document root.
@@ -62,15 +62,15 @@ public:
     void describeSweep(const quarnel::SweepResult& shown, quarnel::SweepDesign& design,
                        quarnel::ReportSoil& soil) const override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-signals:
+  signals:
     // Exit was clicked: the program is to end at once.
     void exitRequested();
 
-private:
+  private:
     void buildLayout();
     QWidget* buildSoilColumn();
     QWidget* buildSteadyTab();
@@ -137,7 +137,7 @@ private:
     QPointer<BrowserWindow> m_browser;
     QPointer<GuideWindow> m_guide;
 
-public:
+  public:
     // Controls, by the names the program gives them.
     QTabWidget* sstOrder = nullptr;
     QTreeWidget* tvwSoilSeries = nullptr;

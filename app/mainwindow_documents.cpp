@@ -70,8 +70,7 @@ void MainWindow::Command2_Click()
 
 void MainWindow::lblSeriesSelect_Click()
 {
-    showInViewer(this, m_browser, QStringLiteral("Soils and Their Role in Drainage"),
-                 soilsRolePage());
+    showInViewer(this, m_browser, QStringLiteral("Soils and Their Role in Drainage"), soilsRolePage());
 }
 
 void MainWindow::Command3_Click()

@@ -7,11 +7,11 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QWebEngineView>
 
@@ -46,7 +46,8 @@ void MainWindow::setUpKeyboardAndNames()
     // The button beside it is the coefficient box's caption; the button itself opens the guide.
     txtDCoeff->setAccessibleName(Command3->text());
     Command3->setAccessibleName(Command3->text() + tr(" guide"));
-    Command3->setToolTip(tr("Recommended drainage coefficients by degree of surface drainage, crop and soil"));
+    Command3->setToolTip(
+        tr("Recommended drainage coefficients by degree of surface drainage, crop and soil"));
     nameByFrame(txtDCLow, Frame4, Label10->text());
     nameByFrame(txtDCHigh, Frame4, Label11->text());
     nameByFrame(txtDCInc, Frame4, Label12->text());
@@ -62,27 +63,33 @@ void MainWindow::setUpKeyboardAndNames()
     txtHydCon->setToolTip(tr("Saturated hydraulic conductivity K of the soil, ft/day") + fromSoil);
     txtTHydCon->setToolTip(txtHydCon->toolTip());
     txtTDrainPor->setToolTip(tr("Drainable porosity f of the soil, the fraction of its volume that drains "
-                                "(0.03 is 3 %)") + fromSoil);
+                                "(0.03 is 3 %)") +
+                             fromSoil);
     txtDrainDepth->setToolTip(tr("Depth of the drains below the ground surface, ft"));
     txtTDrainDepth->setToolTip(txtDrainDepth->toolTip());
     txtMidDepth->setToolTip(tr("Depth below the surface at which the water table is to stand midway between "
                                "the drains, ft"));
-    txtDCoeff->setToolTip(tr("Drainage coefficient q, the water the drains remove, in/day: an input in Spacing "
-                             "mode, the result in Drainage Coefficient mode. The button beside it shows "
-                             "recommended values"));
+    txtDCoeff->setToolTip(
+        tr("Drainage coefficient q, the water the drains remove, in/day: an input in Spacing "
+           "mode, the result in Drainage Coefficient mode. The button beside it shows "
+           "recommended values"));
     txtSpacing->setToolTip(tr("Drain spacing L, ft: the result in Spacing mode, an input in Drainage "
                               "Coefficient mode"));
-    txtMidDepth2->setToolTip(tr("Depth below the surface of the steady mid-drain water table for the range, ft; "
-                                "the drain depths start 0.25 ft below it"));
+    txtMidDepth2->setToolTip(
+        tr("Depth below the surface of the steady mid-drain water table for the range, ft; "
+           "the drain depths start 0.25 ft below it"));
     txtDCLow->setToolTip(tr("First drainage coefficient of the range, in/day"));
     txtDCHigh->setToolTip(tr("Last drainage coefficient of the range, in/day"));
-    txtDCInc->setToolTip(tr("Step between the drainage coefficients of the range, in/day (negative to count down)"));
-    txtTIMidDepth->setToolTip(tr("Depth below the surface of the mid-drain water table when drainage starts, ft"));
+    txtDCInc->setToolTip(
+        tr("Step between the drainage coefficients of the range, in/day (negative to count down)"));
+    txtTIMidDepth->setToolTip(
+        tr("Depth below the surface of the mid-drain water table when drainage starts, ft"));
     txtTFMidDepth->setToolTip(tr("Depth below the surface the mid-drain water table must fall to, ft"));
     txtTime->setToolTip(tr("Time for the water table to fall from the initial to the final depth, days: an "
                            "input in Spacing mode, the result in Time mode"));
     txtTSpacing->setToolTip(tr("Drain spacing L, ft: the result in Spacing mode, an input in Time mode"));
-    txtDStart->setToolTip(tr("Depth below the surface of the mid-drain water table when drainage starts, ft"));
+    txtDStart->setToolTip(
+        tr("Depth below the surface of the mid-drain water table when drainage starts, ft"));
     txtDEnd->setToolTip(tr("Depth below the surface the mid-drain water table must fall to, ft; the drain "
                            "depths start 0.25 ft below it"));
     txtStartTime->setToolTip(tr("First drawdown time of the range, days"));
@@ -110,27 +117,72 @@ void MainWindow::setUpKeyboardAndNames()
         tabs->setFocusPolicy(Qt::NoFocus);
         tabs->findChild<QTabBar*>()->setFocusPolicy(Qt::StrongFocus);
     }
-    chain({sstOrder->findChild<QTabBar*>(), tvwSoilSeries, tvwSoilNo, brwSoil->view(), txtSerNo, tabSpacing->findChild<QTabBar*>(),
-           optDC, optSSpacing, optSRange, txtImpDepth, txtHydCon,
-           txtDrainDepth, txtMidDepth, Command3, txtDCoeff, txtSpacing, cmdCalculate,
-           txtMidDepth2, txtDCLow, txtDCHigh, txtDCInc, cmdCalculateRange, Command2, cmdWaterTable, cmdReport,
-           optTime, optSpacing, optRange, txtTImpDepth, txtTHydCon, txtTDrainPor,
-           txtTDrainDepth, txtTIMidDepth, txtTFMidDepth, txtTime, txtTSpacing, cmdTCal,
-           txtDStart, txtDEnd, txtStartTime, txtEndTime, txtIncTime, cmdTRangeCalculate, Command1,
-           cmdTWaterTable, cmdTReport, optDrainageRecommendation, optSeriesDescription, brwRecommend->view(), brwSeries->view(),
-           cmdPath, lblSeriesSelect, cmdExit});
+    chain({sstOrder->findChild<QTabBar*>(),
+           tvwSoilSeries,
+           tvwSoilNo,
+           brwSoil->view(),
+           txtSerNo,
+           tabSpacing->findChild<QTabBar*>(),
+           optDC,
+           optSSpacing,
+           optSRange,
+           txtImpDepth,
+           txtHydCon,
+           txtDrainDepth,
+           txtMidDepth,
+           Command3,
+           txtDCoeff,
+           txtSpacing,
+           cmdCalculate,
+           txtMidDepth2,
+           txtDCLow,
+           txtDCHigh,
+           txtDCInc,
+           cmdCalculateRange,
+           Command2,
+           cmdWaterTable,
+           cmdReport,
+           optTime,
+           optSpacing,
+           optRange,
+           txtTImpDepth,
+           txtTHydCon,
+           txtTDrainPor,
+           txtTDrainDepth,
+           txtTIMidDepth,
+           txtTFMidDepth,
+           txtTime,
+           txtTSpacing,
+           cmdTCal,
+           txtDStart,
+           txtDEnd,
+           txtStartTime,
+           txtEndTime,
+           txtIncTime,
+           cmdTRangeCalculate,
+           Command1,
+           cmdTWaterTable,
+           cmdTReport,
+           optDrainageRecommendation,
+           optSeriesDescription,
+           brwRecommend->view(),
+           brwSeries->view(),
+           cmdPath,
+           lblSeriesSelect,
+           cmdExit});
 
     // Return in a box runs the Calculate the user sees on that tab.
-    for (QLineEdit* box : {txtImpDepth, txtHydCon, txtDrainDepth, txtMidDepth, txtDCoeff, txtSpacing, txtMidDepth2,
-                           txtDCLow, txtDCHigh, txtDCInc})
+    for (QLineEdit* box : {txtImpDepth, txtHydCon, txtDrainDepth, txtMidDepth, txtDCoeff, txtSpacing,
+                           txtMidDepth2, txtDCLow, txtDCHigh, txtDCInc})
         connect(box, &QLineEdit::returnPressed, this, [this] {
             if (optSRange->isChecked())
                 cmdCalculateRange_Click();
             else
                 cmdCalculate_Click();
         });
-    for (QLineEdit* box : {txtTImpDepth, txtTHydCon, txtTDrainPor, txtTDrainDepth, txtTIMidDepth, txtTFMidDepth,
-                           txtTime, txtTSpacing, txtDStart, txtDEnd, txtStartTime, txtEndTime, txtIncTime})
+    for (QLineEdit* box :
+         {txtTImpDepth, txtTHydCon, txtTDrainPor, txtTDrainDepth, txtTIMidDepth, txtTFMidDepth, txtTime,
+          txtTSpacing, txtDStart, txtDEnd, txtStartTime, txtEndTime, txtIncTime})
         connect(box, &QLineEdit::returnPressed, this, [this] {
             if (optRange->isChecked())
                 cmdTRangeCalculate_Click();

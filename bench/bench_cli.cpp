@@ -44,7 +44,8 @@ BENCHMARK(singleDesign)->Unit(benchmark::kMillisecond);
 void largestSweep(benchmark::State& state)
 {
     for (auto _ : state)
-        if (!runCli({"sweep", "steady", "--imp-depth", "9.25", "--from", "0.01", "--to", "10", "--step", "0.01"}))
+        if (!runCli(
+                {"sweep", "steady", "--imp-depth", "9.25", "--from", "0.01", "--to", "10", "--step", "0.01"}))
             state.SkipWithError("quarnel-cli failed");
 }
 BENCHMARK(largestSweep)->Unit(benchmark::kMillisecond);

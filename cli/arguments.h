@@ -13,12 +13,12 @@ namespace quarnel::cli {
 
 // A mistake in how the command was called: reported with a hint to --help, status 2.
 class UsageError : public std::runtime_error {
-public:
+  public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
 class Arguments {
-public:
+  public:
     // Splits `args` by the options the command knows; throws UsageError for an unknown
     // option, a missing value, or an option given twice.
     Arguments(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
@@ -29,7 +29,7 @@ public:
     bool flag(const std::string& option) const { return m_flags.count(option) != 0; }
     const std::vector<std::string>& positional() const { return m_positional; }
 
-private:
+  private:
     std::map<std::string, std::string> m_values;
     std::set<std::string> m_flags;
     std::vector<std::string> m_positional;

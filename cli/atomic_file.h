@@ -8,7 +8,7 @@
 namespace quarnel::cli {
 
 class FileError : public std::runtime_error {
-public:
+  public:
     explicit FileError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -35,7 +35,10 @@ const SoilCatalogue& catalogue()
     return loaded;
 }
 
-std::string defaultRoot() { return defaultDataPath(runningProgramFolder()); }
+std::string defaultRoot()
+{
+    return defaultDataPath(runningProgramFolder());
+}
 
 // The soil named by --soil, as a double-click in the alphabetic tree would choose it.
 std::optional<SoilSelection> soilOption(const Arguments& arguments)
@@ -53,8 +56,8 @@ std::optional<SoilSelection> soilOption(const Arguments& arguments)
 // then depth and conductivity (steady).
 enum SoilBox { TransientImpDepth, TransientHydCon, TransientDrainPor, SteadyImpDepth, SteadyHydCon };
 
-std::string pick(const Arguments& arguments, const std::string& option, const std::optional<SoilSelection>& soil,
-                 SoilBox box, const std::string& start)
+std::string pick(const Arguments& arguments, const std::string& option,
+                 const std::optional<SoilSelection>& soil, SoilBox box, const std::string& start)
 {
     if (auto given = arguments.value(option))
         return *given;
@@ -123,7 +126,8 @@ Output steady(const std::vector<std::string>& args)
                             pick(arguments, "--imp-depth", soil, SteadyImpDepth, start.impDepth),
                             arguments.valueOr("--mid-depth", start.midDepth),
                             pick(arguments, "--k", soil, SteadyHydCon, start.hydCon),
-                            arguments.valueOr("--dc", start.dCoeff), arguments.valueOr("--spacing", start.spacing)};
+                            arguments.valueOr("--dc", start.dCoeff),
+                            arguments.valueOr("--spacing", start.spacing)};
     WorkingVariables w;
     const bool spacingMode = mode == "--dc";
     const SteadyMode steadyMode = spacingMode ? SteadyMode::Spacing : SteadyMode::DrainageCoefficient;
@@ -145,8 +149,8 @@ Output steady(const std::vector<std::string>& args)
 Output transient(const std::vector<std::string>& args)
 {
     const Arguments arguments(args,
-                              {"--soil", "--drain-depth", "--imp-depth", "--initial-depth", "--final-depth", "--k",
-                               "--porosity", "--time", "--spacing", "--report"},
+                              {"--soil", "--drain-depth", "--imp-depth", "--initial-depth", "--final-depth",
+                               "--k", "--porosity", "--time", "--spacing", "--report"},
                               {"--json", "--parabolic"});
     noPositional(arguments);
     const std::string mode = chooseOne(arguments, "--time", "--spacing");
@@ -161,7 +165,8 @@ Output transient(const std::vector<std::string>& args)
                                pick(arguments, "--porosity", soil, TransientDrainPor, start.drainPor),
                                arguments.valueOr("--time", start.time),
                                arguments.valueOr("--spacing", start.spacing)};
-    const WaterTableShape shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
+    const WaterTableShape shape =
+        arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
     WorkingVariables w;
     const bool spacingMode = mode == "--time";
     const TransientMode transientMode = spacingMode ? TransientMode::Spacing : TransientMode::Time;
@@ -212,9 +217,9 @@ Output soils(const std::vector<std::string>& args)
     }
     std::string out = "name,number,group,hydCon,drainPor,impDepth\n";
     for (int i = 1; i <= SoilCount; ++i)
-        out += csvField(c.SoilName[i]) + "," + IntText(c.SoilNumber[i]) + "," + c.SoilGroup[i] + ","
-               + shortestText(c.SoilHydCon[i]) + "," + shortestText(c.SoilDrainPor[i]) + ","
-               + shortestText(c.SoilImpDepth[i]) + "\n";
+        out += csvField(c.SoilName[i]) + "," + IntText(c.SoilNumber[i]) + "," + c.SoilGroup[i] + "," +
+               shortestText(c.SoilHydCon[i]) + "," + shortestText(c.SoilDrainPor[i]) + "," +
+               shortestText(c.SoilImpDepth[i]) + "\n";
     return {out, {}};
 }
 
@@ -263,7 +268,8 @@ Output guide(const std::vector<std::string>& args)
 {
     const Arguments arguments(args, {}, {});
     if (arguments.positional().size() != 2)
-        throw UsageError("give a degree of surface drainage and a crop, e.g. quarnel-cli guide \"Blind inlets\" field");
+        throw UsageError(
+            "give a degree of surface drainage and a crop, e.g. quarnel-cli guide \"Blind inlets\" field");
     const std::string& crop = arguments.positional()[1];
     if (crop != "field" && crop != "truck")
         throw UsageError("the crop is field or truck, not \"" + crop + "\"");
@@ -333,16 +339,14 @@ const std::map<std::string, std::string>& helpTexts()
          "\n"
          "The soil catalogue: name, number, group, hydCon (ft/day), drainPor, impDepth (ft), as CSV\n"
          "with a heading line, or as a JSON array.\n"},
-        {"soil",
-         "usage: quarnel-cli soil NAME [--data-path P] [--json]\n"
-         "\n"
-         "One soil: its title, values and the addresses of its map, recommendation and description\n"
-         "under the document root P (the program's own document set unless given).\n"},
-        {"guide",
-         "usage: quarnel-cli guide DEGREE (field|truck)\n"
-         "\n"
-         "Recommended drainage coefficients (in/day) for mineral and then organic soil. DEGREE is\n"
-         "one of \"Good surface drainage\", \"Blind inlets\", \"Surface inlets\", exactly.\n"},
+        {"soil", "usage: quarnel-cli soil NAME [--data-path P] [--json]\n"
+                 "\n"
+                 "One soil: its title, values and the addresses of its map, recommendation and description\n"
+                 "under the document root P (the program's own document set unless given).\n"},
+        {"guide", "usage: quarnel-cli guide DEGREE (field|truck)\n"
+                  "\n"
+                  "Recommended drainage coefficients (in/day) for mineral and then organic soil. DEGREE is\n"
+                  "one of \"Good surface drainage\", \"Blind inlets\", \"Surface inlets\", exactly.\n"},
     };
     return texts;
 }
@@ -395,7 +399,10 @@ std::string commandHelp(const std::string& command)
     return found == helpTexts().end() ? std::string() : found->second;
 }
 
-std::string versionText() { return std::string("quarnel-cli ") + QUARNEL_VERSION + "\n"; }
+std::string versionText()
+{
+    return std::string("quarnel-cli ") + QUARNEL_VERSION + "\n";
+}
 
 namespace {
 
@@ -406,8 +413,8 @@ Output sweepCommand(const std::vector<std::string>& args)
         throw UsageError("say which sweep: sweep steady or sweep transient");
     const bool steadyKind = args.front() == "steady";
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    std::set<std::string> options{"--soil", "--imp-depth", "--k", "--from", "--to", "--step", "-o",
-                                  "--report"};
+    std::set<std::string> options{"--soil", "--imp-depth", "--k", "--from",
+                                  "--to",   "--step",      "-o",  "--report"};
     std::set<std::string> flags;
     if (steadyKind) {
         options.insert("--mid-depth");
@@ -431,7 +438,8 @@ Output sweepCommand(const std::vector<std::string>& args)
             SteadyRangeBoxes{pick(arguments, "--imp-depth", soil, SteadyImpDepth, start.impDepth),
                              arguments.valueOr("--mid-depth", range.midDepth),
                              pick(arguments, "--k", soil, SteadyHydCon, start.hydCon),
-                             arguments.valueOr("--from", range.from), arguments.valueOr("--to", range.to),
+                             arguments.valueOr("--from", range.from),
+                             arguments.valueOr("--to", range.to),
                              arguments.valueOr("--step", range.step)};
         sweep = steadySweep(w, design.steadyBoxes);
     } else {
@@ -444,7 +452,8 @@ Output sweepCommand(const std::vector<std::string>& args)
                                 arguments.valueOr("--final-depth", range.finalDepth),
                                 pick(arguments, "--k", soil, TransientHydCon, start.hydCon),
                                 pick(arguments, "--porosity", soil, TransientDrainPor, start.drainPor),
-                                arguments.valueOr("--from", range.from), arguments.valueOr("--to", range.to),
+                                arguments.valueOr("--from", range.from),
+                                arguments.valueOr("--to", range.to),
                                 arguments.valueOr("--step", range.step)};
         sweep = transientSweep(w, design.shape, design.transientBoxes);
     }

@@ -10,11 +10,21 @@ std::string jsonString(std::string_view text)
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char escaped[8];
@@ -35,18 +45,30 @@ std::string shortestText(float value)
     return std::string(buffer, result.ptr);
 }
 
-std::string jsonNumber(float value) { return shortestText(value); }
+std::string jsonNumber(float value)
+{
+    return shortestText(value);
+}
 
-std::string jsonNumber(std::int64_t value) { return std::to_string(value); }
+std::string jsonNumber(std::int64_t value)
+{
+    return std::to_string(value);
+}
 
 JsonObject& JsonObject::add(std::string_view key, std::string_view text)
 {
     return addRaw(key, jsonString(text));
 }
 
-JsonObject& JsonObject::add(std::string_view key, float value) { return addRaw(key, jsonNumber(value)); }
+JsonObject& JsonObject::add(std::string_view key, float value)
+{
+    return addRaw(key, jsonNumber(value));
+}
 
-JsonObject& JsonObject::add(std::string_view key, int value) { return addRaw(key, jsonNumber(std::int64_t(value))); }
+JsonObject& JsonObject::add(std::string_view key, int value)
+{
+    return addRaw(key, jsonNumber(std::int64_t(value)));
+}
 
 JsonObject& JsonObject::addRaw(std::string_view key, std::string_view json)
 {

@@ -17,7 +17,7 @@ std::string jsonNumber(std::int64_t value);
 std::string shortestText(float value);
 
 class JsonObject {
-public:
+  public:
     JsonObject& add(std::string_view key, std::string_view text);
     JsonObject& add(std::string_view key, const char* text) { return add(key, std::string_view(text)); }
     JsonObject& add(std::string_view key, float value);
@@ -25,7 +25,7 @@ public:
     JsonObject& addRaw(std::string_view key, std::string_view json);
     std::string text() const;
 
-private:
+  private:
     std::vector<std::string> m_members;
 };
 

@@ -8,7 +8,7 @@
 namespace quarnel {
 
 class CalculationError : public std::runtime_error {
-public:
+  public:
     explicit CalculationError(const std::string& message) : std::runtime_error(message) {}
 };
 

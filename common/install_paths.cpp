@@ -7,7 +7,9 @@ namespace quarnel {
 
 std::string bundledDocumentsPath(const std::string& programFolder)
 {
-    return (std::filesystem::path(programFolder) / ".." / "share" / "quarnel" / "docs").lexically_normal().string();
+    return (std::filesystem::path(programFolder) / ".." / "share" / "quarnel" / "docs")
+        .lexically_normal()
+        .string();
 }
 
 std::string defaultDataPath(const std::string& programFolder)

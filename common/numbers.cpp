@@ -19,14 +19,20 @@ bool isSkipped(char c)
     return c == ' ' || c == '\t' || c == '\n';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool isHexDigit(char c)
 {
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-bool isOctalDigit(char c) { return c >= '0' && c <= '7'; }
+bool isOctalDigit(char c)
+{
+    return c >= '0' && c <= '7';
+}
 
 // strtod in the C locale whatever the process locale (Qt sets the user's locale at
 // start-up, and a comma locale would otherwise change how "2.5" reads).
@@ -55,8 +61,8 @@ std::string octalAsHex(const std::string& octal)
         bits.insert(bits.begin(), '0');
     std::string hex;
     for (std::size_t i = 0; i < bits.size(); i += 4) {
-        const int nibble = (bits[i] - '0') * 8 + (bits[i + 1] - '0') * 4 + (bits[i + 2] - '0') * 2
-                           + (bits[i + 3] - '0');
+        const int nibble =
+            (bits[i] - '0') * 8 + (bits[i + 1] - '0') * 4 + (bits[i + 2] - '0') * 2 + (bits[i + 3] - '0');
         hex += "0123456789abcdef"[nibble];
     }
     return hex;
@@ -189,7 +195,10 @@ std::string NumberText(std::int16_t value)
     return (value < 0 ? "" : " ") + std::to_string(value);
 }
 
-std::string IntText(std::int16_t value) { return std::to_string(value); }
+std::string IntText(std::int16_t value)
+{
+    return std::to_string(value);
+}
 
 std::int16_t RoundInt(double value)
 {
@@ -210,7 +219,8 @@ std::string ShortDecimal(float value)
     // the exact value and std::round takes an exact half away from zero.
     const double thousandths = std::round(std::fabs(static_cast<double>(value)) * 1000.0);
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, thousandths, std::chars_format::fixed, 0);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, thousandths, std::chars_format::fixed, 0);
     std::string digits(buffer, result.ptr);
     while (digits.size() < 4)
         digits.insert(digits.begin(), '0');

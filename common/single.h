@@ -10,8 +10,7 @@
 namespace quarnel {
 
 // message() is called only on failure, so hot loops build no strings.
-template <typename Message>
-float toSingle(double value, Message&& message)
+template <typename Message> float toSingle(double value, Message&& message)
 {
     const float stored = static_cast<float>(value);
     if (!std::isfinite(stored))

@@ -14,9 +14,9 @@ namespace {
 
 std::string cannotCompute(float d, float L)
 {
-    return "The equivalent depth cannot be computed for a spacing of" + NumberText(L)
-           + " ft with the impermeable layer" + NumberText(d)
-           + " ft below the drains. Check the depths and the spacing.";
+    return "The equivalent depth cannot be computed for a spacing of" + NumberText(L) +
+           " ft with the impermeable layer" + NumberText(d) +
+           " ft below the drains. Check the depths and the spacing.";
 }
 
 } // namespace
@@ -40,8 +40,8 @@ float effdpt2(const float& d, const float& L, const float& r, EquivalentDepthTra
         float F = 0;
         if (x <= closedFormLimit) {
             local.branch = EquivalentDepthTrace::Branch::Closed;
-            F = toSingle(double(pi) * double(pi) / (4.0 * double(x)) + std::log(double(x) / (2.0 * double(pi))),
-                         fail);
+            F = toSingle(
+                double(pi) * double(pi) / (4.0 * double(x)) + std::log(double(x) / (2.0 * double(pi))), fail);
         } else {
             local.branch = EquivalentDepthTrace::Branch::Series;
             float term = 1;

@@ -6,9 +6,9 @@ namespace quarnel {
 
 struct EquivalentDepthTrace {
     enum class Branch { Small, Closed, Series };
-    float x = 0;          // 2·pi·d/L as stored
+    float x = 0; // 2·pi·d/L as stored
     Branch branch = Branch::Small;
-    int seriesTerms = 0;  // terms of the series summed (0 outside the series branch)
+    int seriesTerms = 0; // terms of the series summed (0 outside the series branch)
 };
 
 // Returns de for d, L and r (ft). Throws CalculationError where it cannot be computed:

@@ -7,9 +7,15 @@
 
 namespace quarnel {
 
-inline SteadyBoxes steadyStartValues() { return SteadyBoxes{"4", "6", "1", "3", "0.375", "80"}; }
+inline SteadyBoxes steadyStartValues()
+{
+    return SteadyBoxes{"4", "6", "1", "3", "0.375", "80"};
+}
 
-inline TransientBoxes transientStartValues() { return TransientBoxes{"4", "6", "1", "2", "3", "0.03", "1", "80"}; }
+inline TransientBoxes transientStartValues()
+{
+    return TransientBoxes{"4", "6", "1", "2", "3", "0.03", "1", "80"};
+}
 
 // The range frames: steady water-table depth and coefficients; transient depths and times.
 struct SteadyRangeStart {

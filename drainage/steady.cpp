@@ -48,7 +48,8 @@ std::string shownSpacing(float spacing)
     try {
         return NumberText(RoundInt(spacing));
     } catch (const CalculationError&) {
-        throw CalculationError("The required spacing is 32,768 ft or more, too large to show. Check the inputs.");
+        throw CalculationError(
+            "The required spacing is 32,768 ft or more, too large to show. Check the inputs.");
     }
 }
 
@@ -67,8 +68,8 @@ int iterateSteadySpacing(WorkingVariables& w)
         if (w.DCoeff == 0.0f)
             throw CalculationError("The drainage coefficient is 0: no spacing can remove it. Enter a "
                                    "drainage coefficient above 0.");
-        const float square = toSingle(double(w.HydCon) * 4.0 * double(w.WtHeight)
-                                          * (2.0 * double(w.EqDepth) + double(w.WtHeight)) / double(w.DCoeff),
+        const float square = toSingle(double(w.HydCon) * 4.0 * double(w.WtHeight) *
+                                          (2.0 * double(w.EqDepth) + double(w.WtHeight)) / double(w.DCoeff),
                                       spacingTooLarge);
         if (square < 0.0f)
             throw CalculationError(negativeSquareCause(w, w.EqDepth));
@@ -102,7 +103,8 @@ SteadyResult steadyCalculate(WorkingVariables& w, SteadyMode mode, const SteadyB
     if (mode == SteadyMode::Spacing) {
         // The box's in/day become ft/day in one rounding.
         w.DCoeff = toSingle(readBoxDouble(boxes.dCoeff, "Drainage Coefficient (in/day)") / 12.0, [] {
-            return std::string("The number in \"Drainage Coefficient (in/day)\" is too large to calculate with.");
+            return std::string(
+                "The number in \"Drainage Coefficient (in/day)\" is too large to calculate with.");
         });
         result.steps = iterateSteadySpacing(w);
         result.text = shownSpacing(w.Spacing);
@@ -115,9 +117,10 @@ SteadyResult steadyCalculate(WorkingVariables& w, SteadyMode mode, const SteadyB
             return std::string("The drainage coefficient comes out too large to compute: check the depths, "
                                "the conductivity and the spacing.");
         };
-        w.DCoeff = toSingle(double(w.HydCon) * 4.0 * double(w.WtHeight)
-                                * (2.0 * double(w.EqDepth) + double(w.WtHeight)) / std::pow(double(w.Spacing), 2.0),
-                            tooLarge);
+        w.DCoeff =
+            toSingle(double(w.HydCon) * 4.0 * double(w.WtHeight) *
+                         (2.0 * double(w.EqDepth) + double(w.WtHeight)) / std::pow(double(w.Spacing), 2.0),
+                     tooLarge);
         w.DCoeff = toSingle(double(w.DCoeff) * 12.0, tooLarge);
         result.text = ShortDecimal(w.DCoeff);
     }

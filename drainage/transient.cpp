@@ -44,8 +44,9 @@ double drawdownLog(const WorkingVariables& w, WaterTableShape shape)
     }
     if (!(ratio > 0.0)) {
         if (m0 <= 0.0)
-            throw CalculationError("The initial depth to the mid-drain water table must be less than the drain "
-                                   "depth: the water table has to start above the drains.");
+            throw CalculationError(
+                "The initial depth to the mid-drain water table must be less than the drain "
+                "depth: the water table has to start above the drains.");
         if (m < 0.0)
             throw CalculationError("The final depth to the mid-drain water table must be less than the drain "
                                    "depth: the water table cannot fall below the drains.");
@@ -98,7 +99,8 @@ std::string shownSpacing(float spacing)
     try {
         return NumberText(RoundInt(spacing));
     } catch (const CalculationError&) {
-        throw CalculationError("The required spacing is 32,768 ft or more, too large to show. Check the inputs.");
+        throw CalculationError(
+            "The required spacing is 32,768 ft or more, too large to show. Check the inputs.");
     }
 }
 
@@ -125,8 +127,9 @@ CalSpacingResult calSpacing(WorkingVariables& w, WaterTableShape shape, std::str
             throw CalculationError(zeroLogCause(w, shape));
         const float square = toSingle(
             double(w.HydCon) * 10.0 * double(w.EqDepth) * double(w.DrainTime) / double(w.DrainPor) / G, [] {
-                return std::string("The required spacing is too large to compute: check the time and the soil "
-                                   "values.");
+                return std::string(
+                    "The required spacing is too large to compute: check the time and the soil "
+                    "values.");
             });
         if (square < 0.0f)
             throw CalculationError(negativeCause(w, G, true));

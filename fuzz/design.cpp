@@ -1,9 +1,9 @@
 // A whole steady or transient design from arbitrary box texts: the first byte chooses
 // the calculation, the rest are the boxes, separated by NUL bytes.
 #include "common/calculation_error.h"
-#include "fuzz/fields.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
+#include "fuzz/fields.h"
 
 #include <cmath>
 #include <cstdint>
@@ -15,9 +15,9 @@ namespace {
 
 bool allFinite(const quarnel::WorkingVariables& w)
 {
-    for (float v : {w.DrainDepth, w.ImpDepth, w.MidDepth, w.HydCon, w.DCoeff, w.WtHeight, w.DrainToImp, w.Spacing,
-                    w.SpacingChange, w.EqDepth, w.DrainTime, w.TDrainDepth, w.TImpDepth, w.TIMidDepth, w.TFMidDepth,
-                    w.DrainPor, w.WtHeight0})
+    for (float v : {w.DrainDepth, w.ImpDepth, w.MidDepth, w.HydCon, w.DCoeff, w.WtHeight, w.DrainToImp,
+                    w.Spacing, w.SpacingChange, w.EqDepth, w.DrainTime, w.TDrainDepth, w.TImpDepth,
+                    w.TIMidDepth, w.TFMidDepth, w.DrainPor, w.WtHeight0})
         if (!std::isfinite(v))
             return false;
     return true;
@@ -35,15 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string shown;
     try {
         if (choice < 2) {
-            const quarnel::SteadyBoxes boxes{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
-            shown = quarnel::steadyCalculate(
-                        w, choice == 0 ? quarnel::SteadyMode::Spacing : quarnel::SteadyMode::DrainageCoefficient, boxes)
+            const quarnel::SteadyBoxes boxes{fields[0], fields[1], fields[2],
+                                             fields[3], fields[4], fields[5]};
+            shown = quarnel::steadyCalculate(w,
+                                             choice == 0 ? quarnel::SteadyMode::Spacing
+                                                         : quarnel::SteadyMode::DrainageCoefficient,
+                                             boxes)
                         .text;
         } else {
             const quarnel::TransientBoxes boxes{fields[0], fields[1], fields[2], fields[3],
                                                 fields[4], fields[5], fields[6], fields[7]};
-            const auto mode = choice % 2 == 0 ? quarnel::TransientMode::Spacing : quarnel::TransientMode::Time;
-            const auto shape = choice < 4 ? quarnel::WaterTableShape::Elliptic : quarnel::WaterTableShape::Parabolic;
+            const auto mode =
+                choice % 2 == 0 ? quarnel::TransientMode::Spacing : quarnel::TransientMode::Time;
+            const auto shape =
+                choice < 4 ? quarnel::WaterTableShape::Elliptic : quarnel::WaterTableShape::Parabolic;
             shown = quarnel::transientCalculate(w, mode, shape, boxes).text;
         }
     } catch (const quarnel::CalculationError& error) {

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quarnel::SweepResult sweep;
     try {
         if (choice == 0)
-            sweep = quarnel::steadySweep(
-                w, quarnel::SteadyRangeBoxes{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+            sweep = quarnel::steadySweep(w, quarnel::SteadyRangeBoxes{fields[0], fields[1], fields[2],
+                                                                      fields[3], fields[4], fields[5]});
         else
             sweep = quarnel::transientSweep(
                 w, choice == 1 ? quarnel::WaterTableShape::Elliptic : quarnel::WaterTableShape::Parabolic,
@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const long rows = long(sweep.numY) * long(sweep.numX) + 1;
-    if (sweep.numY < 1 || sweep.numX < 1 || sweep.grid.rows() != rows || sweep.points.size() != std::size_t(rows - 1))
+    if (sweep.numY < 1 || sweep.numX < 1 || sweep.grid.rows() != rows ||
+        sweep.points.size() != std::size_t(rows - 1))
         std::abort();
     for (const quarnel::SweepPoint& point : sweep.points)
         if (!std::isfinite(point.value) || !std::isfinite(point.depth) || !std::isfinite(point.spacing))

@@ -14,7 +14,7 @@ class QRadioButton;
 
 class GuideWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // A top-level window of its own: it stays open when the window that opened it closes.
     GuideWindow();
 
@@ -25,14 +25,14 @@ public:
     // The combo's text until the user picks a degree.
     static QString initialDegreeText();
 
-signals:
+  signals:
     // Exit was clicked: the whole program is to end at once.
     void exitRequested();
 
-private:
+  private:
     void Load();
 
-public:
+  public:
     // Controls, by the names the program gives them.
     QGroupBox* Frame1 = nullptr;
     QRadioButton* optField = nullptr;

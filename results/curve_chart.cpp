@@ -7,8 +7,8 @@
 #include <QGraphicsItem>
 #include <QLegend>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QPainter>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -224,9 +224,10 @@ CurveChart::CurveChart(QWidget* parent) : QChartView(parent)
 QPointF CurveChart::pixelOf(const QPointF& value) const
 {
     const QRectF plot = chart()->plotArea();
-    const qreal x = plot.left() + (value.x() - m_depthAxis->min()) / (m_depthAxis->max() - m_depthAxis->min()) * plot.width();
-    const qreal y = plot.bottom()
-                    - (value.y() - m_spacingAxis->min()) / (m_spacingAxis->max() - m_spacingAxis->min()) * plot.height();
+    const qreal x = plot.left() + (value.x() - m_depthAxis->min()) /
+                                      (m_depthAxis->max() - m_depthAxis->min()) * plot.width();
+    const qreal y = plot.bottom() - (value.y() - m_spacingAxis->min()) /
+                                        (m_spacingAxis->max() - m_spacingAxis->min()) * plot.height();
     return mapFromScene(chart()->mapToScene(QPointF(x, y)));
 }
 
@@ -234,8 +235,8 @@ QString CurveChart::pointTextAt(const QPoint& position, qreal reach) const
 {
     const QList<QPolygonF>& all = curves();
     const QStringList labels = legendLabels();
-    if (chart()->plotArea().isEmpty() || m_depthAxis->max() <= m_depthAxis->min()
-        || m_spacingAxis->max() <= m_spacingAxis->min())
+    if (chart()->plotArea().isEmpty() || m_depthAxis->max() <= m_depthAxis->min() ||
+        m_spacingAxis->max() <= m_spacingAxis->min())
         return {};
     // Compared in pixels from one mapping of the axes, however many points.
     const QPointF origin = pixelOf({m_depthAxis->min(), m_spacingAxis->min()});
@@ -258,7 +259,9 @@ QString CurveChart::pointTextAt(const QPoint& position, qreal reach) const
         }
     if (bestCurve < 0)
         return {};
-    const auto shown = [](qreal value) { return QString::fromStdString(quarnel::NumberText(float(value))).trimmed(); };
+    const auto shown = [](qreal value) {
+        return QString::fromStdString(quarnel::NumberText(float(value))).trimmed();
+    };
     return tr("Depth %1 ft, spacing %2 ft (%3)")
         .arg(shown(bestPoint.x()), shown(bestPoint.y()), labels.value(bestCurve).trimmed());
 }

@@ -7,8 +7,8 @@
 #include "results/results_file.h"
 #include "results/whole_file.h"
 
-#include <QClipboard>
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -72,8 +72,9 @@ bool OutputWindow::writeFile(const QString& name, const std::function<bool(QIODe
     QString error;
     const bool written = write(contents) && saveWholeFile(name, contents.data(), &error);
     if (!written)
-        QMessageBox::warning(this, tr("Cannot Save"),
-                             tr("The file %1 cannot be saved: %2.").arg(QDir::toNativeSeparators(name), error));
+        QMessageBox::warning(
+            this, tr("Cannot Save"),
+            tr("The file %1 cannot be saved: %2.").arg(QDir::toNativeSeparators(name), error));
     return written;
 }
 

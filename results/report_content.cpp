@@ -300,9 +300,9 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
                            "depth to the layer − drain depth"});
     report.sections.push_back(std::move(inputs));
 
-    report.sections.push_back(spacingMode ? spacingResult(design.result, w)
-                                          : directResult("Drainage coefficient", "in/day", "the coefficient",
-                                                         design.result, w));
+    report.sections.push_back(
+        spacingMode ? spacingResult(design.result, w)
+                    : directResult("Drainage coefficient", "in/day", "the coefficient", design.result, w));
     report.pictureAfter = report.sections.size();
     report.sections.push_back(tileSection(w.Spacing));
 

@@ -3,6 +3,7 @@
 #include "results/water_table_pictures.h"
 #include "results/whole_file.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QBuffer>
 #include <QScopeGuard>
 
 #include <algorithm>

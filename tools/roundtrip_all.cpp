@@ -68,7 +68,8 @@ void check(std::uint64_t first, std::uint64_t last)
         if (const char* what = fault(x, text)) {
             if (mismatches++ < 20) {
                 const std::lock_guard<std::mutex> lock(reportLock);
-                std::printf("%08x %.9g '%s': %s\n", static_cast<unsigned>(bits), double(x), text.c_str(), what);
+                std::printf("%08x %.9g '%s': %s\n", static_cast<unsigned>(bits), double(x), text.c_str(),
+                            what);
             }
         }
     }
@@ -79,7 +80,8 @@ void check(std::uint64_t first, std::uint64_t last)
 
 int main(int argc, char* argv[])
 {
-    const unsigned threads = argc > 1 ? unsigned(std::atoi(argv[1])) : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads =
+        argc > 1 ? unsigned(std::atoi(argv[1])) : std::max(1u, std::thread::hardware_concurrency());
     const auto start = std::chrono::steady_clock::now();
     const std::uint64_t total = std::uint64_t(1) << 32;
     const std::uint64_t chunk = 1 << 20;
@@ -94,7 +96,7 @@ int main(int argc, char* argv[])
         worker.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%llu finite floats checked, %llu mismatches, %.0f s on %u threads\n",
-                static_cast<unsigned long long>(checked.load()), static_cast<unsigned long long>(mismatches.load()),
-                seconds, threads);
+                static_cast<unsigned long long>(checked.load()),
+                static_cast<unsigned long long>(mismatches.load()), seconds, threads);
     return mismatches ? 1 : 0;
 }

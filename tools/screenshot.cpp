@@ -39,7 +39,8 @@ int main(int argc, char* argv[])
             tree->setCurrentItem(item);
             emit tree->itemDoubleClicked(item, 0);
             // After the window's own first scroll to the last leaf.
-            QTimer::singleShot(200, tree, [tree, item] { tree->scrollToItem(item, QAbstractItemView::PositionAtCenter); });
+            QTimer::singleShot(
+                200, tree, [tree, item] { tree->scrollToItem(item, QAbstractItemView::PositionAtCenter); });
         }
     }
     QTimer::singleShot(wait, [&] {

@@ -44,11 +44,20 @@ std::string escaped(std::string_view text)
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -97,8 +106,8 @@ std::string linkFromSubfolder(std::string_view relative)
     for (const std::string& part : addressParts(relative)) {
         link += '/';
         for (const char c : part) {
-            const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.'
-                               || c == '_' || c == '-';
+            const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                               c == '.' || c == '_' || c == '-';
             if (plain) {
                 link += c;
             } else {
@@ -112,7 +121,10 @@ std::string linkFromSubfolder(std::string_view relative)
 }
 
 // A soil's group page: the page of a name that has no page of its own.
-std::string groupPage(std::string_view group) { return recommendationPage({}, group); }
+std::string groupPage(std::string_view group)
+{
+    return recommendationPage({}, group);
+}
 
 // The spacing of the window's start design with this soil's values, as the window shows
 // it (without the leading blank), or the message the window would give instead.
@@ -152,12 +164,12 @@ std::string startDesignText()
     const SteadyBoxes steady = steadyStartValues();
     const TransientBoxes transient = transientStartValues();
     return "The spacings are those of the window's start design with the soil's own values: steady state "
-           "with drains at "
-           + steady.drainDepth + " ft, the mid-drain water table at " + steady.midDepth
-           + " ft and a drainage coefficient of " + steady.dCoeff + " in/day; transient with drains at "
-           + transient.drainDepth + " ft and the mid-drain water table falling from " + transient.initialDepth
-           + " ft to " + transient.finalDepth + " ft in " + transient.time + " day"
-           + (transient.time == "1" ? "" : "s") + ". Change the design on the tabs for other spacings.";
+           "with drains at " +
+           steady.drainDepth + " ft, the mid-drain water table at " + steady.midDepth +
+           " ft and a drainage coefficient of " + steady.dCoeff + " in/day; transient with drains at " +
+           transient.drainDepth + " ft and the mid-drain water table falling from " + transient.initialDepth +
+           " ft to " + transient.finalDepth + " ft in " + transient.time + " day" +
+           (transient.time == "1" ? "" : "s") + ". Change the design on the tabs for other spacings.";
 }
 
 struct Soil {
@@ -180,18 +192,19 @@ std::vector<Soil> catalogueSoils(const SoilCatalogue& catalogue)
         const auto at = static_cast<std::size_t>(i);
         // An empty document root leaves the relative addresses that the window appends to its root.
         const SoilSelection selection = selectSoilByIndex(catalogue, i, "");
-        soils.push_back({i, selection.name, selection.numberText, catalogue.SoilGroup[at], catalogue.SoilHydCon[at],
-                         catalogue.SoilDrainPor[at], catalogue.SoilImpDepth[at], selection.recommendationAddress,
-                         selection.descriptionAddress, startDesign(selection)});
+        soils.push_back({i, selection.name, selection.numberText, catalogue.SoilGroup[at],
+                         catalogue.SoilHydCon[at], catalogue.SoilDrainPor[at], catalogue.SoilImpDepth[at],
+                         selection.recommendationAddress, selection.descriptionAddress,
+                         startDesign(selection)});
     }
     return soils;
 }
 
 std::string page(std::string_view title, std::string_view body)
 {
-    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + escaped(title)
-           + "</title>\n<link rel=\"stylesheet\" href=\"../quarnel.css\">\n</head>\n<body>\n" + std::string(body)
-           + "</body>\n</html>\n";
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + escaped(title) +
+           "</title>\n<link rel=\"stylesheet\" href=\"../quarnel.css\">\n</head>\n<body>\n" +
+           std::string(body) + "</body>\n</html>\n";
 }
 
 void writeFile(const fs::path& path, std::string_view text)
@@ -222,8 +235,8 @@ bool isWholeNumber(const std::string& shown)
 // A spacing in a table column headed with its unit, or the message that stands instead.
 std::string designCell(const char* key, const std::string& shown)
 {
-    return std::string("<td class=\"") + (isWholeNumber(shown) ? "num" : "message") + "\" data-value=\"" + key
-           + "\">" + escaped(shown) + "</td>";
+    return std::string("<td class=\"") + (isWholeNumber(shown) ? "num" : "message") + "\" data-value=\"" +
+           key + "\">" + escaped(shown) + "</td>";
 }
 
 std::string designCellWithUnit(const char* key, const std::string& shown)
@@ -243,19 +256,23 @@ std::string soilTable(const std::vector<const Soil*>& soils, bool withGroup)
     table += "<th class=\"num\">K ft/day</th><th class=\"num\">f</th><th class=\"num\">Layer ft</th>"
              "<th class=\"num\">Steady ft</th><th class=\"num\">Transient ft</th></tr>\n";
     for (const Soil* soil : soils) {
-        table += "<tr data-soil=\"" + soil->number + "\"><td><a data-value=\"name\" href=\""
-                 + linkFromSubfolder(soil->description) + "\">" + escaped(soil->name) + "</a>";
+        table += "<tr data-soil=\"" + soil->number + "\"><td><a data-value=\"name\" href=\"" +
+                 linkFromSubfolder(soil->description) + "\">" + escaped(soil->name) + "</a>";
         if (!withGroup && soil->recommendation != groupPage(soil->group))
-            table += " <a class=\"own\" href=\"" + linkFromSubfolder(soil->recommendation) + "\">(own page)</a>";
+            table +=
+                " <a class=\"own\" href=\"" + linkFromSubfolder(soil->recommendation) + "\">(own page)</a>";
         table += "</td><td class=\"num\" data-value=\"number\">" + soil->number + "</td>";
         if (withGroup)
-            table += "<td data-value=\"group\"><a href=\"" + linkFromSubfolder(groupPage(soil->group)) + "\">"
-                     + soil->group + "</a></td>";
-        table += "<td class=\"num\" data-value=\"hydcon\">" + decimal(soil->hydCon) + "</td><td class=\"num\" "
-                 "data-value=\"drainpor\">" + decimal(soil->drainPor) + "</td><td class=\"num\" "
-                 "data-value=\"impdepth\">" + decimal(soil->impDepth) + "</td>"
-                 + designCell("steady", soil->designed.steady) + designCell("transient", soil->designed.transient)
-                 + "</tr>\n";
+            table += "<td data-value=\"group\"><a href=\"" + linkFromSubfolder(groupPage(soil->group)) +
+                     "\">" + soil->group + "</a></td>";
+        table += "<td class=\"num\" data-value=\"hydcon\">" + decimal(soil->hydCon) +
+                 "</td><td class=\"num\" "
+                 "data-value=\"drainpor\">" +
+                 decimal(soil->drainPor) +
+                 "</td><td class=\"num\" "
+                 "data-value=\"impdepth\">" +
+                 decimal(soil->impDepth) + "</td>" + designCell("steady", soil->designed.steady) +
+                 designCell("transient", soil->designed.transient) + "</tr>\n";
     }
     return table + "</table>\n";
 }
@@ -268,11 +285,12 @@ std::string groupPageText(std::string_view group, const std::vector<const Soil*>
 {
     std::string body = "<h1>Drainage group " + std::string(group) + "</h1>\n";
     body += "<p class=\"note\">This page is built from the program's own soil catalogue. The drainage "
-            "recommendation for group "
-            + std::string(group)
-            + " comes with a full document set: choose one with \"Specify Data Path\".</p>\n";
-    body += "<p>" + std::to_string(soils.size()) + " soil series of the catalogue " + (soils.size() == 1 ? "belongs" : "belong") + " to group " + std::string(group)
-            + ". Choose a name for the soil's page.</p>\n";
+            "recommendation for group " +
+            std::string(group) +
+            " comes with a full document set: choose one with \"Specify Data Path\".</p>\n";
+    body += "<p>" + std::to_string(soils.size()) + " soil series of the catalogue " +
+            (soils.size() == 1 ? "belongs" : "belong") + " to group " + std::string(group) +
+            ". Choose a name for the soil's page.</p>\n";
     body += ColumnLegend + soilTable(soils, false);
     body += "<p class=\"legend\">" + escaped(startDesignText()) + "</p>\n";
     return page("Drainage group " + std::string(group), body);
@@ -283,11 +301,12 @@ std::string ownPageText(const std::vector<const Soil*>& soils)
     const std::string names = joinedNames(soils);
     const bool one = soils.size() == 1;
     std::string body = "<h1>Own recommendation: " + escaped(names) + "</h1>\n";
-    body += "<p class=\"note\">" + escaped(names) + (one ? " has its" : " have their")
-            + " own drainage recommendation in the full document set, in place of the recommendation of "
-            + (one ? "its" : "their")
-            + " drainage group. This page is built from the program's own soil catalogue; choose a full document "
-              "set with \"Specify Data Path\" to read the recommendation.</p>\n";
+    body +=
+        "<p class=\"note\">" + escaped(names) + (one ? " has its" : " have their") +
+        " own drainage recommendation in the full document set, in place of the recommendation of " +
+        (one ? "its" : "their") +
+        " drainage group. This page is built from the program's own soil catalogue; choose a full document "
+        "set with \"Specify Data Path\" to read the recommendation.</p>\n";
     body += ColumnLegend + soilTable(soils, true);
     body += "<p class=\"legend\">" + escaped(startDesignText()) + "</p>\n";
     return page("Own recommendation: " + names, body);
@@ -300,18 +319,21 @@ std::string soilSection(const Soil& soil, bool withHeading)
         text += "<h2>" + escaped(soil.name) + "</h2>\n";
     text += "<table class=\"values\">\n";
     text += "<tr><th>Soil number</th><td data-value=\"number\">" + soil.number + "</td></tr>\n";
-    text += "<tr><th>Drainage group</th><td data-value=\"group\"><a href=\"" + linkFromSubfolder(groupPage(soil.group))
-            + "\">" + soil.group + "</a></td></tr>\n";
+    text += "<tr><th>Drainage group</th><td data-value=\"group\"><a href=\"" +
+            linkFromSubfolder(groupPage(soil.group)) + "\">" + soil.group + "</a></td></tr>\n";
     if (soil.recommendation != groupPage(soil.group))
-        text += "<tr><th>Drainage recommendation</th><td><a href=\"" + linkFromSubfolder(soil.recommendation)
-                + "\">a page of its own</a></td></tr>\n";
-    text += "<tr><th>Saturated hydraulic conductivity</th><td><span data-value=\"hydcon\">" + decimal(soil.hydCon)
-            + "</span> ft/day</td></tr>\n";
-    text += "<tr><th>Drainable porosity</th><td data-value=\"drainpor\">" + decimal(soil.drainPor) + "</td></tr>\n";
-    text += "<tr><th>Depth to the impermeable layer</th><td><span data-value=\"impdepth\">" + decimal(soil.impDepth)
-            + "</span> ft below the surface</td></tr>\n";
-    text += "<tr><th>Steady-state spacing</th>" + designCellWithUnit("steady", soil.designed.steady) + "</tr>\n";
-    text += "<tr><th>Transient spacing</th>" + designCellWithUnit("transient", soil.designed.transient) + "</tr>\n";
+        text += "<tr><th>Drainage recommendation</th><td><a href=\"" +
+                linkFromSubfolder(soil.recommendation) + "\">a page of its own</a></td></tr>\n";
+    text += "<tr><th>Saturated hydraulic conductivity</th><td><span data-value=\"hydcon\">" +
+            decimal(soil.hydCon) + "</span> ft/day</td></tr>\n";
+    text += "<tr><th>Drainable porosity</th><td data-value=\"drainpor\">" + decimal(soil.drainPor) +
+            "</td></tr>\n";
+    text += "<tr><th>Depth to the impermeable layer</th><td><span data-value=\"impdepth\">" +
+            decimal(soil.impDepth) + "</span> ft below the surface</td></tr>\n";
+    text +=
+        "<tr><th>Steady-state spacing</th>" + designCellWithUnit("steady", soil.designed.steady) + "</tr>\n";
+    text += "<tr><th>Transient spacing</th>" + designCellWithUnit("transient", soil.designed.transient) +
+            "</tr>\n";
     return text + "</table>\n</section>\n";
 }
 
@@ -367,15 +389,17 @@ QImage cataloguePicture(const std::vector<Soil>& soils)
 
     const QColor ink(0x22, 0x2b, 0x36);
     const QColor grid(0xd8, 0xdd, 0xe3);
-    const QColor classColours[4] = {QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x65, 0xc0), QColor(0xef, 0x8f, 0x00),
-                                    QColor(0xc6, 0x28, 0x28)};
+    const QColor classColours[4] = {QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x65, 0xc0),
+                                    QColor(0xef, 0x8f, 0x00), QColor(0xc6, 0x28, 0x28)};
 
     painter.setPen(ink);
     painter.setFont(bold);
-    painter.drawText(QRectF(0, 6, width, 20), Qt::AlignHCenter, QStringLiteral("The soil catalogue by drainage group"));
+    painter.drawText(QRectF(0, 6, width, 20), Qt::AlignHCenter,
+                     QStringLiteral("The soil catalogue by drainage group"));
 
     const auto kY = [&](double k) {
-        return upper.bottom() - (std::log10(k) - std::log10(kLow)) / (std::log10(kHigh) - std::log10(kLow)) * upper.height();
+        return upper.bottom() -
+               (std::log10(k) - std::log10(kLow)) / (std::log10(kHigh) - std::log10(kLow)) * upper.height();
     };
     const auto fY = [&](double f) { return lower.bottom() - f / fHigh * lower.height(); };
     const double column = plot.width() / static_cast<double>(byGroup.size());
@@ -435,9 +459,10 @@ QImage cataloguePicture(const std::vector<Soil>& soils)
         painter.setFont(font);
     }
     painter.setPen(ink);
-    painter.drawText(QRectF(0, lower.bottom() + 24, width, 14), Qt::AlignHCenter,
-                     QStringLiteral("Each dot is one combination of values in a group; a larger dot stands for more "
-                                    "soils."));
+    painter.drawText(
+        QRectF(0, lower.bottom() + 24, width, 14), Qt::AlignHCenter,
+        QStringLiteral("Each dot is one combination of values in a group; a larger dot stands for more "
+                       "soils."));
     painter.end();
     return image;
 }

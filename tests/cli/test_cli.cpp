@@ -52,33 +52,43 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray golden(const char* name) { return readFile(QStringLiteral(QUARNEL_TEST_DATA_DIR "/cases/") + name); }
+QByteArray golden(const char* name)
+{
+    return readFile(QStringLiteral(QUARNEL_TEST_DATA_DIR "/cases/") + name);
+}
 
 // A JSON number written as the shortest float text reads back to exactly that float.
-float asFloat(const QJsonValue& value) { return static_cast<float>(value.toDouble()); }
+float asFloat(const QJsonValue& value)
+{
+    return static_cast<float>(value.toDouble());
+}
 
 } // namespace
 
 class TestCli : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void printsWhatTheWindowShows_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("out");
         QTest::newRow("steady spacing") << QStringList{"steady", "--dc", "0.375"} << QByteArray(" 87\n");
-        QTest::newRow("steady coefficient") << QStringList{"steady", "--spacing", "80"} << QByteArray("0.439\n");
+        QTest::newRow("steady coefficient")
+            << QStringList{"steady", "--spacing", "80"} << QByteArray("0.439\n");
         QTest::newRow("transient spacing") << QStringList{"transient", "--time", "1"} << QByteArray(" 86\n");
-        QTest::newRow("transient spacing, parabolic") << QStringList{"transient", "--time", "1", "--parabolic"}
-                                                      << QByteArray(" 55\n");
-        QTest::newRow("transient time") << QStringList{"transient", "--spacing", "80"} << QByteArray("0.872\n");
-        QTest::newRow("transient time, parabolic") << QStringList{"transient", "--spacing=80", "--parabolic"}
-                                                   << QByteArray("2.027\n");
-        QTest::newRow("the shown spacing fed back") << QStringList{"transient", "--spacing", "86"} << QByteArray("1.003\n");
-        QTest::newRow("a box text with a unit") << QStringList{"steady", "--drain-depth", "4ft", "--dc", "0.375"}
-                                                << QByteArray(" 87\n");
-        QTest::newRow("guide") << QStringList{"guide", "Surface inlets", "truck"} << QByteArray("1.0  to  1.5\n2.0  to  4.0\n");
+        QTest::newRow("transient spacing, parabolic")
+            << QStringList{"transient", "--time", "1", "--parabolic"} << QByteArray(" 55\n");
+        QTest::newRow("transient time")
+            << QStringList{"transient", "--spacing", "80"} << QByteArray("0.872\n");
+        QTest::newRow("transient time, parabolic")
+            << QStringList{"transient", "--spacing=80", "--parabolic"} << QByteArray("2.027\n");
+        QTest::newRow("the shown spacing fed back")
+            << QStringList{"transient", "--spacing", "86"} << QByteArray("1.003\n");
+        QTest::newRow("a box text with a unit")
+            << QStringList{"steady", "--drain-depth", "4ft", "--dc", "0.375"} << QByteArray(" 87\n");
+        QTest::newRow("guide") << QStringList{"guide", "Surface inlets", "truck"}
+                               << QByteArray("1.0  to  1.5\n2.0  to  4.0\n");
     }
     void printsWhatTheWindowShows()
     {
@@ -129,11 +139,11 @@ private slots:
             if (row["shown_text"] == "ERROR" || checked == 20)
                 continue;
             ++checked;
-            const QJsonObject json = runJson({"steady", "--drain-depth", QString::fromStdString(row["drain_depth"]),
-                                              "--imp-depth", QString::fromStdString(row["imp_depth"]), "--mid-depth",
-                                              QString::fromStdString(row["mid_depth"]), "--k",
-                                              QString::fromStdString(row["k"]), "--dc",
-                                              QString::fromStdString(row["dc_in_per_day"]), "--json"});
+            const QJsonObject json =
+                runJson({"steady", "--drain-depth", QString::fromStdString(row["drain_depth"]), "--imp-depth",
+                         QString::fromStdString(row["imp_depth"]), "--mid-depth",
+                         QString::fromStdString(row["mid_depth"]), "--k", QString::fromStdString(row["k"]),
+                         "--dc", QString::fromStdString(row["dc_in_per_day"]), "--json"});
             QCOMPARE(json["shown"].toString(), QString::fromStdString(row["shown_text"]));
             QCOMPARE_EXACT(asFloat(json["spacing"]), testsupport::caseFloat(row["spacing_value"]));
             QCOMPARE_EXACT(asFloat(json["eqDepth"]), testsupport::caseFloat(row["eq_depth"]));
@@ -153,8 +163,8 @@ private slots:
         QCOMPARE(overridden.out, overriddenValues.out);
         QVERIFY(overridden.out != bySoil.out);
         const Run transient = run({"transient", "--soil", "Drummer", "--time", "1"});
-        const Run transientValues =
-            run({"transient", "--imp-depth", "4.986876", "--k", "3.152", "--porosity", "0.076", "--time", "1"});
+        const Run transientValues = run(
+            {"transient", "--imp-depth", "4.986876", "--k", "3.152", "--porosity", "0.076", "--time", "1"});
         QCOMPARE(transient.out, transientValues.out);
     }
 
@@ -163,24 +173,33 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("coefficient 0") << QStringList{"steady", "--dc", "0"} << 1 << "drainage coefficient is 0";
-        QTest::newRow("conductivity 0") << QStringList{"transient", "--k", "", "--time", "1"} << 1 << "conductivity is 0";
-        QTest::newRow("rising water table, time") << QStringList{"transient", "--initial-depth", "2.5", "--spacing", "80"} << 1 << "must fall";
-        QTest::newRow("guide text in another case") << QStringList{"guide", "blind inlets", "field"} << 1
-                                                    << "Please pickDegree of surface drainage";
+        QTest::newRow("coefficient 0")
+            << QStringList{"steady", "--dc", "0"} << 1 << "drainage coefficient is 0";
+        QTest::newRow("conductivity 0")
+            << QStringList{"transient", "--k", "", "--time", "1"} << 1 << "conductivity is 0";
+        QTest::newRow("rising water table, time")
+            << QStringList{"transient", "--initial-depth", "2.5", "--spacing", "80"} << 1 << "must fall";
+        QTest::newRow("guide text in another case")
+            << QStringList{"guide", "blind inlets", "field"} << 1 << "Please pickDegree of surface drainage";
         QTest::newRow("no command") << QStringList{} << 2 << "--help";
         QTest::newRow("unknown command") << QStringList{"design"} << 2 << "unknown command";
-        QTest::newRow("unknown option") << QStringList{"steady", "--dc", "1", "--depth", "4"} << 2 << "unknown option --depth";
+        QTest::newRow("unknown option")
+            << QStringList{"steady", "--dc", "1", "--depth", "4"} << 2 << "unknown option --depth";
         QTest::newRow("missing value") << QStringList{"steady", "--dc"} << 2 << "needs a value";
         QTest::newRow("neither mode") << QStringList{"steady"} << 2 << "either --dc or --spacing";
-        QTest::newRow("both modes") << QStringList{"transient", "--time", "1", "--spacing", "80"} << 2 << "either";
-        QTest::newRow("unknown soil") << QStringList{"steady", "--soil", "drummer", "--dc", "1"} << 2 << "no soil named";
+        QTest::newRow("both modes") << QStringList{"transient", "--time", "1", "--spacing", "80"} << 2
+                                    << "either";
+        QTest::newRow("unknown soil")
+            << QStringList{"steady", "--soil", "drummer", "--dc", "1"} << 2 << "no soil named";
         QTest::newRow("soil without a name") << QStringList{"soil"} << 2 << "one soil name";
-        QTest::newRow("crop misspelt") << QStringList{"guide", "Blind inlets", "Field"} << 2 << "field or truck";
-        QTest::newRow("sweep of no kind") << QStringList{"sweep", "--k", "3"} << 2 << "sweep steady or sweep transient";
-        QTest::newRow("option of the other sweep") << QStringList{"sweep", "steady", "--porosity", "0.1"} << 2
-                                                   << "unknown option --porosity";
-        QTest::newRow("empty file name") << QStringList{"sweep", "steady", "-o", ""} << 2 << "-o needs a file name";
+        QTest::newRow("crop misspelt")
+            << QStringList{"guide", "Blind inlets", "Field"} << 2 << "field or truck";
+        QTest::newRow("sweep of no kind")
+            << QStringList{"sweep", "--k", "3"} << 2 << "sweep steady or sweep transient";
+        QTest::newRow("option of the other sweep")
+            << QStringList{"sweep", "steady", "--porosity", "0.1"} << 2 << "unknown option --porosity";
+        QTest::newRow("empty file name")
+            << QStringList{"sweep", "steady", "-o", ""} << 2 << "-o needs a file name";
         QTest::newRow("sweep step 0") << QStringList{"sweep", "transient", "--step", "0"} << 1 << "step";
     }
     void exitStatuses()
@@ -234,9 +253,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("golden");
-        QTest::newRow("steady start values") << QStringList{"sweep", "steady"} << golden("sweep_steady_start_values.csv");
-        QTest::newRow("transient start values") << QStringList{"sweep", "transient"}
-                                                << golden("sweep_transient_start_values.csv");
+        QTest::newRow("steady start values")
+            << QStringList{"sweep", "steady"} << golden("sweep_steady_start_values.csv");
+        QTest::newRow("transient start values")
+            << QStringList{"sweep", "transient"} << golden("sweep_transient_start_values.csv");
     }
     void sweepsWriteTheResultsFile()
     {
@@ -258,8 +278,8 @@ private slots:
 
     void sweepWithASoilAndADownwardStep()
     {
-        const Run result = run({"sweep", "steady", "--soil", "Selma, bedrock substratum", "--from", "0.75", "--to",
-                                "0.25", "--step", "-0.125"});
+        const Run result = run({"sweep", "steady", "--soil", "Selma, bedrock substratum", "--from", "0.75",
+                                "--to", "0.25", "--step", "-0.125"});
         QCOMPARE(result.status, 0);
         const QList<QByteArray> lines = result.out.split('\n');
         QCOMPARE(lines[1], QByteArray("Selma, bedrock substratum ( 508 )\r"));

@@ -74,8 +74,8 @@ class TestNumbers : public QObject {
         QTest::newRow("ampersand alone") << QByteArray("&") << QByteArray("0");
         QTest::newRow("sign before ampersand") << QByteArray("-&H10") << QByteArray("0");
         QTest::newRow("long hex beyond 32 bits") << QByteArray("&H100000000") << QByteArray("4294967296");
-        QTest::newRow("long octal, rounded like the hex") << QByteArray("&O7777777777777777777777")
-                                                         << QByteArray("73786976294838206464");
+        QTest::newRow("long octal, rounded like the hex")
+            << QByteArray("&O7777777777777777777777") << QByteArray("73786976294838206464");
         QTest::newRow("carriage return is not skipped") << QByteArray("1\r2") << QByteArray("1");
         QTest::newRow("exponent sign without digits") << QByteArray("3E-x") << QByteArray("3");
         QTest::newRow("underflow reads zero") << QByteArray("1E-400") << QByteArray("0");
@@ -97,7 +97,7 @@ class TestNumbers : public QObject {
         QVERIFY2(!std::signbit(value) || value != 0.0, "a zero result must be +0");
     }
 
-private slots:
+  private slots:
     void readNumber_data() { readNumberRows(); }
     void readNumber() { checkReadNumber(); }
 

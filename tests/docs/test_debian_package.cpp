@@ -25,8 +25,8 @@ Run run(const QString& program, const QStringList& args)
         process.waitForFinished();
         return {-1, {}, "did not finish: " + program.toUtf8()};
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 } // namespace
@@ -43,7 +43,7 @@ class TestDebianPackage : public QObject {
         return QString::fromUtf8(fields.out).trimmed();
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"})
@@ -51,8 +51,8 @@ private slots:
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed (Debian package dpkg-dev)").arg(tool)));
         QVERIFY(work.isValid());
         const Run cpack = run(QStringLiteral(QUARNEL_CPACK),
-                              {"-G", "DEB", "--config", QStringLiteral(QUARNEL_BUILD_DIR "/CPackConfig.cmake"), "-B",
-                               work.path()});
+                              {"-G", "DEB", "--config",
+                               QStringLiteral(QUARNEL_BUILD_DIR "/CPackConfig.cmake"), "-B", work.path()});
         QVERIFY2(cpack.status == 0, (cpack.out + cpack.err).constData());
         const QStringList built = QDir(work.path()).entryList({"*.deb"}, QDir::Files);
         QCOMPARE(built.size(), 1);
@@ -89,13 +89,13 @@ private slots:
     void thePackageHoldsTheInstalledTree_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char* path : {"./usr/bin/quarnel", "./usr/bin/quarnel-cli", "./usr/share/quarnel/docs/general.htm",
-                                 "./usr/share/quarnel/docs/soilreg.jpg", "./usr/share/quarnel/docs/soils.htm",
-                                 "./usr/share/quarnel/docs/temp/4B3.htm",
-                                 "./usr/share/quarnel/docs/soil series/ZWINGLE.html",
-                                 "./usr/share/applications/org.quarnel.quarnel.desktop",
-                                 "./usr/share/icons/hicolor/scalable/apps/org.quarnel.quarnel.svg",
-                                 "./usr/share/metainfo/org.quarnel.quarnel.metainfo.xml"})
+        for (const char* path :
+             {"./usr/bin/quarnel", "./usr/bin/quarnel-cli", "./usr/share/quarnel/docs/general.htm",
+              "./usr/share/quarnel/docs/soilreg.jpg", "./usr/share/quarnel/docs/soils.htm",
+              "./usr/share/quarnel/docs/temp/4B3.htm", "./usr/share/quarnel/docs/soil series/ZWINGLE.html",
+              "./usr/share/applications/org.quarnel.quarnel.desktop",
+              "./usr/share/icons/hicolor/scalable/apps/org.quarnel.quarnel.svg",
+              "./usr/share/metainfo/org.quarnel.quarnel.metainfo.xml"})
             QTest::newRow(path) << path;
     }
 

@@ -35,7 +35,10 @@ const SoilCatalogue& catalogue()
     return loaded;
 }
 
-SoilSelection chosen(int index) { return selectSoilByIndex(catalogue(), index, DocsDir.toStdString()); }
+SoilSelection chosen(int index)
+{
+    return selectSoilByIndex(catalogue(), index, DocsDir.toStdString());
+}
 
 // The local file an address leads to, or an empty text.
 QString resolvedFile(const QString& address)
@@ -44,7 +47,10 @@ QString resolvedFile(const QString& address)
     return resolved.found && resolved.url.isLocalFile() ? resolved.url.toLocalFile() : QString();
 }
 
-bool isInDocs(const QString& file) { return QDir::cleanPath(file).startsWith(DocsDir + '/'); }
+bool isInDocs(const QString& file)
+{
+    return QDir::cleanPath(file).startsWith(DocsDir + '/');
+}
 
 QString readFile(const QString& path)
 {
@@ -69,7 +75,8 @@ Designed startDesign(const SoilSelection& soil)
     steady.hydCon = soil.boxes[4];
     try {
         WorkingVariables w;
-        designed.steady = QString::fromStdString(steadyCalculate(w, SteadyMode::Spacing, steady).text).trimmed();
+        designed.steady =
+            QString::fromStdString(steadyCalculate(w, SteadyMode::Spacing, steady).text).trimmed();
     } catch (const CalculationError& error) {
         designed.steady = QString::fromUtf8(error.what());
     }
@@ -79,9 +86,10 @@ Designed startDesign(const SoilSelection& soil)
     transient.drainPor = soil.boxes[2];
     try {
         WorkingVariables w;
-        designed.transient = QString::fromStdString(
-                                 transientCalculate(w, TransientMode::Spacing, WaterTableShape::Elliptic, transient).text)
-                                 .trimmed();
+        designed.transient =
+            QString::fromStdString(
+                transientCalculate(w, TransientMode::Spacing, WaterTableShape::Elliptic, transient).text)
+                .trimmed();
     } catch (const CalculationError& error) {
         designed.transient = QString::fromUtf8(error.what());
     }
@@ -101,8 +109,9 @@ std::map<QString, std::map<QString, QString>> soilBlocks(const QString& html)
     std::map<QString, std::map<QString, QString>> blocks;
     const QRegularExpression block(QStringLiteral("<(tr|section) data-soil=\"(\\d+)\">(.*?)</\\1>"),
                                    QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpression value(QStringLiteral("<(\\w+)\\b[^>]*\\bdata-value=\"([^\"]+)\"[^>]*>(.*?)</\\1>"),
-                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression value(
+        QStringLiteral("<(\\w+)\\b[^>]*\\bdata-value=\"([^\"]+)\"[^>]*>(.*?)</\\1>"),
+        QRegularExpression::DotMatchesEverythingOption);
     for (const QRegularExpressionMatch& match : block.globalMatch(html)) {
         auto& values = blocks[match.captured(2)];
         for (const QRegularExpressionMatch& marked : value.globalMatch(match.captured(3)))
@@ -133,7 +142,7 @@ std::map<QString, QList<int>> generatedPages()
 class TestDocumentSet : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void everySoilsDocumentsResolveButItsMap_data()
     {
         QTest::addColumn<int>("index");
@@ -151,7 +160,8 @@ private slots:
             QVERIFY2(isInDocs(file), qPrintable(file));
         }
         // No county map is bundled: the map pane shows its own message.
-        QVERIFY2(!resolveDocumentAddress(QString::fromStdString(soil.mapAddress)).found, soil.mapAddress.c_str());
+        QVERIFY2(!resolveDocumentAddress(QString::fromStdString(soil.mapAddress)).found,
+                 soil.mapAddress.c_str());
     }
 
     void theStartAndHelpPagesResolve_data()
@@ -268,8 +278,8 @@ private slots:
         for (const QRegularExpressionMatch& match : reference.globalMatch(html)) {
             const QUrl url(match.captured(2));
             QVERIFY2(url.isRelative() && !match.captured(2).startsWith("//"), qPrintable(match.captured(2)));
-            const QString target =
-                QDir::cleanPath(QFileInfo(file).dir().filePath(QUrl::fromPercentEncoding(url.path().toUtf8())));
+            const QString target = QDir::cleanPath(
+                QFileInfo(file).dir().filePath(QUrl::fromPercentEncoding(url.path().toUtf8())));
             QVERIFY2(QFileInfo(target).isFile(), qPrintable(match.captured(2) + " leads nowhere"));
             QVERIFY2(isInDocs(target), qPrintable(target));
             styled = styled || target == DocsDir + "/quarnel.css";

@@ -31,8 +31,8 @@ Run run(const QString& program, const QStringList& args, int timeoutMs = 120000)
         process.waitForFinished();
         return {-1, {}, "did not finish: " + program.toUtf8()};
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 const QString AppId = QStringLiteral("org.quarnel.quarnel");
@@ -47,13 +47,13 @@ class TestInstall : public QObject {
 
     QString installed(const QString& relative) const { return prefix + '/' + relative; }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QVERIFY(work.isValid());
         const QString first = work.filePath("installed");
-        const Run install =
-            run(QStringLiteral(QUARNEL_CMAKE), {"--install", QStringLiteral(QUARNEL_BUILD_DIR), "--prefix", first});
+        const Run install = run(QStringLiteral(QUARNEL_CMAKE),
+                                {"--install", QStringLiteral(QUARNEL_BUILD_DIR), "--prefix", first});
         QVERIFY2(install.status == 0, install.err.constData());
         // A moved tree must still find its documents: they are found from the executable.
         prefix = work.filePath("moved elsewhere");
@@ -66,8 +66,9 @@ private slots:
         QTest::addColumn<bool>("executable");
         QTest::newRow("program") << "bin/quarnel" << true;
         QTest::newRow("command line") << "bin/quarnel-cli" << true;
-        for (const char* doc : {"general.htm", "soilreg.jpg", "steady.htm", "transient.htm", "soils.htm", "quarnel.css",
-                                "temp/2A1.htm", "temp/3b1shale.htm", "soil series/DRUMMER.html"})
+        for (const char* doc :
+             {"general.htm", "soilreg.jpg", "steady.htm", "transient.htm", "soils.htm", "quarnel.css",
+              "temp/2A1.htm", "temp/3b1shale.htm", "soil series/DRUMMER.html"})
             QTest::newRow(doc) << QStringLiteral("share/quarnel/docs/") + doc << false;
         QTest::newRow("desktop entry") << "share/applications/" + AppId + ".desktop" << false;
         QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/" + AppId + ".svg" << false;
@@ -107,7 +108,9 @@ private slots:
             QVERIFY2(address.startsWith(docs + '\\'), qPrintable(address));
             const ResolvedAddress resolved = resolveDocumentAddress(address);
             QVERIFY2(resolved.found, qPrintable(address));
-            QVERIFY(QFileInfo(resolved.url.toLocalFile()).canonicalFilePath().startsWith(QDir(docs).canonicalPath()));
+            QVERIFY(QFileInfo(resolved.url.toLocalFile())
+                        .canonicalFilePath()
+                        .startsWith(QDir(docs).canonicalPath()));
         }
         QVERIFY(!resolveDocumentAddress(json["map"].toString()).found);
     }
@@ -135,8 +138,8 @@ private slots:
     {
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("desktop entry") << "desktop-file-validate"
-                                       << QStringList{installed("share/applications/" + AppId + ".desktop")};
+        QTest::newRow("desktop entry")
+            << "desktop-file-validate" << QStringList{installed("share/applications/" + AppId + ".desktop")};
         QTest::newRow("metainfo") << "appstreamcli"
                                   << QStringList{"validate", "--no-net", "--pedantic",
                                                  installed("share/metainfo/" + AppId + ".metainfo.xml")};

@@ -49,7 +49,8 @@ QString readPage(const QString& name)
 
 QList<QPair<QString, QString>> spans(const QString& html, const QString& attribute)
 {
-    const QRegularExpression span(QStringLiteral("<span\\b[^>]*\\b%1=\"([^\"]+)\"[^>]*>([^<]*)</span>").arg(attribute));
+    const QRegularExpression span(
+        QStringLiteral("<span\\b[^>]*\\b%1=\"([^\"]+)\"[^>]*>([^<]*)</span>").arg(attribute));
     QList<QPair<QString, QString>> found;
     for (const QRegularExpressionMatch& match : span.globalMatch(html))
         found.append({match.captured(1), match.captured(2).trimmed()});
@@ -98,7 +99,10 @@ struct Expected {
 };
 using Results = std::map<QString, Expected>;
 
-void put(Results& results, const QString& key, double value) { results[key] = {value, {}, false}; }
+void put(Results& results, const QString& key, double value)
+{
+    results[key] = {value, {}, false};
+}
 void putText(Results& results, const QString& key, const std::string& text)
 {
     results[key] = {0, QString::fromStdString(text).trimmed(), true};
@@ -126,13 +130,15 @@ Boxes typed(const Example& example)
             targets = {{&boxes.steady.impDepth, start.steady.impDepth},
                        {&boxes.transient.impDepth, start.transient.impDepth}};
         else if (name == "hydcon")
-            targets = {{&boxes.steady.hydCon, start.steady.hydCon}, {&boxes.transient.hydCon, start.transient.hydCon}};
+            targets = {{&boxes.steady.hydCon, start.steady.hydCon},
+                       {&boxes.transient.hydCon, start.transient.hydCon}};
         else if (name == "mid-depth")
             targets = {{&boxes.steady.midDepth, start.steady.midDepth}};
         else if (name == "dcoeff")
             targets = {{&boxes.steady.dCoeff, start.steady.dCoeff}};
         else if (name == "spacing")
-            targets = {{&boxes.steady.spacing, start.steady.spacing}, {&boxes.transient.spacing, start.transient.spacing}};
+            targets = {{&boxes.steady.spacing, start.steady.spacing},
+                       {&boxes.transient.spacing, start.transient.spacing}};
         else if (name == "initial-depth")
             targets = {{&boxes.transient.initialDepth, start.transient.initialDepth}};
         else if (name == "final-depth")
@@ -153,7 +159,8 @@ Boxes typed(const Example& example)
         }
         for (auto& [box, startText] : targets) {
             if (example.start && value != startText)
-                throw PageError(name.toStdString() + " is " + value + ", but the window starts with " + startText);
+                throw PageError(name.toStdString() + " is " + value + ", but the window starts with " +
+                                startText);
             *box = value;
         }
     }
@@ -178,7 +185,8 @@ void spacingSteps(Results& results, const WorkingVariables& w, int steps,
         put(results, "F-" + step, Pi * spacing / 8.0 / de - logTerm);
         put(results, "log-" + step, logTerm);
         put(results, "de-" + step, de);
-        const float next = static_cast<float>(std::sqrt(static_cast<double>(static_cast<float>(squareOf(de)))));
+        const float next =
+            static_cast<float>(std::sqrt(static_cast<double>(static_cast<float>(squareOf(de)))));
         put(results, "spacing-" + step, next);
         put(results, "change-" + step, std::fabs(double(next) - double(spacing)));
         spacing = next;
@@ -186,8 +194,14 @@ void spacingSteps(Results& results, const WorkingVariables& w, int steps,
     QCOMPARE_LE(std::fabs(double(spacing) - double(w.Spacing)), 1e-6 * double(w.Spacing));
 }
 
-double ellipticLog(double m0, double m, double de) { return std::log(m0 * (2 * de + m) / (m * (2 * de + m0))); }
-double parabolicLog(double m0, double m) { return std::log(1.16 * m0 / m); }
+double ellipticLog(double m0, double m, double de)
+{
+    return std::log(m0 * (2 * de + m) / (m * (2 * de + m0)));
+}
+double parabolicLog(double m0, double m)
+{
+    return std::log(1.16 * m0 / m);
+}
 
 double drawdownLog(const WorkingVariables& w, WaterTableShape shape, double de)
 {
@@ -208,7 +222,8 @@ Results engineResults(const Example& example)
         put(results, "steps", r.steps);
         putText(results, "shown", r.text);
         spacingSteps(results, w, r.steps, [&](float de) {
-            return double(w.HydCon) * 4.0 * double(w.WtHeight) * (2.0 * de + double(w.WtHeight)) / double(w.DCoeff);
+            return double(w.HydCon) * 4.0 * double(w.WtHeight) * (2.0 * de + double(w.WtHeight)) /
+                   double(w.DCoeff);
         });
     } else if (example.kind == "steady-coefficient") {
         WorkingVariables w;
@@ -226,11 +241,12 @@ Results engineResults(const Example& example)
         put(results, "steps", r.steps);
         putText(results, "shown", r.text);
         spacingSteps(results, w, r.steps, [&](float de) {
-            return double(w.HydCon) * 10.0 * de * double(w.DrainTime) / double(w.DrainPor)
-                   / drawdownLog(w, boxes.shape, de);
+            return double(w.HydCon) * 10.0 * de * double(w.DrainTime) / double(w.DrainPor) /
+                   drawdownLog(w, boxes.shape, de);
         });
         for (int k = 1; k <= r.steps; ++k)
-            put(results, "G-" + QString::number(k), drawdownLog(w, boxes.shape, results["de-" + QString::number(k)].value));
+            put(results, "G-" + QString::number(k),
+                drawdownLog(w, boxes.shape, results["de-" + QString::number(k)].value));
     } else if (example.kind == "transient-time") {
         WorkingVariables w;
         const TransientResult r = transientCalculate(w, TransientMode::Time, boxes.shape, boxes.transient);
@@ -265,7 +281,7 @@ Q_DECLARE_METATYPE(Example)
 class TestWorkedExamples : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void eachWorkedNumberIsWhatTheEngineComputes_data()
     {
         QTest::addColumn<Example>("example");
@@ -298,8 +314,8 @@ private slots:
             QVERIFY2(found != results.end(), qPrintable("no such worked number: " + key));
             const Expected& expected = found->second;
             if (expected.isText) {
-                QVERIFY2(written == expected.text,
-                         qPrintable(key + ": the page says " + written + ", the window shows " + expected.text));
+                QVERIFY2(written == expected.text, qPrintable(key + ": the page says " + written +
+                                                              ", the window shows " + expected.text));
                 continue;
             }
             bool isNumber = false;
@@ -334,12 +350,24 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("shape");
-        QTest::newRow("steady spacing") << "steady.htm" << "steady-spacing" << "";
-        QTest::newRow("steady coefficient") << "steady.htm" << "steady-coefficient" << "";
-        QTest::newRow("elliptic spacing") << "transient.htm" << "transient-spacing" << "elliptic";
-        QTest::newRow("parabolic spacing") << "transient.htm" << "transient-spacing" << "parabolic";
-        QTest::newRow("elliptic time") << "transient.htm" << "transient-time" << "elliptic";
-        QTest::newRow("parabolic time") << "transient.htm" << "transient-time" << "parabolic";
+        QTest::newRow("steady spacing") << "steady.htm"
+                                        << "steady-spacing"
+                                        << "";
+        QTest::newRow("steady coefficient") << "steady.htm"
+                                            << "steady-coefficient"
+                                            << "";
+        QTest::newRow("elliptic spacing") << "transient.htm"
+                                          << "transient-spacing"
+                                          << "elliptic";
+        QTest::newRow("parabolic spacing") << "transient.htm"
+                                           << "transient-spacing"
+                                           << "parabolic";
+        QTest::newRow("elliptic time") << "transient.htm"
+                                       << "transient-time"
+                                       << "elliptic";
+        QTest::newRow("parabolic time") << "transient.htm"
+                                        << "transient-time"
+                                        << "parabolic";
     }
 
     // A worked example of each, with the whole table of steps of a spacing iteration.

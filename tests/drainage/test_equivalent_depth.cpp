@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(EquivalentDepthTrace::Branch)
 class TestEquivalentDepth : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void caseTable_data()
     {
         QTest::addColumn<float>("d");

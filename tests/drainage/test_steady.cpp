@@ -25,7 +25,7 @@ SteadyBoxes startValues()
 class TestSteady : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void spacingCases_data()
     {
         QTest::addColumn<SteadyBoxes>("boxes");
@@ -35,8 +35,8 @@ private slots:
         QTest::addColumn<QString>("eqDepth");
         for (const auto& row : testsupport::readCases("steady_spacing.tsv"))
             QTest::newRow(testsupport::rowName("steady_spacing.tsv", row).constData())
-                << SteadyBoxes{row["drain_depth"], row["imp_depth"], row["mid_depth"], row["k"],
-                               row["dc_in_per_day"], "80"}
+                << SteadyBoxes{row["drain_depth"], row["imp_depth"],     row["mid_depth"],
+                               row["k"],           row["dc_in_per_day"], "80"}
                 << QString::fromStdString(row["steps"]) << QString::fromStdString(row["spacing_value"])
                 << QString::fromStdString(row["shown_text"]) << QString::fromStdString(row["eq_depth"]);
     }
@@ -67,8 +67,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         for (const auto& row : testsupport::readCases("steady_dc.tsv"))
             QTest::newRow(testsupport::rowName("steady_dc.tsv", row).constData())
-                << SteadyBoxes{row["drain_depth"], row["imp_depth"], row["mid_depth"], row["k"], "0.375",
-                               row["spacing_text"]}
+                << SteadyBoxes{row["drain_depth"], row["imp_depth"], row["mid_depth"],
+                               row["k"],           "0.375",          row["spacing_text"]}
                 << QString::fromStdString(row["eq_depth"]) << QString::fromStdString(row["dc_value"])
                 << QString::fromStdString(row["shown_text"]);
     }
@@ -80,7 +80,8 @@ private slots:
         QFETCH(QString, shown);
         WorkingVariables w;
         if (shown == "ERROR") {
-            QVERIFY_THROWS_EXCEPTION(CalculationError, steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes));
+            QVERIFY_THROWS_EXCEPTION(CalculationError,
+                                     steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes));
             return;
         }
         const SteadyResult result = steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes);
@@ -125,7 +126,8 @@ private slots:
     void rangeModeReadsInputsAndShowsNothing()
     {
         WorkingVariables w;
-        const SteadyResult result = steadyCalculate(w, SteadyMode::Range, SteadyBoxes{"5", "7.5", "1.5", "2", "", ""});
+        const SteadyResult result =
+            steadyCalculate(w, SteadyMode::Range, SteadyBoxes{"5", "7.5", "1.5", "2", "", ""});
         QVERIFY(result.text.empty());
         QCOMPARE_EXACT(w.DrainDepth, 5.0f);
         QCOMPARE_EXACT(w.ImpDepth, 7.5f);
@@ -168,28 +170,31 @@ private slots:
         QTest::addColumn<QString>("cause");
         const auto S = SteadyMode::Spacing;
         const auto D = SteadyMode::DrainageCoefficient;
-        QTest::newRow("coefficient 0") << S << SteadyBoxes{"4", "6", "1", "3", "0", ""} << "drainage coefficient is 0";
-        QTest::newRow("coefficient empty") << S << SteadyBoxes{"4", "6", "1", "3", "", ""} << "drainage coefficient is 0";
-        QTest::newRow("conductivity 0") << S << SteadyBoxes{"4", "6", "1", "0", "0.375", ""} << "conductivity is 0";
-        QTest::newRow("water table at the drains") << S << SteadyBoxes{"4", "6", "4", "3", "0.375", ""}
-                                                   << "equals the drain depth";
-        QTest::newRow("water table below the drains") << S << SteadyBoxes{"4", "6", "5", "3", "0.375", ""}
-                                                      << "must stand above the drains";
-        QTest::newRow("negative conductivity") << S << SteadyBoxes{"4", "6", "1", "-3", "0.375", ""}
-                                               << "conductivity is negative";
-        QTest::newRow("negative coefficient") << S << SteadyBoxes{"4", "6", "1", "3", "-0.375", ""}
-                                              << "coefficient is negative";
-        QTest::newRow("impermeable layer far above") << S << SteadyBoxes{"4", "1", "1", "3", "0.375", ""}
-                                                     << "too far above the drains";
-        QTest::newRow("spacing too large to show") << S << SteadyBoxes{"4", "6", "1", "3e6", "0.001", ""}
-                                                   << "32,768 ft or more";
-        QTest::newRow("number too large for a float") << S << SteadyBoxes{"1e39", "6", "1", "3", "0.375", ""}
-                                                      << "\"Drain Depth (ft)\" is too large";
+        QTest::newRow("coefficient 0")
+            << S << SteadyBoxes{"4", "6", "1", "3", "0", ""} << "drainage coefficient is 0";
+        QTest::newRow("coefficient empty")
+            << S << SteadyBoxes{"4", "6", "1", "3", "", ""} << "drainage coefficient is 0";
+        QTest::newRow("conductivity 0")
+            << S << SteadyBoxes{"4", "6", "1", "0", "0.375", ""} << "conductivity is 0";
+        QTest::newRow("water table at the drains")
+            << S << SteadyBoxes{"4", "6", "4", "3", "0.375", ""} << "equals the drain depth";
+        QTest::newRow("water table below the drains")
+            << S << SteadyBoxes{"4", "6", "5", "3", "0.375", ""} << "must stand above the drains";
+        QTest::newRow("negative conductivity")
+            << S << SteadyBoxes{"4", "6", "1", "-3", "0.375", ""} << "conductivity is negative";
+        QTest::newRow("negative coefficient")
+            << S << SteadyBoxes{"4", "6", "1", "3", "-0.375", ""} << "coefficient is negative";
+        QTest::newRow("impermeable layer far above")
+            << S << SteadyBoxes{"4", "1", "1", "3", "0.375", ""} << "too far above the drains";
+        QTest::newRow("spacing too large to show")
+            << S << SteadyBoxes{"4", "6", "1", "3e6", "0.001", ""} << "32,768 ft or more";
+        QTest::newRow("number too large for a float")
+            << S << SteadyBoxes{"1e39", "6", "1", "3", "0.375", ""} << "\"Drain Depth (ft)\" is too large";
         QTest::newRow("number beyond a double") << S << SteadyBoxes{"4", "1E400", "1", "3", "0.375", ""}
                                                 << "\"Depth to Impermeable layer (ft)\" is too large";
         QTest::newRow("spacing 0") << D << SteadyBoxes{"4", "6", "1", "3", "", "0"} << "spacing is 0";
-        QTest::newRow("coefficient overflows") << D << SteadyBoxes{"4", "6", "1e38", "3", "", "80"}
-                                               << "too large to compute";
+        QTest::newRow("coefficient overflows")
+            << D << SteadyBoxes{"4", "6", "1e38", "3", "", "80"} << "too large to compute";
     }
     void limitsNameTheirCause()
     {
@@ -208,8 +213,9 @@ private slots:
     void coefficientInputStaysUsableAfterALimit()
     {
         WorkingVariables w;
-        QVERIFY_THROWS_EXCEPTION(CalculationError,
-                                 steadyCalculate(w, SteadyMode::Spacing, SteadyBoxes{"4", "6", "1", "0", "0.375", ""}));
+        QVERIFY_THROWS_EXCEPTION(
+            CalculationError,
+            steadyCalculate(w, SteadyMode::Spacing, SteadyBoxes{"4", "6", "1", "0", "0.375", ""}));
         QCOMPARE(steadyCalculate(w, SteadyMode::Spacing, startValues()).text, std::string(" 87"));
     }
 };

@@ -33,8 +33,14 @@ WaterTableShape shapeOf(const std::string& name)
 
 TransientBoxes boxesOf(const testsupport::CaseRow& row, const std::string& time, const std::string& spacing)
 {
-    return TransientBoxes{row["drain_depth"], row["imp_depth"], row["init_mid_depth"], row["final_mid_depth"],
-                          row["k"], row["porosity"], time, spacing};
+    return TransientBoxes{row["drain_depth"],
+                          row["imp_depth"],
+                          row["init_mid_depth"],
+                          row["final_mid_depth"],
+                          row["k"],
+                          row["porosity"],
+                          time,
+                          spacing};
 }
 
 } // namespace
@@ -42,7 +48,7 @@ TransientBoxes boxesOf(const testsupport::CaseRow& row, const std::string& time,
 class TestTransient : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void spacingCases_data()
     {
         QTest::addColumn<WaterTableShape>("shape");
@@ -67,7 +73,8 @@ private slots:
         QFETCH(QString, eqDepth);
         WorkingVariables w;
         if (shown == "ERROR") {
-            QVERIFY_THROWS_EXCEPTION(CalculationError, transientCalculate(w, TransientMode::Spacing, shape, boxes));
+            QVERIFY_THROWS_EXCEPTION(CalculationError,
+                                     transientCalculate(w, TransientMode::Spacing, shape, boxes));
             return;
         }
         const TransientResult result = transientCalculate(w, TransientMode::Spacing, shape, boxes);
@@ -100,7 +107,8 @@ private slots:
         WorkingVariables w;
         // A negative time means a water table that rises: refused, though the equation gives it.
         if (shown == "ERROR" || caseFloat(time.toStdString()) < 0.0f) {
-            QVERIFY_THROWS_EXCEPTION(CalculationError, transientCalculate(w, TransientMode::Time, shape, boxes));
+            QVERIFY_THROWS_EXCEPTION(CalculationError,
+                                     transientCalculate(w, TransientMode::Time, shape, boxes));
             return;
         }
         const TransientResult result = transientCalculate(w, TransientMode::Time, shape, boxes);
@@ -119,11 +127,16 @@ private slots:
         QTest::addColumn<double>("value");
         const auto E = WaterTableShape::Elliptic;
         const auto P = WaterTableShape::Parabolic;
-        QTest::newRow("spacing, elliptic") << TransientMode::Spacing << E << "80" << " 86" << 2 << 85.891;
-        QTest::newRow("spacing, parabolic") << TransientMode::Spacing << P << "80" << " 55" << 3 << 54.635;
-        QTest::newRow("time, elliptic") << TransientMode::Time << E << "80" << "0.872" << 0 << 0.87226;
-        QTest::newRow("time, parabolic") << TransientMode::Time << P << "80" << "2.027" << 0 << 2.02705;
-        QTest::newRow("shown spacing fed back") << TransientMode::Time << E << "86" << "1.003" << 0 << 1.003;
+        QTest::newRow("spacing, elliptic") << TransientMode::Spacing << E << "80"
+                                           << " 86" << 2 << 85.891;
+        QTest::newRow("spacing, parabolic") << TransientMode::Spacing << P << "80"
+                                            << " 55" << 3 << 54.635;
+        QTest::newRow("time, elliptic") << TransientMode::Time << E << "80"
+                                        << "0.872" << 0 << 0.87226;
+        QTest::newRow("time, parabolic") << TransientMode::Time << P << "80"
+                                         << "2.027" << 0 << 2.02705;
+        QTest::newRow("shown spacing fed back") << TransientMode::Time << E << "86"
+                                                << "1.003" << 0 << 1.003;
     }
     void workedExamples()
     {
@@ -171,8 +184,9 @@ private slots:
     void rangeModeReadsInputsAndShowsNothing()
     {
         WorkingVariables w;
-        const TransientResult result = transientCalculate(
-            w, TransientMode::Range, WaterTableShape::Elliptic, TransientBoxes{"5", "8", "1.5", "2.5", "2", "0.1", "", ""});
+        const TransientResult result =
+            transientCalculate(w, TransientMode::Range, WaterTableShape::Elliptic,
+                               TransientBoxes{"5", "8", "1.5", "2.5", "2", "0.1", "", ""});
         QVERIFY(result.text.empty());
         QCOMPARE_EXACT(w.TDrainDepth, 5.0f);
         QCOMPARE_EXACT(w.TImpDepth, 8.0f);
@@ -209,25 +223,47 @@ private slots:
         const auto E = WaterTableShape::Elliptic;
         const auto P = WaterTableShape::Parabolic;
         //                                                  drain  imp   init  final  K      f       t      L
-        QTest::newRow("d = 0, elliptic") << S << E << TransientBoxes{"4", "4", "1", "2", "3", "0.03", "1", "80"} << "at the drains' level";
-        QTest::newRow("d = 0, parabolic") << S << P << TransientBoxes{"4", "4", "1", "2", "3", "0.03", "1", "80"} << "at the drains' level";
-        QTest::newRow("d = 0, time") << T << E << TransientBoxes{"4", "4", "1", "2", "3", "0.03", "1", "80"} << "at the drains' level";
-        QTest::newRow("m = 0") << S << E << TransientBoxes{"4", "6", "1", "4", "3", "0.03", "1", "80"} << "equals the drain depth";
-        QTest::newRow("m = 0, parabolic time") << T << P << TransientBoxes{"4", "6", "1", "4", "3", "0.03", "1", "80"} << "equals the drain depth";
-        QTest::newRow("m0 = 0") << S << E << TransientBoxes{"4", "6", "4", "2", "3", "0.03", "1", "80"} << "start above the drains";
-        QTest::newRow("final below the drains") << S << P << TransientBoxes{"4", "6", "1", "5", "3", "0.03", "1", "80"} << "cannot fall below the drains";
-        QTest::newRow("m0 = m, elliptic") << S << E << TransientBoxes{"4", "6", "2", "2", "3", "0.03", "1", "80"} << "are the same";
-        QTest::newRow("rising water table, spacing") << S << E << TransientBoxes{"4", "6", "2.5", "2", "3", "0.03", "1", "80"} << "must fall";
-        QTest::newRow("rising water table, parabolic") << S << P << TransientBoxes{"4", "6", "2.5", "2", "3", "0.03", "1", "80"} << "must fall";
-        QTest::newRow("rising water table, time") << T << E << TransientBoxes{"4", "6", "2.5", "2", "3", "0.03", "1", "80"} << "must fall";
-        QTest::newRow("porosity 0") << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0", "1", "80"} << "porosity is 0";
-        QTest::newRow("conductivity 0") << S << E << TransientBoxes{"4", "6", "1", "2", "0", "0.03", "1", "80"} << "conductivity is 0";
-        QTest::newRow("conductivity 0, time") << T << E << TransientBoxes{"4", "6", "1", "2", "", "0.03", "1", "80"} << "conductivity is 0";
-        QTest::newRow("time 0") << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "0", "80"} << "time is 0";
-        QTest::newRow("negative time") << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "-1", "80"} << "time is negative";
-        QTest::newRow("spacing 0") << T << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "1", "0"} << "spacing is 0";
-        QTest::newRow("spacing too large to show") << S << E << TransientBoxes{"4", "6", "1", "2", "3e6", "0.0001", "100", "80"} << "32,768 ft or more";
-        QTest::newRow("depth too large for a float") << S << E << TransientBoxes{"4", "1e39", "1", "2", "3", "0.03", "1", "80"} << "too large";
+        QTest::newRow("d = 0, elliptic")
+            << S << E << TransientBoxes{"4", "4", "1", "2", "3", "0.03", "1", "80"} << "at the drains' level";
+        QTest::newRow("d = 0, parabolic")
+            << S << P << TransientBoxes{"4", "4", "1", "2", "3", "0.03", "1", "80"} << "at the drains' level";
+        QTest::newRow("d = 0, time") << T << E << TransientBoxes{"4", "4", "1", "2", "3", "0.03", "1", "80"}
+                                     << "at the drains' level";
+        QTest::newRow("m = 0") << S << E << TransientBoxes{"4", "6", "1", "4", "3", "0.03", "1", "80"}
+                               << "equals the drain depth";
+        QTest::newRow("m = 0, parabolic time")
+            << T << P << TransientBoxes{"4", "6", "1", "4", "3", "0.03", "1", "80"}
+            << "equals the drain depth";
+        QTest::newRow("m0 = 0") << S << E << TransientBoxes{"4", "6", "4", "2", "3", "0.03", "1", "80"}
+                                << "start above the drains";
+        QTest::newRow("final below the drains")
+            << S << P << TransientBoxes{"4", "6", "1", "5", "3", "0.03", "1", "80"}
+            << "cannot fall below the drains";
+        QTest::newRow("m0 = m, elliptic")
+            << S << E << TransientBoxes{"4", "6", "2", "2", "3", "0.03", "1", "80"} << "are the same";
+        QTest::newRow("rising water table, spacing")
+            << S << E << TransientBoxes{"4", "6", "2.5", "2", "3", "0.03", "1", "80"} << "must fall";
+        QTest::newRow("rising water table, parabolic")
+            << S << P << TransientBoxes{"4", "6", "2.5", "2", "3", "0.03", "1", "80"} << "must fall";
+        QTest::newRow("rising water table, time")
+            << T << E << TransientBoxes{"4", "6", "2.5", "2", "3", "0.03", "1", "80"} << "must fall";
+        QTest::newRow("porosity 0") << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0", "1", "80"}
+                                    << "porosity is 0";
+        QTest::newRow("conductivity 0")
+            << S << E << TransientBoxes{"4", "6", "1", "2", "0", "0.03", "1", "80"} << "conductivity is 0";
+        QTest::newRow("conductivity 0, time")
+            << T << E << TransientBoxes{"4", "6", "1", "2", "", "0.03", "1", "80"} << "conductivity is 0";
+        QTest::newRow("time 0") << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "0", "80"}
+                                << "time is 0";
+        QTest::newRow("negative time")
+            << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "-1", "80"} << "time is negative";
+        QTest::newRow("spacing 0") << T << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "1", "0"}
+                                   << "spacing is 0";
+        QTest::newRow("spacing too large to show")
+            << S << E << TransientBoxes{"4", "6", "1", "2", "3e6", "0.0001", "100", "80"}
+            << "32,768 ft or more";
+        QTest::newRow("depth too large for a float")
+            << S << E << TransientBoxes{"4", "1e39", "1", "2", "3", "0.03", "1", "80"} << "too large";
     }
     void limitsNameTheirCause()
     {

@@ -16,8 +16,7 @@
 
 namespace guitest {
 
-template <typename T>
-T* child(QObject* parent, const char* name)
+template <typename T> T* child(QObject* parent, const char* name)
 {
     T* found = parent->findChild<T*>(QString::fromLatin1(name));
     if (!found)
@@ -30,7 +29,8 @@ inline void clickOption(QRadioButton* option)
 {
     QStyleOptionButton styleOption;
     styleOption.initFrom(option);
-    const QRect indicator = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+    const QRect indicator =
+        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
     QTest::mouseClick(option, Qt::LeftButton, {}, indicator.center());
 }
 
@@ -45,7 +45,7 @@ struct Answered {
 // Arms a poll that answers the next modal widget: a message box is accepted with its
 // default button; another dialog is handed to `handle`.
 class ModalAnswerer {
-public:
+  public:
     explicit ModalAnswerer(std::function<void(QWidget*)> handle = {}) : m_handle(std::move(handle))
     {
         m_timer.setInterval(10);
@@ -66,7 +66,7 @@ public:
         return QTest::qWaitFor([this] { return m_answered.seen; }, timeoutMs);
     }
 
-private:
+  private:
     static int& armedCount()
     {
         static int count = 0;
@@ -109,7 +109,7 @@ inline Answered answerModal(const std::function<void()>& action, std::function<v
 
 // Answers a save dialog's question whether to replace an existing file with Yes.
 class ReplaceAnswerer {
-public:
+  public:
     ReplaceAnswerer()
     {
         m_timer.setInterval(10);
@@ -123,14 +123,14 @@ public:
         m_timer.start();
     }
 
-private:
+  private:
     QTimer m_timer;
 };
 
 // Closes a modal box that appears while no ModalAnswerer is armed and remembers its
 // text, so a test can fail on it instead of hanging in the box's event loop.
 class UnexpectedModalGuard {
-public:
+  public:
     UnexpectedModalGuard()
     {
         m_timer.setInterval(50);
@@ -146,7 +146,7 @@ public:
     }
     QString takeSeen() { return std::exchange(m_seen, {}); }
 
-private:
+  private:
     QTimer m_timer;
     QString m_seen;
 };
@@ -175,11 +175,11 @@ template <typename WindowPointer> QString finish(WindowPointer& window, Unexpect
 } // namespace guitest
 
 // A test main for windows with Qt WebEngine panes.
-#define QUARNEL_GUI_TEST_MAIN(TestClass)                                                                  \
-    int main(int argc, char** argv)                                                                       \
-    {                                                                                                     \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                       \
-        QApplication app(argc, argv);                                                                     \
-        TestClass test;                                                                                   \
-        return QTest::qExec(&test, argc, argv);                                                           \
+#define QUARNEL_GUI_TEST_MAIN(TestClass)                                                                     \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                          \
+        QApplication app(argc, argv);                                                                        \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

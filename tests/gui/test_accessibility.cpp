@@ -9,10 +9,10 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
-#include <QPointer>
-#include <QTabBar>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -36,8 +36,8 @@ QStringList duplicateNames(QWidget* window)
     for (QWidget* widget : widgets) {
         if (!widget->isVisible() || qobject_cast<QLabel*>(widget) || widget->focusPolicy() == Qt::NoFocus)
             continue;
-        if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QAbstractButton*>(widget)
-            && !qobject_cast<QTreeWidget*>(widget) && !qobject_cast<QComboBox*>(widget))
+        if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QAbstractButton*>(widget) &&
+            !qobject_cast<QTreeWidget*>(widget) && !qobject_cast<QComboBox*>(widget))
             continue;
         if (qobject_cast<QLineEdit*>(widget) && qobject_cast<QComboBox*>(widget->parentWidget()))
             continue; // the combo's own edit field speaks for the combo
@@ -61,7 +61,7 @@ class TestAccessibility : public QObject {
     QLineEdit* box(const char* name) { return child<QLineEdit>(window, name); }
     void showTab(int index) { child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(index); }
 
-private slots:
+  private slots:
     void init()
     {
         guard = new guitest::UnexpectedModalGuard;
@@ -146,7 +146,8 @@ private slots:
     void everyDesignInputExplainsItself()
     {
         for (int tab : {0, 1}) {
-            const auto boxes = child<QTabWidget>(window, "tabSpacing")->widget(tab)->findChildren<QLineEdit*>();
+            const auto boxes =
+                child<QTabWidget>(window, "tabSpacing")->widget(tab)->findChildren<QLineEdit*>();
             QVERIFY(boxes.size() >= 10);
             for (QLineEdit* b : boxes)
                 QVERIFY2(b->toolTip().size() > 20, qPrintable(b->objectName()));
@@ -161,19 +162,23 @@ private slots:
         QTest::addColumn<QByteArray>("mode");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("steady") << 0 << QByteArray("optDC")
-                                << QStringList{"optDC", "txtImpDepth", "txtHydCon", "txtDrainDepth", "txtMidDepth",
-                                               "Command3", "txtSpacing", "cmdCalculate", "Command2"};
-        QTest::newRow("steady range") << 0 << QByteArray("optSRange")
-                                      << QStringList{"optSRange", "txtImpDepth", "txtHydCon", "txtMidDepth2", "txtDCLow",
-                                                     "txtDCHigh", "txtDCInc", "cmdCalculateRange", "Command2"};
+                                << QStringList{"optDC",         "txtImpDepth",  "txtHydCon",
+                                               "txtDrainDepth", "txtMidDepth",  "Command3",
+                                               "txtSpacing",    "cmdCalculate", "Command2"};
+        QTest::newRow("steady range")
+            << 0 << QByteArray("optSRange")
+            << QStringList{"optSRange", "txtImpDepth", "txtHydCon",         "txtMidDepth2", "txtDCLow",
+                           "txtDCHigh", "txtDCInc",    "cmdCalculateRange", "Command2"};
         QTest::newRow("transient") << 1 << QByteArray("optSpacing")
-                                   << QStringList{"optSpacing", "txtTImpDepth", "txtTHydCon", "txtTDrainPor",
-                                                  "txtTDrainDepth", "txtTIMidDepth", "txtTFMidDepth", "txtTime",
-                                                  "cmdTCal", "Command1"};
-        QTest::newRow("transient range") << 1 << QByteArray("optRange")
-                                         << QStringList{"optRange", "txtTImpDepth", "txtTHydCon", "txtTDrainPor",
-                                                        "txtDStart", "txtDEnd", "txtStartTime", "txtEndTime",
-                                                        "txtIncTime", "cmdTRangeCalculate", "Command1"};
+                                   << QStringList{"optSpacing",    "txtTImpDepth",   "txtTHydCon",
+                                                  "txtTDrainPor",  "txtTDrainDepth", "txtTIMidDepth",
+                                                  "txtTFMidDepth", "txtTime",        "cmdTCal",
+                                                  "Command1"};
+        QTest::newRow("transient range")
+            << 1 << QByteArray("optRange")
+            << QStringList{"optRange", "txtTImpDepth", "txtTHydCon", "txtTDrainPor", "txtDStart",
+                           "txtDEnd",  "txtStartTime", "txtEndTime", "txtIncTime",   "cmdTRangeCalculate",
+                           "Command1"};
     }
     void tabVisitsTheInputsInOrder()
     {
@@ -276,7 +281,8 @@ private slots:
         QVERIFY(guitest::showActive(guide));
         // On this platform Qt reports an editable combo's text as its name, so the name
         // set for it is checked on the widget.
-        QCOMPARE(child<QComboBox>(guide, "comDegDrain")->accessibleName(), QString("Degree of surface drainage"));
+        QCOMPARE(child<QComboBox>(guide, "comDegDrain")->accessibleName(),
+                 QString("Degree of surface drainage"));
         QCOMPARE(accessibleName(child<QLineEdit>(guide, "txtMineral")), QString("Mineral soil"));
         QCOMPARE(accessibleName(child<QLineEdit>(guide, "txtOrganic")), QString("Organic soil"));
         const QStringList duplicates = duplicateNames(guide);

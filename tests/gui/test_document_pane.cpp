@@ -40,11 +40,12 @@ class TestDocumentPane : public QObject {
 
     QTemporaryDir root;
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QVERIFY(root.isValid());
-        writeFile(root.filePath("general.htm"), "<html><head><title>General</title></head><body>Hello</body></html>");
+        writeFile(root.filePath("general.htm"),
+                  "<html><head><title>General</title></head><body>Hello</body></html>");
         writeFile(root.filePath("Soil Series/Adrian.gif"), "GIF89a");
         writeFile(root.filePath("soil series/ADRIAN.html"), "<html><body>Adrian</body></html>");
         writeFile(root.filePath("temp/2B2.htm"), "<html><body>2B2</body></html>");
@@ -54,18 +55,28 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("expected"); // a path under root, a web address, or empty for not found
-        QTest::newRow("backslash name") << "\\general.htm" << "general.htm";
-        QTest::newRow("doubled backslash") << "\\\\general.htm" << "general.htm";
-        QTest::newRow("folder of another case") << "\\soil series\\Adrian.gif" << "Soil Series/Adrian.gif";
-        QTest::newRow("file of another case") << "\\Soil Series\\adrian.GIF" << "Soil Series/Adrian.gif";
+        QTest::newRow("backslash name") << "\\general.htm"
+                                        << "general.htm";
+        QTest::newRow("doubled backslash") << "\\\\general.htm"
+                                           << "general.htm";
+        QTest::newRow("folder of another case") << "\\soil series\\Adrian.gif"
+                                                << "Soil Series/Adrian.gif";
+        QTest::newRow("file of another case") << "\\Soil Series\\adrian.GIF"
+                                              << "Soil Series/Adrian.gif";
         QTest::newRow("both spellings kept apart when both exist") << "\\soil series\\ADRIAN.html"
                                                                    << "soil series/ADRIAN.html";
-        QTest::newRow("group page in capitals") << "\\temp\\2b2.htm" << "temp/2B2.htm";
-        QTest::newRow("missing page") << "\\temp\\9Z9.htm" << "";
-        QTest::newRow("missing folder") << "\\maps\\Adrian.gif" << "";
-        QTest::newRow("a folder is not a document") << "\\temp" << "";
-        QTest::newRow("web address") << "http://example.org/a/b.htm" << "http://example.org/a/b.htm";
-        QTest::newRow("secure web address") << "HTTPS://example.org/x" << "https://example.org/x";
+        QTest::newRow("group page in capitals") << "\\temp\\2b2.htm"
+                                                << "temp/2B2.htm";
+        QTest::newRow("missing page") << "\\temp\\9Z9.htm"
+                                      << "";
+        QTest::newRow("missing folder") << "\\maps\\Adrian.gif"
+                                        << "";
+        QTest::newRow("a folder is not a document") << "\\temp"
+                                                    << "";
+        QTest::newRow("web address") << "http://example.org/a/b.htm"
+                                     << "http://example.org/a/b.htm";
+        QTest::newRow("secure web address") << "HTTPS://example.org/x"
+                                            << "https://example.org/x";
     }
     void resolvesAddresses()
     {

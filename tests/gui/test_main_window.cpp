@@ -45,7 +45,7 @@ class TestMainWindow : public QObject {
 
     void click(const char* button) { QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton); }
 
-private slots:
+  private slots:
     void init()
     {
         guard = new guitest::UnexpectedModalGuard;
@@ -230,8 +230,9 @@ private slots:
             QCOMPARE(child<QLabel>(window, name)->palette().color(QPalette::Active, QPalette::WindowText),
                      QColor(Qt::blue));
         for (const char* name : {"optDC", "optTime", "optDrainageRecommendation"})
-            QCOMPARE(child<QRadioButton>(window, name)->palette().color(QPalette::Active, QPalette::WindowText),
-                     QColor(Qt::blue));
+            QCOMPARE(
+                child<QRadioButton>(window, name)->palette().color(QPalette::Active, QPalette::WindowText),
+                QColor(Qt::blue));
     }
 
     void hiddenFramesExistAndStayHidden()
@@ -383,9 +384,12 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("conductivity 0") << QByteArray("txtHydCon") << "0" << "conductivity is 0";
-        QTest::newRow("coefficient empty") << QByteArray("txtDCoeff") << "" << "drainage coefficient is 0";
-        QTest::newRow("water table below the drains") << QByteArray("txtMidDepth") << "5" << "above the drains";
+        QTest::newRow("conductivity 0") << QByteArray("txtHydCon") << "0"
+                                        << "conductivity is 0";
+        QTest::newRow("coefficient empty") << QByteArray("txtDCoeff") << ""
+                                           << "drainage coefficient is 0";
+        QTest::newRow("water table below the drains") << QByteArray("txtMidDepth") << "5"
+                                                      << "above the drains";
     }
     void refusedCalculationExplainsAndChangesNothing()
     {

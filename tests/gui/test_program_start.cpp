@@ -14,7 +14,7 @@ class TestProgramStart : public QObject {
         return environment;
     }
 
-private slots:
+  private slots:
     void withoutADisplaySaysSoInOneLine()
     {
         QProcess program;

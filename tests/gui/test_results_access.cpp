@@ -29,7 +29,7 @@ class TestResultsAccess : public QObject {
     OutputWindow* output = nullptr;
     guitest::UnexpectedModalGuard* guard = nullptr;
 
-private slots:
+  private slots:
     void init()
     {
         guard = new guitest::UnexpectedModalGuard;
@@ -109,7 +109,8 @@ private slots:
 
     void gridAndChartAreNamed()
     {
-        QCOMPARE(QAccessible::queryAccessibleInterface(output->grdOutput)->text(QAccessible::Name), QString("Results"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(output->grdOutput)->text(QAccessible::Name),
+                 QString("Results"));
         QCOMPARE(QAccessible::queryAccessibleInterface(output->Chart1)->text(QAccessible::Name),
                  QString("Spacing against drain depth"));
     }

@@ -31,12 +31,16 @@ QStringList clippedCaptions(QWidget* window)
         const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
                                             : label->sizeHint().width() <= label->width() + 1;
         if (!fits)
-            clipped << QString("%1 '%2' in %3x%4").arg(label->objectName(), label->text()).arg(room.width()).arg(room.height());
+            clipped << QString("%1 '%2' in %3x%4")
+                           .arg(label->objectName(), label->text())
+                           .arg(room.width())
+                           .arg(room.height());
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isVisible() || button->text().isEmpty())
             continue;
-        if (button->sizeHint().width() > button->width() + 1 || button->sizeHint().height() > button->height() + 1)
+        if (button->sizeHint().width() > button->width() + 1 ||
+            button->sizeHint().height() > button->height() + 1)
             clipped << QString("%1 '%2'").arg(button->objectName(), button->text());
     }
     for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
@@ -60,7 +64,7 @@ void showWithin(QWidget* window)
 class TestScaledLayout : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));

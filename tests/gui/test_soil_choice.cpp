@@ -59,10 +59,11 @@ class TestSoilChoice : public QObject {
     QString address(const char* pane) { return child<DocumentPane>(window, pane)->address(); }
     QStringList soilBoxes()
     {
-        return {text("txtTImpDepth"), text("txtTHydCon"), text("txtTDrainPor"), text("txtImpDepth"), text("txtHydCon")};
+        return {text("txtTImpDepth"), text("txtTHydCon"), text("txtTDrainPor"), text("txtImpDepth"),
+                text("txtHydCon")};
     }
 
-private slots:
+  private slots:
     void init()
     {
         guard = new guitest::UnexpectedModalGuard;
@@ -85,8 +86,10 @@ private slots:
         QTest::addColumn<int>("groups");
         QTest::addColumn<QString>("lastGroup");
         QTest::addColumn<QString>("lastLeaf");
-        QTest::newRow("alphabetic") << QByteArray("tvwSoilSeries") << "Soil Series" << 256 << 23 << "    Z" << "Zwingle";
-        QTest::newRow("numeric") << QByteArray("tvwSoilNo") << "Soil Number" << 249 << 16 << "751~800" << "787";
+        QTest::newRow("alphabetic") << QByteArray("tvwSoilSeries") << "Soil Series" << 256 << 23 << "    Z"
+                                    << "Zwingle";
+        QTest::newRow("numeric") << QByteArray("tvwSoilNo") << "Soil Number" << 249 << 16 << "751~800"
+                                 << "787";
     }
     void treesHaveTheirShape()
     {
@@ -120,9 +123,11 @@ private slots:
 
     void leafKeysFollowTheTreeLayout()
     {
-        QCOMPARE(findItem(tree("tvwSoilSeries"), "Adrian muck")->data(0, Qt::UserRole).toString(), QString("1A1777"));
-        QCOMPARE(findItem(tree("tvwSoilSeries"), "Selma, bedrock substratum")->data(0, Qt::UserRole).toString(),
-                 QString("2A3508"));
+        QCOMPARE(findItem(tree("tvwSoilSeries"), "Adrian muck")->data(0, Qt::UserRole).toString(),
+                 QString("1A1777"));
+        QCOMPARE(
+            findItem(tree("tvwSoilSeries"), "Selma, bedrock substratum")->data(0, Qt::UserRole).toString(),
+            QString("2A3508"));
         QCOMPARE(findItem(tree("tvwSoilNo"), "508")->data(0, Qt::UserRole).toString(),
                  QString("2A3Selma, bedrock substratum"));
         QCOMPARE(findItem(tree("tvwSoilNo"), "2")->parent()->text(0), QString("1~50"));
@@ -143,27 +148,41 @@ private slots:
         const QStringList setH{" 6.003937", " 1.211024", " .127", " 6.003937", " 1.211024"};
         const QStringList setI{" 4.986876", " 1.228346", " .105", " 4.986876", " 1.228346"};
         const QStringList setU{" 5.577428", " .02952756", " .0484", " 5.577428", " .02952756"};
-        QTest::newRow("a muck soil") << QByteArray("tvwSoilSeries") << "Adrian muck" << "Adrian muck ( 777 )"
-                                     << "Distribution of Adrian muck in Carvonia" << "\\Soil Series\\Adrian.gif"
-                                     << "\\temp\\1A1.htm" << "\\soil series\\ADRIAN.html" << setA;
-        QTest::newRow("a muck soil, by number") << QByteArray("tvwSoilNo") << "777" << "Adrian muck ( 777 )"
+        QTest::newRow("a muck soil") << QByteArray("tvwSoilSeries") << "Adrian muck"
+                                     << "Adrian muck ( 777 )"
+                                     << "Distribution of Adrian muck in Carvonia"
+                                     << "\\Soil Series\\Adrian.gif"
+                                     << "\\temp\\1A1.htm"
+                                     << "\\soil series\\ADRIAN.html" << setA;
+        QTest::newRow("a muck soil, by number") << QByteArray("tvwSoilNo") << "777"
+                                                << "Adrian muck ( 777 )"
                                                 << "Distribution of Adrian muck in Carvonia"
-                                                << "\\Soil Series\\Adrian.gif" << "\\temp\\1A1.htm"
+                                                << "\\Soil Series\\Adrian.gif"
+                                                << "\\temp\\1A1.htm"
                                                 << "\\soil series\\ADRIAN.html" << setA;
         QTest::newRow("Selma on bedrock") << QByteArray("tvwSoilSeries") << "Selma, bedrock substratum"
                                           << "Selma, bedrock substratum ( 508 )"
                                           << "Distribution of Selma, bedrock substratum in Carvonia"
-                                          << "\\Soil Series\\Selma.gif" << "\\temp\\2A3.htm"
+                                          << "\\Soil Series\\Selma.gif"
+                                          << "\\temp\\2A3.htm"
                                           << "\\soil series\\SELMA.html" << setC;
-        QTest::newRow("a name with a blank") << QByteArray("tvwSoilSeries") << "La Hogue" << "La Hogue ( 102 )"
-                                             << "Distribution of La Hogue in Carvonia" << "\\Soil Series\\La Hogue.gif"
-                                             << "\\temp\\2B2.htm" << "\\soil series\\LA_HOGUE.html" << setI;
-        QTest::newRow("a special page") << QByteArray("tvwSoilSeries") << "Wallkill" << "Wallkill ( 292 )"
-                                        << "Distribution of Wallkill in Carvonia" << "\\Soil Series\\Wallkill.gif"
-                                        << "\\temp\\2a4292.htm" << "\\soil series\\WALLKILL.html" << setH;
-        QTest::newRow("the smallest conductivity") << QByteArray("tvwSoilSeries") << "Booker" << "Booker ( 457 )"
+        QTest::newRow("a name with a blank") << QByteArray("tvwSoilSeries") << "La Hogue"
+                                             << "La Hogue ( 102 )"
+                                             << "Distribution of La Hogue in Carvonia"
+                                             << "\\Soil Series\\La Hogue.gif"
+                                             << "\\temp\\2B2.htm"
+                                             << "\\soil series\\LA_HOGUE.html" << setI;
+        QTest::newRow("a special page") << QByteArray("tvwSoilSeries") << "Wallkill"
+                                        << "Wallkill ( 292 )"
+                                        << "Distribution of Wallkill in Carvonia"
+                                        << "\\Soil Series\\Wallkill.gif"
+                                        << "\\temp\\2a4292.htm"
+                                        << "\\soil series\\WALLKILL.html" << setH;
+        QTest::newRow("the smallest conductivity") << QByteArray("tvwSoilSeries") << "Booker"
+                                                   << "Booker ( 457 )"
                                                    << "Distribution of Booker in Carvonia"
-                                                   << "\\Soil Series\\Booker.gif" << "\\temp\\4a4457.htm"
+                                                   << "\\Soil Series\\Booker.gif"
+                                                   << "\\temp\\4a4457.htm"
                                                    << "\\soil series\\BOOKER.html" << setU;
     }
     void choosingASoilFillsTitleDocumentsAndBoxes()
@@ -249,8 +268,9 @@ private slots:
         QCOMPARE(window->variables().HydCon, 3.152f);
         QCOMPARE(window->variables().ImpDepth, 4.986876f);
         quarnel::WorkingVariables expected;
-        const auto steady = quarnel::steadyCalculate(expected, quarnel::SteadyMode::Spacing,
-                                                     quarnel::SteadyBoxes{"4", "4.986876", "1", "3.152", "0.375", ""});
+        const auto steady =
+            quarnel::steadyCalculate(expected, quarnel::SteadyMode::Spacing,
+                                     quarnel::SteadyBoxes{"4", "4.986876", "1", "3.152", "0.375", ""});
         QCOMPARE(text("txtSpacing"), QString::fromStdString(steady.text));
         QVERIFY(text("txtSpacing") != " 87");
 

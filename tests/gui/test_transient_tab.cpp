@@ -27,7 +27,7 @@ class TestTransientTab : public QObject {
     void chooseTimeMode() { guitest::clickOption(child<QRadioButton>(window, "optTime")); }
     void chooseParabolic() { child<QRadioButton>(window, "optParabolic")->setChecked(true); }
 
-private slots:
+  private slots:
     void init()
     {
         guard = new guitest::UnexpectedModalGuard;
@@ -67,9 +67,12 @@ private slots:
         QTest::addColumn<bool>("parabolic");
         QTest::addColumn<QString>("spacing");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("elliptic, 80 ft") << false << "80" << "0.872";
-        QTest::newRow("parabolic, 80 ft") << true << "80" << "2.027";
-        QTest::newRow("elliptic, the shown 86 ft fed back") << false << "86" << "1.003";
+        QTest::newRow("elliptic, 80 ft") << false << "80"
+                                         << "0.872";
+        QTest::newRow("parabolic, 80 ft") << true << "80"
+                                          << "2.027";
+        QTest::newRow("elliptic, the shown 86 ft fed back") << false << "86"
+                                                            << "1.003";
     }
     void timeMode()
     {
@@ -106,19 +109,27 @@ private slots:
         QTest::addColumn<bool>("timeMode");
         QTest::addColumn<QStringList>("edits"); // box, text, box, text...
         QTest::addColumn<QString>("cause");
-        QTest::newRow("impermeable layer at the drains") << false << QStringList{"txtTImpDepth", "4"} << "at the drains' level";
-        QTest::newRow("final water table at the drains") << false << QStringList{"txtTFMidDepth", "4"} << "equals the drain depth";
-        QTest::newRow("initial water table at the drains") << false << QStringList{"txtTIMidDepth", "4"} << "start above the drains";
+        QTest::newRow("impermeable layer at the drains")
+            << false << QStringList{"txtTImpDepth", "4"} << "at the drains' level";
+        QTest::newRow("final water table at the drains")
+            << false << QStringList{"txtTFMidDepth", "4"} << "equals the drain depth";
+        QTest::newRow("initial water table at the drains")
+            << false << QStringList{"txtTIMidDepth", "4"} << "start above the drains";
         QTest::newRow("no drawdown") << false << QStringList{"txtTIMidDepth", "2"} << "are the same";
         QTest::newRow("water table rising") << false << QStringList{"txtTIMidDepth", "2.5"} << "must fall";
-        QTest::newRow("water table rising, time mode") << true << QStringList{"txtTIMidDepth", "2.5"} << "must fall";
+        QTest::newRow("water table rising, time mode")
+            << true << QStringList{"txtTIMidDepth", "2.5"} << "must fall";
         QTest::newRow("porosity 0") << false << QStringList{"txtTDrainPor", "0"} << "porosity is 0";
         QTest::newRow("conductivity 0") << false << QStringList{"txtTHydCon", ""} << "conductivity is 0";
-        QTest::newRow("conductivity 0, time mode") << true << QStringList{"txtTHydCon", "0"} << "conductivity is 0";
+        QTest::newRow("conductivity 0, time mode")
+            << true << QStringList{"txtTHydCon", "0"} << "conductivity is 0";
         QTest::newRow("time 0") << false << QStringList{"txtTime", "abc"} << "time is 0";
         QTest::newRow("spacing 0") << true << QStringList{"txtTSpacing", "0"} << "spacing is 0";
-        QTest::newRow("spacing too large to show") << false << QStringList{"txtTHydCon", "3e6", "txtTDrainPor", "0.0001", "txtTime", "100"} << "32,768 ft or more";
-        QTest::newRow("number too large") << false << QStringList{"txtTDrainDepth", "1E400"} << "too large to calculate with";
+        QTest::newRow("spacing too large to show")
+            << false << QStringList{"txtTHydCon", "3e6", "txtTDrainPor", "0.0001", "txtTime", "100"}
+            << "32,768 ft or more";
+        QTest::newRow("number too large")
+            << false << QStringList{"txtTDrainDepth", "1E400"} << "too large to calculate with";
     }
     void limitsAreRefusedWithTheirCause()
     {

@@ -21,7 +21,7 @@ QString text(std::string_view view)
 class TestGuideTable : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void listsTheDegreesInOrder()
     {
         QCOMPARE(text(quarnel::DegreeNames[0]), QString("Good surface drainage"));

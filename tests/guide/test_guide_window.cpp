@@ -76,7 +76,7 @@ class TestGuideWindow : public QObject {
         QCOMPARE(answered.icon, QMessageBox::Warning);
     }
 
-private slots:
+  private slots:
     void init()
     {
         guard = new guitest::UnexpectedModalGuard;

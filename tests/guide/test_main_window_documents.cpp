@@ -34,7 +34,10 @@ int countTopLevel(const char* objectName)
 
 // The page the soils button opens, the same whatever the document root: the configured
 // address, else the program's own page beside it (test_document_set checks where that is).
-QString expectedSoilsPage() { return soilsRolePage(); }
+QString expectedSoilsPage()
+{
+    return soilsRolePage();
+}
 
 // How a test answers the input box.
 struct InputAnswer {
@@ -114,7 +117,7 @@ class TestMainWindowDocuments : public QObject {
         emit combo->activated(row);
     }
 
-private slots:
+  private slots:
     void init()
     {
         guard = new guitest::UnexpectedModalGuard;

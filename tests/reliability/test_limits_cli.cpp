@@ -18,14 +18,29 @@ namespace {
 QStringList commandLine(const Limit& limit)
 {
     static const QMap<QString, QString> options{
-        {"txtDrainDepth", "--drain-depth"}, {"txtImpDepth", "--imp-depth"},   {"txtMidDepth", "--mid-depth"},
-        {"txtHydCon", "--k"},               {"txtDCoeff", "--dc"},            {"txtSpacing", "--spacing"},
-        {"txtTDrainDepth", "--drain-depth"}, {"txtTImpDepth", "--imp-depth"}, {"txtTIMidDepth", "--initial-depth"},
-        {"txtTFMidDepth", "--final-depth"}, {"txtTHydCon", "--k"},            {"txtTDrainPor", "--porosity"},
-        {"txtTime", "--time"},              {"txtTSpacing", "--spacing"},     {"txtMidDepth2", "--mid-depth"},
-        {"txtDCLow", "--from"},             {"txtDCHigh", "--to"},            {"txtDCInc", "--step"},
-        {"txtDStart", "--initial-depth"},   {"txtDEnd", "--final-depth"},     {"txtStartTime", "--from"},
-        {"txtEndTime", "--to"},             {"txtIncTime", "--step"},
+        {"txtDrainDepth", "--drain-depth"},
+        {"txtImpDepth", "--imp-depth"},
+        {"txtMidDepth", "--mid-depth"},
+        {"txtHydCon", "--k"},
+        {"txtDCoeff", "--dc"},
+        {"txtSpacing", "--spacing"},
+        {"txtTDrainDepth", "--drain-depth"},
+        {"txtTImpDepth", "--imp-depth"},
+        {"txtTIMidDepth", "--initial-depth"},
+        {"txtTFMidDepth", "--final-depth"},
+        {"txtTHydCon", "--k"},
+        {"txtTDrainPor", "--porosity"},
+        {"txtTime", "--time"},
+        {"txtTSpacing", "--spacing"},
+        {"txtMidDepth2", "--mid-depth"},
+        {"txtDCLow", "--from"},
+        {"txtDCHigh", "--to"},
+        {"txtDCInc", "--step"},
+        {"txtDStart", "--initial-depth"},
+        {"txtDEnd", "--final-depth"},
+        {"txtStartTime", "--from"},
+        {"txtEndTime", "--to"},
+        {"txtIncTime", "--step"},
     };
     const QString kind = limit.kind();
     QStringList args;
@@ -40,9 +55,11 @@ QStringList commandLine(const Limit& limit)
     else if (kind == "transient-time")
         args << "transient", mode = "--spacing", modeStart = "80";
     else if (kind == "steady-sweep")
-        args << "sweep" << "steady";
+        args << "sweep"
+             << "steady";
     else if (kind == "transient-sweep")
-        args << "sweep" << "transient";
+        args << "sweep"
+             << "transient";
     bool modeGiven = false;
     for (const auto& [box, text] : limit.boxes) {
         const QString option = options.value(box);
@@ -63,7 +80,7 @@ QStringList commandLine(const Limit& limit)
 class TestLimitsCli : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void everyLimitIsRefusedWithItsCause_data()
     {
         QTest::addColumn<Limit>("limit");
@@ -85,7 +102,8 @@ private slots:
         QVERIFY2(cli.exitCode() == 1, qPrintable(args.join(' ') + ": " + err));
         QVERIFY2(err.contains(limit.message), qPrintable(err));
         QVERIFY(cli.readAllStandardOutput().isEmpty());
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 };
 

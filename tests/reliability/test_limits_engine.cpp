@@ -23,21 +23,32 @@ void calculate(const Limit& limit)
     const TransientRangeStart transientRange;
     SteadyRangeBoxes steadySweepBoxes{steady.impDepth,  steadyRange.midDepth, steady.hydCon,
                                       steadyRange.from, steadyRange.to,       steadyRange.step};
-    TransientRangeBoxes transientSweepBoxes{transient.impDepth, transientRange.initialDepth, transientRange.finalDepth,
-                                            transient.hydCon,   transient.drainPor,          transientRange.from,
-                                            transientRange.to,  transientRange.step};
+    TransientRangeBoxes transientSweepBoxes{
+        transient.impDepth, transientRange.initialDepth, transientRange.finalDepth, transient.hydCon,
+        transient.drainPor, transientRange.from,         transientRange.to,         transientRange.step};
     const std::map<QString, std::string*> boxes{
-        {"txtDrainDepth", &steady.drainDepth},    {"txtImpDepth", &steady.impDepth},
-        {"txtMidDepth", &steady.midDepth},        {"txtHydCon", &steady.hydCon},
-        {"txtDCoeff", &steady.dCoeff},            {"txtSpacing", &steady.spacing},
-        {"txtTDrainDepth", &transient.drainDepth}, {"txtTImpDepth", &transient.impDepth},
-        {"txtTIMidDepth", &transient.initialDepth}, {"txtTFMidDepth", &transient.finalDepth},
-        {"txtTHydCon", &transient.hydCon},         {"txtTDrainPor", &transient.drainPor},
-        {"txtTime", &transient.time},              {"txtTSpacing", &transient.spacing},
-        {"txtMidDepth2", &steadySweepBoxes.midDepth}, {"txtDCLow", &steadySweepBoxes.from},
-        {"txtDCHigh", &steadySweepBoxes.to},       {"txtDCInc", &steadySweepBoxes.step},
-        {"txtDStart", &transientSweepBoxes.startDepth}, {"txtDEnd", &transientSweepBoxes.endDepth},
-        {"txtStartTime", &transientSweepBoxes.from}, {"txtEndTime", &transientSweepBoxes.to},
+        {"txtDrainDepth", &steady.drainDepth},
+        {"txtImpDepth", &steady.impDepth},
+        {"txtMidDepth", &steady.midDepth},
+        {"txtHydCon", &steady.hydCon},
+        {"txtDCoeff", &steady.dCoeff},
+        {"txtSpacing", &steady.spacing},
+        {"txtTDrainDepth", &transient.drainDepth},
+        {"txtTImpDepth", &transient.impDepth},
+        {"txtTIMidDepth", &transient.initialDepth},
+        {"txtTFMidDepth", &transient.finalDepth},
+        {"txtTHydCon", &transient.hydCon},
+        {"txtTDrainPor", &transient.drainPor},
+        {"txtTime", &transient.time},
+        {"txtTSpacing", &transient.spacing},
+        {"txtMidDepth2", &steadySweepBoxes.midDepth},
+        {"txtDCLow", &steadySweepBoxes.from},
+        {"txtDCHigh", &steadySweepBoxes.to},
+        {"txtDCInc", &steadySweepBoxes.step},
+        {"txtDStart", &transientSweepBoxes.startDepth},
+        {"txtDEnd", &transientSweepBoxes.endDepth},
+        {"txtStartTime", &transientSweepBoxes.from},
+        {"txtEndTime", &transientSweepBoxes.to},
         {"txtIncTime", &transientSweepBoxes.step},
     };
     for (const auto& [name, text] : limit.boxes) {
@@ -77,7 +88,7 @@ void calculate(const Limit& limit)
 class TestLimitsEngine : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void everyLimitIsRefusedWithItsCause_data()
     {
         QTest::addColumn<Limit>("limit");

@@ -32,7 +32,9 @@ class TestLimitsGui : public QObject {
         QStringList states;
         for (const char* name : {"txtSpacing", "txtDCoeff", "txtTSpacing", "txtTime"}) {
             QLineEdit* b = box(name);
-            states << QString("%1=%2|%3|%4").arg(name, b->text()).arg(b->isEnabled())
+            states << QString("%1=%2|%3|%4")
+                          .arg(name, b->text())
+                          .arg(b->isEnabled())
                           .arg(b->palette().color(QPalette::Base).name());
         }
         return states;
@@ -62,14 +64,14 @@ class TestLimitsGui : public QObject {
                                                            : "optRange";
         guitest::clickOption(child<QRadioButton>(window, option));
         child<QRadioButton>(window, limit.parabolic() ? "optParabolic" : "optElliptic")->setChecked(true);
-        const char* button = kind == "steady-sweep"     ? "cmdCalculateRange"
+        const char* button = kind == "steady-sweep"      ? "cmdCalculateRange"
                              : kind == "transient-sweep" ? "cmdTRangeCalculate"
                              : steady                    ? "cmdCalculate"
                                                          : "cmdTCal";
         return child<QPushButton>(window, button);
     }
 
-private slots:
+  private slots:
     void init()
     {
         guard = new guitest::UnexpectedModalGuard;
@@ -107,7 +109,8 @@ private slots:
         }
         const QStringList results = resultBoxes();
         const QStringList shown = grid();
-        const guitest::Answered answered = guitest::answerModal([&] { QTest::mouseClick(calculate, Qt::LeftButton); });
+        const guitest::Answered answered =
+            guitest::answerModal([&] { QTest::mouseClick(calculate, Qt::LeftButton); });
         QVERIFY2(answered.seen, "no message box");
         QCOMPARE(answered.icon, QMessageBox::Warning);
         QVERIFY2(answered.text.contains(limit.message), qPrintable(answered.text));

@@ -32,7 +32,8 @@ constexpr int Events = 3000;
 
 // What the program writes into a box: a number text, a ShortDecimal, a whole number, or
 // a guide range ("0.5  to  0.75").
-const QRegularExpression numberText(QStringLiteral("^(-?[0-9]*\\.?[0-9]*(E[+-][0-9]{2,})?| [0-9]*\\.?[0-9]*(E[+-][0-9]{2,})?)$"));
+const QRegularExpression
+    numberText(QStringLiteral("^(-?[0-9]*\\.?[0-9]*(E[+-][0-9]{2,})?| [0-9]*\\.?[0-9]*(E[+-][0-9]{2,})?)$"));
 const QRegularExpression guideRange(QStringLiteral("^[0-9.]+  to  [0-9.]+$"));
 
 bool isNumberText(const QString& text)
@@ -58,10 +59,10 @@ class TestMonkey : public QObject {
 
     QString randomText()
     {
-        static const QStringList interesting{"",      "0",      "-1",     "1e39",   "1E400", "abc",   "&H10",  " 1 2",
-                                             "4ft",   "0.375",  "80",     "-0",     "1e-45", "3e38",  ".",     "-",
-                                             "2,5",   "1.2.3",  "0.001",  "32767",  "1D2",   "&O17",  "\t7\n", "99999",
-                                             "0.25",  "6",      "1",      "2",      "0.03",  "-0.125", "1E+",   "5.5"};
+        static const QStringList interesting{
+            "",      "0",     "-1",   "1e39", "1E400", "abc", "&H10",  " 1 2",   "4ft",   "0.375", "80",
+            "-0",    "1e-45", "3e38", ".",    "-",     "2,5", "1.2.3", "0.001",  "32767", "1D2",   "&O17",
+            "\t7\n", "99999", "0.25", "6",    "1",     "2",   "0.03",  "-0.125", "1E+",   "5.5"};
         if (pick(3) > 0)
             return interesting[pick(int(interesting.size()))];
         static const QString characters = QStringLiteral("0123456789.-+eEdD&HhOo ,x\t");
@@ -128,7 +129,8 @@ class TestMonkey : public QObject {
             if (pick(2) && modal != lastFileDialog) {
                 lastFileDialog = modal;
                 if (auto* edit = files->findChild<QLineEdit*>("fileNameEdit"))
-                    edit->setText(folder.filePath(QString("monkey%1.%2").arg(pick(3)).arg(pick(2) ? "csv" : "bmp")));
+                    edit->setText(
+                        folder.filePath(QString("monkey%1.%2").arg(pick(3)).arg(pick(2) ? "csv" : "bmp")));
                 QMetaObject::invokeMethod(files, "accept");
             } else {
                 files->reject();
@@ -143,13 +145,13 @@ class TestMonkey : public QObject {
     {
         for (QLineEdit* box : reachable<QLineEdit>()) {
             const QString name = box->objectName();
-            const bool result = name == "txtSpacing" || name == "txtDCoeff" || name == "txtTSpacing"
-                                || name == "txtTime" || name == "txtMineral" || name == "txtOrganic";
+            const bool result = name == "txtSpacing" || name == "txtDCoeff" || name == "txtTSpacing" ||
+                                name == "txtTime" || name == "txtMineral" || name == "txtOrganic";
             if (!result || (typed.contains(box) && typed.value(box) == box->text()) || box->text().isEmpty())
                 continue;
-            const bool ok = isNumberText(box->text()) || guideRange.match(box->text()).hasMatch()
-                            || (!typed.contains(box) && (box->text() == "80" || box->text() == "1"
-                                                         || box->text() == "0.375"));
+            const bool ok = isNumberText(box->text()) || guideRange.match(box->text()).hasMatch() ||
+                            (!typed.contains(box) &&
+                             (box->text() == "80" || box->text() == "1" || box->text() == "0.375"));
             if (!ok)
                 QFAIL(qPrintable(QString("%1 holds '%2'").arg(name, box->text())));
         }
@@ -159,7 +161,8 @@ class TestMonkey : public QObject {
                 for (int column = 0; column < grid.columns; ++column) {
                     const QString cell = QString::fromStdString(grid.at(row, column));
                     if (!cell.isEmpty() && !isNumberText(cell))
-                        QFAIL(qPrintable(QString("grid cell (%1, %2) holds '%3'").arg(row).arg(column).arg(cell)));
+                        QFAIL(qPrintable(
+                            QString("grid cell (%1, %2) holds '%3'").arg(row).arg(column).arg(cell)));
                 }
         }
     }
@@ -173,8 +176,8 @@ class TestMonkey : public QObject {
             const QList<QLineEdit*> boxes = reachable<QLineEdit>();
             QList<QLineEdit*> editable;
             for (QLineEdit* box : boxes)
-                if (!box->isReadOnly() && !qobject_cast<QComboBox*>(box->parentWidget()) && box->window() != nullptr
-                    && !qobject_cast<QFileDialog*>(box->window()))
+                if (!box->isReadOnly() && !qobject_cast<QComboBox*>(box->parentWidget()) &&
+                    box->window() != nullptr && !qobject_cast<QFileDialog*>(box->window()))
                     editable << box;
             if (editable.isEmpty())
                 return;
@@ -232,7 +235,7 @@ class TestMonkey : public QObject {
         }
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());

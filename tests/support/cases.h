@@ -7,8 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <fstream>
+#include <locale.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,7 +56,8 @@ inline std::vector<CaseRow> readCasesFrom(const std::string& path)
             continue;
         const std::vector<std::string> parts = splitTabs(line);
         if (parts.size() != header.size())
-            qFatal("%s line %d: %zu fields, header has %zu", name.c_str(), number, parts.size(), header.size());
+            qFatal("%s line %d: %zu fields, header has %zu", name.c_str(), number, parts.size(),
+                   header.size());
         CaseRow row;
         row.line = number;
         for (std::size_t i = 0; i < header.size(); ++i)
@@ -66,7 +67,10 @@ inline std::vector<CaseRow> readCasesFrom(const std::string& path)
     return rows;
 }
 
-inline std::vector<CaseRow> readCases(const std::string& name) { return readCasesFrom(caseFilePath(name)); }
+inline std::vector<CaseRow> readCases(const std::string& name)
+{
+    return readCasesFrom(caseFilePath(name));
+}
 
 // A float written as the shortest decimal that reads back to it.
 // strtof rather than from_chars: it rounds a subnormal correctly instead of refusing it.
@@ -97,13 +101,13 @@ inline QByteArray rowName(const std::string& file, const CaseRow& row)
 } // namespace testsupport
 
 // QCOMPARE on floating values is fuzzy; the engine's numbers must agree to the bit.
-#define QCOMPARE_EXACT(actual, expected)                                                            \
-    do {                                                                                            \
-        const double actual_ = (actual);                                                            \
-        const double expected_ = (expected);                                                        \
-        if (!(actual_ == expected_ || (std::isnan(actual_) && std::isnan(expected_))))              \
-            QFAIL(qPrintable(QString("%1 is %2, expected %3")                                       \
-                                 .arg(#actual)                                                      \
-                                 .arg(actual_, 0, 'g', 17)                                          \
-                                 .arg(expected_, 0, 'g', 17)));                                     \
+#define QCOMPARE_EXACT(actual, expected)                                                                     \
+    do {                                                                                                     \
+        const double actual_ = (actual);                                                                     \
+        const double expected_ = (expected);                                                                 \
+        if (!(actual_ == expected_ || (std::isnan(actual_) && std::isnan(expected_))))                       \
+            QFAIL(qPrintable(QString("%1 is %2, expected %3")                                                \
+                                 .arg(#actual)                                                               \
+                                 .arg(actual_, 0, 'g', 17)                                                   \
+                                 .arg(expected_, 0, 'g', 17)));                                              \
     } while (false)

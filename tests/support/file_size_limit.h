@@ -22,13 +22,13 @@ inline rlimit limitFileSize(rlim_t bytes)
 
 // The limit for as long as it lives, in this process.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) : m_saved(limitFileSize(bytes)) {}
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     rlimit m_saved;
 };
 

@@ -13,8 +13,8 @@ namespace testsupport {
 
 struct Limit {
     QString name;
-    QString calculation; // steady-spacing, steady-dc, transient-spacing[-parabolic],
-                         // transient-time[-parabolic], steady-sweep, transient-sweep
+    QString calculation;                  // steady-spacing, steady-dc, transient-spacing[-parabolic],
+                                          // transient-time[-parabolic], steady-sweep, transient-sweep
     QList<QPair<QString, QString>> boxes; // box name, text
     QString message;
 
@@ -26,7 +26,9 @@ inline QList<Limit> readLimits()
 {
     QList<Limit> limits;
     for (const CaseRow& row : readCasesFrom(std::string(QUARNEL_TEST_DATA_DIR) + "/limits.tsv")) {
-        Limit limit{QString::fromStdString(row["name"]), QString::fromStdString(row["calculation"]), {},
+        Limit limit{QString::fromStdString(row["name"]),
+                    QString::fromStdString(row["calculation"]),
+                    {},
                     QString::fromStdString(row["message"])};
         for (const QString& pair : QString::fromStdString(row["inputs"]).split(';', Qt::SkipEmptyParts)) {
             const qsizetype equals = pair.indexOf('=');
