@@ -2,9 +2,9 @@
 // drawing it, and the whole path from the sweep to the drawn window.
 #include "largest_sweep.h"
 
-#include "results/curve_chart.h"
-#include "results/output_window.h"
-#include "results/result_grid.h"
+#include "ui/sweep_chart_view.h"
+#include "ui/results_window.h"
+#include "ui/result_grid.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -24,7 +24,7 @@ SweepResult sweep(const SteadyRangeBoxes& boxes)
 
 void gridModelFill(benchmark::State& state)
 {
-    OutputWindow window;
+    ResultsWindow window;
     window.showSweep(sweep(benchsweeps::largestSteady()));
     const GridTexts grid = sweep(benchsweeps::largestSteady()).grid;
     for (auto _ : state) {
@@ -40,7 +40,7 @@ BENCHMARK(gridModelFill)->Unit(benchmark::kMillisecond);
 // PlotCurves alone: the curves, the legend and the axes handed to the chart.
 void chartBuild(benchmark::State& state, const SteadyRangeBoxes& boxes)
 {
-    OutputWindow window;
+    ResultsWindow window;
     const SweepResult result = sweep(boxes);
     window.showSweep(sweep(boxes));
     QCoreApplication::processEvents();
@@ -54,7 +54,7 @@ BENCHMARK_CAPTURE(chartBuild, mostCurves, benchsweeps::mostCurves())->Unit(bench
 // PlotCurves and the window's layout and painting that follow it.
 void chartBuildAndPaint(benchmark::State& state, const SteadyRangeBoxes& boxes)
 {
-    OutputWindow window;
+    ResultsWindow window;
     const SweepResult result = sweep(boxes);
     window.showSweep(sweep(boxes));
     for (auto _ : state) {
@@ -68,7 +68,7 @@ BENCHMARK_CAPTURE(chartBuildAndPaint, mostCurves, benchsweeps::mostCurves())->Un
 // The drawn chart grabbed again, as the bitmap export does.
 void chartGrab(benchmark::State& state, const SteadyRangeBoxes& boxes)
 {
-    OutputWindow window;
+    ResultsWindow window;
     window.showSweep(sweep(boxes));
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -82,7 +82,7 @@ BENCHMARK_CAPTURE(chartGrab, mostCurves, benchsweeps::mostCurves())->Unit(benchm
 // The sweep, the window filled and shown, and the whole window drawn once.
 void clickToDrawn(benchmark::State& state, const SteadyRangeBoxes& boxes)
 {
-    OutputWindow window;
+    ResultsWindow window;
     for (auto _ : state) {
         window.showSweep(sweep(boxes));
         QCoreApplication::processEvents();

@@ -2,7 +2,7 @@
 // 0.01 over 32 drain depths, 32,000 results; and the most curves: 16,383 of two points.
 #pragma once
 
-#include "results/sweeps.h"
+#include "results/sweep_result.h"
 
 namespace benchsweeps {
 

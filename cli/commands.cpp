@@ -1,21 +1,21 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
-#include "cli/atomic_file.h"
+#include "common/atomic_file.h"
 #include "cli/json.h"
 #include "common/calculation_error.h"
 #include "common/install_paths.h"
 #include "common/numbers.h"
 #include "drainage/start_values.h"
-#include "guide/guide_table.h"
+#include "drainage/coefficient_guide.h"
 #include "results/report_content.h"
 #include "results/results_file.h"
-#include "results/sweeps.h"
+#include "results/sweep_result.h"
 #include "soils/catalogue.h"
 #include "soils/selection.h"
 
 #ifdef QUARNEL_CLI_REPORTS
-#include "results/report_pdf.h"
+#include "render/report_pdf.h"
 #endif
 
 #include <map>
@@ -104,7 +104,7 @@ void writeReport(const std::string& file, const ReportContent& report)
 #ifdef QUARNEL_CLI_REPORTS
     const std::string failure = saveReportPdfWithoutApplication(report, file);
     if (!failure.empty())
-        throw FileError(failure);
+        throw FileError(failure, failure);
 #else
     (void)file;
     (void)report;

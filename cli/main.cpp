@@ -2,7 +2,7 @@
 // Results go to standard output, messages to standard error; the exit status is 0 when
 // done, 1 when the calculation cannot be completed, 2 for a wrong call.
 #include "cli/arguments.h"
-#include "cli/atomic_file.h"
+#include "common/atomic_file.h"
 #include "cli/commands.h"
 #include "common/calculation_error.h"
 
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     try {
         const Output output = runCommand(command, rest);
         if (!output.file.empty()) {
-            writeFileAtomically(output.file, output.text);
+            quarnel::writeFileAtomically(output.file, output.text);
         } else {
             std::cout << output.text;
             std::cout.flush();
@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     } catch (const quarnel::CalculationError& error) {
         std::cerr << error.what() << "\n";
         return 1;
-    } catch (const FileError& error) {
+    } catch (const quarnel::FileError& error) {
         std::cerr << "quarnel-cli: " << error.what() << "\n";
         return 1;
     }

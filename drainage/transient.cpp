@@ -3,7 +3,7 @@
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "common/single.h"
-#include "drainage/effdpt2.h"
+#include "drainage/equivalent_depth.h"
 #include "drainage/inputs.h"
 
 #include <cmath>

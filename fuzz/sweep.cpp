@@ -3,7 +3,7 @@
 // bounds the work; the iteration limit bounds every point.
 #include "common/calculation_error.h"
 #include "fuzz/fields.h"
-#include "results/sweeps.h"
+#include "results/sweep_result.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "drainage/water_table.h"
 #include "results/curve_data.h"
 #include "results/grid_texts.h"
-#include "results/sweeps.h"
+#include "results/sweep_result.h"
 #include "soils/catalogue.h"
 
 #include <array>

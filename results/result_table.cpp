@@ -3,7 +3,7 @@
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "common/single.h"
-#include "results/chunks.h"
+#include "common/chunks.h"
 
 #include <algorithm>
 #include <charconv>

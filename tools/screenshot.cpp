@@ -1,6 +1,6 @@
 // Saves a picture of the main window as the program shows it, for the README:
 //   quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--wait MS]
-#include "app/mainwindow.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -2,8 +2,8 @@
 // (but the maps, which are not bundled) and every start and help page resolves through the
 // panes' own lookup; the generated pages show the catalogue's values and the spacings the
 // window computes for each soil; and no page needs anything outside the set.
-#include "app/browserwindow.h"
-#include "app/documentpane.h"
+#include "ui/document_viewer.h"
+#include "ui/document_pane.h"
 #include "common/calculation_error.h"
 #include "drainage/start_values.h"
 #include "soils/catalogue.h"

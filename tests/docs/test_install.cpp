@@ -2,7 +2,7 @@
 // runs, holds the programs, the document set and the desktop files; the installed
 // command line finds the installed documents through the panes' lookup; the installed
 // program starts and keeps running; the desktop entry and the metainfo validate.
-#include "app/documentpane.h"
+#include "ui/document_pane.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // A number written with n decimals must lie within half a unit of its last decimal of
 // the engine's value; a "shown" text must be what the window shows.
 #include "common/calculation_error.h"
-#include "drainage/effdpt2.h"
+#include "drainage/equivalent_depth.h"
 #include "drainage/start_values.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"

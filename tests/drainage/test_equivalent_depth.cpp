@@ -1,7 +1,7 @@
 // Equivalent depth: the independent case table (x, branch, series terms, de to the bit)
 // and the worked examples around the branch thresholds.
 #include "common/calculation_error.h"
-#include "drainage/effdpt2.h"
+#include "drainage/equivalent_depth.h"
 #include "drainage/working_variables.h"
 #include "support/cases.h"
 

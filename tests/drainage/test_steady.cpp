@@ -1,7 +1,7 @@
 // Steady-state design: both modes against the independent case tables (to the bit,
 // with the iteration's step count), the worked examples, and the limits.
 #include "common/calculation_error.h"
-#include "drainage/effdpt2.h"
+#include "drainage/equivalent_depth.h"
 #include "drainage/steady.h"
 #include "support/cases.h"
 

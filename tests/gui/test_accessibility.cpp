@@ -1,9 +1,9 @@
 // The windows through assistive technology and the keyboard alone: every box's
 // accessible name, names unique among what is visible, tooltips, the tab order, and
 // designs run with key presses only.
-#include "app/controls.h"
-#include "app/mainwindow.h"
-#include "guide/guide_window.h"
+#include "ui/widgets.h"
+#include "ui/main_window.h"
+#include "ui/guide_window.h"
 #include "guitest.h"
 
 #include <QAccessible>

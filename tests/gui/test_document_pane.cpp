@@ -1,6 +1,6 @@
 // The document pane: how the program's Windows-style addresses resolve on this system,
 // and what a real browser pane shows for a document it finds and for one it does not.
-#include "app/documentpane.h"
+#include "ui/document_pane.h"
 #include "guitest.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The main window driven as a user drives it: its start state, the mode options and
 // their focus rule, both steady modes, the transient tab, and a refused calculation.
-#include "app/controls.h"
-#include "app/documentpane.h"
-#include "app/mainwindow.h"
+#include "ui/widgets.h"
+#include "ui/document_pane.h"
+#include "ui/main_window.h"
 #include "guitest.h"
 
 #include <QGroupBox>

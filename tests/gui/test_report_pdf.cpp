@@ -2,10 +2,10 @@
 // pdftotext and rendered with pdftoppm: the soil title, the shown result, the tile length
 // and where the soil values came from; a cancelled dialog and a replaced file; a report
 // that cannot be written.
-#include "app/mainwindow.h"
+#include "ui/main_window.h"
 #include "guitest.h"
-#include "results/output_window.h"
-#include "results/report_pdf.h"
+#include "ui/results_window.h"
+#include "render/report_pdf.h"
 
 #include <QCompleter>
 #include <QDir>
@@ -205,7 +205,7 @@ class TestReportPdf : public QObject {
         showTab(0);
         guitest::clickOption(child<QRadioButton>(window, "optSRange"));
         click(window, "cmdCalculateRange");
-        OutputWindow* out = window->outputWindow();
+        ResultsWindow* out = window->resultsWindow();
         QVERIFY(out);
         save(out, "cmdSaveReport", path("sweep.pdf"));
         const QString text = pdfText(path("sweep.pdf"));
@@ -272,9 +272,8 @@ class TestReportPdf : public QObject {
         plain.close();
         quarnel::ReportContent report;
         report.title = "Subsurface Drainage Design Report";
-        QString error;
-        QVERIFY(!saveReportPdf(report, path("plain.txt/report.pdf"), &error));
-        QVERIFY(!error.isEmpty());
+        const std::string error = saveReportPdf(report, path("plain.txt/report.pdf").toStdString());
+        QCOMPARE(QString::fromStdString(error), QString("Not a directory"));
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain.txt"});
     }
 };

@@ -1,11 +1,11 @@
 // Taking results elsewhere and reading them without the mouse: copying grid cells as a
 // spreadsheet takes them, the context menu's Copy, the chart's hover text, the names
 // assistive technology reads, and Escape.
-#include "app/mainwindow.h"
+#include "ui/main_window.h"
 #include "guitest.h"
-#include "results/curve_chart.h"
-#include "results/output_window.h"
-#include "results/result_grid.h"
+#include "ui/sweep_chart_view.h"
+#include "ui/results_window.h"
+#include "ui/result_grid.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -26,7 +26,7 @@ class TestResultsAccess : public QObject {
     Q_OBJECT
 
     MainWindow* window = nullptr;
-    OutputWindow* output = nullptr;
+    ResultsWindow* output = nullptr;
     guitest::UnexpectedModalGuard* guard = nullptr;
 
   private slots:
@@ -39,7 +39,7 @@ class TestResultsAccess : public QObject {
         child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(0);
         guitest::clickOption(child<QRadioButton>(window, "optSRange"));
         QTest::mouseClick(child<QPushButton>(window, "cmdCalculateRange"), Qt::LeftButton);
-        output = window->outputWindow();
+        output = window->resultsWindow();
         QVERIFY(output);
         QVERIFY(QTest::qWaitForWindowExposed(output));
     }
@@ -80,7 +80,7 @@ class TestResultsAccess : public QObject {
 
     void chartShowsAPointsDepthAndSpacing()
     {
-        CurveChart* chart = output->Chart1;
+        SweepChartView* chart = output->Chart1;
         // Curve 2 (.375 in/day) at a depth of 4 ft: the single design's 86.758 ft.
         const QPointF point = chart->curves().at(1).at(11); // depths 1.25, 1.5, ...: the twelfth is 4
         QCOMPARE(point.x(), 4.0);
@@ -100,7 +100,7 @@ class TestResultsAccess : public QObject {
 
     void escapeClosesTheWindow()
     {
-        QPointer<OutputWindow> alive(output);
+        QPointer<ResultsWindow> alive(output);
         output->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(output));
         QTest::keyClick(output->grdOutput, Qt::Key_Escape);

@@ -1,8 +1,8 @@
 // Choosing a soil in the real window: the two trees' shape, a double-click (or Enter)
 // on a leaf filling the title, the map caption, the three document addresses and the
 // five soil boxes, and a design that then uses the soil's values.
-#include "app/documentpane.h"
-#include "app/mainwindow.h"
+#include "ui/document_pane.h"
+#include "ui/main_window.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
 #include "guitest.h"

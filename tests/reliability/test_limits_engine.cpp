@@ -2,7 +2,7 @@
 // (a CalculationError naming the cause), and the next valid design still works.
 #include "common/calculation_error.h"
 #include "drainage/start_values.h"
-#include "results/sweeps.h"
+#include "results/sweep_result.h"
 #include "support/limits.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
 // Every input the calculations must refuse, through the real windows: a message box
 // with the cause, no result box changed, the results window left as it was, and the
 // window working for the next valid input.
-#include "app/mainwindow.h"
+#include "ui/main_window.h"
 #include "gui/guitest.h"
-#include "results/output_window.h"
-#include "results/result_grid.h"
+#include "ui/results_window.h"
+#include "ui/result_grid.h"
 #include "support/limits.h"
 
 #include <QLineEdit>
@@ -43,7 +43,7 @@ class TestLimitsGui : public QObject {
     QStringList grid()
     {
         QStringList texts;
-        if (OutputWindow* output = window->outputWindow())
+        if (ResultsWindow* output = window->resultsWindow())
             for (const std::string& cell : output->grdOutput->texts().cells)
                 texts << QString::fromStdString(cell);
         return texts;
@@ -100,7 +100,7 @@ class TestLimitsGui : public QObject {
         if (sweep) {
             // A results window already showing a sweep must keep it.
             QTest::mouseClick(calculate, Qt::LeftButton);
-            QVERIFY(window->outputWindow());
+            QVERIFY(window->resultsWindow());
         }
         QMap<QString, QString> before;
         for (const auto& [name, text] : limit.boxes) {

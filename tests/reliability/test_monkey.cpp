@@ -2,11 +2,11 @@
 // every button and option of the main window, the results window and the guide, every
 // dialog answered. Nothing may crash or hang, and no box the program writes may hold
 // anything but a number.
-#include "app/mainwindow.h"
+#include "ui/main_window.h"
 #include "gui/guitest.h"
-#include "guide/guide_window.h"
-#include "results/output_window.h"
-#include "results/result_grid.h"
+#include "ui/guide_window.h"
+#include "ui/results_window.h"
+#include "ui/result_grid.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -75,8 +75,8 @@ class TestMonkey : public QObject {
     QList<QWidget*> windows() const
     {
         QList<QWidget*> open{window};
-        if (window->outputWindow())
-            open << window->outputWindow();
+        if (window->resultsWindow())
+            open << window->resultsWindow();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top != window && !open.contains(top) && !qobject_cast<QDialog*>(top))
                 open << top;
@@ -155,7 +155,7 @@ class TestMonkey : public QObject {
             if (!ok)
                 QFAIL(qPrintable(QString("%1 holds '%2'").arg(name, box->text())));
         }
-        if (OutputWindow* output = window->outputWindow()) {
+        if (ResultsWindow* output = window->resultsWindow()) {
             const quarnel::GridTexts& grid = output->grdOutput->texts();
             for (int row = 1; row < grid.rows(); ++row)
                 for (int column = 0; column < grid.columns; ++column) {

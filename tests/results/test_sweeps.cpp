@@ -6,7 +6,7 @@
 #include "drainage/steady.h"
 #include "drainage/transient.h"
 #include "results/results_file.h"
-#include "results/sweeps.h"
+#include "results/sweep_result.h"
 #include "support/cases.h"
 
 #include <cstdio>

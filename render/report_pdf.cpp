@@ -1,0 +1,294 @@
+#include "render/report_pdf.h"
+
+#include "render/water_table_pictures.h"
+#include "common/atomic_file.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int Resolution = 300;
+
+double points(double pt)
+{
+    return pt * Resolution / 72.0;
+}
+
+QString qt(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QFont documentFont(double pointSize, bool bold = false, bool italic = false)
+{
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// Lays the content out from the top of the first page down, starting a new page where
+// the next piece does not fit; every page gets the footer.
+class Layout {
+  public:
+    Layout(QPdfWriter& writer, QPainter& painter, const quarnel::ReportContent& report)
+        : m_writer(writer), m_painter(painter), m_report(report), m_width(writer.width()),
+          m_height(writer.height())
+    {
+    }
+
+    void run()
+    {
+        text(qt(m_report.title), documentFont(18, true), points(4));
+        text(qt(m_report.subtitle), documentFont(11, false, true), points(10));
+        const std::size_t before = std::min(m_report.pictureAfter, m_report.sections.size());
+        for (std::size_t i = 0; i < before; ++i)
+            sectionBlock(m_report.sections[i]);
+        picture();
+        for (std::size_t i = before; i < m_report.sections.size(); ++i)
+            sectionBlock(m_report.sections[i]);
+        table();
+        footer();
+    }
+
+  private:
+    double bottom() const { return m_height - points(22); }
+
+    void need(double height)
+    {
+        if (m_y > 0 && m_y + height > bottom())
+            newPage();
+    }
+
+    void newPage()
+    {
+        footer();
+        m_writer.newPage();
+        ++m_page;
+        m_y = 0;
+    }
+
+    double height(const QString& content, const QFont& font, double width) const
+    {
+        const QFontMetricsF metrics(font, &m_writer);
+        return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, content).height();
+    }
+
+    void draw(const QString& content, const QFont& font, const QRectF& box, const QColor& colour = Qt::black)
+    {
+        m_painter.setFont(font);
+        m_painter.setPen(colour);
+        m_painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, content);
+    }
+
+    void text(const QString& content, const QFont& font, double after)
+    {
+        if (content.isEmpty())
+            return;
+        const double h = height(content, font, m_width);
+        need(h);
+        draw(content, font, QRectF(0, m_y, m_width, h));
+        m_y += h + after;
+    }
+
+    void heading(const QString& content, double keepWith)
+    {
+        const QFont font = documentFont(13, true);
+        need(height(content, font, m_width) + keepWith);
+        text(content, font, points(4));
+    }
+
+    void sectionBlock(const quarnel::ReportSection& section)
+    {
+        const QFont body = documentFont(10);
+        const QFont note = documentFont(9, false, true);
+        heading(qt(section.heading), points(30));
+        for (const std::string& paragraph : section.paragraphs)
+            text(qt(paragraph), body, points(4));
+        const QFont value = documentFont(10, true);
+        // Label, value and note columns, a gap between each.
+        const double gap = points(10);
+        const double labelWidth = m_width * 0.40 - gap;
+        const double valueWidth = m_width * 0.22 - gap;
+        const double valueLeft = m_width * 0.40;
+        const double noteLeft = m_width * 0.62;
+        const double noteWidth = m_width - noteLeft;
+        for (const quarnel::ReportRow& row : section.rows) {
+            const double h =
+                std::max({height(qt(row.label), body, labelWidth - points(6)),
+                          height(qt(row.value), value, valueWidth), height(qt(row.note), note, noteWidth)});
+            need(h);
+            draw(qt(row.label), body, QRectF(points(6), m_y, labelWidth - points(6), h));
+            draw(qt(row.value), value, QRectF(valueLeft, m_y, valueWidth, h));
+            draw(qt(row.note), note, QRectF(noteLeft, m_y, noteWidth, h), QColor(70, 70, 70));
+            m_y += h + points(2);
+        }
+        m_y += points(8);
+    }
+
+    void picture()
+    {
+        const bool any = m_report.profile || m_report.drawdown || m_report.chart;
+        if (!any && m_report.pictureCaption.empty())
+            return;
+        const QFont caption = documentFont(9, false, true);
+        const double captionHeight = height(qt(m_report.pictureCaption), caption, m_width);
+        const QString title = qt(m_report.pictureHeading);
+        // As tall as the page still allows, within bounds, so that it stays beside the result.
+        const double tallest = std::min(m_width * 0.58, points(250));
+        const double shortest = points(170);
+        const double around = height(title, documentFont(13, true), m_width) + captionHeight + points(22);
+        double pictureHeight = 0;
+        if (any) {
+            const double room = bottom() - m_y - around;
+            pictureHeight = room >= shortest ? std::min(tallest, room) : tallest;
+        }
+        heading(title, pictureHeight + captionHeight);
+        if (any) {
+            const QRectF area(0, m_y, m_width, pictureHeight);
+            if (m_report.profile)
+                paintSteadyProfile(m_painter, area, *m_report.profile);
+            else if (m_report.drawdown)
+                paintDrawdown(m_painter, area, *m_report.drawdown);
+            else
+                paintSweepChart(m_painter, area, *m_report.chart, qt(m_report.chartSeries));
+            m_y += pictureHeight + points(6);
+        }
+        text(qt(m_report.pictureCaption), caption, points(12));
+    }
+
+    // The rows run down two blocks side by side on each page.
+    void table()
+    {
+        const quarnel::ReportTable& table = m_report.table;
+        if (table.headings.empty())
+            return;
+        const QFont cell = documentFont(8.5);
+        const QFont bold = documentFont(8.5, true);
+        const double rowHeight = QFontMetricsF(cell, &m_writer).height() * 1.2;
+        const double gap = points(18);
+        const double blockWidth = (m_width - gap) / 2;
+        const double columnWidth = blockWidth / double(table.headings.size());
+        heading(qt(m_report.tableHeading), rowHeight * 4);
+        std::size_t next = 0;
+        while (next < table.rows.size()) {
+            int perBlock = int((bottom() - m_y) / rowHeight) - 1;
+            if (perBlock < 3) {
+                newPage();
+                continue;
+            }
+            for (int block = 0; block < 2 && next < table.rows.size(); ++block) {
+                const double left = block * (blockWidth + gap);
+                double y = m_y;
+                for (std::size_t c = 0; c < table.headings.size(); ++c)
+                    draw(qt(table.headings[c]), bold,
+                         QRectF(left + c * columnWidth, y, columnWidth, rowHeight));
+                m_painter.setPen(QPen(QColor(120, 120, 120), points(0.5)));
+                m_painter.drawLine(QPointF(left, y + rowHeight), QPointF(left + blockWidth, y + rowHeight));
+                for (int r = 0; r < perBlock && next < table.rows.size(); ++r, ++next) {
+                    y += rowHeight;
+                    const std::vector<std::string>& row = table.rows[next];
+                    for (std::size_t c = 0; c < row.size() && c < table.headings.size(); ++c)
+                        draw(qt(row[c]), cell, QRectF(left + c * columnWidth, y, columnWidth, rowHeight));
+                }
+            }
+            if (next < table.rows.size())
+                newPage();
+            else
+                m_y = bottom();
+        }
+    }
+
+    void footer()
+    {
+        const QFont font = documentFont(8);
+        const double h = QFontMetricsF(font, &m_writer).height();
+        const QRectF line(0, m_height - h, m_width, h);
+        m_painter.setPen(QPen(QColor(150, 150, 150), points(0.5)));
+        m_painter.drawLine(QPointF(0, line.top() - points(4)), QPointF(m_width, line.top() - points(4)));
+        m_painter.setFont(font);
+        m_painter.setPen(QColor(70, 70, 70));
+        m_painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, qt(m_report.footer));
+        m_painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("page %1").arg(m_page));
+    }
+
+    QPdfWriter& m_writer;
+    QPainter& m_painter;
+    const quarnel::ReportContent& m_report;
+    const double m_width;
+    const double m_height;
+    double m_y = 0;
+    int m_page = 1;
+};
+
+} // namespace
+
+bool writeReportPdf(const quarnel::ReportContent& report, QIODevice& device)
+{
+    QPdfWriter writer(&device);
+    writer.setResolution(Resolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(0.75, 0.75, 0.75, 0.75), QPageLayout::Inch));
+    writer.setTitle(qt(report.title + " — " + report.subtitle));
+    writer.setCreator(QStringLiteral("Quarnel"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    Layout(writer, painter, report).run();
+    return painter.end();
+}
+
+std::string saveReportPdf(const quarnel::ReportContent& report, const std::string& path)
+{
+    QBuffer contents;
+    contents.open(QIODevice::WriteOnly);
+    if (!writeReportPdf(report, contents))
+        return "the report could not be drawn";
+    try {
+        quarnel::writeFileAtomically(path, std::string_view(contents.data().constData(),
+                                                            std::size_t(contents.data().size())));
+    } catch (const quarnel::FileError& error) {
+        return error.reason();
+    }
+    return {};
+}
+
+std::string saveReportPdfWithoutApplication(const quarnel::ReportContent& report, const std::string& path)
+{
+    // Qt's remarks on the desktop session (no XDG_RUNTIME_DIR, say) mean nothing for a file.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    std::unique_ptr<QGuiApplication> application;
+    if (!QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "quarnel-cli";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    const std::string error = saveReportPdf(report, path);
+    if (error.empty())
+        return {};
+    return "the report " + path + " cannot be written: " + error;
+}

@@ -1,0 +1,22 @@
+// A design report as a PDF document: US Letter pages laid out from the report's content,
+// the picture drawn by the same painting code as the water-table window.
+#pragma once
+
+#include "results/report_content.h"
+
+#include <string>
+
+class QIODevice;
+
+// Writes the document into `device`, which is open for writing. Needs a QGuiApplication.
+// False when the device takes no document.
+bool writeReportPdf(const quarnel::ReportContent& report, QIODevice& device);
+
+// Writes `path` (the file name's bytes) with the one atomic save, so an existing file is
+// replaced only by a whole new one. Returns the reason on failure, an empty text when written.
+std::string saveReportPdf(const quarnel::ReportContent& report, const std::string& path);
+
+// The same for a program without a Qt application (the command line): a QGuiApplication
+// lives for the call, on the offscreen platform unless QT_QPA_PLATFORM names another, since
+// a document needs no display. Returns the reason on failure, an empty text when written.
+std::string saveReportPdfWithoutApplication(const quarnel::ReportContent& report, const std::string& path);

@@ -1,0 +1,41 @@
+// A range sweep as the results window shows it: the points, the grid texts after GetGrid,
+// ResultTable and the curves, all made before any window is touched.
+#pragma once
+
+#include "drainage/sweeps.h"
+#include "results/curve_data.h"
+#include "results/grid_texts.h"
+#include "results/result_table.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quarnel {
+
+struct SweepResult {
+    SweepKind kind = SweepKind::Steady;
+    std::int16_t numY = 0;          // series values
+    std::int16_t numX = 0;          // drain depths
+    std::string heading;            // "D. Coeff.(in)" or "Time(day)"
+    std::vector<SweepPoint> points; // series-major: point k·numX + j is grid row k·numX + j + 1
+    GridTexts grid;                 // all numY·numX + 1 rows after GetGrid, headings in row 0
+    ResultTable table;              // as GetGrid leaves it
+    CurveData curves;               // what the chart draws
+    std::string timeText;           // transient: the last text of txtTime
+    std::string spacingText;        // transient: the last text of txtTSpacing
+};
+
+// The grid heading of the series column.
+std::string seriesHeading(SweepKind kind);
+
+// The whole sweep: the points, then the grid, GetGrid and the curves; only once all of
+// them are made does w take what the last point left (see leaveSweep). Throws
+// CalculationError as the points do, and for a spacing too large to show.
+SweepResult steadySweep(WorkingVariables& w, const SteadyRangeBoxes& boxes);
+SweepResult transientSweep(WorkingVariables& w, WaterTableShape shape, const TransientRangeBoxes& boxes);
+
+// The grid, table and curves of computed points (w is not touched).
+SweepResult sweepResult(SweepPoints&& points);
+
+} // namespace quarnel

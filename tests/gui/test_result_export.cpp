@@ -1,0 +1,303 @@
+// The results window's exports through its real save dialog: the results file byte for
+// byte, the bitmap of the chart and the clipboard, the name proposed again, and files
+// that a cancelled dialog or a failed write must leave alone.
+#include "ui/main_window.h"
+#include "gui/guitest.h"
+#include "ui/sweep_chart_view.h"
+#include "ui/results_window.h"
+#include "support/cases.h"
+#include "support/file_size_limit.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <memory>
+
+using guitest::child;
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray golden(const char* name)
+{
+    return fileBytes(QString::fromStdString(testsupport::caseFilePath(name)));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// What the save dialog showed when it came up.
+struct Proposed {
+    QString name;
+    QString folder;
+    QStringList filters;
+    QString selectedFilter;
+};
+
+} // namespace
+
+class TestResultExport : public QObject {
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    guitest::UnexpectedModalGuard* guard = nullptr;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    ResultsWindow* sweep(bool transient = false)
+    {
+        child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(transient ? 1 : 0);
+        QCoreApplication::processEvents();
+        guitest::clickOption(child<QRadioButton>(window, transient ? "optRange" : "optSRange"));
+        QTest::mouseClick(child<QPushButton>(window, transient ? "cmdTRangeCalculate" : "cmdCalculateRange"),
+                          Qt::LeftButton);
+        return window->resultsWindow();
+    }
+
+    QString path(const QString& name) const { return folder->filePath(name); }
+
+    // Clicks an export button and answers its dialog: types `name` and presses Return,
+    // or cancels when `name` is empty. With `replace`, says Yes to the overwrite question.
+    Proposed save(const char* button, const QString& name, bool replace = false,
+                  guitest::Answered* afterwards = nullptr)
+    {
+        Proposed proposed;
+        std::unique_ptr<guitest::ReplaceAnswerer> replacer;
+        std::unique_ptr<guitest::ModalAnswerer> message;
+        ResultsWindow* out = window->resultsWindow();
+        const guitest::Answered answered =
+            guitest::answerModal([&] { QTest::mouseClick(child<QPushButton>(out, button), Qt::LeftButton); },
+                                 [&](QWidget* modal) {
+                                     auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                     QVERIFY(dialog);
+                                     QCOMPARE(dialog->objectName(), QString("dlgCommon"));
+                                     // The dialog lists its folder in the background and selects the proposed
+                                     // file when the list is in; a name typed before that would be
+                                     // overwritten.
+                                     QTest::qWait(200);
+                                     auto* edit = child<QLineEdit>(dialog, "fileNameEdit");
+                                     proposed = {edit->text(), dialog->directory().absolutePath(),
+                                                 dialog->nameFilters(), dialog->selectedNameFilter()};
+                                     if (name.isEmpty()) {
+                                         QTest::keyClicks(edit, "typed then cancelled.csv");
+                                         dialog->reject();
+                                         return;
+                                     }
+                                     if (replace)
+                                         replacer = std::make_unique<guitest::ReplaceAnswerer>();
+                                     edit->clear();
+                                     QTest::keyClicks(edit, name);
+                                     // The completer's list, still open from the folders typed, would take
+                                     // the Return.
+                                     if (QCompleter* completer = edit->completer())
+                                         completer->popup()->hide();
+                                     QTest::keyClick(edit, Qt::Key_Return);
+                                     if (dialog->isVisible()) {
+                                         dialog->reject();
+                                         QFAIL("the dialog did not take the name");
+                                     }
+                                     // A message after the dialog is answered too, so that a test fails on it
+                                     // rather than waiting in it.
+                                     message = std::make_unique<guitest::ModalAnswerer>();
+                                 });
+        if (!answered.seen)
+            qWarning("the save dialog did not come up");
+        if (afterwards && message) {
+            message->waitAnswered(2000);
+            *afterwards = message->answered();
+        } else if (message && message->answered().seen) {
+            QTest::qFail(qPrintable("unexpected message: " + message->answered().text), __FILE__, __LINE__);
+        }
+        return proposed;
+    }
+
+  private slots:
+    void init()
+    {
+        guard = new guitest::UnexpectedModalGuard;
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        window = new MainWindow;
+        QVERIFY(guitest::showActive(window));
+        QVERIFY(sweep());
+    }
+
+    void cleanup()
+    {
+        const QString unexpected = guitest::finish(window, guard);
+        folder.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
+    }
+
+    void resultsFileIsTheGridUnderTheSoilTitle()
+    {
+        const Proposed proposed = save("cmdSaveData", path("steady.csv"));
+        QCOMPARE(proposed.name, QString());
+        QCOMPARE(proposed.folder, QDir(QDir::homePath()).absolutePath());
+        QCOMPARE(proposed.filters, (QStringList{"Comma Delimted Files (*.csv)", "All Files (*.*)"}));
+        QCOMPARE(proposed.selectedFilter, QString("Comma Delimted Files (*.csv)"));
+        QCOMPARE(fileBytes(path("steady.csv")), golden("sweep_steady_start_values.csv"));
+    }
+
+    void resultsFileOfATransientSweepAndATitleWithAComma()
+    {
+        sweep(true);
+        save("cmdSaveData", path("transient.csv"));
+        QCOMPARE(fileBytes(path("transient.csv")), golden("sweep_transient_start_values.csv"));
+
+        sweep(false);
+        child<QLineEdit>(window, "txtSerNo")->setText("Drummer, silty clay loam ( 152 )");
+        save("cmdSaveData", path("comma.csv"));
+        QCOMPARE(fileBytes(path("comma.csv")), golden("sweep_steady_title_with_comma.csv"));
+    }
+
+    void nextExportProposesTheNameChosenLast()
+    {
+        save("cmdSaveData", path("first.csv"));
+        Proposed proposed = save("cmdSaveGraph", path("graph.bmp"));
+        QCOMPARE(proposed.name, QString("first.csv"));
+        QCOMPARE(proposed.folder, folder->path());
+        QCOMPARE(proposed.filters, (QStringList{"Bitmap Files (*.bmp)", "All Files (*.*)"}));
+        QCOMPARE(proposed.selectedFilter, QString("Bitmap Files (*.bmp)"));
+        proposed = save("cmdSaveData", QString());
+        QCOMPARE(proposed.name, QString("graph.bmp"));
+        // A cancelled dialog keeps the name chosen before.
+        proposed = save("cmdSaveData", QString());
+        QCOMPARE(proposed.name, QString("graph.bmp"));
+
+        // A window created afresh has no name to propose.
+        QPointer<ResultsWindow> out = window->resultsWindow();
+        out->close();
+        QTRY_VERIFY(out.isNull());
+        sweep();
+        proposed = save("cmdSaveData", QString());
+        QCOMPARE(proposed.name, QString());
+    }
+
+    void cancelledDialogWritesNothing()
+    {
+        save("cmdSaveData", QString());
+        save("cmdSaveGraph", QString());
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        // Nothing chosen yet: not even the name typed before cancelling comes back.
+        QCOMPARE(save("cmdSaveData", QString()).name, QString());
+
+        save("cmdSaveData", path("kept.csv"));
+        writeBytes(path("kept.csv"), "old");
+        save("cmdSaveData", QString());
+        save("cmdSaveGraph", QString());
+        QCOMPARE(fileBytes(path("kept.csv")), QByteArray("old"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"kept.csv"});
+    }
+
+    void existingFileIsReplacedWhole()
+    {
+        writeBytes(path("results.csv"), QByteArray(100000, 'x'));
+        save("cmdSaveData", path("results.csv"), true);
+        QCOMPARE(fileBytes(path("results.csv")), golden("sweep_steady_start_values.csv"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"results.csv"});
+    }
+
+    void failedWriteNamesTheFileAndLeavesFilesAlone()
+    {
+        writeBytes(path("blocker"), "keep");
+        const QString target = path("blocker/results.csv");
+        QSaveFile probe(target);
+        QVERIFY(!probe.open(QIODevice::WriteOnly));
+        guitest::Answered message;
+        save("cmdSaveData", target, false, &message);
+        QVERIFY(message.seen);
+        QCOMPARE(message.title, QString("Cannot Save"));
+        QCOMPARE(message.icon, QMessageBox::Warning);
+        QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
+        QVERIFY2(message.text.contains(probe.errorString()),
+                 qPrintable(message.text + " / " + probe.errorString()));
+        QCOMPARE(fileBytes(path("blocker")), QByteArray("keep"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"blocker"});
+    }
+
+    void aWriteFailingPartWayKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("results file") << QByteArray("cmdSaveData") << "results.csv";
+        QTest::newRow("bitmap") << QByteArray("cmdSaveGraph") << "chart.bmp";
+    }
+    void aWriteFailingPartWayKeepsTheOldFile()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, name);
+        const QByteArray old("the results of last week\r\n");
+        writeBytes(path(name), old);
+        guitest::Answered message;
+        {
+            // The new file is larger than this (the default sweep's results file is 1.7 kB).
+            const testsupport::FileSizeLimit limit(1000);
+            save(button.constData(), path(name), true, &message);
+        }
+        QVERIFY(message.seen);
+        QCOMPARE(message.title, QString("Cannot Save"));
+        QVERIFY2(message.text.contains(QDir::toNativeSeparators(path(name))), qPrintable(message.text));
+        QCOMPARE(fileBytes(path(name)), old);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{name});
+        // With room again the same export replaces the file whole.
+        save(button.constData(), path(name), true);
+        QVERIFY(fileBytes(path(name)).size() > 1000);
+    }
+
+    void bitmapIsTheChartAndStaysOnTheClipboard()
+    {
+        QGuiApplication::clipboard()->clear();
+        save("cmdSaveGraph", path("chart.bmp"));
+        const QByteArray bytes = fileBytes(path("chart.bmp"));
+        QVERIFY(bytes.size() > 54);
+        QCOMPARE(bytes.left(2), QByteArray("BM"));
+        const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+        const auto s32 = [&](int at) { return qFromLittleEndian<qint32>(bytes.constData() + at); };
+        QCOMPARE(u32(2), quint32(bytes.size()));
+        QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
+        const QSize chart = child<SweepChartView>(window->resultsWindow(), "Chart1")->size();
+        QCOMPARE(s32(18), chart.width());
+        QCOMPARE(std::abs(s32(22)), chart.height());
+        QCOMPARE(u32(10) + u32(34), quint32(bytes.size()));
+
+        const QImage written(path("chart.bmp"), "BMP");
+        QCOMPARE(written.size(), chart);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), chart);
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), written.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(child<QLabel>(window->resultsWindow(), "picPlot")->pixmap().size(), chart);
+        // The chart was drawn: more than the background's colour in the picture.
+        QVERIFY(written.convertToFormat(QImage::Format_Indexed8).colorCount() > 2);
+    }
+};
+
+QUARNEL_GUI_TEST_MAIN(TestResultExport)
+#include "test_result_export.moc"

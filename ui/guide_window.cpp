@@ -1,0 +1,165 @@
+#include "ui/guide_window.h"
+
+#include "drainage/coefficient_guide.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QLineEdit* makeRangeBox(const QString& objectName)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    QFont font = box->font();
+    font.setBold(true);
+    box->setFont(font);
+    return box;
+}
+
+QRadioButton* makeOption(const QString& objectName, const QString& caption)
+{
+    auto* option = new QRadioButton(caption);
+    option->setObjectName(objectName);
+    return option;
+}
+
+// Labels, frame captions, option captions and box texts are blue; buttons keep theirs.
+void useBlueTexts(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, Qt::blue);
+        palette.setColor(group, QPalette::Text, Qt::blue);
+    }
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+GuideWindow::GuideWindow() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmDrainC"));
+    setWindowTitle(QStringLiteral("Drainage Coefficients for Subsurface Drains"));
+    // Closing the window unloads it; the next use builds it afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Frame1 = new QGroupBox(QStringLiteral("Degree of surface drainage"));
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    optField = makeOption(QStringLiteral("optField"), QStringLiteral("Field crops"));
+    optTruck = makeOption(QStringLiteral("optTruck"), QStringLiteral("Truck crops"));
+    optField->setChecked(true);
+    comDegDrain = new QComboBox;
+    comDegDrain->setObjectName(QStringLiteral("comDegDrain"));
+    comDegDrain->setEditable(true);
+    // A typed text stays what was typed: it is neither added to the list nor completed
+    // or matched ignoring case, since only an exact entry names a degree.
+    comDegDrain->setInsertPolicy(QComboBox::NoInsert);
+    comDegDrain->setCompleter(nullptr);
+    auto* crops = new QHBoxLayout;
+    crops->addWidget(optField);
+    crops->addWidget(optTruck);
+    auto* left = new QVBoxLayout(Frame1);
+    left->addLayout(crops);
+    left->addWidget(comDegDrain);
+    left->addStretch(1);
+
+    Frame2 = new QGroupBox;
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Label1 = new QLabel(QStringLiteral("Drainage coefficient (inches of water per day)"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Line1 = new QFrame;
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
+    Label2 = new QLabel(QStringLiteral("Mineral soil") + QString(21, QLatin1Char(' ')) +
+                        QStringLiteral("Organic soil"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setAlignment(Qt::AlignCenter);
+    txtMineral = makeRangeBox(QStringLiteral("txtMineral"));
+    txtOrganic = makeRangeBox(QStringLiteral("txtOrganic"));
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(txtMineral);
+    boxes->addWidget(txtOrganic);
+    auto* right = new QVBoxLayout(Frame2);
+    right->addWidget(Label1);
+    right->addWidget(Line1);
+    right->addWidget(Label2);
+    right->addLayout(boxes);
+
+    cmdExit = new QPushButton(QStringLiteral("Exit"));
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Frame1, 0, 0);
+    grid->addWidget(Frame2, 0, 1);
+    grid->addWidget(cmdExit, 1, 1, Qt::AlignRight);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    useBlueTexts(this);
+
+    connect(comDegDrain, &QComboBox::activated, this, &GuideWindow::dcDisplay);
+    connect(optField, &QRadioButton::clicked, this, &GuideWindow::dcDisplay);
+    connect(optTruck, &QRadioButton::clicked, this, &GuideWindow::dcDisplay);
+    connect(cmdExit, &QPushButton::clicked, this, &GuideWindow::exitRequested);
+
+    // Named for assistive technology by what labels them on screen.
+    comDegDrain->setAccessibleName(Frame1->title());
+    txtMineral->setAccessibleName(QStringLiteral("Mineral soil"));
+    txtOrganic->setAccessibleName(QStringLiteral("Organic soil"));
+    // Escape closes the window as its close box does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    resize(465, 156);
+    Load();
+}
+
+QString GuideWindow::initialDegreeText()
+{
+    return QStringLiteral("\"Degree of surface drainage\"");
+}
+
+void GuideWindow::Load()
+{
+    for (std::string_view degree : quarnel::DegreeNames)
+        comDegDrain->addItem(toQString(degree));
+    // Adding the first entry made it current; the edit field shows the invitation instead.
+    comDegDrain->setCurrentIndex(-1);
+    comDegDrain->setEditText(initialDegreeText());
+}
+
+void GuideWindow::dcDisplay()
+{
+    const QByteArray degree = comDegDrain->currentText().toUtf8();
+    const auto crop = optField->isChecked() ? quarnel::Crop::Field : quarnel::Crop::Truck;
+    const auto ranges =
+        quarnel::guideRanges(std::string_view(degree.constData(), std::size_t(degree.size())), crop);
+    if (!ranges) {
+        QMessageBox::warning(this, QStringLiteral("Warning"), toQString(quarnel::GuideWarning));
+        return;
+    }
+    txtMineral->setText(toQString(ranges->mineral));
+    txtOrganic->setText(toQString(ranges->organic));
+}

@@ -1,0 +1,52 @@
+// Starts the program: the main window, centred, with the application's event loop.
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display Qt aborts with a long message; say in one line what to do.
+bool displayAvailable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!displayAvailable()) {
+        std::fprintf(stderr,
+                     "quarnel: no display to show the window on; start it on a virtual one with: "
+                     "xvfb-run -a %s\n",
+                     argv[0]);
+        return 1;
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quarnel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
+    // Desktops match the window to the installed desktop file and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quarnel.quarnel"));
+
+    MainWindow window;
+    QObject::connect(&window, &MainWindow::exitRequested, &app, [] { QCoreApplication::exit(0); });
+    window.resize(window.sizeHint());
+    if (const QScreen* screen = window.screen()) {
+        // Large fonts or a high scale factor must not push the window off the screen.
+        const QRect available = screen->availableGeometry();
+        window.resize(
+            window.sizeHint().boundedTo(available.size() * 0.95).expandedTo(window.minimumSizeHint()));
+        window.move(available.center() - window.rect().center());
+    }
+    window.show();
+    return app.exec();
+}

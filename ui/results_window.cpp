@@ -1,0 +1,202 @@
+#include "ui/results_window.h"
+
+#include "common/numbers.h"
+#include "ui/sweep_chart_view.h"
+#include "render/report_pdf.h"
+#include "ui/file_saving.h"
+#include "ui/result_grid.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+namespace {
+
+// The chart's designed size, 5580 × 5628 twips at 15 twips a pixel.
+constexpr QSize chartSize(372, 375);
+
+QPushButton* makeButton(const QString& objectName, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(objectName);
+    return button;
+}
+
+// A count box behind the chart: never seen, it carries a count as text.
+QLineEdit* makeCountBox(const QString& objectName, const QString& text, QWidget* parent)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(objectName);
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmOutput"));
+    setWindowTitle(QStringLiteral("Depth/Spacing Combinations"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Escape closes the window as its close box does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    grdOutput = new ResultGrid;
+    grdOutput->setObjectName(QStringLiteral("grdOutput"));
+    grdOutput->setRows(25);
+    grdOutput->setMinimumWidth(300);
+
+    auto* chartArea = new QWidget;
+    auto* chartLayout = new QGridLayout(chartArea);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    Chart1 = new SweepChartView;
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setMinimumSize(chartSize);
+    chartLayout->addWidget(Chart1, 0, 0);
+    txtnumX = makeCountBox(QStringLiteral("txtnumX"), QStringLiteral("numXs"), chartArea);
+    txtNumY = makeCountBox(QStringLiteral("txtNumY"), QStringLiteral("numYs"), chartArea);
+    picPlot = new QLabel(chartArea);
+    picPlot->setObjectName(QStringLiteral("picPlot"));
+    picPlot->resize(chartSize);
+    picPlot->hide();
+
+    dlgCommon = new QFileDialog(this);
+    dlgCommon->setObjectName(QStringLiteral("dlgCommon"));
+    dlgCommon->setOption(QFileDialog::DontUseNativeDialog);
+    dlgCommon->setAcceptMode(QFileDialog::AcceptSave);
+    dlgCommon->setFileMode(QFileDialog::AnyFile);
+
+    cmdSaveData =
+        makeButton(QStringLiteral("cmdSaveData"), QStringLiteral("Save Results in Comma Delimited File"));
+    cmdSaveGraph = makeButton(QStringLiteral("cmdSaveGraph"), QStringLiteral("Save Graph as Bitmap"));
+    cmdSaveReport = makeButton(QStringLiteral("cmdSaveReport"), QStringLiteral("Save Report as PDF"));
+    cmdSaveReport->setToolTip(tr("Save a PDF report of this range of designs: the soil, the inputs, the "
+                                 "method, the chart and the table"));
+    cmdSaveReport->setEnabled(false);
+    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Continue"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(grdOutput, 0, 0);
+    layout->addWidget(chartArea, 0, 1);
+    layout->setColumnStretch(1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSaveData);
+    buttons->addWidget(cmdSaveGraph);
+    buttons->addWidget(cmdSaveReport);
+    buttons->addStretch(1);
+    buttons->addWidget(Command3);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+
+    connect(cmdSaveData, &QPushButton::clicked, this, &ResultsWindow::cmdSaveData_Click);
+    connect(cmdSaveGraph, &QPushButton::clicked, this, &ResultsWindow::cmdSaveGraph_Click);
+    connect(cmdSaveReport, &QPushButton::clicked, this, &ResultsWindow::cmdSaveReport_Click);
+    connect(Command3, &QPushButton::clicked, this, &ResultsWindow::Command3_Click);
+
+    resize(sizeHint().expandedTo(QSize(720, 460)));
+    Load();
+}
+
+void ResultsWindow::Load()
+{
+    grdOutput->setTextMatrix(0, 2, QStringLiteral("Spacing(ft)"));
+    grdOutput->setTextMatrix(0, 1, QStringLiteral("Depth(ft)"));
+}
+
+void ResultsWindow::showSweep(quarnel::SweepResult&& result)
+{
+    m_sweepReport.reset();
+    if (const auto* source = dynamic_cast<const quarnel::SweepReportSource*>(parentWidget())) {
+        SweepReport report;
+        report.design.points = result.points;
+        report.design.curves = result.curves;
+        source->describeSweep(result, report.design, report.soil);
+        m_sweepReport = std::move(report);
+    }
+    cmdSaveReport->setEnabled(m_sweepReport.has_value());
+    txtNumY->setText(QString::fromStdString(quarnel::NumberText(result.numY)));
+    txtnumX->setText(QString::fromStdString(quarnel::NumberText(result.numX)));
+    // Row 0 keeps the headings of Load; the sweep writes its own into cell (0, 0).
+    grdOutput->gridModel()->replaceRowsFrom(1, std::move(result.grid));
+    grdOutput->setTextMatrix(0, 0, QString::fromStdString(result.heading));
+    grdOutput->scrollToTop();
+    m_table = std::move(result.table);
+
+    show();
+    // Centred once its frame is known; later showings keep where the user put it.
+    if (!m_placed) {
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+        m_placed = true;
+    }
+    raise();
+    activateWindow();
+    PlotCurves(result.curves);
+}
+
+void ResultsWindow::PlotCurves(const quarnel::CurveData& curves)
+{
+    Chart1->setCurves(curves);
+}
+
+void ResultsWindow::Command3_Click()
+{
+    hide();
+}
+
+void ResultsWindow::cmdSaveReport_Click()
+{
+    if (!m_sweepReport)
+        return;
+    const quarnel::ReportContent report = quarnel::sweepReport(
+        m_sweepReport->soil, m_sweepReport->design, grdOutput->texts(), quarnel::currentReportStamp());
+    const QString name = askReportFileName(*dlgCommon, m_reportFileName);
+    if (name.isEmpty())
+        return;
+    m_reportFileName = name;
+    saveReportShowingFailure(this, report, name);
+}
+
+QString askReportFileName(QFileDialog& dialog, const QString& proposed)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters =
+        nameFiltersFrom(QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"));
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+    // A name typed without a suffix becomes a .pdf; the dialog's other saves add none.
+    const QString suffix = dialog.defaultSuffix();
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (!proposed.isEmpty()) {
+        dialog.selectFile(proposed);
+    } else {
+        dialog.setDirectory(QDir::homePath());
+        if (auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            nameBox->clear();
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    dialog.setDefaultSuffix(suffix);
+    return accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+bool saveReportShowingFailure(QWidget* parent, const quarnel::ReportContent& report, const QString& name)
+{
+    const std::string error = saveReportPdf(report, fileNameBytes(name));
+    if (error.empty())
+        return true;
+    showSaveFailure(parent, name, QString::fromStdString(error));
+    return false;
+}

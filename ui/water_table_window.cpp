@@ -1,0 +1,153 @@
+#include "ui/water_table_window.h"
+
+#include "render/water_table_pictures.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+// Paints whichever picture the window holds, at the size the window gives it.
+class WaterTablePicture : public QWidget {
+  public:
+    explicit WaterTablePicture(const WaterTableWindow& window) : m_window(window)
+    {
+        setMinimumSize(480, 300);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        const QRectF area = QRectF(rect()).adjusted(6, 6, -6, -6);
+        if (m_window.steadyProfile())
+            paintSteadyProfile(painter, area, *m_window.steadyProfile());
+        else if (m_window.drawdown())
+            paintDrawdown(painter, area, *m_window.drawdown());
+    }
+
+  private:
+    const WaterTableWindow& m_window;
+};
+
+namespace {
+
+QString num(double value)
+{
+    return QString::number(value, 'g', 5);
+}
+
+} // namespace
+
+WaterTableWindow::WaterTableWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmWaterTable"));
+    setWindowTitle(QStringLiteral("Water Table"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    lblHeading = new QLabel;
+    lblHeading->setObjectName(QStringLiteral("lblHeading"));
+    QFont bold = lblHeading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    lblHeading->setFont(bold);
+    lblCaption = new QLabel;
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption->setWordWrap(true);
+    picWaterTable = new WaterTablePicture(*this);
+    picWaterTable->setObjectName(QStringLiteral("picWaterTable"));
+    picWaterTable->setAccessibleName(tr("Water table picture"));
+    cmdClose = new QPushButton(tr("Close"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setToolTip(tr("Close the water-table window (Escape)"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHeading);
+    layout->addWidget(lblCaption);
+    layout->addWidget(picWaterTable, 1);
+    layout->addWidget(cmdClose, 0, Qt::AlignRight);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    resize(720, 500);
+}
+
+void WaterTableWindow::showSteady(quarnel::SteadyProfile profile)
+{
+    m_drawdown.reset();
+    m_profile = std::move(profile);
+    lblHeading->setText(tr("Water table between two drains: the last steady-state design"));
+    lblCaption->setText(
+        tr("The height of the water table above the drains across one spacing, "
+           "y(x) = −de + √(de² + q·x·(L − x)/K), with L = %1 ft, de = %2 ft, q = %3 ft/day and "
+           "K = %4 ft/day. Midway it stands m = %5 ft above the drains.")
+            .arg(num(m_profile->spacing), num(m_profile->eqDepth), num(m_profile->dCoeff),
+                 num(m_profile->hydCon), num(m_profile->midHeight)));
+    picWaterTable->update();
+}
+
+void WaterTableWindow::showDrawdown(quarnel::Drawdown drawdown)
+{
+    m_profile.reset();
+    m_drawdown = std::move(drawdown);
+    lblHeading->setText(tr("Falling water table midway between the drains: the last transient design"));
+    const QString equation = m_drawdown->shape == quarnel::WaterTableShape::Elliptic
+                                 ? tr("m(t) = 2·de·m0 / (A·(2·de + m0) − m0)")
+                                 : tr("m(t) = 1.16·m0 / A, from the time it has fallen to m0 (%1 days)")
+                                       .arg(num(m_drawdown->startTime));
+    lblCaption->setText(tr("The height of the mid-drain water table above the drains, %1 with "
+                           "A = exp(10·K·de·t / (f·L²)): from m0 = %2 ft to m = %3 ft in t = %4 days, with "
+                           "L = %5 ft and de = %6 ft.")
+                            .arg(equation, num(m_drawdown->initialHeight), num(m_drawdown->finalHeight),
+                                 num(m_drawdown->time), num(m_drawdown->spacing), num(m_drawdown->eqDepth)));
+    picWaterTable->update();
+}
+
+void WaterTableWindow::showReason(const QString& heading, const QString& reason)
+{
+    m_profile.reset();
+    m_drawdown.reset();
+    lblHeading->setText(heading);
+    lblCaption->setText(reason);
+    picWaterTable->update();
+}
+
+const std::vector<quarnel::WaterTablePoint>& WaterTableWindow::curve() const
+{
+    static const std::vector<quarnel::WaterTablePoint> none;
+    if (m_profile)
+        return m_profile->points;
+    if (m_drawdown)
+        return m_drawdown->points;
+    return none;
+}
+
+void WaterTableWindow::present()
+{
+    show();
+    // Beside the main window the first time; later showings keep where the user put it.
+    if (!m_placed) {
+        if (const QWidget* owner = parentWidget(); owner && screen()) {
+            const QRect available = screen()->availableGeometry();
+            QRect frame = frameGeometry();
+            frame.moveTopLeft(owner->frameGeometry().topRight() + QPoint(8, 0));
+            if (!available.contains(frame))
+                frame.moveCenter(available.center());
+            move(frame.topLeft());
+        }
+        m_placed = true;
+    }
+    raise();
+    activateWindow();
+}
+
+void WaterTableWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
