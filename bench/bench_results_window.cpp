@@ -2,9 +2,10 @@
 // drawing it, and the whole path from the sweep to the drawn window.
 #include "largest_sweep.h"
 
-#include "ui/sweep_chart_view.h"
-#include "ui/results_window.h"
+#include "results/design_session.h"
 #include "ui/result_grid.h"
+#include "ui/results_window.h"
+#include "ui/sweep_chart_view.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -16,22 +17,25 @@ using namespace quarnel;
 
 namespace {
 
-SweepResult sweep(const SteadyRangeBoxes& boxes)
+// The sweep as the steady tab computes it.
+std::shared_ptr<const SweepRecord> sweep(DesignSession& session, const SteadyRangeBoxes& boxes)
 {
-    WorkingVariables w;
-    return steadySweep(w, boxes);
+    return session.sweepSteady(boxes);
 }
 
 void gridModelFill(benchmark::State& state)
 {
-    ResultsWindow window;
-    window.showSweep(sweep(benchsweeps::largestSteady()));
-    const GridTexts grid = sweep(benchsweeps::largestSteady()).grid;
+    DesignSession session;
+    ResultsWindow window(session);
+    window.showSweep(sweep(session, benchsweeps::largestSteady()));
+    const GridTexts grid = sweep(session, benchsweeps::largestSteady())->result.grid;
     for (auto _ : state) {
         state.PauseTiming();
         GridTexts copy = grid;
         state.ResumeTiming();
-        window.grdOutput->gridModel()->replaceRowsFrom(1, std::move(copy));
+        window.findChild<ResultGrid*>(QStringLiteral("grdOutput"))
+            ->gridModel()
+            ->replaceRowsFrom(1, std::move(copy));
         QCoreApplication::processEvents();
     }
 }
@@ -40,12 +44,13 @@ BENCHMARK(gridModelFill)->Unit(benchmark::kMillisecond);
 // PlotCurves alone: the curves, the legend and the axes handed to the chart.
 void chartBuild(benchmark::State& state, const SteadyRangeBoxes& boxes)
 {
-    ResultsWindow window;
-    const SweepResult result = sweep(boxes);
-    window.showSweep(sweep(boxes));
+    DesignSession session;
+    ResultsWindow window(session);
+    const auto record = sweep(session, boxes);
+    window.showSweep(record);
     QCoreApplication::processEvents();
     for (auto _ : state)
-        window.PlotCurves(result.curves);
+        window.PlotCurves(record->result.curves);
     QCoreApplication::processEvents();
 }
 BENCHMARK_CAPTURE(chartBuild, largest, benchsweeps::largestSteady())->Unit(benchmark::kMillisecond);
@@ -54,11 +59,12 @@ BENCHMARK_CAPTURE(chartBuild, mostCurves, benchsweeps::mostCurves())->Unit(bench
 // PlotCurves and the window's layout and painting that follow it.
 void chartBuildAndPaint(benchmark::State& state, const SteadyRangeBoxes& boxes)
 {
-    ResultsWindow window;
-    const SweepResult result = sweep(boxes);
-    window.showSweep(sweep(boxes));
+    DesignSession session;
+    ResultsWindow window(session);
+    const auto record = sweep(session, boxes);
+    window.showSweep(record);
     for (auto _ : state) {
-        window.PlotCurves(result.curves);
+        window.PlotCurves(record->result.curves);
         QCoreApplication::processEvents();
     }
 }
@@ -68,11 +74,13 @@ BENCHMARK_CAPTURE(chartBuildAndPaint, mostCurves, benchsweeps::mostCurves())->Un
 // The drawn chart grabbed again, as the bitmap export does.
 void chartGrab(benchmark::State& state, const SteadyRangeBoxes& boxes)
 {
-    ResultsWindow window;
-    window.showSweep(sweep(boxes));
+    DesignSession session;
+    ResultsWindow window(session);
+    window.showSweep(sweep(session, boxes));
     QCoreApplication::processEvents();
+    auto* chart = window.findChild<SweepChartView*>(QStringLiteral("Chart1"));
     for (auto _ : state) {
-        QPixmap picture = window.Chart1->grab();
+        QPixmap picture = chart->grab();
         benchmark::DoNotOptimize(picture);
     }
 }
@@ -82,9 +90,10 @@ BENCHMARK_CAPTURE(chartGrab, mostCurves, benchsweeps::mostCurves())->Unit(benchm
 // The sweep, the window filled and shown, and the whole window drawn once.
 void clickToDrawn(benchmark::State& state, const SteadyRangeBoxes& boxes)
 {
-    ResultsWindow window;
+    DesignSession session;
+    ResultsWindow window(session);
     for (auto _ : state) {
-        window.showSweep(sweep(boxes));
+        window.showSweep(sweep(session, boxes));
         QCoreApplication::processEvents();
         QPixmap picture = window.grab();
         benchmark::DoNotOptimize(picture);

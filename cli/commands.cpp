@@ -1,13 +1,14 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
-#include "common/atomic_file.h"
 #include "cli/json.h"
+#include "common/atomic_file.h"
 #include "common/calculation_error.h"
 #include "common/install_paths.h"
 #include "common/numbers.h"
-#include "drainage/start_values.h"
 #include "drainage/coefficient_guide.h"
+#include "drainage/start_values.h"
+#include "results/design_session.h"
 #include "results/report_content.h"
 #include "results/results_file.h"
 #include "results/sweep_result.h"
@@ -40,28 +41,26 @@ std::string defaultRoot()
     return defaultDataPath(runningProgramFolder());
 }
 
-// The soil named by --soil, as a double-click in the alphabetic tree would choose it.
-std::optional<SoilSelection> soilOption(const Arguments& arguments)
+// The soil named by --soil, chosen in `session` as a double-click in the alphabetic tree
+// would choose it.
+std::optional<SoilSelection> soilOption(const Arguments& arguments, DesignSession& session)
 {
     const auto name = arguments.value("--soil");
     if (!name)
         return std::nullopt;
-    const int index = findSoilByName(catalogue(), *name);
+    const int index = findSoilByName(session.catalogue(), *name);
     if (index == 0)
         throw UsageError("no soil named \"" + *name + "\" (names are case-sensitive; see quarnel-cli soils)");
-    return selectSoilByIndex(catalogue(), index, defaultRoot());
+    return session.chooseCatalogueSoil(index);
 }
 
-// Soil boxes as the selection writes them: depth, conductivity, porosity (transient),
-// then depth and conductivity (steady).
-enum SoilBox { TransientImpDepth, TransientHydCon, TransientDrainPor, SteadyImpDepth, SteadyHydCon };
-
 std::string pick(const Arguments& arguments, const std::string& option,
-                 const std::optional<SoilSelection>& soil, SoilBox box, const std::string& start)
+                 const std::optional<SoilSelection>& soil, std::string SoilBoxTexts::*box,
+                 const std::string& start)
 {
     if (auto given = arguments.value(option))
         return *given;
-    return soil ? soil->boxes[box] : start;
+    return soil ? (*soil).boxes.*box : start;
 }
 
 std::string chooseOne(const Arguments& arguments, const char* first, const char* second)
@@ -92,12 +91,6 @@ std::optional<std::string> reportOption(const Arguments& arguments)
     return file;
 }
 
-ReportSoil soilOfReport(const std::optional<SoilSelection>& soil)
-{
-    return soil ? reportSoil(catalogue(), soil->index, soil->title)
-                : reportSoil(catalogue(), 0, std::string(NoSoilTitle));
-}
-
 // The document the window's "Save Report..." writes for the same design.
 void writeReport(const std::string& file, const ReportContent& report)
 {
@@ -120,20 +113,23 @@ Output steady(const std::vector<std::string>& args)
     noPositional(arguments);
     const std::string mode = chooseOne(arguments, "--dc", "--spacing");
     const auto report = reportOption(arguments);
-    const auto soil = soilOption(arguments);
+    DesignSession session;
+    session.setDataPath(defaultRoot());
+    const auto soil = soilOption(arguments, session);
     const SteadyBoxes start = steadyStartValues();
-    const SteadyBoxes boxes{arguments.valueOr("--drain-depth", start.drainDepth),
-                            pick(arguments, "--imp-depth", soil, SteadyImpDepth, start.impDepth),
-                            arguments.valueOr("--mid-depth", start.midDepth),
-                            pick(arguments, "--k", soil, SteadyHydCon, start.hydCon),
-                            arguments.valueOr("--dc", start.dCoeff),
-                            arguments.valueOr("--spacing", start.spacing)};
-    WorkingVariables w;
+    const SteadyBoxes boxes{
+        arguments.valueOr("--drain-depth", start.drainDepth),
+        pick(arguments, "--imp-depth", soil, &SoilBoxTexts::steadyImpDepth, start.impDepth),
+        arguments.valueOr("--mid-depth", start.midDepth),
+        pick(arguments, "--k", soil, &SoilBoxTexts::steadyHydCon, start.hydCon),
+        arguments.valueOr("--dc", start.dCoeff),
+        arguments.valueOr("--spacing", start.spacing)};
     const bool spacingMode = mode == "--dc";
     const SteadyMode steadyMode = spacingMode ? SteadyMode::Spacing : SteadyMode::DrainageCoefficient;
-    const SteadyResult result = steadyCalculate(w, steadyMode, boxes);
+    const SteadyResult result = session.calculateSteady(steadyMode, boxes);
+    const WorkingVariables& w = session.variables();
     if (report)
-        writeReport(*report, steadyReport(soilOfReport(soil), SteadyDesign{boxes, steadyMode, result, w},
+        writeReport(*report, steadyReport(session.lastSteady()->soil, session.lastSteady()->design,
                                           currentReportStamp()));
     if (!arguments.flag("--json"))
         return {result.text + "\n", {}};
@@ -155,25 +151,27 @@ Output transient(const std::vector<std::string>& args)
     noPositional(arguments);
     const std::string mode = chooseOne(arguments, "--time", "--spacing");
     const auto report = reportOption(arguments);
-    const auto soil = soilOption(arguments);
+    DesignSession session;
+    session.setDataPath(defaultRoot());
+    const auto soil = soilOption(arguments, session);
     const TransientBoxes start = transientStartValues();
-    const TransientBoxes boxes{arguments.valueOr("--drain-depth", start.drainDepth),
-                               pick(arguments, "--imp-depth", soil, TransientImpDepth, start.impDepth),
-                               arguments.valueOr("--initial-depth", start.initialDepth),
-                               arguments.valueOr("--final-depth", start.finalDepth),
-                               pick(arguments, "--k", soil, TransientHydCon, start.hydCon),
-                               pick(arguments, "--porosity", soil, TransientDrainPor, start.drainPor),
-                               arguments.valueOr("--time", start.time),
-                               arguments.valueOr("--spacing", start.spacing)};
+    const TransientBoxes boxes{
+        arguments.valueOr("--drain-depth", start.drainDepth),
+        pick(arguments, "--imp-depth", soil, &SoilBoxTexts::transientImpDepth, start.impDepth),
+        arguments.valueOr("--initial-depth", start.initialDepth),
+        arguments.valueOr("--final-depth", start.finalDepth),
+        pick(arguments, "--k", soil, &SoilBoxTexts::transientHydCon, start.hydCon),
+        pick(arguments, "--porosity", soil, &SoilBoxTexts::transientDrainPor, start.drainPor),
+        arguments.valueOr("--time", start.time),
+        arguments.valueOr("--spacing", start.spacing)};
     const WaterTableShape shape =
         arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
-    WorkingVariables w;
     const bool spacingMode = mode == "--time";
     const TransientMode transientMode = spacingMode ? TransientMode::Spacing : TransientMode::Time;
-    const TransientResult result = transientCalculate(w, transientMode, shape, boxes);
+    const TransientResult result = session.calculateTransient(transientMode, shape, boxes);
+    const WorkingVariables& w = session.variables();
     if (report)
-        writeReport(*report, transientReport(soilOfReport(soil),
-                                             TransientDesign{boxes, transientMode, shape, result, w},
+        writeReport(*report, transientReport(session.lastTransient()->soil, session.lastTransient()->design,
                                              currentReportStamp()));
     if (!arguments.flag("--json"))
         return {result.text + "\n", {}};
@@ -235,9 +233,13 @@ Output soil(const std::vector<std::string>& args)
     const SoilCatalogue& c = catalogue();
     const SoilSelection chosen = selectSoilByIndex(c, index, arguments.valueOr("--data-path", defaultRoot()));
     if (arguments.flag("--json")) {
+        // In the order the window's tab order meets them: transient depth, conductivity and
+        // porosity, then steady depth and conductivity.
+        const SoilBoxTexts& b = chosen.boxes;
         std::vector<std::string> boxes;
-        for (const std::string& box : chosen.boxes)
-            boxes.push_back(jsonString(box));
+        for (const std::string* box : {&b.transientImpDepth, &b.transientHydCon, &b.transientDrainPor,
+                                       &b.steadyImpDepth, &b.steadyHydCon})
+            boxes.push_back(jsonString(*box));
         JsonObject json;
         json.add("name", c.SoilName[index])
             .add("number", int(c.SoilNumber[index]))
@@ -425,47 +427,40 @@ Output sweepCommand(const std::vector<std::string>& args)
     const Arguments arguments(rest, options, flags);
     noPositional(arguments);
     const auto report = reportOption(arguments);
-    const auto soil = soilOption(arguments);
-    const std::string title = soil ? soil->title : std::string(NoSoilTitle);
-    WorkingVariables w;
-    SweepResult sweep;
-    SweepDesign design;
-    design.transient = !steadyKind;
+    DesignSession session;
+    session.setDataPath(defaultRoot());
+    const auto soil = soilOption(arguments, session);
+    std::shared_ptr<const SweepRecord> sweep;
     if (steadyKind) {
         const SteadyBoxes start = steadyStartValues();
         const SteadyRangeStart range;
-        design.steadyBoxes =
-            SteadyRangeBoxes{pick(arguments, "--imp-depth", soil, SteadyImpDepth, start.impDepth),
-                             arguments.valueOr("--mid-depth", range.midDepth),
-                             pick(arguments, "--k", soil, SteadyHydCon, start.hydCon),
-                             arguments.valueOr("--from", range.from),
-                             arguments.valueOr("--to", range.to),
-                             arguments.valueOr("--step", range.step)};
-        sweep = steadySweep(w, design.steadyBoxes);
+        sweep = session.sweepSteady(SteadyRangeBoxes{
+            pick(arguments, "--imp-depth", soil, &SoilBoxTexts::steadyImpDepth, start.impDepth),
+            arguments.valueOr("--mid-depth", range.midDepth),
+            pick(arguments, "--k", soil, &SoilBoxTexts::steadyHydCon, start.hydCon),
+            arguments.valueOr("--from", range.from), arguments.valueOr("--to", range.to),
+            arguments.valueOr("--step", range.step)});
     } else {
         const TransientBoxes start = transientStartValues();
         const TransientRangeStart range;
-        design.shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
-        design.transientBoxes =
-            TransientRangeBoxes{pick(arguments, "--imp-depth", soil, TransientImpDepth, start.impDepth),
-                                arguments.valueOr("--initial-depth", range.initialDepth),
-                                arguments.valueOr("--final-depth", range.finalDepth),
-                                pick(arguments, "--k", soil, TransientHydCon, start.hydCon),
-                                pick(arguments, "--porosity", soil, TransientDrainPor, start.drainPor),
-                                arguments.valueOr("--from", range.from),
-                                arguments.valueOr("--to", range.to),
-                                arguments.valueOr("--step", range.step)};
-        sweep = transientSweep(w, design.shape, design.transientBoxes);
+        const WaterTableShape shape =
+            arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
+        sweep = session.sweepTransient(
+            shape, TransientRangeBoxes{
+                       pick(arguments, "--imp-depth", soil, &SoilBoxTexts::transientImpDepth, start.impDepth),
+                       arguments.valueOr("--initial-depth", range.initialDepth),
+                       arguments.valueOr("--final-depth", range.finalDepth),
+                       pick(arguments, "--k", soil, &SoilBoxTexts::transientHydCon, start.hydCon),
+                       pick(arguments, "--porosity", soil, &SoilBoxTexts::transientDrainPor, start.drainPor),
+                       arguments.valueOr("--from", range.from), arguments.valueOr("--to", range.to),
+                       arguments.valueOr("--step", range.step)});
     }
     const auto file = arguments.value("-o");
     if (file && file->empty())
         throw UsageError("-o needs a file name");
-    if (report) {
-        design.points = sweep.points;
-        design.curves = sweep.curves;
-        writeReport(*report, sweepReport(soilOfReport(soil), design, sweep.grid, currentReportStamp()));
-    }
-    return {resultsFileBytes(title, sweep.grid), file.value_or("")};
+    if (report)
+        writeReport(*report, sweepReport(sweep->soil, sweep->design, sweep->result, currentReportStamp()));
+    return {resultsFileBytes(session.soilTitle(), sweep->result.grid), file.value_or("")};
 }
 
 } // namespace

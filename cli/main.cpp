@@ -2,8 +2,8 @@
 // Results go to standard output, messages to standard error; the exit status is 0 when
 // done, 1 when the calculation cannot be completed, 2 for a wrong call.
 #include "cli/arguments.h"
-#include "common/atomic_file.h"
 #include "cli/commands.h"
+#include "common/atomic_file.h"
 #include "common/calculation_error.h"
 
 #include <cstdio>

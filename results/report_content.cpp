@@ -14,9 +14,6 @@ namespace quarnel {
 
 namespace {
 
-// SoilBoxNames order.
-enum SoilBox { TransientImpDepth, TransientHydCon, TransientDrainPor, SteadyImpDepth, SteadyHydCon };
-
 // NumberText without its leading blank, and with a zero before a bare point (".5" reads
 // oddly in a document).
 std::string number(float value)
@@ -54,9 +51,9 @@ std::string fixed(double value, int decimals)
     return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("-");
 }
 
-std::string sourceOf(const ReportSoil& soil, const std::string& boxText, SoilBox box)
+std::string sourceOf(const ReportSoil& soil, const std::string& boxText, std::string SoilBoxTexts::*box)
 {
-    if (soil.index != 0 && boxText == soil.boxes[std::size_t(box)])
+    if (soil.index != 0 && boxText == soil.boxes.*box)
         return "catalogue: " + soil.name;
     return TypedByUser;
 }
@@ -284,10 +281,10 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
     inputs.rows = {
         {"Drain depth", withUnit(number(w.DrainDepth), "ft"), "below the surface"},
         {"Depth to the impermeable layer", withUnit(number(w.ImpDepth), "ft"),
-         sourceOf(soil, boxes.impDepth, SteadyImpDepth)},
+         sourceOf(soil, boxes.impDepth, &SoilBoxTexts::steadyImpDepth)},
         {"Depth to the mid-drain water table", withUnit(number(w.MidDepth), "ft"), "below the surface"},
         {"Hydraulic conductivity K", withUnit(number(w.HydCon), "ft/day"),
-         sourceOf(soil, boxes.hydCon, SteadyHydCon)}};
+         sourceOf(soil, boxes.hydCon, &SoilBoxTexts::steadyHydCon)}};
     if (spacingMode)
         inputs.rows.push_back({"Drainage coefficient q",
                                boxValue(boxes.dCoeff, "Drainage Coefficient (in/day)", "in/day"),
@@ -347,17 +344,17 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
 
     ReportSection inputs;
     inputs.heading = "Inputs";
-    inputs.rows = {
-        {"Drain depth", withUnit(number(w.TDrainDepth), "ft"), "below the surface"},
-        {"Depth to the impermeable layer", withUnit(number(w.TImpDepth), "ft"),
-         sourceOf(soil, boxes.impDepth, TransientImpDepth)},
-        {"Initial depth to the mid-drain water table", withUnit(number(w.TIMidDepth), "ft"),
-         "below the surface"},
-        {"Final depth to the mid-drain water table", withUnit(number(w.TFMidDepth), "ft"),
-         "below the surface"},
-        {"Hydraulic conductivity K", withUnit(number(w.HydCon), "ft/day"),
-         sourceOf(soil, boxes.hydCon, TransientHydCon)},
-        {"Drainable porosity f", number(w.DrainPor), sourceOf(soil, boxes.drainPor, TransientDrainPor)}};
+    inputs.rows = {{"Drain depth", withUnit(number(w.TDrainDepth), "ft"), "below the surface"},
+                   {"Depth to the impermeable layer", withUnit(number(w.TImpDepth), "ft"),
+                    sourceOf(soil, boxes.impDepth, &SoilBoxTexts::transientImpDepth)},
+                   {"Initial depth to the mid-drain water table", withUnit(number(w.TIMidDepth), "ft"),
+                    "below the surface"},
+                   {"Final depth to the mid-drain water table", withUnit(number(w.TFMidDepth), "ft"),
+                    "below the surface"},
+                   {"Hydraulic conductivity K", withUnit(number(w.HydCon), "ft/day"),
+                    sourceOf(soil, boxes.hydCon, &SoilBoxTexts::transientHydCon)},
+                   {"Drainable porosity f", number(w.DrainPor),
+                    sourceOf(soil, boxes.drainPor, &SoilBoxTexts::transientDrainPor)}};
     if (spacingMode)
         inputs.rows.push_back({"Drawdown time t", withUnit(number(w.DrainTime), "days"), ""});
     else
@@ -407,25 +404,27 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
     return report;
 }
 
-ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, const GridTexts& grid,
+ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, const SweepResult& sweep,
                           const ReportStamp& stamp)
 {
+    const std::vector<SweepPoint>& points = sweep.points;
+    const GridTexts& grid = sweep.grid;
     ReportContent report = baseReport(soil, stamp);
     ReportSection inputs;
     inputs.heading = "Inputs";
     ReportSection method;
     method.heading = "Method";
-    if (!design.transient) {
+    if (design.kind == SweepKind::Steady) {
         const SteadyRangeBoxes& b = design.steadyBoxes;
         report.subtitle =
             "Steady-state designs: the drain spacing for a range of drainage coefficients and drain depths";
         inputs.rows = {
             {"Depth to the impermeable layer", boxValue(b.impDepth, "Depth to Impermeable layer (ft)", "ft"),
-             sourceOf(soil, b.impDepth, SteadyImpDepth)},
+             sourceOf(soil, b.impDepth, &SoilBoxTexts::steadyImpDepth)},
             {"Depth to the steady-state water table",
              boxValue(b.midDepth, "Depth to steady state water table (ft)", "ft"), "below the surface"},
             {"Hydraulic conductivity K", boxValue(b.hydCon, "Hydraulic Conductivity (ft/day)", "ft/day"),
-             sourceOf(soil, b.hydCon, SteadyHydCon)},
+             sourceOf(soil, b.hydCon, &SoilBoxTexts::steadyHydCon)},
             {"Drainage coefficients from", boxValue(b.from, "From", "in/day"), ""},
             {"Drainage coefficients to", boxValue(b.to, "To", "in/day"), ""},
             {"Drainage coefficients in steps of", boxValue(b.step, "Step", "in/day"), ""}};
@@ -437,24 +436,24 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
                           " water table: the drain spacing for a range of drawdown times and drain depths";
         inputs.rows = {
             {"Depth to the impermeable layer", boxValue(b.impDepth, "Depth to Impermeable layer (ft)", "ft"),
-             sourceOf(soil, b.impDepth, TransientImpDepth)},
+             sourceOf(soil, b.impDepth, &SoilBoxTexts::transientImpDepth)},
             {"Initial depth to the mid-drain water table", boxValue(b.startDepth, "Starting", "ft"),
              "below the surface"},
             {"Final depth to the mid-drain water table", boxValue(b.endDepth, "Ending", "ft"),
              "below the surface"},
             {"Hydraulic conductivity K", boxValue(b.hydCon, "Hydraulic Conductivity (ft/day)", "ft/day"),
-             sourceOf(soil, b.hydCon, TransientHydCon)},
+             sourceOf(soil, b.hydCon, &SoilBoxTexts::transientHydCon)},
             {"Drainable porosity f", boxValue(b.drainPor, "Drainable Porosity", ""),
-             sourceOf(soil, b.drainPor, TransientDrainPor)},
+             sourceOf(soil, b.drainPor, &SoilBoxTexts::transientDrainPor)},
             {"Drawdown times from", boxValue(b.from, "From", "days"), ""},
             {"Drawdown times to", boxValue(b.to, "To", "days"), ""},
             {"Drawdown times in steps of", boxValue(b.step, "Step", "days"), ""}};
         method.paragraphs = transientMethod(design.shape, true);
         report.chartSeries = "Drawdown time (days)";
     }
-    if (!design.points.empty()) {
+    if (!points.empty()) {
         const auto [shallow, deep] =
-            std::minmax_element(design.points.begin(), design.points.end(),
+            std::minmax_element(points.begin(), points.end(),
                                 [](const SweepPoint& a, const SweepPoint& b) { return a.depth < b.depth; });
         inputs.rows.push_back({"Drain depths from", withUnit(number(shallow->depth), "ft"), ""});
         inputs.rows.push_back(
@@ -469,10 +468,11 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
     report.pictureAfter = report.sections.size();
 
     report.pictureHeading = "Spacing against drain depth";
-    report.pictureCaption = "One curve per " +
-                            std::string(design.transient ? "drawdown time" : "drainage coefficient") +
-                            " of the range.";
-    report.chart = design.curves;
+    report.pictureCaption =
+        "One curve per " +
+        std::string(design.kind == SweepKind::Transient ? "drawdown time" : "drainage coefficient") +
+        " of the range.";
+    report.chart = sweep.curves;
 
     report.tableHeading = "Designs of the range";
     if (grid.rows() > 0) {
@@ -485,8 +485,8 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
         for (int c = 0; c < grid.columns; ++c)
             row.push_back(grid.at(r, c));
         const std::size_t point = std::size_t(r) - 1;
-        row.push_back(point < design.points.size() && design.points[point].spacing > 0.0f
-                          ? tileLengthText(design.points[point].spacing)
+        row.push_back(point < points.size() && points[point].spacing > 0.0f
+                          ? tileLengthText(points[point].spacing)
                           : std::string());
         report.table.rows.push_back(std::move(row));
     }

@@ -7,6 +7,7 @@
 #include "results/grid_texts.h"
 #include "results/sweep_result.h"
 #include "soils/catalogue.h"
+#include "soils/selection.h"
 
 #include <array>
 #include <optional>
@@ -28,7 +29,7 @@ struct ReportSoil {
     float hydCon = 0;
     float drainPor = 0;
     float impDepth = 0;
-    std::array<std::string, 5> boxes; // what choosing the soil wrote, in the order of SoilBoxNames
+    SoilBoxTexts boxes; // what choosing the soil wrote
 };
 
 // `index` 0 (no soil chosen, or a name the catalogue lacks) leaves the catalogue values empty.
@@ -76,31 +77,19 @@ struct ReportContent {
     std::string footer;
 };
 
-// A range sweep as the results window showed it, with the range inputs it came from.
+// The range inputs a sweep was computed from.
 struct SweepDesign {
-    bool transient = false;
-    SteadyRangeBoxes steadyBoxes;
-    TransientRangeBoxes transientBoxes;
+    SweepKind kind = SweepKind::Steady;
+    SteadyRangeBoxes steadyBoxes;       // steady sweeps
+    TransientRangeBoxes transientBoxes; // transient sweeps
     WaterTableShape shape = WaterTableShape::Elliptic;
-    std::vector<SweepPoint> points;
-    CurveData curves;
-};
-
-// The window that shows its sweeps in the results window, asked as each sweep is shown for
-// what the report needs beyond the results: the range inputs, the shape and the soil.
-class SweepReportSource {
-  public:
-    virtual ~SweepReportSource() = default;
-    // Called right after the sweep `shown` was computed from the source's boxes; fills the
-    // inputs of `design` (not its points and curves).
-    virtual void describeSweep(const SweepResult& shown, SweepDesign& design, ReportSoil& soil) const = 0;
 };
 
 ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, const ReportStamp& stamp);
 ReportContent transientReport(const ReportSoil& soil, const TransientDesign& design,
                               const ReportStamp& stamp);
-// `grid` is the results grid as shown, headings in row 0.
-ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, const GridTexts& grid,
+// `sweep` as the results window shows it: its grid after GetGrid, headings in row 0.
+ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, const SweepResult& sweep,
                           const ReportStamp& stamp);
 
 // Feet of drain per acre for parallel drains `spacing` ft apart: 43,560 / L, to 0.1 ft.

@@ -1,9 +1,9 @@
 #include "results/result_table.h"
 
 #include "common/calculation_error.h"
+#include "common/chunks.h"
 #include "common/numbers.h"
 #include "common/single.h"
-#include "common/chunks.h"
 
 #include <algorithm>
 #include <charconv>

@@ -16,9 +16,17 @@ enum class SoilTree { Alphabetic, Numeric };
 // The soil title before any soil is chosen (with its leading blank).
 inline constexpr std::string_view NoSoilTitle = " Select a Soil Series";
 
-// The boxes that receive the soil's values, in the order of SoilSelection::boxes.
-inline constexpr std::array<std::string_view, 5> SoilBoxNames{"txtTImpDepth", "txtTHydCon", "txtTDrainPor",
-                                                              "txtImpDepth", "txtHydCon"};
+// The texts choosing a soil writes into the five soil boxes of the two design tabs:
+// NumberText of the catalogue's depth, conductivity and porosity.
+struct SoilBoxTexts {
+    std::string transientImpDepth; // txtTImpDepth
+    std::string transientHydCon;   // txtTHydCon
+    std::string transientDrainPor; // txtTDrainPor
+    std::string steadyImpDepth;    // txtImpDepth
+    std::string steadyHydCon;      // txtHydCon
+
+    bool operator==(const SoilBoxTexts&) const = default;
+};
 
 struct SoilSelection {
     std::string name;
@@ -29,9 +37,8 @@ struct SoilSelection {
     std::string mapAddress;            // for brwSoil
     std::string recommendationAddress; // for brwRecommend
     std::string descriptionAddress;    // for brwSeries
-    // NumberText of depth, conductivity, porosity, depth, conductivity (see SoilBoxNames).
     // All empty when index is 0: the boxes then keep what they hold.
-    std::array<std::string, 5> boxes;
+    SoilBoxTexts boxes;
 };
 
 // The soil behind a double-clicked node of either tree, or nullopt for a node with

@@ -1,34 +1,24 @@
 #include "ui/results_window.h"
 
 #include "common/numbers.h"
-#include "ui/sweep_chart_view.h"
 #include "render/report_pdf.h"
+#include "results/design_session.h"
 #include "ui/file_saving.h"
 #include "ui/result_grid.h"
+#include "ui/sweep_chart_view.h"
+#include "ui/widgets.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 
 namespace {
 
 // The chart's designed size, 5580 × 5628 twips at 15 twips a pixel.
 constexpr QSize chartSize(372, 375);
-
-QPushButton* makeButton(const QString& objectName, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(objectName);
-    return button;
-}
 
 // A count box behind the chart: never seen, it carries a count as text.
 QLineEdit* makeCountBox(const QString& objectName, const QString& text, QWidget* parent)
@@ -41,14 +31,13 @@ QLineEdit* makeCountBox(const QString& objectName, const QString& text, QWidget*
 
 } // namespace
 
-ResultsWindow::ResultsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_session(session)
 {
     setObjectName(QStringLiteral("frmOutput"));
     setWindowTitle(QStringLiteral("Depth/Spacing Combinations"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // Escape closes the window as its close box does.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    closeOnEscape(this);
 
     grdOutput = new ResultGrid;
     grdOutput->setObjectName(QStringLiteral("grdOutput"));
@@ -111,33 +100,24 @@ void ResultsWindow::Load()
     grdOutput->setTextMatrix(0, 1, QStringLiteral("Depth(ft)"));
 }
 
-void ResultsWindow::showSweep(quarnel::SweepResult&& result)
+void ResultsWindow::showSweep(std::shared_ptr<const quarnel::SweepRecord> sweep)
 {
-    m_sweepReport.reset();
-    if (const auto* source = dynamic_cast<const quarnel::SweepReportSource*>(parentWidget())) {
-        SweepReport report;
-        report.design.points = result.points;
-        report.design.curves = result.curves;
-        source->describeSweep(result, report.design, report.soil);
-        m_sweepReport = std::move(report);
-    }
-    cmdSaveReport->setEnabled(m_sweepReport.has_value());
+    m_sweep = std::move(sweep);
+    const quarnel::SweepResult& result = m_sweep->result;
+    cmdSaveReport->setEnabled(true);
     txtNumY->setText(QString::fromStdString(quarnel::NumberText(result.numY)));
     txtnumX->setText(QString::fromStdString(quarnel::NumberText(result.numX)));
     // Row 0 keeps the headings of Load; the sweep writes its own into cell (0, 0).
-    grdOutput->gridModel()->replaceRowsFrom(1, std::move(result.grid));
+    quarnel::GridTexts rows = result.grid;
+    grdOutput->gridModel()->replaceRowsFrom(1, std::move(rows));
     grdOutput->setTextMatrix(0, 0, QString::fromStdString(result.heading));
     grdOutput->scrollToTop();
-    m_table = std::move(result.table);
+    m_table = result.table;
 
     show();
     // Centred once its frame is known; later showings keep where the user put it.
     if (!m_placed) {
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this);
         m_placed = true;
     }
     raise();
@@ -157,46 +137,13 @@ void ResultsWindow::Command3_Click()
 
 void ResultsWindow::cmdSaveReport_Click()
 {
-    if (!m_sweepReport)
+    if (!m_sweep)
         return;
-    const quarnel::ReportContent report = quarnel::sweepReport(
-        m_sweepReport->soil, m_sweepReport->design, grdOutput->texts(), quarnel::currentReportStamp());
+    const quarnel::ReportContent report =
+        quarnel::sweepReport(m_sweep->soil, m_sweep->design, m_sweep->result, quarnel::currentReportStamp());
     const QString name = askReportFileName(*dlgCommon, m_reportFileName);
     if (name.isEmpty())
         return;
     m_reportFileName = name;
     saveReportShowingFailure(this, report, name);
-}
-
-QString askReportFileName(QFileDialog& dialog, const QString& proposed)
-{
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters =
-        nameFiltersFrom(QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"));
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.first());
-    // A name typed without a suffix becomes a .pdf; the dialog's other saves add none.
-    const QString suffix = dialog.defaultSuffix();
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (!proposed.isEmpty()) {
-        dialog.selectFile(proposed);
-    } else {
-        dialog.setDirectory(QDir::homePath());
-        if (auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            nameBox->clear();
-    }
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    dialog.setDefaultSuffix(suffix);
-    return accepted ? dialog.selectedFiles().value(0) : QString();
-}
-
-bool saveReportShowingFailure(QWidget* parent, const quarnel::ReportContent& report, const QString& name)
-{
-    const std::string error = saveReportPdf(report, fileNameBytes(name));
-    if (error.empty())
-        return true;
-    showSaveFailure(parent, name, QString::fromStdString(error));
-    return false;
 }

@@ -1,18 +1,21 @@
 // The results window frmOutput: the grid and the chart of the last range sweep, the
-// exports of both, and "Continue". Created on first use and dropped when closed.
+// exports of both, its report, and "Continue". Created on first use and dropped when closed.
 #pragma once
 
-#include "results/report_content.h"
 #include "results/result_table.h"
-#include "results/sweep_result.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
+namespace quarnel {
+class DesignSession;
+struct CurveData;
+struct SweepRecord;
+} // namespace quarnel
 class SweepChartView;
 class QFileDialog;
 class QIODevice;
@@ -24,24 +27,21 @@ class ResultGrid;
 class ResultsWindow : public QWidget {
     Q_OBJECT
   public:
-    // A top-level window; with a parent it is dropped with it.
-    explicit ResultsWindow(QWidget* parent = nullptr);
+    // A top-level window; with a parent it is dropped with it. The results file takes its
+    // title from the session's soil title.
+    explicit ResultsWindow(const quarnel::DesignSession& session, QWidget* parent = nullptr);
 
-    // Where the results file takes its title from: the main window's soil title.
-    void setSoilTitle(std::function<QString()> title) { m_soilTitle = std::move(title); }
-
-    // Shows a sweep that has been computed in full: the counts, the grid as GetGrid
-    // leaves it, ResultTable and the curves. The window is shown (centred the first
-    // time) and not blocking. A parent that is a SweepReportSource is asked for the
-    // sweep's inputs, which the report states.
-    void showSweep(quarnel::SweepResult&& result);
+    // Shows a sweep that has been computed whole: the counts, the grid as GetGrid leaves
+    // it, ResultTable and the curves; its report states its inputs. The window is shown
+    // (centred the first time) and not blocking.
+    void showSweep(std::shared_ptr<const quarnel::SweepRecord> sweep);
 
     // Draws one curve per series value, labelled in the legend.
     void PlotCurves(const quarnel::CurveData& curves);
 
     const quarnel::ResultTable& resultTable() const { return m_table; }
 
-    // Controls, by the names the program gives them.
+  private:
     ResultGrid* grdOutput = nullptr;
     SweepChartView* Chart1 = nullptr;
     QLineEdit* txtnumX = nullptr;
@@ -53,42 +53,25 @@ class ResultsWindow : public QWidget {
     QPushButton* cmdSaveReport = nullptr;
     QPushButton* Command3 = nullptr;
 
-  private:
     void Load();
     void Command3_Click();
 
-    // Export (output_window_export.cpp).
+    // Export (results_window_export.cpp).
     QString SetUpSaveDialog(const QString& kind);
     void cmdSaveData_Click();
     void cmdSaveGraph_Click();
-    // Writes through a QSaveFile, so an existing file is replaced only by a complete new
-    // one; says why when the file cannot be written.
+    // Makes the file's contents, then saves them whole or not at all; says why when the
+    // file cannot be written.
     bool writeFile(const QString& name, const std::function<bool(QIODevice&)>& write);
 
     void cmdSaveReport_Click();
 
-    // The shown sweep as its report needs it, while its inputs are known.
-    struct SweepReport {
-        quarnel::SweepDesign design;
-        quarnel::ReportSoil soil;
-    };
-    std::optional<SweepReport> m_sweepReport;
+    const quarnel::DesignSession& m_session;
+    // The shown sweep, as its report needs it.
+    std::shared_ptr<const quarnel::SweepRecord> m_sweep;
     QString m_reportFileName;
 
     quarnel::ResultTable m_table;
-    std::function<QString()> m_soilTitle;
     QString m_fileName;
     bool m_placed = false;
 };
-
-// A filter list of pairs "Description|*.ext;*.ext2|..." as save-dialog name filters
-// ("Description (*.ext *.ext2)"), the description kept whole where it already ends
-// with its patterns.
-QStringList nameFiltersFrom(const QString& filter);
-
-// Asks for the name of a PDF report in `dialog`, proposing `proposed` (or none); empty
-// when the dialog is cancelled.
-QString askReportFileName(QFileDialog& dialog, const QString& proposed);
-
-// Writes the report; a message box on `parent` says why when it cannot be written.
-bool saveReportShowingFailure(QWidget* parent, const quarnel::ReportContent& report, const QString& name);

@@ -2,10 +2,11 @@
 // bitmap, both named in the window's one save dialog.
 #include "ui/results_window.h"
 
-#include "ui/sweep_chart_view.h"
-#include "ui/result_grid.h"
+#include "results/design_session.h"
 #include "results/results_file.h"
 #include "ui/file_saving.h"
+#include "ui/result_grid.h"
+#include "ui/sweep_chart_view.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -17,20 +18,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
-
-QStringList nameFiltersFrom(const QString& filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& description = parts[i];
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString shown = QStringLiteral("(") + patterns + QStringLiteral(")");
-        filters << (description.endsWith(shown) ? description : description + QLatin1Char(' ') + shown);
-    }
-    return filters;
-}
 
 QString ResultsWindow::SetUpSaveDialog(const QString& kind)
 {
@@ -81,7 +68,8 @@ void ResultsWindow::cmdSaveData_Click()
     const QString name = SetUpSaveDialog(QStringLiteral("csv"));
     if (name.isEmpty())
         return;
-    const QString title = m_soilTitle ? m_soilTitle() : QString();
+    // The title as the main window shows it when the file is saved.
+    const QString title = QString::fromStdString(m_session.soilTitle());
     const std::string bytes =
         quarnel::resultsFileBytes(title.toLocal8Bit().toStdString(), grdOutput->texts());
     writeFile(name, [&bytes](QIODevice& device) {

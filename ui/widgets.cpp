@@ -2,7 +2,15 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
@@ -74,4 +82,109 @@ QLineEdit* makeBox(const QString& objectName, const QString& text, QWidget* pare
     // the row goes to the caption beside it, so captions wrap less.
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-1.234567E-05")) + 24);
     return box;
+}
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QLabel* makeLabel(const QString& objectName, const QString& caption)
+{
+    auto* label = new QLabel(caption);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    return label;
+}
+
+QGroupBox* makeFrame(const QString& objectName, const QString& caption)
+{
+    auto* frame = new QGroupBox(caption);
+    frame->setObjectName(objectName);
+    return frame;
+}
+
+QPushButton* makeButton(const QString& objectName, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(objectName);
+    return button;
+}
+
+OptionButton* makeOption(const QString& objectName, const QString& caption)
+{
+    auto* option = new OptionButton(caption);
+    option->setObjectName(objectName);
+    return option;
+}
+
+void makeSoilBox(QLineEdit* box)
+{
+    QFont font = box->font();
+    font.setBold(true);
+    box->setFont(font);
+    setButtonFaceBackground(box);
+}
+
+void makeOutputBox(QLineEdit* box)
+{
+    setButtonFaceBackground(box);
+    box->setEnabled(false);
+}
+
+void addRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* box)
+{
+    label->setBuddy(box);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+}
+
+void showResult(QLineEdit* box, const QString& text)
+{
+    setWindowBackground(box);
+    box->setEnabled(true);
+    box->setText(text);
+}
+
+QScrollArea* scrollable(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
+void chainTabOrder(const QList<QWidget*>& widgets)
+{
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+void closeOnEscape(QWidget* window)
+{
+    onEscape(window, [window] { window->close(); });
+}
+
+void onEscape(QWidget* window, std::function<void()> action)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, std::move(action));
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+void bringToFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

@@ -1,16 +1,25 @@
-// Small pieces of the window toolkit that the windows share: option buttons that
-// report gaining the keyboard focus, and the two looks of a design box.
+// Small pieces of the window toolkit that every window shares: named controls made in one
+// way, option buttons that report gaining the keyboard focus, the two looks of a design
+// box, blue texts, and the behaviour of secondary windows (Escape, centring, the front).
 #pragma once
 
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <functional>
+#include <string_view>
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
 class QWidget;
 
 // An option button whose focus handler runs when it receives the keyboard focus from
 // the user: a click while another control has the focus, Tab (which enters a group at its
-// selected option), or the arrow keys of its group. Focus coming back with the window (or after a menu or a
-// message box) is not the user's move and runs nothing.
+// selected option), or the arrow keys of its group. Focus coming back with the window (or
+// after a menu or a message box) is not the user's move and runs nothing.
 class OptionButton : public QRadioButton {
     Q_OBJECT
   public:
@@ -23,13 +32,43 @@ class OptionButton : public QRadioButton {
     void focusInEvent(QFocusEvent* event) override;
 };
 
+QString qt(std::string_view text);
+
+// Controls under the names the program gives them.
+QLabel* makeLabel(const QString& objectName, const QString& caption);
+QGroupBox* makeFrame(const QString& objectName, const QString& caption = {});
+QPushButton* makeButton(const QString& objectName, const QString& caption);
+OptionButton* makeOption(const QString& objectName, const QString& caption);
+// An input box as the design tabs have them: centred text, blue.
+QLineEdit* makeBox(const QString& objectName, const QString& text, QWidget* parent = nullptr);
+// A soil box (bold, button face) and an output box (grey, disabled).
+void makeSoilBox(QLineEdit* box);
+void makeOutputBox(QLineEdit* box);
+// A label and its box on one row; the label names the box for assistive technology.
+void addRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* box);
+
 // A grey (button-face) box is an output; an enabled box with the window background is
 // an input. Only the background is changed here; enabling is the caller's step.
 void setButtonFaceBackground(QLineEdit* box);
 void setWindowBackground(QLineEdit* box);
+// What a calculation leaves its result box: enabled, window background, the text.
+void showResult(QLineEdit* box, const QString& text);
 
 // Blue texts for labels, frame captions, option captions and box texts below `widget`.
 void useBlueTexts(QWidget* widget);
 
-// An input box as the design tabs have them: centred text, blue.
-QLineEdit* makeBox(const QString& objectName, const QString& text, QWidget* parent = nullptr);
+// A page that scrolls rather than squeeze its captions when large fonts or a high scale
+// factor make it taller than the screen allows.
+QScrollArea* scrollable(QWidget* page);
+
+// Tab order through `widgets` in turn.
+void chainTabOrder(const QList<QWidget*>& widgets);
+
+// Escape does what the window's close box does.
+void closeOnEscape(QWidget* window);
+// Escape runs `action` instead (e.g. hiding the window).
+void onEscape(QWidget* window, std::function<void()> action);
+// Moves a window's frame to the centre of its screen.
+void centreOnScreen(QWidget* window);
+// Shows a window that may be hidden or behind others, and gives it the focus.
+void bringToFront(QWidget* window);

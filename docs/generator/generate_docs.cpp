@@ -137,8 +137,8 @@ Designed startDesign(const SoilSelection& soil)
 {
     Designed designed;
     SteadyBoxes steady = steadyStartValues();
-    steady.impDepth = soil.boxes[3];
-    steady.hydCon = soil.boxes[4];
+    steady.impDepth = soil.boxes.steadyImpDepth;
+    steady.hydCon = soil.boxes.steadyHydCon;
     try {
         WorkingVariables w;
         designed.steady = trimmed(steadyCalculate(w, SteadyMode::Spacing, steady).text);
@@ -146,9 +146,9 @@ Designed startDesign(const SoilSelection& soil)
         designed.steady = error.what();
     }
     TransientBoxes transient = transientStartValues();
-    transient.impDepth = soil.boxes[0];
-    transient.hydCon = soil.boxes[1];
-    transient.drainPor = soil.boxes[2];
+    transient.impDepth = soil.boxes.transientImpDepth;
+    transient.hydCon = soil.boxes.transientHydCon;
+    transient.drainPor = soil.boxes.transientDrainPor;
     try {
         WorkingVariables w;
         designed.transient =

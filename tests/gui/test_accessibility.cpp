@@ -1,10 +1,10 @@
 // The windows through assistive technology and the keyboard alone: every box's
 // accessible name, names unique among what is visible, tooltips, the tab order, and
 // designs run with key presses only.
-#include "ui/widgets.h"
-#include "ui/main_window.h"
-#include "ui/guide_window.h"
 #include "guitest.h"
+#include "ui/guide_window.h"
+#include "ui/main_window.h"
+#include "ui/widgets.h"
 
 #include <QAccessible>
 #include <QComboBox>

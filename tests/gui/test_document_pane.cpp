@@ -1,7 +1,7 @@
 // The document pane: how the program's Windows-style addresses resolve on this system,
 // and what a real browser pane shows for a document it finds and for one it does not.
-#include "ui/document_pane.h"
 #include "guitest.h"
+#include "ui/document_pane.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The main window driven as a user drives it: its start state, the mode options and
 // their focus rule, both steady modes, the transient tab, and a refused calculation.
-#include "ui/widgets.h"
+#include "guitest.h"
 #include "ui/document_pane.h"
 #include "ui/main_window.h"
-#include "guitest.h"
+#include "ui/widgets.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -88,8 +88,8 @@ class TestMainWindow : public QObject {
     {
         auto* recommend = child<DocumentPane>(window, "brwRecommend");
         auto* series = child<DocumentPane>(window, "brwSeries");
-        QCOMPARE(recommend->address(), window->DataPath + "\\general.htm");
-        QCOMPARE(series->address(), window->DataPath + "\\soilreg.jpg");
+        QCOMPARE(recommend->address(), window->dataPath() + "\\general.htm");
+        QCOMPARE(series->address(), window->dataPath() + "\\soilreg.jpg");
         QVERIFY(recommend->isVisible());
         QVERIFY(!series->isVisible());
         // The build puts a document set beside the program.

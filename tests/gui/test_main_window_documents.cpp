@@ -1,11 +1,11 @@
 // What the main window's document buttons do: the data-path input box, the shared
 // document viewer with its pages, the guide window's lifetime, and which windows keep
 // the program running.
-#include "ui/document_viewer.h"
-#include "ui/document_pane.h"
-#include "ui/main_window.h"
 #include "gui/guitest.h"
+#include "ui/document_pane.h"
+#include "ui/document_viewer.h"
 #include "ui/guide_window.h"
+#include "ui/main_window.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -162,7 +162,7 @@ class TestMainWindowDocuments : public QObject {
         if (expected.isNull())
             expected = QCoreApplication::applicationDirPath();
         const QString start = QStringLiteral("/srv/quarnel/docs");
-        window->DataPath = start;
+        window->setDataPath(start);
         click("Command2");
         const QString shownBefore = viewerAddress();
         QCOMPARE(shownBefore, start + "\\steady.htm");
@@ -171,7 +171,7 @@ class TestMainWindowDocuments : public QObject {
         QCOMPARE(seen.title, QString("General Drainage Recommendations"));
         QCOMPARE(seen.prompt, QString("Enter the Name and Location of the Database"));
         QCOMPARE(seen.defaultText, start);
-        QCOMPARE(window->DataPath, expected);
+        QCOMPARE(window->dataPath(), expected);
         QCOMPARE(viewerAddress(), shownBefore);
 
         click("Command2");
@@ -205,7 +205,7 @@ class TestMainWindowDocuments : public QObject {
         QFETCH(QByteArray, button);
         QFETCH(QString, caption);
         QFETCH(QString, address);
-        window->DataPath = dataPath;
+        window->setDataPath(dataPath);
         QVERIFY(!window->documentViewer());
         click(button);
 
@@ -223,7 +223,7 @@ class TestMainWindowDocuments : public QObject {
 
     void anOpenViewerIsReusedWhereTheUserPutIt()
     {
-        window->DataPath = QStringLiteral("/docs");
+        window->setDataPath(QStringLiteral("/docs"));
         click("Command1");
         QPointer<DocumentViewer> first = viewer();
         const QRect moved(320, 260, 520, 300);
@@ -258,7 +258,7 @@ class TestMainWindowDocuments : public QObject {
         click("Command2");
         QCOMPARE(viewer()->geometry(), DesignedViewerGeometry);
         QCOMPARE(viewer()->windowTitle(), QString("Steady State Drainage Design"));
-        QCOMPARE(viewerAddress(), window->DataPath + "\\steady.htm");
+        QCOMPARE(viewerAddress(), window->dataPath() + "\\steady.htm");
         QCOMPARE(countTopLevel("frmBrowser"), 1);
     }
 

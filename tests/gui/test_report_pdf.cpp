@@ -2,10 +2,10 @@
 // pdftotext and rendered with pdftoppm: the soil title, the shown result, the tile length
 // and where the soil values came from; a cancelled dialog and a replaced file; a report
 // that cannot be written.
-#include "ui/main_window.h"
 #include "guitest.h"
-#include "ui/results_window.h"
 #include "render/report_pdf.h"
+#include "ui/main_window.h"
+#include "ui/results_window.h"
 
 #include <QCompleter>
 #include <QDir>
@@ -128,7 +128,7 @@ class TestReportPdf : public QObject {
         const QPoint centre = tree->visualItemRect(item).center();
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        QCOMPARE(window->SeriesName, name);
+        QCOMPARE(window->seriesName(), name);
     }
 
   private slots:
@@ -162,7 +162,8 @@ class TestReportPdf : public QObject {
         QVERIFY(readFile(path("steady.pdf")).startsWith("%PDF-"));
         const QString text = pdfText(path("steady.pdf"));
         QVERIFY2(text.contains("Subsurface Drainage Design Report"), qPrintable(text));
-        QVERIFY2(text.contains(window->txtSerNo->text().trimmed()), qPrintable(text));
+        QVERIFY2(text.contains(guitest::child<QLineEdit>(window, "txtSerNo")->text().trimmed()),
+                 qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Required spacing, as shown +87 ft")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Drain per acre +502\\.1 ft")), qPrintable(text));
         QVERIFY2(

@@ -1,12 +1,12 @@
 // The results window's exports through its real save dialog: the results file byte for
 // byte, the bitmap of the chart and the clipboard, the name proposed again, and files
 // that a cancelled dialog or a failed write must leave alone.
-#include "ui/main_window.h"
 #include "gui/guitest.h"
-#include "ui/sweep_chart_view.h"
-#include "ui/results_window.h"
 #include "support/cases.h"
 #include "support/file_size_limit.h"
+#include "ui/main_window.h"
+#include "ui/results_window.h"
+#include "ui/sweep_chart_view.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -21,6 +21,7 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtEndian>
 #include <QtTest>
 
@@ -168,10 +169,23 @@ class TestResultExport : public QObject {
         save("cmdSaveData", path("transient.csv"));
         QCOMPARE(fileBytes(path("transient.csv")), golden("sweep_transient_start_values.csv"));
 
+        // A soil whose name holds a comma, its values then typed back to the start values,
+        // so that the grid is the start values' grid under the soil's title.
+        auto* tree = child<QTreeWidget>(window, "tvwSoilSeries");
+        const QList<QTreeWidgetItem*> leaves =
+            tree->findItems("Selma, bedrock substratum", Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(leaves.size(), 1);
+        tree->setCurrentItem(leaves.front());
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(child<QLineEdit>(window, "txtSerNo")->text(), QString("Selma, bedrock substratum ( 508 )"));
+        child<QLineEdit>(window, "txtImpDepth")->setText("6");
+        child<QLineEdit>(window, "txtHydCon")->setText("3");
         sweep(false);
-        child<QLineEdit>(window, "txtSerNo")->setText("Drummer, silty clay loam ( 152 )");
         save("cmdSaveData", path("comma.csv"));
-        QCOMPARE(fileBytes(path("comma.csv")), golden("sweep_steady_title_with_comma.csv"));
+        QByteArray expected = golden("sweep_steady_start_values.csv");
+        expected.replace(" Select a Soil Series\r\n", "Selma, bedrock substratum ( 508 )\r\n");
+        QCOMPARE(fileBytes(path("comma.csv")), expected);
     }
 
     void nextExportProposesTheNameChosenLast()

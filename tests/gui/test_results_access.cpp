@@ -1,11 +1,11 @@
 // Taking results elsewhere and reading them without the mouse: copying grid cells as a
 // spreadsheet takes them, the context menu's Copy, the chart's hover text, the names
 // assistive technology reads, and Escape.
-#include "ui/main_window.h"
 #include "guitest.h"
-#include "ui/sweep_chart_view.h"
-#include "ui/results_window.h"
+#include "ui/main_window.h"
 #include "ui/result_grid.h"
+#include "ui/results_window.h"
+#include "ui/sweep_chart_view.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -53,7 +53,7 @@ class TestResultsAccess : public QObject {
     // The default steady sweep's first rows are " .25, 1.25,24" and " .25, 1.5,39".
     void copiesTwoRowsAsTabSeparatedLines()
     {
-        ResultGrid* grid = output->grdOutput;
+        ResultGrid* grid = guitest::child<ResultGrid>(output, "grdOutput");
         grid->setFocus();
         grid->selectionModel()->select(QItemSelection(grid->model()->index(0, 0), grid->model()->index(1, 2)),
                                        QItemSelectionModel::ClearAndSelect);
@@ -64,7 +64,7 @@ class TestResultsAccess : public QObject {
 
     void contextMenuCopiesTheSelection()
     {
-        ResultGrid* grid = output->grdOutput;
+        ResultGrid* grid = guitest::child<ResultGrid>(output, "grdOutput");
         QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
         QAction* copy = nullptr;
         for (QAction* action : grid->actions())
@@ -80,7 +80,7 @@ class TestResultsAccess : public QObject {
 
     void chartShowsAPointsDepthAndSpacing()
     {
-        SweepChartView* chart = output->Chart1;
+        SweepChartView* chart = guitest::child<SweepChartView>(output, "Chart1");
         // Curve 2 (.375 in/day) at a depth of 4 ft: the single design's 86.758 ft.
         const QPointF point = chart->curves().at(1).at(11); // depths 1.25, 1.5, ...: the twelfth is 4
         QCOMPARE(point.x(), 4.0);
@@ -103,15 +103,17 @@ class TestResultsAccess : public QObject {
         QPointer<ResultsWindow> alive(output);
         output->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(output));
-        QTest::keyClick(output->grdOutput, Qt::Key_Escape);
+        QTest::keyClick(guitest::child<ResultGrid>(output, "grdOutput"), Qt::Key_Escape);
         QVERIFY(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
     }
 
     void gridAndChartAreNamed()
     {
-        QCOMPARE(QAccessible::queryAccessibleInterface(output->grdOutput)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(guitest::child<ResultGrid>(output, "grdOutput"))
+                     ->text(QAccessible::Name),
                  QString("Results"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(output->Chart1)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(guitest::child<SweepChartView>(output, "Chart1"))
+                     ->text(QAccessible::Name),
                  QString("Spacing against drain depth"));
     }
 };

@@ -1,14 +1,15 @@
 // Both range sweeps through the real main window and the results window they fill:
 // the grid, the counts, the chart, the boxes of the main window, "Continue", closing
 // and creating afresh, and a refused sweep.
-#include "ui/widgets.h"
-#include "ui/main_window.h"
 #include "drainage/transient.h"
 #include "gui/guitest.h"
-#include "ui/sweep_chart_view.h"
-#include "ui/results_window.h"
-#include "ui/result_grid.h"
+#include "results/design_session.h"
 #include "support/cases.h"
+#include "ui/main_window.h"
+#include "ui/result_grid.h"
+#include "ui/results_window.h"
+#include "ui/sweep_chart_view.h"
+#include "ui/widgets.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -112,7 +113,8 @@ class TestResultsWindow : public QObject {
 
     void newWindowIsInItsDesignedState()
     {
-        ResultsWindow out;
+        const quarnel::DesignSession session;
+        ResultsWindow out(session);
         QCOMPARE(out.objectName(), QString("frmOutput"));
         QCOMPARE(out.windowTitle(), QString("Depth/Spacing Combinations"));
         QVERIFY(!out.isVisible());
@@ -147,7 +149,8 @@ class TestResultsWindow : public QObject {
 
     void gridRefusesRowCountsAndCellsOutside()
     {
-        ResultsWindow out;
+        const quarnel::DesignSession session;
+        ResultsWindow out(session);
         auto* grid = child<ResultGrid>(&out, "grdOutput");
         grid->setTextMatrix(3, 1, " 4");
         QVERIFY(!grid->setRows(0));

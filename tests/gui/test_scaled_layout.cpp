@@ -1,9 +1,10 @@
 // The windows at a 200 % scale factor (this test runs with QT_SCALE_FACTOR=2) and a large
 // system font: every caption has the room it needs, and each window fits a 1920 × 1080
 // screen. A picture of the main window is saved beside the test for a look by eye.
-#include "ui/main_window.h"
-#include "ui/guide_window.h"
 #include "guitest.h"
+#include "results/design_session.h"
+#include "ui/guide_window.h"
+#include "ui/main_window.h"
 #include "ui/results_window.h"
 
 #include <QAbstractButton>
@@ -115,7 +116,8 @@ class TestScaledLayout : public QObject {
 
     void resultsWindowFitsAndClipsNothing()
     {
-        ResultsWindow output;
+        const quarnel::DesignSession session;
+        ResultsWindow output(session);
         showWithin(&output);
         QVERIFY(output.width() <= screenRoom.width() && output.height() <= screenRoom.height());
         const QStringList clipped = clippedCaptions(&output);

@@ -1,11 +1,11 @@
 // Choosing a soil in the real window: the two trees' shape, a double-click (or Enter)
 // on a leaf filling the title, the map caption, the three document addresses and the
 // five soil boxes, and a design that then uses the soil's values.
-#include "ui/document_pane.h"
-#include "ui/main_window.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
 #include "guitest.h"
+#include "ui/document_pane.h"
+#include "ui/main_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -202,11 +202,11 @@ class TestSoilChoice : public QObject {
         auto* label = child<QLabel>(window, "lblSoil");
         QCOMPARE(label->text(), caption);
         QVERIFY(label->isVisible());
-        QCOMPARE(address("brwSoil"), window->DataPath + map);
-        QCOMPARE(address("brwRecommend"), window->DataPath + recommendation);
-        QCOMPARE(address("brwSeries"), window->DataPath + description);
+        QCOMPARE(address("brwSoil"), window->dataPath() + map);
+        QCOMPARE(address("brwRecommend"), window->dataPath() + recommendation);
+        QCOMPARE(address("brwSeries"), window->dataPath() + description);
         QCOMPARE(soilBoxes(), boxes);
-        QCOMPARE(window->SeriesName, leaf == "777" ? QString("Adrian muck") : leaf);
+        QCOMPARE(window->seriesName(), leaf == "777" ? QString("Adrian muck") : leaf);
         // Neither the tab shown nor the pane shown changes.
         QCOMPARE(child<QTabWidget>(window, "tabSpacing")->currentIndex(), 2);
         QVERIFY(!child<DocumentPane>(window, "brwSeries")->isVisible());

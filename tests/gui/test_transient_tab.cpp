@@ -1,8 +1,8 @@
 // The Transient Drainage tab driven through the real window: both modes and both
 // shapes, the result box's state, one refusal per kind of limit, and the conductivity
 // that the steady and transient designs share.
-#include "ui/main_window.h"
 #include "guitest.h"
+#include "ui/main_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // The water-table window driven from the main window: the curve of each kind of
 // calculation between its end points, one shared window that follows the next successful
 // calculation, a message when there is nothing to show, and Escape closing it.
-#include "ui/widgets.h"
-#include "ui/main_window.h"
-#include "ui/water_table_window.h"
 #include "guitest.h"
 #include "support/cases.h"
+#include "ui/main_window.h"
+#include "ui/water_table_window.h"
+#include "ui/widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>

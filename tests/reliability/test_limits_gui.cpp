@@ -44,7 +44,7 @@ class TestLimitsGui : public QObject {
     {
         QStringList texts;
         if (ResultsWindow* output = window->resultsWindow())
-            for (const std::string& cell : output->grdOutput->texts().cells)
+            for (const std::string& cell : guitest::child<ResultGrid>(output, "grdOutput")->texts().cells)
                 texts << QString::fromStdString(cell);
         return texts;
     }

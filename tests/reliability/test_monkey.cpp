@@ -156,7 +156,7 @@ class TestMonkey : public QObject {
                 QFAIL(qPrintable(QString("%1 holds '%2'").arg(name, box->text())));
         }
         if (ResultsWindow* output = window->resultsWindow()) {
-            const quarnel::GridTexts& grid = output->grdOutput->texts();
+            const quarnel::GridTexts& grid = guitest::child<ResultGrid>(output, "grdOutput")->texts();
             for (int row = 1; row < grid.rows(); ++row)
                 for (int column = 0; column < grid.columns; ++column) {
                     const QString cell = QString::fromStdString(grid.at(row, column));

@@ -254,16 +254,21 @@ class TestReportContent : public QObject {
             return TransientBoxes{"4", depth, "1", "2", k, f, "1", "80"};
         };
         QTest::newRow("no soil chosen, catalogue texts typed")
-            << 0 << with(b[0], b[1], b[2]) << typed << typed << typed;
+            << 0 << with(b.transientImpDepth, b.transientHydCon, b.transientDrainPor) << typed << typed
+            << typed;
         QTest::newRow("as the soil wrote them")
-            << drummer() << with(b[0], b[1], b[2]) << fromCatalogue << fromCatalogue << fromCatalogue;
-        QTest::newRow("conductivity edited")
-            << drummer() << with(b[0], "3", b[2]) << fromCatalogue << typed << fromCatalogue;
-        QTest::newRow("depth retyped without its leading blank")
-            << drummer() << with(QString::fromStdString(b[0]).trimmed().toStdString(), b[1], b[2]) << typed
+            << drummer() << with(b.transientImpDepth, b.transientHydCon, b.transientDrainPor) << fromCatalogue
             << fromCatalogue << fromCatalogue;
-        QTest::newRow("porosity edited")
-            << drummer() << with(b[0], b[1], "0.05") << fromCatalogue << fromCatalogue << typed;
+        QTest::newRow("conductivity edited")
+            << drummer() << with(b.transientImpDepth, "3", b.transientDrainPor) << fromCatalogue << typed
+            << fromCatalogue;
+        QTest::newRow("depth retyped without its leading blank")
+            << drummer()
+            << with(QString::fromStdString(b.transientImpDepth).trimmed().toStdString(), b.transientHydCon,
+                    b.transientDrainPor)
+            << typed << fromCatalogue << fromCatalogue;
+        QTest::newRow("porosity edited") << drummer() << with(b.transientImpDepth, b.transientHydCon, "0.05")
+                                         << fromCatalogue << fromCatalogue << typed;
     }
     void soilValuesSayWhereTheyCameFrom()
     {
@@ -313,9 +318,7 @@ class TestReportContent : public QObject {
         const SweepResult sweep = steadySweep(w, boxes);
         SweepDesign design;
         design.steadyBoxes = boxes;
-        design.points = sweep.points;
-        design.curves = sweep.curves;
-        const ReportContent report = sweepReport(noSoil(), design, sweep.grid, stamp);
+        const ReportContent report = sweepReport(noSoil(), design, sweep, stamp);
         QCOMPARE(report.table.headings,
                  (std::vector<std::string>{"D. Coeff.(in)", "Depth(ft)", "Spacing(ft)", "Tile(ft/acre)"}));
         QCOMPARE(int(report.table.rows.size()), sweep.grid.rows() - 1);
@@ -338,12 +341,10 @@ class TestReportContent : public QObject {
         const TransientRangeBoxes boxes{"6", "1", "2", "3", "0.03", "1", "2", "0.25"};
         const SweepResult sweep = transientSweep(w, WaterTableShape::Parabolic, boxes);
         SweepDesign design;
-        design.transient = true;
+        design.kind = SweepKind::Transient;
         design.shape = WaterTableShape::Parabolic;
         design.transientBoxes = boxes;
-        design.points = sweep.points;
-        design.curves = sweep.curves;
-        const ReportContent report = sweepReport(noSoil(), design, sweep.grid, stamp);
+        const ReportContent report = sweepReport(noSoil(), design, sweep, stamp);
         QVERIFY(text(report.subtitle).contains("parabolic"));
         QCOMPARE(text(report.table.headings.front()), QString("Time(day)"));
         QCOMPARE(text(row(report, "Inputs", "Drainable porosity f").value), QString("0.03"));

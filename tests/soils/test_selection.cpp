@@ -28,12 +28,12 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QStringList ql(const std::array<std::string, 5>& texts)
+// The five box texts in the tab order: transient depth, conductivity, porosity, then the
+// steady depth and conductivity.
+QStringList ql(const SoilBoxTexts& b)
 {
-    QStringList list;
-    for (const std::string& text : texts)
-        list << qs(text);
-    return list;
+    return {qs(b.transientImpDepth), qs(b.transientHydCon), qs(b.transientDrainPor), qs(b.steadyImpDepth),
+            qs(b.steadyHydCon)};
 }
 
 // Soils whose recommendation is a page of their own rather than their group's.
@@ -152,7 +152,10 @@ class TestSoilSelection : public QObject {
                                               catalogue.SoilDrainPor[i], catalogue.SoilImpDepth[i],
                                               catalogue.SoilHydCon[i]};
             for (std::size_t box = 0; box < values.size(); ++box) {
-                const std::string& text = selection->boxes[box];
+                const SoilBoxTexts& b = selection->boxes;
+                const std::string& text =
+                    *std::array{&b.transientImpDepth, &b.transientHydCon, &b.transientDrainPor,
+                                &b.steadyImpDepth, &b.steadyHydCon}[box];
                 QVERIFY(significantDigits(expectedBoxText(values[box])) <= 7);
                 QCOMPARE(qs(text), qs(expectedBoxText(values[box])));
                 QCOMPARE(static_cast<float>(ReadNumber(text)), values[box]);
@@ -340,8 +343,7 @@ class TestSoilSelection : public QObject {
         QVERIFY(selection.has_value());
         QCOMPARE(selection->index, 0);
         QCOMPARE(qs(selection->title), QString("selma ( 125 )"));
-        for (const std::string& box : selection->boxes)
-            QVERIFY(box.empty());
+        QCOMPARE(selection->boxes, SoilBoxTexts{});
     }
 
     void stems_data()

@@ -1,0 +1,75 @@
+#include "results/design_session.h"
+
+namespace quarnel {
+
+DesignSession::DesignSession()
+{
+    LoadSoilData(m_catalogue);
+    m_soil = reportSoil(m_catalogue, 0, m_soilTitle);
+}
+
+std::optional<SoilSelection> DesignSession::chooseSoil(SoilTree tree, std::string_view nodeKey,
+                                                       std::string_view nodeText, int childCount)
+{
+    auto selection = selectSoil(m_catalogue, tree, nodeKey, nodeText, childCount, m_dataPath);
+    if (selection)
+        chose(*selection);
+    return selection;
+}
+
+SoilSelection DesignSession::chooseCatalogueSoil(int index)
+{
+    SoilSelection selection = selectSoilByIndex(m_catalogue, index, m_dataPath);
+    chose(selection);
+    return selection;
+}
+
+void DesignSession::chose(const SoilSelection& selection)
+{
+    m_soilTitle = selection.title;
+    m_seriesName = selection.name;
+    m_soil = reportSoil(m_catalogue, selection.index, selection.title);
+}
+
+SteadyResult DesignSession::calculateSteady(SteadyMode mode, const SteadyBoxes& boxes)
+{
+    SteadyResult result = steadyCalculate(m_variables, mode, boxes);
+    if (mode != SteadyMode::Range)
+        m_lastSteady = SteadyRecord{SteadyDesign{boxes, mode, result, m_variables}, m_soil};
+    return result;
+}
+
+TransientResult DesignSession::calculateTransient(TransientMode mode, WaterTableShape shape,
+                                                  const TransientBoxes& boxes)
+{
+    TransientResult result = transientCalculate(m_variables, mode, shape, boxes);
+    if (mode != TransientMode::Range)
+        m_lastTransient = TransientRecord{TransientDesign{boxes, mode, shape, result, m_variables}, m_soil};
+    return result;
+}
+
+std::shared_ptr<const SweepRecord> DesignSession::sweepSteady(const SteadyRangeBoxes& boxes)
+{
+    auto record = std::make_shared<SweepRecord>();
+    record->design.kind = SweepKind::Steady;
+    record->design.steadyBoxes = boxes;
+    record->result = steadySweep(m_variables, boxes);
+    record->soil = m_soil;
+    m_lastSweep = record;
+    return record;
+}
+
+std::shared_ptr<const SweepRecord> DesignSession::sweepTransient(WaterTableShape shape,
+                                                                 const TransientRangeBoxes& boxes)
+{
+    auto record = std::make_shared<SweepRecord>();
+    record->design.kind = SweepKind::Transient;
+    record->design.transientBoxes = boxes;
+    record->design.shape = shape;
+    record->result = transientSweep(m_variables, shape, boxes);
+    record->soil = m_soil;
+    m_lastSweep = record;
+    return record;
+}
+
+} // namespace quarnel

@@ -1,0 +1,93 @@
+// The user's current designs, as every window and the command line read them: the working
+// variables, the document root, the chosen soil, the last steady and transient designs
+// with their inputs, and the last sweep. Plain C++: the windows hold one, the command line
+// one per design.
+#pragma once
+
+#include "drainage/steady.h"
+#include "drainage/sweeps.h"
+#include "drainage/transient.h"
+#include "drainage/water_table.h"
+#include "drainage/working_variables.h"
+#include "results/report_content.h"
+#include "results/sweep_result.h"
+#include "soils/catalogue.h"
+#include "soils/selection.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quarnel {
+
+// A design as it was calculated, with the soil it was made for.
+struct SteadyRecord {
+    SteadyDesign design;
+    ReportSoil soil;
+};
+struct TransientRecord {
+    TransientDesign design;
+    ReportSoil soil;
+};
+struct SweepRecord {
+    SweepDesign design;
+    SweepResult result;
+    ReportSoil soil;
+};
+
+class DesignSession {
+  public:
+    // The catalogue is filled once; the document root starts empty.
+    DesignSession();
+
+    const SoilCatalogue& catalogue() const { return m_catalogue; }
+    WorkingVariables& variables() { return m_variables; }
+    const WorkingVariables& variables() const { return m_variables; }
+
+    // DataPath: the root every document address begins with.
+    const std::string& dataPath() const { return m_dataPath; }
+    void setDataPath(std::string path) { m_dataPath = std::move(path); }
+
+    // What a double-click on a tree node chooses (nullopt for a node with children, which
+    // changes nothing). The soil is looked up once, here; the title and the report follow it.
+    std::optional<SoilSelection> chooseSoil(SoilTree tree, std::string_view nodeKey,
+                                            std::string_view nodeText, int childCount);
+    // As if the leaf of catalogue soil `index` had been chosen in the alphabetic tree.
+    SoilSelection chooseCatalogueSoil(int index);
+    // The soil title (txtSerNo) and SeriesName, the name of the soil last chosen.
+    const std::string& soilTitle() const { return m_soilTitle; }
+    const std::string& seriesName() const { return m_seriesName; }
+    // The chosen soil as a report states it.
+    const ReportSoil& soil() const { return m_soil; }
+
+    // The Calculate buttons: the result of the design, recorded as the last of its tab
+    // when it shows one (Range mode shows none). Throw CalculationError as the engine does,
+    // and then record nothing.
+    SteadyResult calculateSteady(SteadyMode mode, const SteadyBoxes& boxes);
+    TransientResult calculateTransient(TransientMode mode, WaterTableShape shape,
+                                       const TransientBoxes& boxes);
+
+    // The range sweeps: computed whole and recorded as the last sweep.
+    std::shared_ptr<const SweepRecord> sweepSteady(const SteadyRangeBoxes& boxes);
+    std::shared_ptr<const SweepRecord> sweepTransient(WaterTableShape shape,
+                                                      const TransientRangeBoxes& boxes);
+
+    const std::optional<SteadyRecord>& lastSteady() const { return m_lastSteady; }
+    const std::optional<TransientRecord>& lastTransient() const { return m_lastTransient; }
+    std::shared_ptr<const SweepRecord> lastSweep() const { return m_lastSweep; }
+
+  private:
+    void chose(const SoilSelection& selection);
+
+    SoilCatalogue m_catalogue;
+    WorkingVariables m_variables;
+    std::string m_dataPath;
+    std::string m_soilTitle{NoSoilTitle};
+    std::string m_seriesName;
+    ReportSoil m_soil;
+    std::optional<SteadyRecord> m_lastSteady;
+    std::optional<TransientRecord> m_lastTransient;
+    std::shared_ptr<const SweepRecord> m_lastSweep;
+};
+
+} // namespace quarnel

@@ -1,0 +1,187 @@
+#include "ui/secondary_windows.h"
+
+#include "common/calculation_error.h"
+#include "results/design_session.h"
+#include "ui/document_pane.h"
+#include "ui/document_viewer.h"
+#include "ui/file_saving.h"
+#include "ui/guide_window.h"
+#include "ui/results_window.h"
+#include "ui/water_table_window.h"
+#include "ui/widgets.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+using namespace quarnel;
+
+namespace {
+
+// The viewer and the guide are top-level windows of their own, so that they outlive the
+// main window's closing; they go when the user closes them or with the main window.
+void ownWithMainWindow(QObject* mainWindow, QWidget* window)
+{
+    QObject::connect(mainWindow, &QObject::destroyed, window, [window] { delete window; });
+}
+
+} // namespace
+
+SecondaryWindows::SecondaryWindows(DesignSession& session, QWidget* mainWindow)
+    : QObject(mainWindow), m_session(session), m_mainWindow(mainWindow)
+{
+}
+
+ResultsWindow* SecondaryWindows::resultsWindow() const
+{
+    return m_results;
+}
+
+WaterTableWindow* SecondaryWindows::waterTableWindow() const
+{
+    return m_waterTable;
+}
+
+DocumentViewer* SecondaryWindows::documentViewer() const
+{
+    return m_viewer;
+}
+
+GuideWindow* SecondaryWindows::guideWindow() const
+{
+    return m_guide;
+}
+
+void SecondaryWindows::showSweep(std::shared_ptr<const SweepRecord> sweep)
+{
+    if (!m_results)
+        // A child window, so that it never outlives the session it reads.
+        m_results = new ResultsWindow(m_session, m_mainWindow);
+    m_results->showSweep(std::move(sweep));
+}
+
+WaterTableWindow* SecondaryWindows::waterTableWindowForUse()
+{
+    if (!m_waterTable)
+        m_waterTable = new WaterTableWindow(m_mainWindow);
+    return m_waterTable;
+}
+
+void SecondaryWindows::drawSteadyWaterTable(WaterTableWindow& window) const
+{
+    try {
+        window.showSteady(steadyProfile(m_session.lastSteady()->design));
+    } catch (const CalculationError& error) {
+        window.showReason(tr("Water table between two drains: the last steady-state design"),
+                          QString::fromStdString(error.what()));
+    }
+}
+
+void SecondaryWindows::drawTransientWaterTable(WaterTableWindow& window) const
+{
+    try {
+        window.showDrawdown(transientDrawdown(m_session.lastTransient()->design));
+    } catch (const CalculationError& error) {
+        window.showReason(tr("Falling water table midway between the drains: the last transient design"),
+                          QString::fromStdString(error.what()));
+    }
+}
+
+void SecondaryWindows::followSteadyDesign()
+{
+    if (m_waterTable && m_session.lastSteady())
+        drawSteadyWaterTable(*m_waterTable);
+}
+
+void SecondaryWindows::followTransientDesign()
+{
+    if (m_waterTable && m_session.lastTransient())
+        drawTransientWaterTable(*m_waterTable);
+}
+
+void SecondaryWindows::showSteadyWaterTable()
+{
+    if (!m_session.lastSteady()) {
+        QMessageBox::information(
+            m_mainWindow, tr("Water Table"),
+            tr("There is no steady-state design yet: click Calculate first, and the water "
+               "table of that design is shown."));
+        return;
+    }
+    WaterTableWindow* window = waterTableWindowForUse();
+    drawSteadyWaterTable(*window);
+    window->present();
+}
+
+void SecondaryWindows::showTransientWaterTable()
+{
+    if (!m_session.lastTransient()) {
+        QMessageBox::information(
+            m_mainWindow, tr("Water Table"),
+            tr("There is no transient design yet: click Calculate first, and the falling "
+               "water table of that design is shown."));
+        return;
+    }
+    WaterTableWindow* window = waterTableWindowForUse();
+    drawTransientWaterTable(*window);
+    window->present();
+}
+
+void SecondaryWindows::saveSteadyReport()
+{
+    const auto& last = m_session.lastSteady();
+    if (!last) {
+        QMessageBox::information(m_mainWindow, tr("Save Report"),
+                                 tr("There is no steady-state design yet: click Calculate first; the report "
+                                    "describes that design."));
+        return;
+    }
+    saveReport(steadyReport(last->soil, last->design, currentReportStamp()));
+}
+
+void SecondaryWindows::saveTransientReport()
+{
+    const auto& last = m_session.lastTransient();
+    if (!last) {
+        QMessageBox::information(m_mainWindow, tr("Save Report"),
+                                 tr("There is no transient design yet: click Calculate first; the report "
+                                    "describes that design."));
+        return;
+    }
+    saveReport(transientReport(last->soil, last->design, currentReportStamp()));
+}
+
+void SecondaryWindows::saveReport(const ReportContent& report)
+{
+    QFileDialog dialog(m_mainWindow, tr("Save Report"));
+    dialog.setObjectName(QStringLiteral("dlgReport"));
+    const QString name = askReportFileName(dialog, m_reportFileName);
+    if (name.isEmpty())
+        return;
+    m_reportFileName = name;
+    saveReportShowingFailure(m_mainWindow, report, name);
+}
+
+void SecondaryWindows::showInViewer(const QString& caption, const QString& address)
+{
+    if (!m_viewer) {
+        m_viewer = new DocumentViewer;
+        ownWithMainWindow(m_mainWindow, m_viewer);
+        m_viewer->show();
+    } else {
+        bringToFront(m_viewer);
+    }
+    m_viewer->setWindowTitle(caption);
+    m_viewer->brwBrowser->Navigate(address);
+}
+
+void SecondaryWindows::openCoefficientGuide()
+{
+    if (m_guide) {
+        bringToFront(m_guide);
+        return;
+    }
+    m_guide = new GuideWindow;
+    ownWithMainWindow(m_mainWindow, m_guide);
+    connect(m_guide, &GuideWindow::exitRequested, this, &SecondaryWindows::exitRequested);
+    m_guide->show();
+}

@@ -1,0 +1,323 @@
+#include "ui/soil_panel.h"
+
+#include "results/design_session.h"
+#include "soils/trees.h"
+#include "ui/document_pane.h"
+#include "ui/widgets.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+using namespace quarnel;
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+
+QFont titleFont()
+{
+    QFont font;
+    // Arial Narrow where it is installed, else the nearest narrow sans face.
+    font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setStretch(QFont::Condensed);
+    font.setPointSizeF(19.5);
+    font.setBold(true);
+    return font;
+}
+
+QFont treeFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+// The banner: a field in section, the water table standing over a line of drains.
+QPixmap bannerPicture()
+{
+    QPixmap picture(96, 64);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 20);
+    sky.setColorAt(0, QColor(160, 200, 240));
+    sky.setColorAt(1, QColor(220, 235, 250));
+    painter.fillRect(0, 0, 96, 20, sky);
+    painter.fillRect(0, 20, 96, 44, QColor(150, 110, 70));
+    QPainterPath water;
+    water.moveTo(0, 46);
+    for (int x = 0; x <= 96; x += 32) {
+        water.quadTo(x + 16, 30, x + 32, 46);
+    }
+    water.lineTo(96, 64);
+    water.lineTo(0, 64);
+    water.closeSubpath();
+    painter.fillPath(water, QColor(70, 120, 190, 170));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 40, 40));
+    for (int x = 0; x <= 96; x += 32)
+        painter.drawEllipse(QPointF(x, 46), 3.5, 3.5);
+    painter.setPen(QPen(QColor(60, 140, 40), 2));
+    for (int x = 4; x < 96; x += 7)
+        painter.drawLine(x, 20, x + 2, 14);
+    return picture;
+}
+
+void fillTree(QTreeWidget* tree, const std::vector<TreeNode>& nodes)
+{
+    tree->clear();
+    QHash<QString, QTreeWidgetItem*> byKey;
+    QTreeWidgetItem* last = nullptr;
+    for (const TreeNode& node : nodes) {
+        const QString key = QString::fromStdString(node.key);
+        QTreeWidgetItem* item = nullptr;
+        if (node.parentKey.empty())
+            item = new QTreeWidgetItem(tree);
+        else
+            item = new QTreeWidgetItem(byKey.value(QString::fromStdString(node.parentKey)));
+        item->setText(0, QString::fromStdString(node.text));
+        item->setData(0, KeyRole, key);
+        byKey.insert(key, item);
+        last = item;
+    }
+    if (last) {
+        for (QTreeWidgetItem* up = last->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        tree->scrollToItem(last);
+    }
+}
+
+// The last leaf added: the last child of the last group, as both trees are built.
+QTreeWidgetItem* lastLeaf(QTreeWidget* tree)
+{
+    QTreeWidgetItem* item =
+        tree->topLevelItemCount() ? tree->topLevelItem(tree->topLevelItemCount() - 1) : nullptr;
+    while (item && item->childCount())
+        item = item->child(item->childCount() - 1);
+    return item;
+}
+
+} // namespace
+
+SoilPanel::SoilPanel(DesignSession& session, QWidget* parent) : QWidget(parent), m_session(session)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    sstOrder = new QTabWidget;
+    sstOrder->setObjectName(QStringLiteral("sstOrder"));
+    // Both tab captions in full: no scroll arrows in the keyboard's way.
+    sstOrder->setUsesScrollButtons(false);
+    // Tree lines and plus/minus buttons are drawn by the classic style.
+    auto* treeStyle = QStyleFactory::create(QStringLiteral("Windows"));
+    if (treeStyle)
+        treeStyle->setParent(sstOrder);
+    for (auto [tree, name, caption] : {std::tuple{&tvwSoilSeries, "tvwSoilSeries", "Alphabetic Order"},
+                                       std::tuple{&tvwSoilNo, "tvwSoilNo", "Numeric Order"}}) {
+        *tree = new QTreeWidget;
+        (*tree)->setObjectName(QString::fromLatin1(name));
+        (*tree)->setAccessibleName(QString::fromLatin1(caption));
+        (*tree)->setHeaderHidden(true);
+        (*tree)->setRootIsDecorated(true);
+        (*tree)->setFont(treeFont());
+        (*tree)->setFrameStyle(QFrame::Box | QFrame::Plain);
+        (*tree)->setLineWidth(1);
+        if (treeStyle)
+            (*tree)->setStyle(treeStyle);
+        (*tree)->installEventFilter(this);
+        sstOrder->addTab(*tree, QString::fromLatin1(caption));
+        QTreeWidget* self = *tree;
+        connect(self, &QTreeWidget::itemDoubleClicked, this,
+                [this, self](QTreeWidgetItem* item) { chooseSoil(self, item); });
+    }
+    layout->addWidget(sstOrder, 3);
+    // The tab bar is the stop, not the tab widget that proxies the focus to it (a tab
+    // widget in the chain would jump the focus to its bar). A click on a tab takes the focus.
+    sstOrder->setFocusPolicy(Qt::NoFocus);
+    sstOrder->findChild<QTabBar*>()->setFocusPolicy(Qt::StrongFocus);
+
+    picSoil = new QFrame;
+    picSoil->setObjectName(QStringLiteral("picSoil"));
+    auto* mapLayout = new QVBoxLayout(picSoil);
+    mapLayout->setContentsMargins(0, 0, 0, 0);
+    brwSoil = new DocumentPane(QStringLiteral("brwSoil"));
+    brwSoil->setAccessibleName(tr("County map of the soil"));
+    // One short line: the map pane is small.
+    brwSoil->setNotFoundMessage(tr("No map in this document set."), false);
+    mapLayout->addWidget(brwSoil);
+    picSoil->setMinimumSize(220, 160);
+    layout->addWidget(picSoil, 2);
+
+    lblSoil = new QLabel;
+    lblSoil->setObjectName(QStringLiteral("lblSoil"));
+    lblSoil->setAlignment(Qt::AlignCenter);
+    lblSoil->setWordWrap(true);
+    layout->addWidget(lblSoil);
+
+    m_titleRow = buildTitleRow();
+    m_documentsPage = buildDocumentsPage();
+}
+
+QWidget* SoilPanel::buildTitleRow()
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Picture1 = new QLabel;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(bannerPicture());
+    txtSerNo = new QLineEdit(qt(m_session.soilTitle()));
+    txtSerNo->setObjectName(QStringLiteral("txtSerNo"));
+    txtSerNo->setAccessibleName(tr("Soil series"));
+    txtSerNo->setReadOnly(true);
+    txtSerNo->setAlignment(Qt::AlignCenter);
+    txtSerNo->setFont(titleFont());
+    layout->addWidget(Picture1);
+    layout->addWidget(txtSerNo, 1);
+    return row;
+}
+
+QWidget* SoilPanel::buildDocumentsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("generalTab"));
+    useBlueTexts(page);
+    auto* layout = new QGridLayout(page);
+
+    Frame2 = makeFrame(QStringLiteral("Frame2"));
+    optDrainageRecommendation = new QRadioButton(QStringLiteral("Drainage Recommendation"));
+    optDrainageRecommendation->setObjectName(QStringLiteral("optDrainageRecommendation"));
+    optSeriesDescription = new QRadioButton(QStringLiteral("Official Description"));
+    optSeriesDescription->setObjectName(QStringLiteral("optSeriesDescription"));
+    optDrainageRecommendation->setChecked(true);
+    auto* which = new QHBoxLayout(Frame2);
+    which->addWidget(optDrainageRecommendation);
+    which->addWidget(optSeriesDescription);
+    which->addStretch(1);
+
+    brwRecommend = new DocumentPane(QStringLiteral("brwRecommend"));
+    brwRecommend->setAccessibleName(tr("Drainage recommendation"));
+    brwSeries = new DocumentPane(QStringLiteral("brwSeries"));
+    brwSeries->setAccessibleName(tr("Official series description"));
+    brwSeries->hide();
+    layout->addWidget(Frame2, 0, 0);
+    // The description lies over the recommendation, in the same place.
+    layout->addWidget(brwRecommend, 1, 0);
+    layout->addWidget(brwSeries, 1, 0);
+    layout->setRowStretch(1, 1);
+
+    connect(optDrainageRecommendation, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            brwSeries->hide();
+    });
+    connect(optSeriesDescription, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            brwSeries->show();
+            brwSeries->raise();
+        }
+    });
+    return page;
+}
+
+void SoilPanel::load()
+{
+    lblSoil->hide();
+    seriesTree();
+    numberTree();
+    const QString root = qt(m_session.dataPath());
+    brwSeries->Navigate(root + QStringLiteral("\\soilreg.jpg"));
+    brwRecommend->Navigate(root + QStringLiteral("\\general.htm"));
+}
+
+void SoilPanel::seriesTree()
+{
+    fillTree(tvwSoilSeries, seriesTreeNodes(m_session.catalogue()));
+}
+
+void SoilPanel::numberTree()
+{
+    fillTree(tvwSoilNo, numberTreeNodes(m_session.catalogue()));
+}
+
+QList<QWidget*> SoilPanel::treeTabOrder() const
+{
+    return {sstOrder->findChild<QTabBar*>(), tvwSoilSeries, tvwSoilNo, brwSoil->view(), txtSerNo};
+}
+
+QList<QWidget*> SoilPanel::documentsTabOrder() const
+{
+    return {optDrainageRecommendation, optSeriesDescription, brwRecommend->view(), brwSeries->view()};
+}
+
+void SoilPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A tree scrolls only once it has its size: bring the last leaf into view again.
+    if (!event->spontaneous())
+        for (QTreeWidget* tree : {tvwSoilSeries, tvwSoilNo})
+            QTimer::singleShot(0, tree, [tree] {
+                if (QTreeWidgetItem* last = lastLeaf(tree))
+                    tree->scrollToItem(last);
+            });
+}
+
+bool SoilPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == tvwSoilSeries || watched == tvwSoilNo) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            auto* tree = static_cast<QTreeWidget*>(watched);
+            if (QTreeWidgetItem* item = tree->currentItem(); item && item->childCount() == 0) {
+                chooseSoil(tree, item);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SoilPanel::chooseSoil(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const auto selection = m_session.chooseSoil(
+        tree == tvwSoilSeries ? SoilTree::Alphabetic : SoilTree::Numeric,
+        item->data(0, KeyRole).toString().toStdString(), item->text(0).toStdString(), item->childCount());
+    if (!selection)
+        return;
+    txtSerNo->setText(qt(selection->title));
+    PlotCounties();
+    brwRecommend->Navigate(qt(selection->recommendationAddress));
+    brwSeries->Navigate(qt(selection->descriptionAddress));
+    if (selection->index != 0)
+        emit soilChosen(selection->boxes);
+}
+
+void SoilPanel::PlotCounties()
+{
+    const QString name = qt(m_session.seriesName());
+    lblSoil->setText(QStringLiteral("Distribution of ") + name + QStringLiteral(" in Carvonia"));
+    lblSoil->show();
+    brwSoil->Navigate(qt(mapAddress(m_session.dataPath(), m_session.seriesName())));
+}

@@ -1,0 +1,76 @@
+// The soil side of the main window: the two soil trees, the county map and its caption,
+// the soil title, and the recommendation and description panes of the General
+// Information tab. Choosing a soil is recorded in the session and shown here; the soil
+// values go out through soilChosen for the design tabs to fill in.
+#pragma once
+
+#include "soils/selection.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace quarnel {
+class DesignSession;
+}
+class DocumentPane;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class SoilPanel : public QWidget {
+    Q_OBJECT
+  public:
+    // The panel itself is the column of the trees and the map; the title row and the
+    // documents page are made with it for the main window to place.
+    explicit SoilPanel(quarnel::DesignSession& session, QWidget* parent = nullptr);
+
+    QWidget* titleRow() const { return m_titleRow; }
+    QWidget* documentsPage() const { return m_documentsPage; }
+
+    // Fills both trees from the catalogue and opens the two start documents.
+    void load();
+    // Rebuild the soil trees from the catalogue.
+    void seriesTree();
+    void numberTree();
+
+    // The stops of the tree column and title, and those of the documents page, in order.
+    QList<QWidget*> treeTabOrder() const;
+    QList<QWidget*> documentsTabOrder() const;
+
+  signals:
+    // A catalogue soil was chosen: its values for the five soil boxes.
+    void soilChosen(const quarnel::SoilBoxTexts& values);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QWidget* buildTitleRow();
+    QWidget* buildDocumentsPage();
+    void chooseSoil(QTreeWidget* tree, QTreeWidgetItem* item);
+    // Shows the map of SeriesName and its caption.
+    void PlotCounties();
+
+    quarnel::DesignSession& m_session;
+    QWidget* m_titleRow = nullptr;
+    QWidget* m_documentsPage = nullptr;
+
+    QTabWidget* sstOrder = nullptr;
+    QTreeWidget* tvwSoilSeries = nullptr;
+    QTreeWidget* tvwSoilNo = nullptr;
+    QWidget* picSoil = nullptr;
+    DocumentPane* brwSoil = nullptr;
+    QLabel* lblSoil = nullptr;
+    QLabel* Picture1 = nullptr;
+    QLineEdit* txtSerNo = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QRadioButton* optDrainageRecommendation = nullptr;
+    QRadioButton* optSeriesDescription = nullptr;
+    DocumentPane* brwRecommend = nullptr;
+    DocumentPane* brwSeries = nullptr;
+};

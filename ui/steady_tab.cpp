@@ -1,0 +1,250 @@
+#include "ui/steady_tab.h"
+
+#include "common/calculation_error.h"
+#include "drainage/captions.h"
+#include "drainage/start_values.h"
+#include "results/design_session.h"
+#include "ui/widgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace quarnel;
+
+namespace {
+
+std::string textOf(const QLineEdit* box)
+{
+    return box->text().toStdString();
+}
+
+} // namespace
+
+SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("steadyTab"));
+    useBlueTexts(this);
+    auto* layout = new QGridLayout(this);
+
+    Frame1 = makeFrame(QStringLiteral("Frame1"));
+    optDC = makeOption(QStringLiteral("optDC"), QStringLiteral("Drainage Coefficient"));
+    optSSpacing = makeOption(QStringLiteral("optSSpacing"), QStringLiteral("Spacing"));
+    optSRange = makeOption(QStringLiteral("optSRange"), QStringLiteral("Range"));
+    optSSpacing->setChecked(true);
+    auto* modes = new QVBoxLayout(Frame1);
+    modes->addWidget(optDC);
+    modes->addWidget(optSSpacing);
+    modes->addWidget(optSRange);
+
+    Command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("What is Steady State Drainage?"));
+
+    const SteadyBoxes start = steadyStartValues();
+    fraSteady = makeFrame(QStringLiteral("fraSteady"));
+    auto* soil = new QGridLayout(fraSteady);
+    lblImpermeable = makeLabel(QStringLiteral("lblImpermeable"), qt(caption::ImpDepth));
+    txtImpDepth = makeBox(QStringLiteral("txtImpDepth"), qt(start.impDepth));
+    lblHYdCon = makeLabel(QStringLiteral("lblHYdCon"), qt(caption::HydCon));
+    txtHydCon = makeBox(QStringLiteral("txtHydCon"), qt(start.hydCon));
+    makeSoilBox(txtImpDepth);
+    makeSoilBox(txtHydCon);
+    addRow(soil, 0, lblImpermeable, txtImpDepth);
+    addRow(soil, 1, lblHYdCon, txtHydCon);
+
+    buildSingleFrame();
+    buildRangeFrame();
+
+    cmdWaterTable = makeButton(QStringLiteral("cmdWaterTable"), QStringLiteral("Water Table..."));
+    cmdReport = makeButton(QStringLiteral("cmdReport"), QStringLiteral("Save Report..."));
+    auto* designButtons = new QVBoxLayout;
+    designButtons->setContentsMargins(0, 0, 0, 0);
+    designButtons->addWidget(cmdWaterTable);
+    designButtons->addWidget(cmdReport);
+
+    layout->addWidget(Frame1, 0, 0);
+    layout->addWidget(fraSteady, 1, 0);
+    layout->addWidget(Command2, 2, 0);
+    // The range frame takes the single design's place when shown.
+    layout->addWidget(Frame8, 0, 1, 3, 1);
+    layout->addWidget(Frame3, 0, 1, 3, 1);
+    layout->addLayout(designButtons, 3, 0, Qt::AlignTop);
+    layout->setRowStretch(3, 1);
+
+    connect(optSSpacing, &OptionButton::gotFocus, this,
+            [this] { prepareMode(txtSpacing, txtDCoeff, false); });
+    connect(optDC, &OptionButton::gotFocus, this, [this] { prepareMode(txtDCoeff, txtSpacing, false); });
+    connect(optSRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr, true); });
+    connect(cmdCalculate, &QPushButton::clicked, this, &SteadyTab::cmdCalculate_Click);
+    connect(cmdCalculateRange, &QPushButton::clicked, this, &SteadyTab::cmdCalculateRange_Click);
+    connect(Command2, &QPushButton::clicked, this, &SteadyTab::helpRequested);
+    connect(Command3, &QPushButton::clicked, this, &SteadyTab::guideRequested);
+    connect(cmdWaterTable, &QPushButton::clicked, this, &SteadyTab::waterTableRequested);
+    connect(cmdReport, &QPushButton::clicked, this, &SteadyTab::reportRequested);
+    // Return in a box runs the Calculate the user sees.
+    for (QLineEdit* box : {txtImpDepth, txtHydCon, txtDrainDepth, txtMidDepth, txtDCoeff, txtSpacing,
+                           txtMidDepth2, txtDCLow, txtDCHigh, txtDCInc})
+        connect(box, &QLineEdit::returnPressed, this, [this] {
+            if (optSRange->isChecked())
+                cmdCalculateRange_Click();
+            else
+                cmdCalculate_Click();
+        });
+    describeInputs();
+}
+
+void SteadyTab::buildSingleFrame()
+{
+    const SteadyBoxes start = steadyStartValues();
+    Frame8 = makeFrame(QStringLiteral("Frame8"));
+    auto* single = new QGridLayout(Frame8);
+    lblDrainDepth = makeLabel(QStringLiteral("lblDrainDepth"), qt(caption::DrainDepth));
+    txtDrainDepth = makeBox(QStringLiteral("txtDrainDepth"), qt(start.drainDepth));
+    lblMidplane = makeLabel(QStringLiteral("lblMidplane"), qt(caption::MidDepth));
+    txtMidDepth = makeBox(QStringLiteral("txtMidDepth"), qt(start.midDepth));
+    Command3 = makeButton(QStringLiteral("Command3"), qt(caption::DCoeff));
+    txtDCoeff = makeBox(QStringLiteral("txtDCoeff"), qt(start.dCoeff));
+    cmdCalculate = makeButton(QStringLiteral("cmdCalculate"), QStringLiteral("Calculate"));
+    lblSpacing = makeLabel(QStringLiteral("lblSpacing"), qt(caption::Spacing));
+    txtSpacing = makeBox(QStringLiteral("txtSpacing"), qt(start.spacing));
+    makeOutputBox(txtSpacing);
+    addRow(single, 0, lblDrainDepth, txtDrainDepth);
+    addRow(single, 1, lblMidplane, txtMidDepth);
+    single->addWidget(Command3, 2, 0);
+    single->addWidget(txtDCoeff, 2, 1);
+    single->addWidget(cmdCalculate, 3, 0, 1, 2, Qt::AlignHCenter);
+    addRow(single, 4, lblSpacing, txtSpacing);
+}
+
+void SteadyTab::buildRangeFrame()
+{
+    const SteadyRangeStart rangeStart;
+    Frame3 = makeFrame(QStringLiteral("Frame3"));
+    auto* range = new QGridLayout(Frame3);
+    Label9 = makeLabel(QStringLiteral("Label9"), qt(caption::SteadyWaterTable));
+    txtMidDepth2 = makeBox(QStringLiteral("txtMidDepth2"), qt(rangeStart.midDepth));
+    addRow(range, 0, Label9, txtMidDepth2);
+    Frame4 = makeFrame(QStringLiteral("Frame4"), qt(caption::DCoeff));
+    auto* from = new QGridLayout(Frame4);
+    Label10 = makeLabel(QStringLiteral("Label10"), qt(caption::From));
+    txtDCLow = makeBox(QStringLiteral("txtDCLow"), qt(rangeStart.from));
+    Label11 = makeLabel(QStringLiteral("Label11"), qt(caption::To));
+    txtDCHigh = makeBox(QStringLiteral("txtDCHigh"), qt(rangeStart.to));
+    Label12 = makeLabel(QStringLiteral("Label12"), qt(caption::Step));
+    txtDCInc = makeBox(QStringLiteral("txtDCInc"), qt(rangeStart.step));
+    addRow(from, 0, Label10, txtDCLow);
+    addRow(from, 1, Label11, txtDCHigh);
+    addRow(from, 2, Label12, txtDCInc);
+    range->addWidget(Frame4, 1, 0, 1, 2);
+    cmdCalculateRange = makeButton(QStringLiteral("cmdCalculateRange"), QStringLiteral("Calculate"));
+    range->addWidget(cmdCalculateRange, 2, 0, 1, 2, Qt::AlignHCenter);
+    Frame3->setAutoFillBackground(true);
+    Frame3->hide();
+}
+
+// Names for the boxes whose caption is not a label, and tooltips saying what each input means.
+void SteadyTab::describeInputs()
+{
+    // The button beside it is the coefficient box's caption; the button itself opens the guide.
+    txtDCoeff->setAccessibleName(Command3->text());
+    Command3->setAccessibleName(Command3->text() + tr(" guide"));
+    Command3->setToolTip(
+        tr("Recommended drainage coefficients by degree of surface drainage, crop and soil"));
+    for (auto [box, label] : {std::pair{txtDCLow, Label10}, {txtDCHigh, Label11}, {txtDCInc, Label12}})
+        box->setAccessibleName(Frame4->title() + QLatin1Char(' ') + label->text());
+
+    const QString fromSoil = tr("; filled in when you choose a soil");
+    txtImpDepth->setToolTip(tr("Depth from the ground surface down to the impermeable layer, ft") + fromSoil);
+    txtHydCon->setToolTip(tr("Saturated hydraulic conductivity K of the soil, ft/day") + fromSoil);
+    txtDrainDepth->setToolTip(tr("Depth of the drains below the ground surface, ft"));
+    txtMidDepth->setToolTip(tr("Depth below the surface at which the water table is to stand midway between "
+                               "the drains, ft"));
+    txtDCoeff->setToolTip(
+        tr("Drainage coefficient q, the water the drains remove, in/day: an input in Spacing "
+           "mode, the result in Drainage Coefficient mode. The button beside it shows "
+           "recommended values"));
+    txtSpacing->setToolTip(tr("Drain spacing L, ft: the result in Spacing mode, an input in Drainage "
+                              "Coefficient mode"));
+    txtMidDepth2->setToolTip(
+        tr("Depth below the surface of the steady mid-drain water table for the range, ft; "
+           "the drain depths start 0.25 ft below it"));
+    txtDCLow->setToolTip(tr("First drainage coefficient of the range, in/day"));
+    txtDCHigh->setToolTip(tr("Last drainage coefficient of the range, in/day"));
+    txtDCInc->setToolTip(
+        tr("Step between the drainage coefficients of the range, in/day (negative to count down)"));
+    cmdWaterTable->setToolTip(
+        tr("Show the water table between two drains for the last steady-state calculation"));
+    cmdWaterTable->setAccessibleName(tr("Water table of the last steady-state design"));
+    cmdReport->setToolTip(tr("Save a PDF report of the last steady-state calculation: the soil, the inputs, "
+                             "the method, the result, the tile length and the water table"));
+    cmdReport->setAccessibleName(tr("Save report of the last steady-state design"));
+}
+
+QList<QWidget*> SteadyTab::tabOrder() const
+{
+    return {optDC,    optSSpacing,       optSRange,  txtImpDepth,   txtHydCon,    txtDrainDepth, txtMidDepth,
+            Command3, txtDCoeff,         txtSpacing, cmdCalculate,  txtMidDepth2, txtDCLow,      txtDCHigh,
+            txtDCInc, cmdCalculateRange, Command2,   cmdWaterTable, cmdReport};
+}
+
+void SteadyTab::setSoilValues(const SoilBoxTexts& values)
+{
+    txtImpDepth->setText(qt(values.steadyImpDepth));
+    txtHydCon->setText(qt(values.steadyHydCon));
+}
+
+SteadyMode SteadyTab::mode() const
+{
+    return optSSpacing->isChecked() ? SteadyMode::Spacing
+           : optDC->isChecked()     ? SteadyMode::DrainageCoefficient
+                                    : SteadyMode::Range;
+}
+
+void SteadyTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRange)
+{
+    if (output) {
+        setButtonFaceBackground(output);
+        output->setEnabled(false);
+    }
+    if (input) {
+        setWindowBackground(input);
+        input->setEnabled(true);
+    }
+    Frame3->setVisible(showRange);
+    Frame8->setVisible(!showRange);
+    if (showRange)
+        Frame3->raise();
+}
+
+void SteadyTab::cmdCalculate_Click()
+{
+    const SteadyMode mode = this->mode();
+    try {
+        const SteadyBoxes boxes{textOf(txtDrainDepth), textOf(txtImpDepth), textOf(txtMidDepth),
+                                textOf(txtHydCon),     textOf(txtDCoeff),   textOf(txtSpacing)};
+        const SteadyResult result = m_session.calculateSteady(mode, boxes);
+        if (mode == SteadyMode::Range)
+            return;
+        showResult(mode == SteadyMode::Spacing ? txtSpacing : txtDCoeff, qt(result.text));
+        emit calculated();
+    } catch (const CalculationError& error) {
+        QMessageBox::warning(this, tr("Cannot Calculate"), QString::fromStdString(error.what()));
+    }
+}
+
+void SteadyTab::cmdCalculateRange_Click()
+{
+    const SteadyRangeBoxes boxes{textOf(txtImpDepth), textOf(txtMidDepth2), textOf(txtHydCon),
+                                 textOf(txtDCLow),    textOf(txtDCHigh),    textOf(txtDCInc)};
+    std::shared_ptr<const SweepRecord> sweep;
+    try {
+        sweep = m_session.sweepSteady(boxes);
+    } catch (const CalculationError& error) {
+        QMessageBox::warning(this, tr("Cannot Calculate"), QString::fromStdString(error.what()));
+        return;
+    }
+    emit swept(std::move(sweep));
+}

@@ -1,0 +1,92 @@
+// The Steady State Drainage tab: the mode options, the soil and design boxes, the range
+// frame, and the buttons of the tab. Its Calculate buttons read the boxes, call the
+// session and write the result box; everything else goes out as signals.
+#pragma once
+
+#include "drainage/steady.h"
+#include "drainage/sweeps.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+namespace quarnel {
+class DesignSession;
+struct SoilBoxTexts;
+struct SweepRecord;
+} // namespace quarnel
+class OptionButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class SteadyTab : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SteadyTab(quarnel::DesignSession& session, QWidget* parent = nullptr);
+
+    // What choosing a soil writes into the tab's soil boxes.
+    void setSoilValues(const quarnel::SoilBoxTexts& values);
+
+    // The tab's stops, in order.
+    QList<QWidget*> tabOrder() const;
+
+  signals:
+    // A design was calculated and recorded in the session.
+    void calculated();
+    // A sweep was computed whole and recorded in the session.
+    void swept(std::shared_ptr<const quarnel::SweepRecord> sweep);
+    void helpRequested();
+    void guideRequested();
+    void waterTableRequested();
+    void reportRequested();
+
+  private:
+    void buildSingleFrame();
+    void buildRangeFrame();
+    void describeInputs();
+    quarnel::SteadyMode mode() const;
+    // What a mode option does when it receives the focus: which box is the output, and
+    // whether the range frame covers the single design.
+    void prepareMode(QLineEdit* output, QLineEdit* input, bool showRange);
+    void cmdCalculate_Click();
+    void cmdCalculateRange_Click();
+
+    quarnel::DesignSession& m_session;
+
+    QGroupBox* Frame1 = nullptr;
+    OptionButton* optDC = nullptr;
+    OptionButton* optSSpacing = nullptr;
+    OptionButton* optSRange = nullptr;
+    QPushButton* Command2 = nullptr;
+    QGroupBox* fraSteady = nullptr;
+    QLabel* lblImpermeable = nullptr;
+    QLineEdit* txtImpDepth = nullptr;
+    QLabel* lblHYdCon = nullptr;
+    QLineEdit* txtHydCon = nullptr;
+    QGroupBox* Frame8 = nullptr;
+    QLabel* lblDrainDepth = nullptr;
+    QLineEdit* txtDrainDepth = nullptr;
+    QLabel* lblMidplane = nullptr;
+    QLineEdit* txtMidDepth = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLineEdit* txtDCoeff = nullptr;
+    QPushButton* cmdCalculate = nullptr;
+    QLabel* lblSpacing = nullptr;
+    QLineEdit* txtSpacing = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* txtMidDepth2 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* txtDCLow = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* txtDCHigh = nullptr;
+    QLabel* Label12 = nullptr;
+    QLineEdit* txtDCInc = nullptr;
+    QPushButton* cmdCalculateRange = nullptr;
+    QPushButton* cmdWaterTable = nullptr;
+    QPushButton* cmdReport = nullptr;
+};

@@ -1,0 +1,285 @@
+#include "ui/transient_tab.h"
+
+#include "common/calculation_error.h"
+#include "drainage/captions.h"
+#include "drainage/start_values.h"
+#include "results/design_session.h"
+#include "ui/widgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace quarnel;
+
+namespace {
+
+std::string textOf(const QLineEdit* box)
+{
+    return box->text().toStdString();
+}
+
+} // namespace
+
+TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("transientTab"));
+    useBlueTexts(this);
+    auto* layout = new QGridLayout(this);
+
+    frmCal = makeFrame(QStringLiteral("frmCal"));
+    optTime = makeOption(QStringLiteral("optTime"), QStringLiteral("Time"));
+    optSpacing = makeOption(QStringLiteral("optSpacing"), QStringLiteral("Spacing"));
+    optRange = makeOption(QStringLiteral("optRange"), QStringLiteral("Range"));
+    optSpacing->setChecked(true);
+    auto* modes = new QVBoxLayout(frmCal);
+    modes->addWidget(optTime);
+    modes->addWidget(optSpacing);
+    modes->addWidget(optRange);
+
+    fraShape = makeFrame(QStringLiteral("fraShape"));
+    optElliptic = new QRadioButton(QStringLiteral("Elliptic"));
+    optElliptic->setObjectName(QStringLiteral("optElliptic"));
+    optParabolic = new QRadioButton(QStringLiteral("Parabolic"));
+    optParabolic->setObjectName(QStringLiteral("optParabolic"));
+    optElliptic->setChecked(true);
+    auto* shapes = new QVBoxLayout(fraShape);
+    shapes->addWidget(optElliptic);
+    shapes->addWidget(optParabolic);
+    fraShape->hide();
+
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("What is Transient Drainage?"));
+
+    const TransientBoxes start = transientStartValues();
+    fraTransient = makeFrame(QStringLiteral("fraTransient"));
+    auto* soil = new QGridLayout(fraTransient);
+    Label5 = makeLabel(QStringLiteral("Label5"), qt(caption::ImpDepth));
+    txtTImpDepth = makeBox(QStringLiteral("txtTImpDepth"), qt(start.impDepth));
+    Label3 = makeLabel(QStringLiteral("Label3"), qt(caption::HydCon));
+    txtTHydCon = makeBox(QStringLiteral("txtTHydCon"), qt(start.hydCon));
+    lblDrainP = makeLabel(QStringLiteral("lblDrainP"), qt(caption::DrainPor));
+    txtTDrainPor = makeBox(QStringLiteral("txtTDrainPor"), qt(start.drainPor));
+    for (QLineEdit* box : {txtTImpDepth, txtTHydCon, txtTDrainPor})
+        makeSoilBox(box);
+    addRow(soil, 0, Label5, txtTImpDepth);
+    addRow(soil, 1, Label3, txtTHydCon);
+    addRow(soil, 2, lblDrainP, txtTDrainPor);
+
+    buildSingleFrame();
+    buildRangeFrame();
+
+    cmdTWaterTable = makeButton(QStringLiteral("cmdTWaterTable"), QStringLiteral("Water Table..."));
+    cmdTReport = makeButton(QStringLiteral("cmdTReport"), QStringLiteral("Save Report..."));
+    auto* designButtons = new QVBoxLayout;
+    designButtons->setContentsMargins(0, 0, 0, 0);
+    designButtons->addWidget(cmdTWaterTable);
+    designButtons->addWidget(cmdTReport);
+
+    layout->addWidget(frmCal, 0, 0);
+    layout->addWidget(fraShape, 1, 0);
+    layout->addWidget(fraTransient, 2, 0);
+    layout->addWidget(Command1, 3, 0);
+    layout->addWidget(Frame9, 0, 1, 4, 1);
+    layout->addWidget(Frame5, 0, 1, 4, 1);
+    layout->addLayout(designButtons, 4, 0, Qt::AlignTop);
+    layout->setRowStretch(4, 1);
+
+    connect(optSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtTSpacing, txtTime, false); });
+    connect(optTime, &OptionButton::gotFocus, this, [this] { prepareMode(txtTime, txtTSpacing, false); });
+    connect(optRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr, true); });
+    connect(cmdTCal, &QPushButton::clicked, this, &TransientTab::cmdTCal_Click);
+    connect(cmdTRangeCalculate, &QPushButton::clicked, this, &TransientTab::cmdTRangeCalculate_Click);
+    connect(Command1, &QPushButton::clicked, this, &TransientTab::helpRequested);
+    connect(cmdTWaterTable, &QPushButton::clicked, this, &TransientTab::waterTableRequested);
+    connect(cmdTReport, &QPushButton::clicked, this, &TransientTab::reportRequested);
+    // Return in a box runs the Calculate the user sees.
+    for (QLineEdit* box :
+         {txtTImpDepth, txtTHydCon, txtTDrainPor, txtTDrainDepth, txtTIMidDepth, txtTFMidDepth, txtTime,
+          txtTSpacing, txtDStart, txtDEnd, txtStartTime, txtEndTime, txtIncTime})
+        connect(box, &QLineEdit::returnPressed, this, [this] {
+            if (optRange->isChecked())
+                cmdTRangeCalculate_Click();
+            else
+                cmdTCal_Click();
+        });
+    describeInputs();
+}
+
+void TransientTab::buildSingleFrame()
+{
+    const TransientBoxes start = transientStartValues();
+    Frame9 = makeFrame(QStringLiteral("Frame9"));
+    auto* single = new QGridLayout(Frame9);
+    Label6 = makeLabel(QStringLiteral("Label6"), qt(caption::DrainDepth));
+    txtTDrainDepth = makeBox(QStringLiteral("txtTDrainDepth"), qt(start.drainDepth));
+    Label4 = makeLabel(QStringLiteral("Label4"), qt(caption::InitialDepth));
+    txtTIMidDepth = makeBox(QStringLiteral("txtTIMidDepth"), qt(start.initialDepth));
+    Label7 = makeLabel(QStringLiteral("Label7"), qt(caption::FinalDepth));
+    txtTFMidDepth = makeBox(QStringLiteral("txtTFMidDepth"), qt(start.finalDepth));
+    Label2 = makeLabel(QStringLiteral("Label2"), qt(caption::Time));
+    txtTime = makeBox(QStringLiteral("txtTime"), qt(start.time));
+    Label1 = makeLabel(QStringLiteral("Label1"), qt(caption::Spacing));
+    txtTSpacing = makeBox(QStringLiteral("txtTSpacing"), qt(start.spacing));
+    makeOutputBox(txtTSpacing);
+    cmdTCal = makeButton(QStringLiteral("cmdTCal"), QStringLiteral("Calculate"));
+    addRow(single, 0, Label6, txtTDrainDepth);
+    addRow(single, 1, Label4, txtTIMidDepth);
+    addRow(single, 2, Label7, txtTFMidDepth);
+    addRow(single, 3, Label2, txtTime);
+    single->addWidget(cmdTCal, 4, 0, 1, 2, Qt::AlignHCenter);
+    addRow(single, 5, Label1, txtTSpacing);
+}
+
+void TransientTab::buildRangeFrame()
+{
+    const TransientRangeStart rangeStart;
+    Frame5 = makeFrame(QStringLiteral("Frame5"));
+    auto* range = new QVBoxLayout(Frame5);
+    Frame7 = makeFrame(QStringLiteral("Frame7"), qt(caption::RangeDepths));
+    auto* depths = new QGridLayout(Frame7);
+    Label15 = makeLabel(QStringLiteral("Label15"), qt(caption::Starting));
+    txtDStart = makeBox(QStringLiteral("txtDStart"), qt(rangeStart.initialDepth));
+    Label16 = makeLabel(QStringLiteral("Label16"), qt(caption::Ending));
+    txtDEnd = makeBox(QStringLiteral("txtDEnd"), qt(rangeStart.finalDepth));
+    addRow(depths, 0, Label15, txtDStart);
+    addRow(depths, 1, Label16, txtDEnd);
+    Frame6 = makeFrame(QStringLiteral("Frame6"), qt(caption::DrawdownTimes));
+    auto* times = new QGridLayout(Frame6);
+    Label14 = makeLabel(QStringLiteral("Label14"), qt(caption::From));
+    txtStartTime = makeBox(QStringLiteral("txtStartTime"), qt(rangeStart.from));
+    Label13 = makeLabel(QStringLiteral("Label13"), qt(caption::To));
+    txtEndTime = makeBox(QStringLiteral("txtEndTime"), qt(rangeStart.to));
+    Label8 = makeLabel(QStringLiteral("Label8"), qt(caption::Step));
+    txtIncTime = makeBox(QStringLiteral("txtIncTime"), qt(rangeStart.step));
+    addRow(times, 0, Label14, txtStartTime);
+    addRow(times, 1, Label13, txtEndTime);
+    addRow(times, 2, Label8, txtIncTime);
+    cmdTRangeCalculate = makeButton(QStringLiteral("cmdTRangeCalculate"), QStringLiteral("Calculate"));
+    range->addWidget(Frame7);
+    range->addWidget(Frame6);
+    range->addWidget(cmdTRangeCalculate, 0, Qt::AlignHCenter);
+    Frame5->setAutoFillBackground(true);
+    Frame5->hide();
+}
+
+// Names for the boxes whose caption is not a label, and tooltips saying what each input means.
+void TransientTab::describeInputs()
+{
+    for (auto [box, frame, label] : {std::tuple{txtDStart, Frame7, Label15},
+                                     {txtDEnd, Frame7, Label16},
+                                     {txtStartTime, Frame6, Label14},
+                                     {txtEndTime, Frame6, Label13},
+                                     {txtIncTime, Frame6, Label8}})
+        box->setAccessibleName(frame->title() + QLatin1Char(' ') + label->text());
+
+    const QString fromSoil = tr("; filled in when you choose a soil");
+    txtTImpDepth->setToolTip(tr("Depth from the ground surface down to the impermeable layer, ft") +
+                             fromSoil);
+    txtTHydCon->setToolTip(tr("Saturated hydraulic conductivity K of the soil, ft/day") + fromSoil);
+    txtTDrainPor->setToolTip(tr("Drainable porosity f of the soil, the fraction of its volume that drains "
+                                "(0.03 is 3 %)") +
+                             fromSoil);
+    txtTDrainDepth->setToolTip(tr("Depth of the drains below the ground surface, ft"));
+    txtTIMidDepth->setToolTip(
+        tr("Depth below the surface of the mid-drain water table when drainage starts, ft"));
+    txtTFMidDepth->setToolTip(tr("Depth below the surface the mid-drain water table must fall to, ft"));
+    txtTime->setToolTip(tr("Time for the water table to fall from the initial to the final depth, days: an "
+                           "input in Spacing mode, the result in Time mode"));
+    txtTSpacing->setToolTip(tr("Drain spacing L, ft: the result in Spacing mode, an input in Time mode"));
+    txtDStart->setToolTip(
+        tr("Depth below the surface of the mid-drain water table when drainage starts, ft"));
+    txtDEnd->setToolTip(tr("Depth below the surface the mid-drain water table must fall to, ft; the drain "
+                           "depths start 0.25 ft below it"));
+    txtStartTime->setToolTip(tr("First drawdown time of the range, days"));
+    txtEndTime->setToolTip(tr("Last drawdown time of the range, days"));
+    txtIncTime->setToolTip(tr("Step between the drawdown times of the range, days (negative to count down)"));
+    cmdTWaterTable->setToolTip(
+        tr("Show how the mid-drain water table falls for the last transient calculation"));
+    cmdTWaterTable->setAccessibleName(tr("Water table of the last transient design"));
+    cmdTReport->setToolTip(tr("Save a PDF report of the last transient calculation: the soil, the inputs, "
+                              "the method, the result, the tile length and the falling water table"));
+    cmdTReport->setAccessibleName(tr("Save report of the last transient design"));
+}
+
+QList<QWidget*> TransientTab::tabOrder() const
+{
+    return {optTime,        optSpacing,     optRange,      txtTImpDepth, txtTHydCon,  txtTDrainPor,
+            txtTDrainDepth, txtTIMidDepth,  txtTFMidDepth, txtTime,      txtTSpacing, cmdTCal,
+            txtDStart,      txtDEnd,        txtStartTime,  txtEndTime,   txtIncTime,  cmdTRangeCalculate,
+            Command1,       cmdTWaterTable, cmdTReport};
+}
+
+void TransientTab::setSoilValues(const SoilBoxTexts& values)
+{
+    txtTImpDepth->setText(qt(values.transientImpDepth));
+    txtTHydCon->setText(qt(values.transientHydCon));
+    txtTDrainPor->setText(qt(values.transientDrainPor));
+}
+
+WaterTableShape TransientTab::waterTableShape() const
+{
+    return optParabolic->isChecked() ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
+}
+
+TransientMode TransientTab::mode() const
+{
+    return optSpacing->isChecked() ? TransientMode::Spacing
+           : optTime->isChecked()  ? TransientMode::Time
+                                   : TransientMode::Range;
+}
+
+void TransientTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRange)
+{
+    if (output) {
+        setButtonFaceBackground(output);
+        output->setEnabled(false);
+    }
+    if (input) {
+        setWindowBackground(input);
+        input->setEnabled(true);
+    }
+    Frame5->setVisible(showRange);
+    Frame9->setVisible(!showRange);
+    if (showRange)
+        Frame5->raise();
+}
+
+void TransientTab::cmdTCal_Click()
+{
+    const TransientMode mode = this->mode();
+    try {
+        const TransientBoxes boxes{textOf(txtTDrainDepth), textOf(txtTImpDepth), textOf(txtTIMidDepth),
+                                   textOf(txtTFMidDepth),  textOf(txtTHydCon),   textOf(txtTDrainPor),
+                                   textOf(txtTime),        textOf(txtTSpacing)};
+        const TransientResult result = m_session.calculateTransient(mode, waterTableShape(), boxes);
+        if (mode == TransientMode::Range)
+            return;
+        showResult(mode == TransientMode::Spacing ? txtTSpacing : txtTime, qt(result.text));
+        emit calculated();
+    } catch (const CalculationError& error) {
+        QMessageBox::warning(this, tr("Cannot Calculate"), QString::fromStdString(error.what()));
+    }
+}
+
+void TransientTab::cmdTRangeCalculate_Click()
+{
+    const TransientRangeBoxes boxes{textOf(txtTImpDepth), textOf(txtDStart),    textOf(txtDEnd),
+                                    textOf(txtTHydCon),   textOf(txtTDrainPor), textOf(txtStartTime),
+                                    textOf(txtEndTime),   textOf(txtIncTime)};
+    std::shared_ptr<const SweepRecord> sweep;
+    try {
+        sweep = m_session.sweepTransient(waterTableShape(), boxes);
+    } catch (const CalculationError& error) {
+        QMessageBox::warning(this, tr("Cannot Calculate"), QString::fromStdString(error.what()));
+        return;
+    }
+    // What calSpacing leaves in the boxes at the sweep's last point.
+    txtTime->setText(qt(sweep->result.timeText));
+    showResult(txtTSpacing, qt(sweep->result.spacingText));
+    emit swept(std::move(sweep));
+}
