@@ -8,7 +8,6 @@
 #include "ui/sweep_chart_view.h"
 
 #include <QApplication>
-#include <QChartView>
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>

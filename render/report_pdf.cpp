@@ -1,7 +1,8 @@
 #include "render/report_pdf.h"
 
-#include "render/water_table_pictures.h"
 #include "common/atomic_file.h"
+#include "render/sweep_chart.h"
+#include "render/water_table_pictures.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -167,7 +168,7 @@ class Layout {
             else if (m_report.drawdown)
                 paintDrawdown(m_painter, area, *m_report.drawdown);
             else
-                paintSweepChart(m_painter, area, *m_report.chart, qt(m_report.chartSeries));
+                SweepChart(*m_report.chart, qt(m_report.chartSeries)).paint(m_painter, area);
             m_y += pictureHeight + points(6);
         }
         text(qt(m_report.pictureCaption), caption, points(12));
@@ -261,8 +262,8 @@ std::string saveReportPdf(const quarnel::ReportContent& report, const std::strin
     if (!writeReportPdf(report, contents))
         return "the report could not be drawn";
     try {
-        quarnel::writeFileAtomically(path, std::string_view(contents.data().constData(),
-                                                            std::size_t(contents.data().size())));
+        quarnel::writeFileAtomically(
+            path, std::string_view(contents.data().constData(), std::size_t(contents.data().size())));
     } catch (const quarnel::FileError& error) {
         return error.reason();
     }

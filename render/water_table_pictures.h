@@ -1,9 +1,8 @@
 // The pictures of a design for the water-table window and the PDF report alike: the steady
-// water table between two drains, the falling water table, and a sweep's curves.
+// water table between two drains and the falling water table.
 #pragma once
 
 #include "drainage/water_table.h"
-#include "results/curve_data.h"
 
 #include <QRectF>
 #include <QString>
@@ -14,6 +13,3 @@ class QPainter;
 // screen and on paper.
 void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::SteadyProfile& profile);
 void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdown& drawdown);
-// `seriesTitle` heads the legend of the curves' labels.
-void paintSweepChart(QPainter& painter, const QRectF& area, const quarnel::CurveData& curves,
-                     const QString& seriesTitle);

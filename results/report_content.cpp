@@ -429,7 +429,7 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
             {"Drainage coefficients to", boxValue(b.to, "To", "in/day"), ""},
             {"Drainage coefficients in steps of", boxValue(b.step, "Step", "in/day"), ""}};
         method.paragraphs = steadyMethod(SteadyMode::Spacing);
-        report.chartSeries = "Drainage coefficient (in/day)";
+        report.chartSeries = seriesTitle(design.kind);
     } else {
         const TransientRangeBoxes& b = design.transientBoxes;
         report.subtitle = "Transient designs, " + shapeName(design.shape) +
@@ -449,7 +449,7 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
             {"Drawdown times to", boxValue(b.to, "To", "days"), ""},
             {"Drawdown times in steps of", boxValue(b.step, "Step", "days"), ""}};
         method.paragraphs = transientMethod(design.shape, true);
-        report.chartSeries = "Drawdown time (days)";
+        report.chartSeries = seriesTitle(design.kind);
     }
     if (!points.empty()) {
         const auto [shallow, deep] =

@@ -10,6 +10,11 @@ std::string seriesHeading(SweepKind kind)
     return kind == SweepKind::Steady ? "D. Coeff.(in)" : "Time(day)";
 }
 
+std::string seriesTitle(SweepKind kind)
+{
+    return kind == SweepKind::Steady ? "Drainage coefficient (in/day)" : "Drawdown time (days)";
+}
+
 SweepResult sweepResult(SweepPoints&& points)
 {
     SweepResult result;

@@ -26,8 +26,10 @@ struct SweepResult {
     std::string spacingText;        // transient: the last text of txtTSpacing
 };
 
-// The grid heading of the series column.
+// The grid heading of the series column ("D. Coeff.(in)"), and what the chart's curves are
+// labelled by, with its unit ("Drainage coefficient (in/day)").
 std::string seriesHeading(SweepKind kind);
+std::string seriesTitle(SweepKind kind);
 
 // The whole sweep: the points, then the grid, GetGrid and the curves; only once all of
 // them are made does w take what the last point left (see leaveSweep). Throws

@@ -1,6 +1,11 @@
-// Saves a picture of the main window as the program shows it, for the README:
-//   quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--wait MS]
+// Saves a picture of the main window as the program shows it, for the README; with
+// --results, of the results window after the steady tab's range with the start values:
+//   quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--results] [--wait MS]
 #include "ui/main_window.h"
+#include "ui/results_window.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <QApplication>
 #include <QTabWidget>
@@ -15,14 +20,25 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--wait MS]\n");
+        std::fprintf(stderr,
+                     "usage: quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--results] [--wait MS]\n");
         return 2;
     }
     MainWindow window;
     window.resize(window.sizeHint().expandedTo(QSize(1040, 640)));
     window.show();
     int wait = 1500;
-    for (int i = 2; i + 1 < args.size(); i += 2) {
+    QWidget* shown = &window;
+    for (int i = 2; i < args.size(); i += 2) {
+        if (args[i] == "--results") {
+            window.findChild<QRadioButton*>("optSRange")->setChecked(true);
+            window.findChild<QPushButton*>("cmdCalculateRange")->click();
+            shown = window.resultsWindow();
+            --i;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            break;
         if (args[i] == "--tab")
             window.findChild<QTabWidget*>("tabSpacing")->setCurrentIndex(args[i + 1].toInt());
         else if (args[i] == "--wait")
@@ -44,7 +60,7 @@ int main(int argc, char* argv[])
         }
     }
     QTimer::singleShot(wait, [&] {
-        const bool saved = window.grab().save(args[1]);
+        const bool saved = shown->grab().save(args[1]);
         QCoreApplication::exit(saved ? 0 : 1);
     });
     return app.exec();

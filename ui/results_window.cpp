@@ -127,7 +127,8 @@ void ResultsWindow::showSweep(std::shared_ptr<const quarnel::SweepRecord> sweep)
 
 void ResultsWindow::PlotCurves(const quarnel::CurveData& curves)
 {
-    Chart1->setCurves(curves);
+    Chart1->setCurves(curves, m_sweep ? QString::fromStdString(quarnel::seriesTitle(m_sweep->design.kind))
+                                      : QString());
 }
 
 void ResultsWindow::Command3_Click()

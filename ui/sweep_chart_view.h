@@ -1,52 +1,47 @@
-// The results chart: Qt Charts supplies the frame, axes and titles; one item paints all
-// curves and another the legend, so a thousand curves draw nearly as quickly as five.
+// The results window's chart: the sweep's one drawing (render/sweep_chart.h) at the size
+// the window gives it, with the depth and spacing of the point under the mouse.
 #pragma once
 
-#include "results/curve_data.h"
+#include "render/sweep_chart.h"
 
-#include <QChartView>
-#include <QColor>
-#include <QList>
-#include <QPolygonF>
-#include <QStringList>
+#include <QPixmap>
+#include <QWidget>
 
-class QValueAxis;
-class CurvesItem;
-class CurveLegendItem;
-
-class SweepChartView : public QChartView {
+class SweepChartView : public QWidget {
     Q_OBJECT
   public:
     explicit SweepChartView(QWidget* parent = nullptr);
 
     // Replaces the curves, the legend and the axis ranges.
-    void setCurves(const quarnel::CurveData& data);
+    void setCurves(const quarnel::CurveData& data, const QString& seriesTitle);
 
-    // What is drawn: each curve's points in data units, its label and its colour.
-    const QList<QPolygonF>& curves() const;
-    QStringList legendLabels() const;
-    static QColor curveColour(int curve);
-    static constexpr qreal lineWidth = 3.0;
-
-    QValueAxis* depthAxis() const { return m_depthAxis; }
-    QValueAxis* spacingAxis() const { return m_spacingAxis; }
+    const SweepChart& chart() const { return m_chart; }
+    // What is drawn: each curve's points in data units and its label.
+    const QList<QPolygonF>& curves() const { return m_chart.curves(); }
+    QStringList legendLabels() const { return m_chart.labels(); }
+    const SweepChart::Axis& depthAxis() const { return m_chart.depthAxis(); }
+    const SweepChart::Axis& spacingAxis() const { return m_chart.spacingAxis(); }
+    static constexpr double lineWidth = SweepChart::lineWidth;
 
     // Where a point in data units (depth, spacing) lies in the view, in pixels.
     QPointF pixelOf(const QPointF& value) const;
 
     // The point of a curve nearest to `position` (widget pixels) within `reach` pixels,
-    // as a line of text ("Depth 4 ft, spacing 86.758 ft, .375"), or empty.
+    // as a line of text ("Depth 4 ft, spacing 86.758 ft (.375)"), or empty.
     QString pointTextAt(const QPoint& position, qreal reach = 8) const;
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
-    void placeLegend();
+    QRectF drawingArea() const;
+    const SweepChart::Layout& currentLayout() const;
 
-    QValueAxis* m_depthAxis;
-    QValueAxis* m_spacingAxis;
-    CurvesItem* m_curves;
-    CurveLegendItem* m_legend;
-    QMargins m_margins;
+    SweepChart m_chart;
+    // The drawing at the widget's size, made again only when the curves or the size change.
+    mutable QPixmap m_drawn;
+    mutable SweepChart::Layout m_layout;
+    mutable bool m_laidOut = false;
 };

@@ -74,7 +74,7 @@ class TestDebianPackage : public QObject {
         QTest::newRow("C++ library") << "libstdc++6";
         QTest::newRow("Qt widgets") << "libqt6widgets6";
         QTest::newRow("Qt web engine") << "libqt6webenginewidgets6";
-        QTest::newRow("Qt charts") << "libqt6charts6";
+        QTest::newRow("Qt GUI, for the pictures and reports") << "libqt6gui6";
     }
 
     void theDependenciesAreTheLibrariesTheProgramsUse()

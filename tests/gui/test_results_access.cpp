@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QChart>
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
@@ -85,15 +84,15 @@ class TestResultsAccess : public QObject {
         const QPointF point = chart->curves().at(1).at(11); // depths 1.25, 1.5, ...: the twelfth is 4
         QCOMPARE(point.x(), 4.0);
         const QPoint pixel = chart->pixelOf(point).toPoint();
-        QVERIFY(chart->viewport()->rect().contains(pixel));
+        QVERIFY(chart->rect().contains(pixel));
         const QString text = chart->pointTextAt(pixel);
         QVERIFY2(text.startsWith("Depth 4 ft, spacing 86.75"), qPrintable(text));
         QVERIFY2(text.endsWith("(.375)"), qPrintable(text));
         QVERIFY(chart->pointTextAt(QPoint(2, 2)).isEmpty());
         // A hover as the window system delivers it (QTest::mouseMove only moves the cursor).
-        QMouseEvent hover(QEvent::MouseMove, QPointF(pixel), chart->viewport()->mapToGlobal(QPointF(pixel)),
-                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(chart->viewport(), &hover);
+        QMouseEvent hover(QEvent::MouseMove, QPointF(pixel), chart->mapToGlobal(QPointF(pixel)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chart, &hover);
         QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
         QCOMPARE(QToolTip::text(), text);
     }

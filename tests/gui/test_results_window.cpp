@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QValueAxis>
 #include <QtTest>
 
 using guitest::child;
@@ -193,9 +192,9 @@ class TestResultsWindow : public QObject {
         QCOMPARE(chart->legendLabels(), (QStringList{" .25", " .375", " .5", " .625", " .75"}));
         QCOMPARE(chart->curves()[1][11], QPointF(4.0, double(out->resultTable()(31, 3))));
         QCOMPARE(chart->curves()[4][18].x(), 5.75);
-        QCOMPARE(chart->depthAxis()->titleText(), QString("Depth (ft)"));
-        QCOMPARE(chart->spacingAxis()->titleText(), QString("Spacing (ft)"));
-        QVERIFY(chart->depthAxis()->min() <= 1.25 && chart->depthAxis()->max() >= 5.75);
+        QCOMPARE(chart->depthAxis().title, QString("Depth (ft)"));
+        QCOMPARE(chart->spacingAxis().title, QString("Spacing (ft)"));
+        QVERIFY(chart->depthAxis().min <= 1.25 && chart->depthAxis().max >= 5.75);
         QVERIFY(SweepChartView::lineWidth >= 3);
 
         const QRect screen = out->screen()->availableGeometry();

@@ -1,0 +1,69 @@
+// The chart of a sweep: one curve of spacing against drain depth per series value, with
+// its axes and a legend headed by what the curves are labelled by. One drawing for the
+// results window, its bitmap and the PDF report, so the three never differ.
+#pragma once
+
+#include "results/curve_data.h"
+
+#include <QColor>
+#include <QList>
+#include <QPolygonF>
+#include <QRectF>
+#include <QStringList>
+
+class QPainter;
+class QPaintDevice;
+
+class SweepChart {
+  public:
+    struct Axis {
+        QString title;
+        double min = 0;
+        double max = 1;
+    };
+
+    // Where the chart lies in an area: the plot, the legend's entries and the unit its
+    // lines, fonts and margins scale with.
+    struct Layout {
+        QRectF area;
+        QRectF plot;
+        double unit = 1;
+        struct Entry {
+            int curve = -1; // -1 for the heading and for the count of the curves left out
+            QString text;
+            QRectF sample; // the line's place; empty for the heading and the count
+            QPointF textAt;
+        };
+        QList<Entry> legend;
+    };
+
+    SweepChart();
+    // `seriesTitle` heads the legend ("Drainage coefficient (in/day)").
+    SweepChart(const quarnel::CurveData& data, const QString& seriesTitle);
+
+    const Axis& depthAxis() const { return m_depth; }
+    const Axis& spacingAxis() const { return m_spacing; }
+    // Each curve's points in data units (depth, spacing) and its label.
+    const QList<QPolygonF>& curves() const { return m_curves; }
+    const QStringList& labels() const { return m_labels; }
+    const QString& seriesTitle() const { return m_seriesTitle; }
+
+    static QColor curveColour(int curve);
+    // The width of a curve at one unit (the results window's designed size).
+    static constexpr double lineWidth = 3.0;
+    // The legend takes at most this many rows below the plot; a last entry counts the rest.
+    static constexpr int legendRows = 3;
+
+    // Fonts are measured for `device` (the screen when none).
+    Layout layout(const QRectF& area, const QPaintDevice* device = nullptr) const;
+    // Where a point in data units lies in a layout's plot.
+    QPointF toPlot(const Layout& layout, const QPointF& value) const;
+    void paint(QPainter& painter, const QRectF& area) const;
+
+  private:
+    QList<QPolygonF> m_curves;
+    QStringList m_labels;
+    QString m_seriesTitle;
+    Axis m_depth;
+    Axis m_spacing;
+};
