@@ -2,12 +2,11 @@
 
 #include "ui/data_path.h"
 #include "ui/document_pane.h"
+#include "ui/widgets.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QScreen>
-#include <QShortcut>
 
 QString soilsRolePage()
 {
@@ -36,9 +35,7 @@ DocumentViewer::DocumentViewer() : QWidget(nullptr, Qt::Tool)
     brwBrowser->setGeometry(QRect(QPoint(0, 0), paneSize()));
 
     brwBrowser->setAccessibleName(tr("Help page"));
-    // Escape closes the viewer as its close box does.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    closeOnEscape(this);
 
     setGeometry(designedGeometry());
 }

@@ -1,28 +1,21 @@
 #include "ui/guide_window.h"
 
 #include "drainage/coefficient_guide.h"
+#include "ui/widgets.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QLineEdit* makeRangeBox(const QString& objectName)
 {
@@ -36,22 +29,12 @@ QLineEdit* makeRangeBox(const QString& objectName)
     return box;
 }
 
-QRadioButton* makeOption(const QString& objectName, const QString& caption)
+// Plain option buttons: the crops take the focus as any button does.
+QRadioButton* makeCropOption(const QString& objectName, const QString& caption)
 {
     auto* option = new QRadioButton(caption);
     option->setObjectName(objectName);
     return option;
-}
-
-// Labels, frame captions, option captions and box texts are blue; buttons keep theirs.
-void useBlueTexts(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, Qt::blue);
-        palette.setColor(group, QPalette::Text, Qt::blue);
-    }
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -65,8 +48,8 @@ GuideWindow::GuideWindow() : QWidget(nullptr, Qt::Window)
 
     Frame1 = new QGroupBox(QStringLiteral("Degree of surface drainage"));
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    optField = makeOption(QStringLiteral("optField"), QStringLiteral("Field crops"));
-    optTruck = makeOption(QStringLiteral("optTruck"), QStringLiteral("Truck crops"));
+    optField = makeCropOption(QStringLiteral("optField"), QStringLiteral("Field crops"));
+    optTruck = makeCropOption(QStringLiteral("optTruck"), QStringLiteral("Truck crops"));
     optField->setChecked(true);
     comDegDrain = new QComboBox;
     comDegDrain->setObjectName(QStringLiteral("comDegDrain"));
@@ -128,9 +111,7 @@ GuideWindow::GuideWindow() : QWidget(nullptr, Qt::Window)
     comDegDrain->setAccessibleName(Frame1->title());
     txtMineral->setAccessibleName(QStringLiteral("Mineral soil"));
     txtOrganic->setAccessibleName(QStringLiteral("Organic soil"));
-    // Escape closes the window as its close box does.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    closeOnEscape(this);
 
     resize(465, 156);
     Load();
@@ -144,7 +125,7 @@ QString GuideWindow::initialDegreeText()
 void GuideWindow::Load()
 {
     for (std::string_view degree : quarnel::DegreeNames)
-        comDegDrain->addItem(toQString(degree));
+        comDegDrain->addItem(qt(degree));
     // Adding the first entry made it current; the edit field shows the invitation instead.
     comDegDrain->setCurrentIndex(-1);
     comDegDrain->setEditText(initialDegreeText());
@@ -157,9 +138,9 @@ void GuideWindow::dcDisplay()
     const auto ranges =
         quarnel::guideRanges(std::string_view(degree.constData(), std::size_t(degree.size())), crop);
     if (!ranges) {
-        QMessageBox::warning(this, QStringLiteral("Warning"), toQString(quarnel::GuideWarning));
+        QMessageBox::warning(this, QStringLiteral("Warning"), qt(quarnel::GuideWarning));
         return;
     }
-    txtMineral->setText(toQString(ranges->mineral));
-    txtOrganic->setText(toQString(ranges->organic));
+    txtMineral->setText(qt(ranges->mineral));
+    txtOrganic->setText(qt(ranges->organic));
 }

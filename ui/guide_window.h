@@ -30,6 +30,7 @@ class GuideWindow : public QWidget {
     void exitRequested();
 
   private:
+    // The window's Load handler: the degrees in the combo, the invitation in its field.
     void Load();
 
   public:

@@ -85,10 +85,10 @@ ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, QWidget* par
     buttons->addWidget(Command3);
     layout->addLayout(buttons, 1, 0, 1, 2);
 
-    connect(cmdSaveData, &QPushButton::clicked, this, &ResultsWindow::cmdSaveData_Click);
-    connect(cmdSaveGraph, &QPushButton::clicked, this, &ResultsWindow::cmdSaveGraph_Click);
-    connect(cmdSaveReport, &QPushButton::clicked, this, &ResultsWindow::cmdSaveReport_Click);
-    connect(Command3, &QPushButton::clicked, this, &ResultsWindow::Command3_Click);
+    connect(cmdSaveData, &QPushButton::clicked, this, &ResultsWindow::saveResultsFile);
+    connect(cmdSaveGraph, &QPushButton::clicked, this, &ResultsWindow::saveChartBitmap);
+    connect(cmdSaveReport, &QPushButton::clicked, this, &ResultsWindow::saveReport);
+    connect(Command3, &QPushButton::clicked, this, &ResultsWindow::hideResults);
 
     resize(sizeHint().expandedTo(QSize(720, 460)));
     Load();
@@ -120,8 +120,7 @@ void ResultsWindow::showSweep(std::shared_ptr<const quarnel::SweepRecord> sweep)
         centreOnScreen(this);
         m_placed = true;
     }
-    raise();
-    activateWindow();
+    bringToFront(this);
     PlotCurves(result.curves);
 }
 
@@ -131,12 +130,12 @@ void ResultsWindow::PlotCurves(const quarnel::CurveData& curves)
                                       : QString());
 }
 
-void ResultsWindow::Command3_Click()
+void ResultsWindow::hideResults()
 {
     hide();
 }
 
-void ResultsWindow::cmdSaveReport_Click()
+void ResultsWindow::saveReport()
 {
     if (!m_sweep)
         return;

@@ -53,18 +53,21 @@ class ResultsWindow : public QWidget {
     QPushButton* cmdSaveReport = nullptr;
     QPushButton* Command3 = nullptr;
 
+    // The window's Load handler: the grid's headings.
     void Load();
-    void Command3_Click();
+    // "Continue": hidden, not closed, so the next sweep finds it where the user left it.
+    void hideResults();
 
-    // Export (results_window_export.cpp).
-    QString SetUpSaveDialog(const QString& kind);
-    void cmdSaveData_Click();
-    void cmdSaveGraph_Click();
+    // Export (results_window_export.cpp). The save dialog set up for a "csv" or "bmp" file,
+    // proposing the name chosen last; empty when cancelled.
+    QString askFileName(const QString& kind);
+    void saveResultsFile();
+    void saveChartBitmap();
     // Makes the file's contents, then saves them whole or not at all; says why when the
     // file cannot be written.
     bool writeFile(const QString& name, const std::function<bool(QIODevice&)>& write);
 
-    void cmdSaveReport_Click();
+    void saveReport();
 
     const quarnel::DesignSession& m_session;
     // The shown sweep, as its report needs it.

@@ -19,7 +19,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 
-QString ResultsWindow::SetUpSaveDialog(const QString& kind)
+QString ResultsWindow::askFileName(const QString& kind)
 {
 #ifdef Q_OS_WIN
     dlgCommon->setDirectory(QStringLiteral("C:\\"));
@@ -63,9 +63,9 @@ bool ResultsWindow::writeFile(const QString& name, const std::function<bool(QIOD
     return saveFileShowingFailure(this, name, contents.data());
 }
 
-void ResultsWindow::cmdSaveData_Click()
+void ResultsWindow::saveResultsFile()
 {
-    const QString name = SetUpSaveDialog(QStringLiteral("csv"));
+    const QString name = askFileName(QStringLiteral("csv"));
     if (name.isEmpty())
         return;
     // The title as the main window shows it when the file is saved.
@@ -77,9 +77,9 @@ void ResultsWindow::cmdSaveData_Click()
     });
 }
 
-void ResultsWindow::cmdSaveGraph_Click()
+void ResultsWindow::saveChartBitmap()
 {
-    const QString name = SetUpSaveDialog(QStringLiteral("bmp"));
+    const QString name = askFileName(QStringLiteral("bmp"));
     if (name.isEmpty())
         return;
     const QImage picture = Chart1->grab().toImage();

@@ -78,8 +78,8 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
             [this] { prepareMode(txtSpacing, txtDCoeff, false); });
     connect(optDC, &OptionButton::gotFocus, this, [this] { prepareMode(txtDCoeff, txtSpacing, false); });
     connect(optSRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr, true); });
-    connect(cmdCalculate, &QPushButton::clicked, this, &SteadyTab::cmdCalculate_Click);
-    connect(cmdCalculateRange, &QPushButton::clicked, this, &SteadyTab::cmdCalculateRange_Click);
+    connect(cmdCalculate, &QPushButton::clicked, this, &SteadyTab::calculate);
+    connect(cmdCalculateRange, &QPushButton::clicked, this, &SteadyTab::calculateRange);
     connect(Command2, &QPushButton::clicked, this, &SteadyTab::helpRequested);
     connect(Command3, &QPushButton::clicked, this, &SteadyTab::guideRequested);
     connect(cmdWaterTable, &QPushButton::clicked, this, &SteadyTab::waterTableRequested);
@@ -89,9 +89,9 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
                            txtMidDepth2, txtDCLow, txtDCHigh, txtDCInc})
         connect(box, &QLineEdit::returnPressed, this, [this] {
             if (optSRange->isChecked())
-                cmdCalculateRange_Click();
+                calculateRange();
             else
-                cmdCalculate_Click();
+                calculate();
         });
     describeInputs();
 }
@@ -219,7 +219,7 @@ void SteadyTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRange)
         Frame3->raise();
 }
 
-void SteadyTab::cmdCalculate_Click()
+void SteadyTab::calculate()
 {
     const SteadyMode mode = this->mode();
     try {
@@ -235,7 +235,7 @@ void SteadyTab::cmdCalculate_Click()
     }
 }
 
-void SteadyTab::cmdCalculateRange_Click()
+void SteadyTab::calculateRange()
 {
     const SteadyRangeBoxes boxes{textOf(txtImpDepth), textOf(txtMidDepth2), textOf(txtHydCon),
                                  textOf(txtDCLow),    textOf(txtDCHigh),    textOf(txtDCInc)};

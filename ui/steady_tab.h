@@ -51,8 +51,8 @@ class SteadyTab : public QWidget {
     // What a mode option does when it receives the focus: which box is the output, and
     // whether the range frame covers the single design.
     void prepareMode(QLineEdit* output, QLineEdit* input, bool showRange);
-    void cmdCalculate_Click();
-    void cmdCalculateRange_Click();
+    void calculate();
+    void calculateRange();
 
     quarnel::DesignSession& m_session;
 

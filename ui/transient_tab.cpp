@@ -92,8 +92,8 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
     connect(optSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtTSpacing, txtTime, false); });
     connect(optTime, &OptionButton::gotFocus, this, [this] { prepareMode(txtTime, txtTSpacing, false); });
     connect(optRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr, true); });
-    connect(cmdTCal, &QPushButton::clicked, this, &TransientTab::cmdTCal_Click);
-    connect(cmdTRangeCalculate, &QPushButton::clicked, this, &TransientTab::cmdTRangeCalculate_Click);
+    connect(cmdTCal, &QPushButton::clicked, this, &TransientTab::calculate);
+    connect(cmdTRangeCalculate, &QPushButton::clicked, this, &TransientTab::calculateRange);
     connect(Command1, &QPushButton::clicked, this, &TransientTab::helpRequested);
     connect(cmdTWaterTable, &QPushButton::clicked, this, &TransientTab::waterTableRequested);
     connect(cmdTReport, &QPushButton::clicked, this, &TransientTab::reportRequested);
@@ -103,9 +103,9 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
           txtTSpacing, txtDStart, txtDEnd, txtStartTime, txtEndTime, txtIncTime})
         connect(box, &QLineEdit::returnPressed, this, [this] {
             if (optRange->isChecked())
-                cmdTRangeCalculate_Click();
+                calculateRange();
             else
-                cmdTCal_Click();
+                calculate();
         });
     describeInputs();
 }
@@ -249,7 +249,7 @@ void TransientTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRan
         Frame5->raise();
 }
 
-void TransientTab::cmdTCal_Click()
+void TransientTab::calculate()
 {
     const TransientMode mode = this->mode();
     try {
@@ -266,7 +266,7 @@ void TransientTab::cmdTCal_Click()
     }
 }
 
-void TransientTab::cmdTRangeCalculate_Click()
+void TransientTab::calculateRange()
 {
     const TransientRangeBoxes boxes{textOf(txtTImpDepth), textOf(txtDStart),    textOf(txtDEnd),
                                     textOf(txtTHydCon),   textOf(txtTDrainPor), textOf(txtStartTime),

@@ -53,8 +53,8 @@ class TransientTab : public QWidget {
     // What a mode option does when it receives the focus: which box is the output, and
     // whether the range frame covers the single design.
     void prepareMode(QLineEdit* output, QLineEdit* input, bool showRange);
-    void cmdTCal_Click();
-    void cmdTRangeCalculate_Click();
+    void calculate();
+    void calculateRange();
 
     quarnel::DesignSession& m_session;
 

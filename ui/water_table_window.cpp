@@ -1,8 +1,8 @@
 #include "ui/water_table_window.h"
 
 #include "render/water_table_pictures.h"
+#include "ui/widgets.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -61,8 +61,7 @@ WaterTableWindow::WaterTableWindow(QWidget* parent) : QWidget(parent, Qt::Window
     picWaterTable = new WaterTablePicture(*this);
     picWaterTable->setObjectName(QStringLiteral("picWaterTable"));
     picWaterTable->setAccessibleName(tr("Water table picture"));
-    cmdClose = new QPushButton(tr("Close"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = makeButton(QStringLiteral("cmdClose"), tr("Close"));
     cmdClose->setToolTip(tr("Close the water-table window (Escape)"));
 
     auto* layout = new QVBoxLayout(this);
@@ -71,6 +70,7 @@ WaterTableWindow::WaterTableWindow(QWidget* parent) : QWidget(parent, Qt::Window
     layout->addWidget(picWaterTable, 1);
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    closeOnEscape(this);
     resize(720, 500);
 }
 
@@ -139,15 +139,5 @@ void WaterTableWindow::present()
         }
         m_placed = true;
     }
-    raise();
-    activateWindow();
-}
-
-void WaterTableWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    bringToFront(this);
 }

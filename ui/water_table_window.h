@@ -32,16 +32,11 @@ class WaterTableWindow : public QWidget {
     const std::optional<quarnel::SteadyProfile>& steadyProfile() const { return m_profile; }
     const std::optional<quarnel::Drawdown>& drawdown() const { return m_drawdown; }
 
-    // Controls, by the names the program gives them.
+  private:
     QLabel* lblHeading = nullptr;
     QLabel* lblCaption = nullptr;
     WaterTablePicture* picWaterTable = nullptr;
     QPushButton* cmdClose = nullptr;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-  private:
     std::optional<quarnel::SteadyProfile> m_profile;
     std::optional<quarnel::Drawdown> m_drawdown;
     bool m_placed = false;

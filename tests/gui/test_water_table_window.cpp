@@ -112,7 +112,7 @@ class TestWaterTableWindow : public QObject {
         const auto& middle = curve[curve.size() / 2];
         QCOMPARE_EXACT(middle.x, double(w.Spacing) / 2);
         QVERIFY2(near(middle.y, 3.0), qPrintable(QString::number(middle.y, 'g', 12)));
-        QVERIFY(shown->lblHeading->text().contains("steady-state"));
+        QVERIFY(guitest::child<QLabel>(shown, "lblHeading")->text().contains("steady-state"));
     }
 
     void transientCurveFallsToTheFinalHeight_data()
@@ -145,7 +145,7 @@ class TestWaterTableWindow : public QObject {
         QVERIFY2(near(curve.front().y, 3.0), qPrintable(QString::number(curve.front().y, 'g', 12)));
         QCOMPARE_EXACT(curve.back().x, double(w.DrainTime));
         QVERIFY2(near(curve.back().y, 2.0), qPrintable(QString::number(curve.back().y, 'g', 12)));
-        QVERIFY(shown->lblCaption->text().contains(parabolic ? "1.16·m0 / A" : "2·de·m0"));
+        QVERIFY(guitest::child<QLabel>(shown, "lblCaption")->text().contains(parabolic ? "1.16·m0 / A" : "2·de·m0"));
     }
 
     void followsTheNextCalculationWhileOpen()
