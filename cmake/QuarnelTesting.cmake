@@ -1,19 +1,30 @@
-# quarnel_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
-# One test executable per subject. GUI tests run on the offscreen platform with a
-# private HOME and XDG folders, since Qt WebEngine writes caches there.
+# quarnel_add_test(<name> SOURCES <files...> [LIBS <targets...>] [GUI] [WINDOWS] [CLI])
+# One test executable per subject.
+#   GUI      a test that needs Qt GUI: the offscreen platform and a private HOME and XDG
+#            folders in its environment, since Qt WebEngine writes caches there
+#   WINDOWS  a window test: GUI, on the shared fixture of tests/gui/window_test.h
+#   CLI      a test that runs quarnel-cli, named to it by QUARNEL_CLI and built before it
 set(QUARNEL_TEST_DATA_DIR ${PROJECT_SOURCE_DIR}/tests/data)
 set(QUARNEL_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 file(MAKE_DIRECTORY ${QUARNEL_TEST_HOME}/config ${QUARNEL_TEST_HOME}/cache ${QUARNEL_TEST_HOME}/runtime)
 file(CHMOD ${QUARNEL_TEST_HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 function(quarnel_add_test name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;WINDOWS;CLI" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE
         QUARNEL_TEST_DATA_DIR="${QUARNEL_TEST_DATA_DIR}")
     add_test(NAME ${name} COMMAND ${name})
+    if(ARG_WINDOWS)
+        target_link_libraries(${name} PRIVATE quarnel_window_test)
+        set(ARG_GUI TRUE)
+    endif()
+    if(ARG_CLI)
+        target_compile_definitions(${name} PRIVATE QUARNEL_CLI="$<TARGET_FILE:quarnel-cli>")
+        add_dependencies(${name} quarnel-cli)
+    endif()
     if(ARG_GUI)
         set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT
             "QT_QPA_PLATFORM=offscreen;HOME=${QUARNEL_TEST_HOME};XDG_CONFIG_HOME=${QUARNEL_TEST_HOME}/config;XDG_CACHE_HOME=${QUARNEL_TEST_HOME}/cache;XDG_RUNTIME_DIR=${QUARNEL_TEST_HOME}/runtime")

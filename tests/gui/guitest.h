@@ -160,26 +160,4 @@ inline bool showActive(QWidget* window)
     return QTest::qWaitForWindowActive(window);
 }
 
-// Drops a test's window and guard; returns the text of any message box that no test
-// answered, for the test's cleanup to fail on.
-template <typename WindowPointer> QString finish(WindowPointer& window, UnexpectedModalGuard*& guard)
-{
-    delete window;
-    window = nullptr;
-    const QString unexpected = guard->takeSeen();
-    delete guard;
-    guard = nullptr;
-    return unexpected.isEmpty() ? QString() : QStringLiteral("unexpected message box: ") + unexpected;
-}
-
 } // namespace guitest
-
-// A test main for windows with Qt WebEngine panes.
-#define QUARNEL_GUI_TEST_MAIN(TestClass)                                                                     \
-    int main(int argc, char** argv)                                                                          \
-    {                                                                                                        \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                          \
-        QApplication app(argc, argv);                                                                        \
-        TestClass test;                                                                                      \
-        return QTest::qExec(&test, argc, argv);                                                              \
-    }

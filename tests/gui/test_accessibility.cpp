@@ -1,7 +1,7 @@
 // The windows through assistive technology and the keyboard alone: every box's
 // accessible name, names unique among what is visible, tooltips, the tab order, and
 // designs run with key presses only.
-#include "guitest.h"
+#include "gui/window_test.h"
 #include "ui/guide_window.h"
 #include "ui/main_window.h"
 #include "ui/widgets.h"
@@ -52,28 +52,13 @@ QStringList duplicateNames(QWidget* window)
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public guitest::WindowTest {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    guitest::UnexpectedModalGuard* guard = nullptr;
 
     QLineEdit* box(const char* name) { return child<QLineEdit>(window, name); }
     void showTab(int index) { child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(index); }
 
   private slots:
-    void init()
-    {
-        guard = new guitest::UnexpectedModalGuard;
-        window = new MainWindow;
-        QVERIFY(guitest::showActive(window));
-    }
-
-    void cleanup()
-    {
-        const QString unexpected = guitest::finish(window, guard);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
 
     void boxesAreNamedByTheirCaptions_data()
     {
@@ -294,5 +279,5 @@ class TestAccessibility : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestAccessibility)
+QUARNEL_WINDOW_TEST_MAIN(TestAccessibility)
 #include "test_accessibility.moc"

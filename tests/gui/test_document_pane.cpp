@@ -1,6 +1,6 @@
 // The document pane: how the program's Windows-style addresses resolve on this system,
 // and what a real browser pane shows for a document it finds and for one it does not.
-#include "guitest.h"
+#include "gui/window_test.h"
 #include "ui/document_pane.h"
 
 #include <QDir>
@@ -131,5 +131,5 @@ class TestDocumentPane : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestDocumentPane)
+QUARNEL_WINDOW_TEST_MAIN(TestDocumentPane)
 #include "test_document_pane.moc"

@@ -1,6 +1,6 @@
 // The guide window driven as a user drives it: its first state, every range through the
 // real combo list and crop options, the warning and what it leaves alone, and Exit.
-#include "gui/guitest.h"
+#include "gui/window_test.h"
 #include "ui/guide_window.h"
 
 #include <QAbstractItemView>
@@ -24,11 +24,10 @@ const QStringList Degrees = {"Good surface drainage", "Blind inlets", "Surface i
 
 } // namespace
 
-class TestGuideWindow : public QObject {
+class TestGuideWindow : public guitest::WindowTest {
     Q_OBJECT
 
     QPointer<GuideWindow> guide;
-    guitest::UnexpectedModalGuard* guard = nullptr;
 
     QComboBox* combo() { return child<QComboBox>(guide, "comDegDrain"); }
     QRadioButton* option(const char* name) { return child<QRadioButton>(guide, name); }
@@ -76,19 +75,12 @@ class TestGuideWindow : public QObject {
         QCOMPARE(answered.icon, QMessageBox::Warning);
     }
 
-  private slots:
-    void init()
-    {
-        guard = new guitest::UnexpectedModalGuard;
-        guide = new GuideWindow;
-        QVERIFY(guitest::showActive(guide));
-    }
+  protected:
+    QWidget* createWindow() override { return new GuideWindow; }
 
-    void cleanup()
-    {
-        const QString unexpected = guitest::finish(guide, guard);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
+    void prepare() override { guide = static_cast<GuideWindow*>(shownWindow()); }
+
+  private slots:
 
     void opensWithNoRangeShown()
     {
@@ -264,5 +256,5 @@ class TestGuideWindow : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestGuideWindow)
+QUARNEL_WINDOW_TEST_MAIN(TestGuideWindow)
 #include "test_guide_window.moc"

@@ -1,6 +1,6 @@
 // The main window driven as a user drives it: its start state, the mode options and
 // their focus rule, both steady modes, the transient tab, and a refused calculation.
-#include "guitest.h"
+#include "gui/window_test.h"
 #include "ui/document_pane.h"
 #include "ui/main_window.h"
 #include "ui/widgets.h"
@@ -28,11 +28,8 @@ bool hasWindowBackground(QLineEdit* box)
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public guitest::WindowTest {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    guitest::UnexpectedModalGuard* guard = nullptr;
 
     QLineEdit* box(const char* name) { return child<QLineEdit>(window, name); }
     OptionButton* option(const char* name) { return child<OptionButton>(window, name); }
@@ -46,18 +43,6 @@ class TestMainWindow : public QObject {
     void click(const char* button) { QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton); }
 
   private slots:
-    void init()
-    {
-        guard = new guitest::UnexpectedModalGuard;
-        window = new MainWindow;
-        QVERIFY(guitest::showActive(window));
-    }
-
-    void cleanup()
-    {
-        const QString unexpected = guitest::finish(window, guard);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
 
     void startsWithGeneralInformationOnTop()
     {
@@ -419,5 +404,5 @@ class TestMainWindow : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestMainWindow)
+QUARNEL_WINDOW_TEST_MAIN(TestMainWindow)
 #include "test_main_window.moc"

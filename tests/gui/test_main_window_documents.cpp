@@ -1,7 +1,7 @@
 // What the main window's document buttons do: the data-path input box, the shared
 // document viewer with its pages, the guide window's lifetime, and which windows keep
 // the program running.
-#include "gui/guitest.h"
+#include "gui/window_test.h"
 #include "ui/document_pane.h"
 #include "ui/document_viewer.h"
 #include "ui/guide_window.h"
@@ -56,11 +56,12 @@ struct InputBoxSeen {
 
 Q_DECLARE_METATYPE(InputAnswer)
 
-class TestMainWindowDocuments : public QObject {
+class TestMainWindowDocuments : public guitest::WindowTest {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    guitest::UnexpectedModalGuard* guard = nullptr;
+    // The secondary windows a test opened, watched as the main window is dropped.
+    QPointer<DocumentViewer> openViewer;
+    QPointer<GuideWindow> openGuide;
 
     // Brings the button's tab to the top first, as a user must.
     void click(const char* name)
@@ -117,27 +118,23 @@ class TestMainWindowDocuments : public QObject {
         emit combo->activated(row);
     }
 
-  private slots:
-    void init()
+  protected:
+    void dropping() override
     {
-        guard = new guitest::UnexpectedModalGuard;
-        window = new MainWindow;
-        QVERIFY(guitest::showActive(window));
+        openViewer = window->documentViewer();
+        openGuide = window->guideWindow();
     }
 
-    void cleanup()
+    void dropped() override
     {
-        QPointer<DocumentViewer> browser = window->documentViewer();
-        QPointer<GuideWindow> guide = window->guideWindow();
-        delete window;
         // The viewer and the guide go with the main window.
-        QVERIFY(browser.isNull());
-        QVERIFY(guide.isNull());
-        const QString unexpected = guard->takeSeen();
-        delete guard;
-        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message box: " + unexpected));
+        QVERIFY(openViewer.isNull());
+        QVERIFY(openGuide.isNull());
     }
 
+  private slots:
+
+    // Also: a page already shown stays until a button opens the next one from the new root.
     void theInputBoxReplacesTheDataPath_data()
     {
         QTest::addColumn<InputAnswer>("answer");
@@ -154,7 +151,6 @@ class TestMainWindowDocuments : public QObject {
         QTest::newRow("cancelled after typing") << InputAnswer{true, "/elsewhere", false} << start;
     }
 
-    // Also: a page already shown stays until a button opens the next one from the new root.
     void theInputBoxReplacesTheDataPath()
     {
         QFETCH(InputAnswer, answer);
@@ -399,5 +395,5 @@ class TestMainWindowDocuments : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestMainWindowDocuments)
+QUARNEL_WINDOW_TEST_MAIN(TestMainWindowDocuments)
 #include "test_main_window_documents.moc"

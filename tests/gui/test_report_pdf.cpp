@@ -2,7 +2,7 @@
 // pdftotext and rendered with pdftoppm: the soil title, the shown result, the tile length
 // and where the soil values came from; a cancelled dialog and a replaced file; a report
 // that cannot be written.
-#include "guitest.h"
+#include "gui/window_test.h"
 #include "render/report_pdf.h"
 #include "ui/main_window.h"
 #include "ui/results_window.h"
@@ -56,11 +56,9 @@ Tool runTool(const QString& name, const QStringList& args)
 
 } // namespace
 
-class TestReportPdf : public QObject {
+class TestReportPdf : public guitest::WindowTest {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    guitest::UnexpectedModalGuard* guard = nullptr;
     std::unique_ptr<QTemporaryDir> folder;
 
     QLineEdit* box(const char* name) { return child<QLineEdit>(window, name); }
@@ -131,21 +129,12 @@ class TestReportPdf : public QObject {
         QCOMPARE(window->seriesName(), name);
     }
 
-  private slots:
-    void init()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        guard = new guitest::UnexpectedModalGuard;
-        window = new MainWindow;
-        QVERIFY(guitest::showActive(window));
-    }
+  protected:
+    void prepare() override { folder = std::make_unique<QTemporaryDir>(); }
 
-    void cleanup()
-    {
-        const QString unexpected = guitest::finish(window, guard);
-        folder.reset();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
+    void dropped() override { folder.reset(); }
+
+  private slots:
 
     // Drummer chosen, then the start values typed over its depth and conductivity: the
     // worked example's 87 ft and 502.1 ft of drain per acre, under Drummer's title.
@@ -279,5 +268,5 @@ class TestReportPdf : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestReportPdf)
+QUARNEL_WINDOW_TEST_MAIN(TestReportPdf)
 #include "test_report_pdf.moc"

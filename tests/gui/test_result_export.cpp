@@ -1,7 +1,7 @@
 // The results window's exports through its real save dialog: the results file byte for
 // byte, the bitmap of the chart and the clipboard, the name proposed again, and files
 // that a cancelled dialog or a failed write must leave alone.
-#include "gui/guitest.h"
+#include "gui/window_test.h"
 #include "support/cases.h"
 #include "support/file_size_limit.h"
 #include "ui/main_window.h"
@@ -61,11 +61,9 @@ struct Proposed {
 
 } // namespace
 
-class TestResultExport : public QObject {
+class TestResultExport : public guitest::WindowTest {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    guitest::UnexpectedModalGuard* guard = nullptr;
     std::unique_ptr<QTemporaryDir> folder;
 
     ResultsWindow* sweep(bool transient = false)
@@ -135,23 +133,17 @@ class TestResultExport : public QObject {
         return proposed;
     }
 
-  private slots:
-    void init()
+  protected:
+    void prepare() override
     {
-        guard = new guitest::UnexpectedModalGuard;
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
-        window = new MainWindow;
-        QVERIFY(guitest::showActive(window));
         QVERIFY(sweep());
     }
 
-    void cleanup()
-    {
-        const QString unexpected = guitest::finish(window, guard);
-        folder.reset();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
+    void dropped() override { folder.reset(); }
+
+  private slots:
 
     void resultsFileIsTheGridUnderTheSoilTitle()
     {
@@ -313,5 +305,5 @@ class TestResultExport : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestResultExport)
+QUARNEL_WINDOW_TEST_MAIN(TestResultExport)
 #include "test_result_export.moc"

@@ -1,7 +1,7 @@
 // Taking results elsewhere and reading them without the mouse: copying grid cells as a
 // spreadsheet takes them, the context menu's Copy, the chart's hover text, the names
 // assistive technology reads, and Escape.
-#include "guitest.h"
+#include "gui/window_test.h"
 #include "ui/main_window.h"
 #include "ui/result_grid.h"
 #include "ui/results_window.h"
@@ -21,20 +21,14 @@
 
 using guitest::child;
 
-class TestResultsAccess : public QObject {
+class TestResultsAccess : public guitest::WindowTest {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
     ResultsWindow* output = nullptr;
-    guitest::UnexpectedModalGuard* guard = nullptr;
 
-  private slots:
-    void init()
+  protected:
+    void prepare() override
     {
-        guard = new guitest::UnexpectedModalGuard;
-        window = new MainWindow;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(0);
         guitest::clickOption(child<QRadioButton>(window, "optSRange"));
         QTest::mouseClick(child<QPushButton>(window, "cmdCalculateRange"), Qt::LeftButton);
@@ -43,11 +37,7 @@ class TestResultsAccess : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(output));
     }
 
-    void cleanup()
-    {
-        const QString unexpected = guitest::finish(window, guard);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
+  private slots:
 
     // The default steady sweep's first rows are " .25, 1.25,24" and " .25, 1.5,39".
     void copiesTwoRowsAsTabSeparatedLines()
@@ -117,5 +107,5 @@ class TestResultsAccess : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestResultsAccess)
+QUARNEL_WINDOW_TEST_MAIN(TestResultsAccess)
 #include "test_results_access.moc"

@@ -2,7 +2,7 @@
 // the grid, the counts, the chart, the boxes of the main window, "Continue", closing
 // and creating afresh, and a refused sweep.
 #include "drainage/transient.h"
-#include "gui/guitest.h"
+#include "gui/window_test.h"
 #include "results/design_session.h"
 #include "support/cases.h"
 #include "ui/main_window.h"
@@ -69,11 +69,8 @@ bool hasWindowBackground(QLineEdit* box)
 
 } // namespace
 
-class TestResultsWindow : public QObject {
+class TestResultsWindow : public guitest::WindowTest {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    guitest::UnexpectedModalGuard* guard = nullptr;
 
     QLineEdit* box(const char* name) { return child<QLineEdit>(window, name); }
 
@@ -97,18 +94,6 @@ class TestResultsWindow : public QObject {
     }
 
   private slots:
-    void init()
-    {
-        guard = new guitest::UnexpectedModalGuard;
-        window = new MainWindow;
-        QVERIFY(guitest::showActive(window));
-    }
-
-    void cleanup()
-    {
-        const QString unexpected = guitest::finish(window, guard);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
 
     void newWindowIsInItsDesignedState()
     {
@@ -325,5 +310,5 @@ class TestResultsWindow : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestResultsWindow)
+QUARNEL_WINDOW_TEST_MAIN(TestResultsWindow)
 #include "test_results_window.moc"

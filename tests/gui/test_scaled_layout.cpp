@@ -1,7 +1,7 @@
 // The windows at a 200 % scale factor (this test runs with QT_SCALE_FACTOR=2) and a large
 // system font: every caption has the room it needs, and each window fits a 1920 × 1080
 // screen. A picture of the main window is saved beside the test for a look by eye.
-#include "guitest.h"
+#include "gui/window_test.h"
 #include "results/design_session.h"
 #include "ui/guide_window.h"
 #include "ui/main_window.h"
@@ -125,5 +125,5 @@ class TestScaledLayout : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestScaledLayout)
+QUARNEL_WINDOW_TEST_MAIN(TestScaledLayout)
 #include "test_scaled_layout.moc"

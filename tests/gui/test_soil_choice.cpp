@@ -3,7 +3,7 @@
 // five soil boxes, and a design that then uses the soil's values.
 #include "drainage/steady.h"
 #include "drainage/transient.h"
-#include "guitest.h"
+#include "gui/window_test.h"
 #include "ui/document_pane.h"
 #include "ui/main_window.h"
 
@@ -48,11 +48,8 @@ void doubleClick(QTreeWidget* tree, QTreeWidgetItem* item)
 
 } // namespace
 
-class TestSoilChoice : public QObject {
+class TestSoilChoice : public guitest::WindowTest {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    guitest::UnexpectedModalGuard* guard = nullptr;
 
     QTreeWidget* tree(const char* name) { return child<QTreeWidget>(window, name); }
     QString text(const char* box) { return child<QLineEdit>(window, box)->text(); }
@@ -63,20 +60,15 @@ class TestSoilChoice : public QObject {
                 text("txtHydCon")};
     }
 
-  private slots:
-    void init()
+  protected:
+    QWidget* createWindow() override
     {
-        guard = new guitest::UnexpectedModalGuard;
-        window = new MainWindow;
-        window->resize(1100, 720);
-        QVERIFY(guitest::showActive(window));
+        auto* main = new MainWindow;
+        main->resize(1100, 720);
+        return main;
     }
 
-    void cleanup()
-    {
-        const QString unexpected = guitest::finish(window, guard);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
+  private slots:
 
     void treesHaveTheirShape_data()
     {
@@ -287,5 +279,5 @@ class TestSoilChoice : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestSoilChoice)
+QUARNEL_WINDOW_TEST_MAIN(TestSoilChoice)
 #include "test_soil_choice.moc"

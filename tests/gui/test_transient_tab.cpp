@@ -1,7 +1,7 @@
 // The Transient Drainage tab driven through the real window: both modes and both
 // shapes, the result box's state, one refusal per kind of limit, and the conductivity
 // that the steady and transient designs share.
-#include "guitest.h"
+#include "gui/window_test.h"
 #include "ui/main_window.h"
 
 #include <QLineEdit>
@@ -12,11 +12,8 @@
 
 using guitest::child;
 
-class TestTransientTab : public QObject {
+class TestTransientTab : public guitest::WindowTest {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    guitest::UnexpectedModalGuard* guard = nullptr;
 
     QLineEdit* box(const char* name) { return child<QLineEdit>(window, name); }
     void calculate() { QTest::mouseClick(child<QPushButton>(window, "cmdTCal"), Qt::LeftButton); }
@@ -27,20 +24,10 @@ class TestTransientTab : public QObject {
     void chooseTimeMode() { guitest::clickOption(child<QRadioButton>(window, "optTime")); }
     void chooseParabolic() { child<QRadioButton>(window, "optParabolic")->setChecked(true); }
 
-  private slots:
-    void init()
-    {
-        guard = new guitest::UnexpectedModalGuard;
-        window = new MainWindow;
-        QVERIFY(guitest::showActive(window));
-        child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(1);
-    }
+  protected:
+    void prepare() override { child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(1); }
 
-    void cleanup()
-    {
-        const QString unexpected = guitest::finish(window, guard);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
+  private slots:
 
     void spacingMode_data()
     {
@@ -164,5 +151,5 @@ class TestTransientTab : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestTransientTab)
+QUARNEL_WINDOW_TEST_MAIN(TestTransientTab)
 #include "test_transient_tab.moc"

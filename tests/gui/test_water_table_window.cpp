@@ -1,7 +1,7 @@
 // The water-table window driven from the main window: the curve of each kind of
 // calculation between its end points, one shared window that follows the next successful
 // calculation, a message when there is nothing to show, and Escape closing it.
-#include "guitest.h"
+#include "gui/window_test.h"
 #include "support/cases.h"
 #include "ui/main_window.h"
 #include "ui/water_table_window.h"
@@ -28,11 +28,8 @@ bool near(double actual, double expected)
 
 } // namespace
 
-class TestWaterTableWindow : public QObject {
+class TestWaterTableWindow : public guitest::WindowTest {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    guitest::UnexpectedModalGuard* guard = nullptr;
 
     QLineEdit* box(const char* name) { return child<QLineEdit>(window, name); }
     void click(const char* button) { QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton); }
@@ -52,18 +49,6 @@ class TestWaterTableWindow : public QObject {
     }
 
   private slots:
-    void init()
-    {
-        guard = new guitest::UnexpectedModalGuard;
-        window = new MainWindow;
-        QVERIFY(guitest::showActive(window));
-    }
-
-    void cleanup()
-    {
-        const QString unexpected = guitest::finish(window, guard);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
 
     void saysSoWhenNothingWasCalculated_data()
     {
@@ -145,7 +130,9 @@ class TestWaterTableWindow : public QObject {
         QVERIFY2(near(curve.front().y, 3.0), qPrintable(QString::number(curve.front().y, 'g', 12)));
         QCOMPARE_EXACT(curve.back().x, double(w.DrainTime));
         QVERIFY2(near(curve.back().y, 2.0), qPrintable(QString::number(curve.back().y, 'g', 12)));
-        QVERIFY(guitest::child<QLabel>(shown, "lblCaption")->text().contains(parabolic ? "1.16·m0 / A" : "2·de·m0"));
+        QVERIFY(guitest::child<QLabel>(shown, "lblCaption")
+                    ->text()
+                    .contains(parabolic ? "1.16·m0 / A" : "2·de·m0"));
     }
 
     void followsTheNextCalculationWhileOpen()
@@ -198,5 +185,5 @@ class TestWaterTableWindow : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestWaterTableWindow)
+QUARNEL_WINDOW_TEST_MAIN(TestWaterTableWindow)
 #include "test_water_table_window.moc"

@@ -1,11 +1,11 @@
 // Every input the calculations must refuse, through the real windows: a message box
 // with the cause, no result box changed, the results window left as it was, and the
 // window working for the next valid input.
-#include "ui/main_window.h"
-#include "gui/guitest.h"
-#include "ui/results_window.h"
-#include "ui/result_grid.h"
+#include "gui/window_test.h"
 #include "support/limits.h"
+#include "ui/main_window.h"
+#include "ui/result_grid.h"
+#include "ui/results_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,11 +18,8 @@ using testsupport::Limit;
 
 Q_DECLARE_METATYPE(Limit)
 
-class TestLimitsGui : public QObject {
+class TestLimitsGui : public guitest::WindowTest {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    guitest::UnexpectedModalGuard* guard = nullptr;
 
     QLineEdit* box(const QString& name) { return child<QLineEdit>(window, qPrintable(name)); }
 
@@ -72,19 +69,6 @@ class TestLimitsGui : public QObject {
     }
 
   private slots:
-    void init()
-    {
-        guard = new guitest::UnexpectedModalGuard;
-        window = new MainWindow;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-
-    void cleanup()
-    {
-        const QString unexpected = guitest::finish(window, guard);
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    }
 
     void everyLimitIsRefusedWithItsCause_data()
     {
@@ -130,5 +114,5 @@ class TestLimitsGui : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestLimitsGui)
+QUARNEL_WINDOW_TEST_MAIN(TestLimitsGui)
 #include "test_limits_gui.moc"

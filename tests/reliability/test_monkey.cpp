@@ -2,11 +2,11 @@
 // every button and option of the main window, the results window and the guide, every
 // dialog answered. Nothing may crash or hang, and no box the program writes may hold
 // anything but a number.
-#include "ui/main_window.h"
-#include "gui/guitest.h"
+#include "gui/window_test.h"
 #include "ui/guide_window.h"
-#include "ui/results_window.h"
+#include "ui/main_window.h"
 #include "ui/result_grid.h"
+#include "ui/results_window.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -262,5 +262,5 @@ class TestMonkey : public QObject {
     }
 };
 
-QUARNEL_GUI_TEST_MAIN(TestMonkey)
+QUARNEL_WINDOW_TEST_MAIN(TestMonkey)
 #include "test_monkey.moc"
