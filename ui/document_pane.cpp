@@ -1,46 +1,21 @@
 #include "ui/document_pane.h"
+#include "common/document_path.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#include <string>
+
 namespace {
 
-// The path with its components matched to existing entries ignoring case; empty when
-// none fits. Two folders may differ only in case ("Soil Series", "soil series"), so every
-// matching entry is tried, the exact spelling first.
-QString findIgnoringCase(const QString& base, const QStringList& parts, int index)
-{
-    if (index == parts.size())
-        return base;
-    const QString& part = parts[index];
-    QDir dir(base);
-    QStringList candidates;
-    if (QFileInfo::exists(dir.filePath(part)))
-        candidates << part;
-    if (part != QLatin1String(".") && part != QLatin1String("..")) {
-        const QStringList entries =
-            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString& entry : entries)
-            if (entry != part && entry.compare(part, Qt::CaseInsensitive) == 0)
-                candidates << entry;
-    }
-    for (const QString& candidate : candidates) {
-        const QString found = findIgnoringCase(dir.filePath(candidate), parts, index + 1);
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
-}
-
+// The local file a path names, its folder and file names matched ignoring case; empty
+// when there is none.
 QString findIgnoringCase(const QString& path)
 {
-    if (QFileInfo(path).isFile())
-        return path;
-    const bool absolute = path.startsWith('/');
-    return findIgnoringCase(absolute ? QStringLiteral("/") : QDir::currentPath(),
-                            path.split('/', Qt::SkipEmptyParts), 0);
+    const std::string found = quarnel::findFileIgnoringCase(QFile::encodeName(path).toStdString());
+    return found.empty() ? QString() : QFile::decodeName(QByteArray::fromStdString(found));
 }
 
 QString notFoundPage(const QString& message, const QString& address)
@@ -68,7 +43,7 @@ ResolvedAddress resolveDocumentAddress(const QString& address)
     if (asUrl.isValid() && scheme == QLatin1String("file"))
         path = asUrl.toLocalFile();
     const QString local = findIgnoringCase(path);
-    if (local.isEmpty() || !QFileInfo(local).isFile())
+    if (local.isEmpty())
         return {};
     return {QUrl::fromLocalFile(QFileInfo(local).absoluteFilePath()), true};
 }

@@ -16,7 +16,8 @@ struct ResolvedAddress {
 
 // Backslashes become slashes; http and https load as web addresses; a local path that
 // does not exist as written is looked up again ignoring the case of each folder and
-// file name, since a document set copied from a case-insensitive disk mixes cases.
+// file name (quarnel::findFileIgnoringCase), since a document set copied from a
+// case-insensitive disk mixes cases.
 ResolvedAddress resolveDocumentAddress(const QString& address);
 
 class DocumentPane : public QWidget {
