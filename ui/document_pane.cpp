@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include <string>
@@ -17,6 +20,27 @@ QString findIgnoringCase(const QString& path)
     const std::string found = quarnel::findFileIgnoringCase(QFile::encodeName(path).toStdString());
     return found.empty() ? QString() : QFile::decodeName(QByteArray::fromStdString(found));
 }
+
+// A page asks for its stylesheet, pictures and linked pages with the case written in it;
+// in a document set whose names differ in case, those are found as the page itself was.
+class CaseInsensitiveLocalFiles : public QWebEngineUrlRequestInterceptor {
+  public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl requested = info.requestUrl();
+        if (!requested.isLocalFile())
+            return;
+        const QString path = requested.toLocalFile();
+        const QString found = findIgnoringCase(path);
+        if (found.isEmpty() || found == path)
+            return;
+        QUrl redirected = QUrl::fromLocalFile(found);
+        redirected.setQuery(requested.query(QUrl::FullyEncoded), QUrl::StrictMode);
+        info.redirect(redirected);
+    }
+};
 
 QString notFoundPage(const QString& message, const QString& address)
 {
@@ -53,6 +77,8 @@ DocumentPane::DocumentPane(const QString& objectName, QWidget* parent)
       m_notFoundMessage(tr("This document is not in the document set:"))
 {
     setObjectName(objectName);
+    // A child of the page, so that it outlives the page's last request.
+    m_view->page()->setUrlRequestInterceptor(new CaseInsensitiveLocalFiles(m_view->page()));
     m_view->setObjectName(objectName + QStringLiteral("View"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -26,7 +26,8 @@ class DocumentPane : public QWidget {
     explicit DocumentPane(const QString& objectName, QWidget* parent = nullptr);
 
     // Starts to load the document and returns at once; an address that leads nowhere
-    // shows a short page naming it. Nothing is reported back.
+    // shows a short page naming it. Nothing is reported back. The stylesheets, pictures
+    // and linked pages a local document asks for are found ignoring case as it was.
     void Navigate(const QString& address);
 
     QString address() const { return m_address; } // as last given to Navigate
