@@ -1,47 +1,46 @@
 #include "ui/document_pane.h"
+#include "common/document_path.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+
+#include <string>
 
 namespace {
 
-// The path with its components matched to existing entries ignoring case; empty when
-// none fits. Two folders may differ only in case ("Soil Series", "soil series"), so every
-// matching entry is tried, the exact spelling first.
-QString findIgnoringCase(const QString& base, const QStringList& parts, int index)
-{
-    if (index == parts.size())
-        return base;
-    const QString& part = parts[index];
-    QDir dir(base);
-    QStringList candidates;
-    if (QFileInfo::exists(dir.filePath(part)))
-        candidates << part;
-    if (part != QLatin1String(".") && part != QLatin1String("..")) {
-        const QStringList entries =
-            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString& entry : entries)
-            if (entry != part && entry.compare(part, Qt::CaseInsensitive) == 0)
-                candidates << entry;
-    }
-    for (const QString& candidate : candidates) {
-        const QString found = findIgnoringCase(dir.filePath(candidate), parts, index + 1);
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
-}
-
+// The local file a path names, its folder and file names matched ignoring case; empty
+// when there is none.
 QString findIgnoringCase(const QString& path)
 {
-    if (QFileInfo(path).isFile())
-        return path;
-    const bool absolute = path.startsWith('/');
-    return findIgnoringCase(absolute ? QStringLiteral("/") : QDir::currentPath(),
-                            path.split('/', Qt::SkipEmptyParts), 0);
+    const std::string found = quarnel::findFileIgnoringCase(QFile::encodeName(path).toStdString());
+    return found.empty() ? QString() : QFile::decodeName(QByteArray::fromStdString(found));
 }
+
+// A page asks for its stylesheet, pictures and linked pages with the case written in it;
+// in a document set whose names differ in case, those are found as the page itself was.
+class CaseInsensitiveLocalFiles : public QWebEngineUrlRequestInterceptor {
+  public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl requested = info.requestUrl();
+        if (!requested.isLocalFile())
+            return;
+        const QString path = requested.toLocalFile();
+        const QString found = findIgnoringCase(path);
+        if (found.isEmpty() || found == path)
+            return;
+        QUrl redirected = QUrl::fromLocalFile(found);
+        redirected.setQuery(requested.query(QUrl::FullyEncoded), QUrl::StrictMode);
+        info.redirect(redirected);
+    }
+};
 
 QString notFoundPage(const QString& message, const QString& address)
 {
@@ -68,7 +67,7 @@ ResolvedAddress resolveDocumentAddress(const QString& address)
     if (asUrl.isValid() && scheme == QLatin1String("file"))
         path = asUrl.toLocalFile();
     const QString local = findIgnoringCase(path);
-    if (local.isEmpty() || !QFileInfo(local).isFile())
+    if (local.isEmpty())
         return {};
     return {QUrl::fromLocalFile(QFileInfo(local).absoluteFilePath()), true};
 }
@@ -78,6 +77,8 @@ DocumentPane::DocumentPane(const QString& objectName, QWidget* parent)
       m_notFoundMessage(tr("This document is not in the document set:"))
 {
     setObjectName(objectName);
+    // A child of the page, so that it outlives the page's last request.
+    m_view->page()->setUrlRequestInterceptor(new CaseInsensitiveLocalFiles(m_view->page()));
     m_view->setObjectName(objectName + QStringLiteral("View"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

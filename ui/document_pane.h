@@ -16,7 +16,8 @@ struct ResolvedAddress {
 
 // Backslashes become slashes; http and https load as web addresses; a local path that
 // does not exist as written is looked up again ignoring the case of each folder and
-// file name, since a document set copied from a case-insensitive disk mixes cases.
+// file name (quarnel::findFileIgnoringCase), since a document set copied from a
+// case-insensitive disk mixes cases.
 ResolvedAddress resolveDocumentAddress(const QString& address);
 
 class DocumentPane : public QWidget {
@@ -25,7 +26,8 @@ class DocumentPane : public QWidget {
     explicit DocumentPane(const QString& objectName, QWidget* parent = nullptr);
 
     // Starts to load the document and returns at once; an address that leads nowhere
-    // shows a short page naming it. Nothing is reported back.
+    // shows a short page naming it. Nothing is reported back. The stylesheets, pictures
+    // and linked pages a local document asks for are found ignoring case as it was.
     void Navigate(const QString& address);
 
     QString address() const { return m_address; } // as last given to Navigate

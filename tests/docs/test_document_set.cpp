@@ -2,12 +2,10 @@
 // (but the maps, which are not bundled) and every start and help page resolves through the
 // panes' own lookup; the generated pages show the catalogue's values and the spacings the
 // window computes for each soil; and no page needs anything outside the set.
-#include "ui/document_viewer.h"
-#include "ui/document_pane.h"
-#include "common/calculation_error.h"
-#include "drainage/start_values.h"
 #include "soils/catalogue.h"
 #include "soils/selection.h"
+#include "ui/document_pane.h"
+#include "ui/document_viewer.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -60,40 +58,54 @@ QString readFile(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-// What the window shows after choosing the soil and clicking Calculate with the start
-// design, or the message it gives instead.
-struct Designed {
-    QString steady;
-    QString transient;
+// The spacings the window shows after choosing a soil and clicking Calculate with the
+// start design (drains at 4 ft; steady: water table 1 ft deep midway, 0.375 in/day;
+// transient: from 1 ft to 2 ft deep in 1 day, elliptic), for each set of soil values in
+// the catalogue. Worked out from the design equations apart from the program; Drummer
+// (3.152 ft/day over a layer at 4.986876 ft) gives 77 and 47.
+struct StartDesign {
+    float impDepth;
+    float hydCon;
+    float drainPor;
+    const char* steady;
+    const char* transient;
 };
 
-Designed startDesign(const SoilSelection& soil)
+constexpr StartDesign StartDesigns[] = {
+    {4.986876f, 0.1019685f, 0.052f, "13", "10"},  // Clarence and 5 more
+    {4.986876f, 0.1236221f, 0.0473f, "15", "11"}, // Swygert
+    {4.986876f, 0.3866142f, 0.055f, "26", "19"},  // Creal and 8 more
+    {4.986876f, 0.7476378f, 0.0473f, "37", "29"}, // Banlic and 14 more
+    {4.986876f, 0.864567f, 0.063f, "40", "27"},   // Selma
+    {4.986876f, 1.091339f, 0.09109f, "45", "25"}, // Hartsburg and 4 more
+    {4.986876f, 1.228346f, 0.105f, "48", "24"},   // Andres and 47 more
+    {4.986876f, 1.444488f, 0.0472f, "52", "40"},  // Harpster and 1 more
+    {4.986876f, 1.570866f, 0.076f, "54", "33"},   // Canisteo and 25 more
+    {4.986876f, 2.018504f, 0.125f, "61", "29"},   // Blake and 2 more
+    {4.986876f, 3.152f, 0.076f, "77", "47"},      // Drummer
+    {4.986876f, 4.727165f, 0.04f, "94", "79"},    // Birds and 2 more
+    {4.986876f, 6.096063f, 0.1206f, "107", "52"}, // Belknap and 9 more
+    {5.085302f, 0.5409449f, 0.0263f, "32", "33"}, // Bowdre and 10 more
+    {5.085302f, 1.14252f, 0.0453f, "47", "37"},   // Aholt and 8 more
+    {5.347769f, 1.784646f, 0.03473f, "61", "56"}, // Calamine and 10 more
+    {5.347769f, 2.368898f, 0.0591f, "71", "49"},  // Atterberry and 2 more
+    {5.413386f, 2.38189f, 0.03663f, "71", "63"},  // Milford
+    {5.577428f, 0.02952756f, 0.0484f, "7", "5"},  // Booker and 8 more
+    {6.003937f, 0.892126f, 0.065f, "46", "30"},   // Ashkum
+    {6.003937f, 1.211024f, 0.127f, "54", "25"},   // Ambraw and 11 more
+    {6.56168f, 4.086614f, 0.153f, "108", "45"},   // Algansee and 6 more
+    {6.56168f, 8.346457f, 0.0811f, "156", "93"},  // Adrian muck and 7 more
+    {6.692914f, 0.3228346f, 0.051f, "28", "20"},  // Brooklyn and 29 more
+};
+
+const StartDesign* startDesignFor(std::size_t soil)
 {
-    Designed designed;
-    SteadyBoxes steady = steadyStartValues();
-    steady.impDepth = soil.boxes.steadyImpDepth;
-    steady.hydCon = soil.boxes.steadyHydCon;
-    try {
-        WorkingVariables w;
-        designed.steady =
-            QString::fromStdString(steadyCalculate(w, SteadyMode::Spacing, steady).text).trimmed();
-    } catch (const CalculationError& error) {
-        designed.steady = QString::fromUtf8(error.what());
-    }
-    TransientBoxes transient = transientStartValues();
-    transient.impDepth = soil.boxes.transientImpDepth;
-    transient.hydCon = soil.boxes.transientHydCon;
-    transient.drainPor = soil.boxes.transientDrainPor;
-    try {
-        WorkingVariables w;
-        designed.transient =
-            QString::fromStdString(
-                transientCalculate(w, TransientMode::Spacing, WaterTableShape::Elliptic, transient).text)
-                .trimmed();
-    } catch (const CalculationError& error) {
-        designed.transient = QString::fromUtf8(error.what());
-    }
-    return designed;
+    for (const StartDesign& design : StartDesigns)
+        if (design.impDepth == catalogue().SoilImpDepth[soil] &&
+            design.hydCon == catalogue().SoilHydCon[soil] &&
+            design.drainPor == catalogue().SoilDrainPor[soil])
+            return &design;
+    return nullptr;
 }
 
 QString withoutTags(QString html)
@@ -243,9 +255,10 @@ class TestDocumentSet : public QObject {
             QVERIFY2(same("hydcon", catalogue().SoilHydCon[at]), qPrintable(value("hydcon")));
             QVERIFY2(same("drainpor", catalogue().SoilDrainPor[at]), qPrintable(value("drainpor")));
             QVERIFY2(same("impdepth", catalogue().SoilImpDepth[at]), qPrintable(value("impdepth")));
-            const Designed designed = startDesign(chosen(index));
-            QCOMPARE(value("steady"), designed.steady);
-            QCOMPARE(value("transient"), designed.transient);
+            const StartDesign* design = startDesignFor(at);
+            QVERIFY2(design, qPrintable(name + ": its soil values have no start design worked out"));
+            QCOMPARE(value("steady"), QString(design->steady));
+            QCOMPARE(value("transient"), QString(design->transient));
         }
         std::set<QString> shownNumbers;
         for (const auto& [number, values] : blocks)

@@ -49,6 +49,14 @@ class TestDocumentPane : public QObject {
         writeFile(root.filePath("Soil Series/Adrian.gif"), "GIF89a");
         writeFile(root.filePath("soil series/ADRIAN.html"), "<html><body>Adrian</body></html>");
         writeFile(root.filePath("temp/2B2.htm"), "<html><body>2B2</body></html>");
+        // Thirty levels of x beside a link X to it: every spelling leads on.
+        QString folder = root.filePath("variants");
+        for (int level = 0; level < 30; ++level) {
+            QVERIFY(QDir(folder).mkpath("x"));
+            QVERIFY(QFile::link("x", folder + "/X"));
+            folder += "/x";
+        }
+        writeFile(folder + "/PAGE.HTM", "<html><body>deep</body></html>");
     }
 
     void resolvesAddresses_data()
@@ -73,6 +81,12 @@ class TestDocumentPane : public QObject {
                                         << "";
         QTest::newRow("a folder is not a document") << "\\temp"
                                                     << "";
+        const QString variants = QStringLiteral("\\variants") + QStringLiteral("\\X").repeated(30);
+        QTest::newRow("case variants all the way down")
+            << variants + "\\page.htm"
+            << "variants" + QStringLiteral("/X").repeated(30) + "/PAGE.HTM";
+        QTest::newRow("case variants and no such page") << variants + "\\missing.htm"
+                                                        << "";
         QTest::newRow("web address") << "http://example.org/a/b.htm"
                                      << "http://example.org/a/b.htm";
         QTest::newRow("secure web address") << "HTTPS://example.org/x"
