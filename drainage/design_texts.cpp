@@ -42,19 +42,24 @@ std::string resultText(double value, int digits)
     const std::string text = general(value, digits);
     const double size = std::fabs(value);
     if (size >= 1 && size < LongestWhole && text.find('e') != std::string::npos)
-        return fixed(value, 0);
+        return groupedText(value, 0);
     return text;
 }
 
-std::string moneyText(double value)
+std::string groupedText(double value, int decimals)
 {
     if (!(std::fabs(value) < LongestWhole))
         return general(value, 3);
-    std::string text = fixed(value, 2);
+    std::string text = fixed(value, decimals);
     const std::size_t start = text.front() == '-' ? 1 : 0;
-    for (std::size_t point = text.find('.'); point > start + 3; point -= 3)
+    std::size_t point = text.find('.');
+    if (point == std::string::npos)
+        point = text.size();
+    for (; point > start + 3; point -= 3)
         text.insert(point - 3, ",");
-    return text == "-0.00" ? "0.00" : text;
+    if (text.front() == '-' && text.find_first_not_of("-0.,") == std::string::npos)
+        text.erase(0, 1);
+    return text;
 }
 
 } // namespace quarnel

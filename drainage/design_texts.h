@@ -7,9 +7,13 @@
 namespace quarnel {
 
 std::string inputText(double value);
-// `digits` significant digits, whole numbers from 10^digits up: "377", "0.0522", "5808".
+// `digits` significant digits, whole numbers from 10^digits up: "377", "0.0522", "5,808".
 std::string resultText(double value, int digits = 3);
-// Two decimals with thousands separators: "12,345.67".
-std::string moneyText(double value);
+// A fixed number of decimals with thousands separators: "21,780", "12,345.67".
+std::string groupedText(double value, int decimals);
+inline std::string moneyText(double value)
+{
+    return groupedText(value, 2);
+}
 
 } // namespace quarnel

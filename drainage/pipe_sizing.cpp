@@ -162,6 +162,8 @@ PipeInputs readPipeBoxes(const PipeBoxes& boxes)
         const double spacing = readBoxDouble(boxes.spacing, "Drain spacing (ft)");
         requirePositive(spacing, "drain spacing", " ft", "a spacing");
         inputs.area = length * spacing / SquareFeetPerAcre;
+        inputs.lateralLength = length;
+        inputs.spacing = spacing;
         if (!std::isfinite(inputs.area))
             throw CalculationError("The lateral length of " + inputText(length) + " ft at a spacing of " +
                                    inputText(spacing) + " ft drains an area too large to calculate with.");

@@ -37,9 +37,11 @@ struct PipeBoxes {
 
 // The pipe inputs as numbers, checked.
 struct PipeInputs {
-    double dCoeff = 0; // in/day
-    double area = 0;   // acres, from the lengths where they were given
-    double grade = 0;  // percent
+    double dCoeff = 0;                   // in/day
+    double area = 0;                     // acres
+    std::optional<double> lateralLength; // ft, with the spacing, where the area came from them
+    std::optional<double> spacing;       // ft
+    double grade = 0;                    // percent
     PipeMaterial material = PipeMaterial::Corrugated;
     std::optional<double> roughness;
     std::optional<double> size; // in
