@@ -1,13 +1,14 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
-#include "common/atomic_file.h"
 #include "cli/json.h"
+#include "cli/pipe_commands.h"
+#include "common/atomic_file.h"
 #include "common/calculation_error.h"
 #include "common/install_paths.h"
 #include "common/numbers.h"
-#include "drainage/start_values.h"
 #include "drainage/coefficient_guide.h"
+#include "drainage/start_values.h"
 #include "results/report_content.h"
 #include "results/results_file.h"
 #include "results/sweep_result.h"
@@ -369,6 +370,10 @@ Output runCommand(const std::string& command, const std::vector<std::string>& ar
         return soil(args);
     if (command == "guide")
         return guide(args);
+    if (command == "pipe")
+        return pipeCommand(args);
+    if (command == "cost")
+        return costCommand(args);
     throw UsageError("unknown command \"" + command + "\"");
 }
 
@@ -385,6 +390,8 @@ std::string generalHelp()
            "  soils      the soil catalogue\n"
            "  soil       one soil's values and document addresses\n"
            "  guide      recommended drainage coefficients\n"
+           "  pipe       the drain pipe size that carries a design flow\n"
+           "  cost       feet of laterals and the cost of the system, per acre and per year\n"
            "\n"
            "Every value is read as a box of the window reads it (\"4ft\" reads 4, an empty text 0); a\n"
            "value not given takes the window's start value. --soil NAME fills in a catalogue soil's\n"
@@ -395,6 +402,10 @@ std::string generalHelp()
 
 std::string commandHelp(const std::string& command)
 {
+    if (command == "pipe")
+        return pipeHelp();
+    if (command == "cost")
+        return costHelp();
     const auto found = helpTexts().find(command);
     return found == helpTexts().end() ? std::string() : found->second;
 }
