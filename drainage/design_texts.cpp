@@ -1,5 +1,6 @@
 #include "drainage/design_texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -50,16 +51,21 @@ std::string groupedText(double value, int decimals)
 {
     if (!(std::fabs(value) < LongestWhole))
         return general(value, 3);
-    std::string text = fixed(value, decimals);
-    const std::size_t start = text.front() == '-' ? 1 : 0;
-    std::size_t point = text.find('.');
-    if (point == std::string::npos)
-        point = text.size();
-    for (; point > start + 3; point -= 3)
-        text.insert(point - 3, ",");
-    if (text.front() == '-' && text.find_first_not_of("-0.,") == std::string::npos)
-        text.erase(0, 1);
-    return text;
+    std::string digits = fixed(value, decimals);
+    const bool negative = digits.front() == '-';
+    if (negative)
+        digits.erase(0, 1);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    std::string text;
+    for (std::size_t i = 0; i < point; ++i) {
+        if (i > 0 && (point - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    text.append(digits, point, std::string::npos);
+    // A negative amount that rounds to zero is shown as zero.
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    return negative && !zero ? "-" + text : text;
 }
 
 } // namespace quarnel
