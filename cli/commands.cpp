@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/json.h"
+#include "cli/pipe_commands.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
 #include "common/install_paths.h"
@@ -371,6 +372,10 @@ Output runCommand(const std::string& command, const std::vector<std::string>& ar
         return soil(args);
     if (command == "guide")
         return guide(args);
+    if (command == "pipe")
+        return pipeCommand(args);
+    if (command == "cost")
+        return costCommand(args);
     throw UsageError("unknown command \"" + command + "\"");
 }
 
@@ -387,6 +392,8 @@ std::string generalHelp()
            "  soils      the soil catalogue\n"
            "  soil       one soil's values and document addresses\n"
            "  guide      recommended drainage coefficients\n"
+           "  pipe       the drain pipe size that carries a design flow\n"
+           "  cost       feet of laterals and the cost of the system, per acre and per year\n"
            "\n"
            "Every value is read as a box of the window reads it (\"4ft\" reads 4, an empty text 0); a\n"
            "value not given takes the window's start value. --soil NAME fills in a catalogue soil's\n"
@@ -397,6 +404,10 @@ std::string generalHelp()
 
 std::string commandHelp(const std::string& command)
 {
+    if (command == "pipe")
+        return pipeHelp();
+    if (command == "cost")
+        return costHelp();
     const auto found = helpTexts().find(command);
     return found == helpTexts().end() ? std::string() : found->second;
 }

@@ -45,7 +45,19 @@ std::string shortestText(float value)
     return std::string(buffer, result.ptr);
 }
 
+std::string shortestText(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string jsonNumber(float value)
+{
+    return shortestText(value);
+}
+
+std::string jsonNumber(double value)
 {
     return shortestText(value);
 }
@@ -61,6 +73,11 @@ JsonObject& JsonObject::add(std::string_view key, std::string_view text)
 }
 
 JsonObject& JsonObject::add(std::string_view key, float value)
+{
+    return addRaw(key, jsonNumber(value));
+}
+
+JsonObject& JsonObject::add(std::string_view key, double value)
 {
     return addRaw(key, jsonNumber(value));
 }

@@ -1,5 +1,5 @@
-// A small JSON writer for quarnel-cli: one object or array per run, floats written as
-// the shortest decimal that reads back to the same single-precision value.
+// A small JSON writer for quarnel-cli: one object or array per run, floats and doubles written
+// as the shortest decimal that reads back to the same value in their own precision.
 #pragma once
 
 #include <cstdint>
@@ -11,16 +11,19 @@ namespace quarnel::cli {
 
 std::string jsonString(std::string_view text);
 std::string jsonNumber(float value);
+std::string jsonNumber(double value);
 std::string jsonNumber(std::int64_t value);
 
 // The shortest decimal of a float, as in a case table ("86.75808", "1e+39").
 std::string shortestText(float value);
+std::string shortestText(double value);
 
 class JsonObject {
   public:
     JsonObject& add(std::string_view key, std::string_view text);
     JsonObject& add(std::string_view key, const char* text) { return add(key, std::string_view(text)); }
     JsonObject& add(std::string_view key, float value);
+    JsonObject& add(std::string_view key, double value);
     JsonObject& add(std::string_view key, int value);
     JsonObject& addRaw(std::string_view key, std::string_view json);
     std::string text() const;

@@ -1,0 +1,179 @@
+#include "cli/pipe_commands.h"
+
+#include "cli/arguments.h"
+#include "cli/json.h"
+#include "results/pipe_report.h"
+
+#include <optional>
+
+namespace quarnel::cli {
+
+namespace {
+
+void noPositional(const Arguments& arguments)
+{
+    if (!arguments.positional().empty())
+        throw UsageError("unexpected argument \"" + arguments.positional().front() + "\"");
+}
+
+std::string required(const Arguments& arguments, const std::string& command, const std::string& option)
+{
+    const auto value = arguments.value(option);
+    if (!value)
+        throw UsageError(command + " needs " + option);
+    return *value;
+}
+
+void together(const Arguments& arguments, const char* first, const char* second)
+{
+    if (arguments.value(first).has_value() != arguments.value(second).has_value())
+        throw UsageError(std::string("give ") + first + " and " + second + " together");
+}
+
+PipeMaterial materialOption(const Arguments& arguments)
+{
+    const std::string name = arguments.valueOr("--material", "corrugated");
+    if (name == "corrugated")
+        return PipeMaterial::Corrugated;
+    if (name == "smooth")
+        return PipeMaterial::Smooth;
+    if (name == "tile")
+        return PipeMaterial::Tile;
+    throw UsageError("the material is corrugated, smooth or tile, not \"" + name + "\"");
+}
+
+std::string jsonBool(bool value)
+{
+    return value ? "true" : "false";
+}
+
+std::string jsonOptional(const std::optional<double>& value)
+{
+    return value ? jsonNumber(*value) : std::string("null");
+}
+
+} // namespace
+
+Output pipeCommand(const std::vector<std::string>& args)
+{
+    const Arguments arguments(
+        args, {"--dc", "--area", "--length", "--spacing", "--grade", "--material", "--n", "--size"},
+        {"--sediment", "--json"});
+    noPositional(arguments);
+    PipeBoxes boxes;
+    boxes.dCoeff = required(arguments, "pipe", "--dc");
+    const bool byArea = arguments.value("--area").has_value();
+    const bool byLength = arguments.value("--length") || arguments.value("--spacing");
+    if (byArea == byLength)
+        throw UsageError("give either --area or --length and --spacing");
+    if (byArea) {
+        boxes.area = *arguments.value("--area");
+    } else {
+        boxes.areaFromLength = true;
+        boxes.lateralLength = required(arguments, "pipe", "--length");
+        boxes.spacing = required(arguments, "pipe", "--spacing");
+    }
+    boxes.grade = required(arguments, "pipe", "--grade");
+    boxes.material = materialOption(arguments);
+    boxes.roughness = arguments.value("--n");
+    boxes.size = arguments.value("--size");
+    boxes.sediment = arguments.flag("--sediment");
+    const PipeInputs inputs = readPipeBoxes(boxes);
+    const PipeDesign design{inputs, sizePipe(inputs)};
+    if (!arguments.flag("--json"))
+        return {pipeLine(design) + "\n", {}};
+    const PipeSizing& s = design.sizing;
+    JsonObject json;
+    json.add("flow", s.flow)
+        .add("gpm", s.gpm)
+        .add("diameter", s.diameter)
+        .add("size", s.size)
+        .add("n", s.n)
+        .add("capacity", s.capacity)
+        .add("velocity", s.velocity)
+        .add("minVelocity", s.minVelocity)
+        .addRaw("velocityOk", jsonBool(s.velocityOk))
+        .addRaw("carries", jsonBool(s.carries))
+        .add("maxArea", s.maxArea);
+    return {json.text() + "\n", {}};
+}
+
+Output costCommand(const std::vector<std::string>& args)
+{
+    const Arguments arguments(args,
+                              {"--spacing", "--area", "--lateral-cost", "--main-length", "--main-cost",
+                               "--other-cost", "--interest", "--years", "--return"},
+                              {"--json"});
+    noPositional(arguments);
+    together(arguments, "--main-length", "--main-cost");
+    together(arguments, "--interest", "--years");
+    CostBoxes boxes;
+    boxes.spacing = required(arguments, "cost", "--spacing");
+    boxes.area = required(arguments, "cost", "--area");
+    boxes.lateralCost = required(arguments, "cost", "--lateral-cost");
+    boxes.mainLength = arguments.value("--main-length");
+    boxes.mainCost = arguments.value("--main-cost");
+    boxes.otherCost = arguments.value("--other-cost");
+    boxes.interest = arguments.value("--interest");
+    boxes.years = arguments.value("--years");
+    boxes.returnPerAcre = arguments.value("--return");
+    const CostInputs inputs = readCostBoxes(boxes);
+    const CostDesign design{inputs, drainageCost(inputs)};
+    if (!arguments.flag("--json"))
+        return {costLine(design) + "\n", {}};
+    const CostResult& r = design.result;
+    JsonObject json;
+    json.add("lateralLengthPerAcre", r.lateralLengthPerAcre)
+        .add("lateralLength", r.lateralLength)
+        .add("cost", r.cost)
+        .add("costPerAcre", r.costPerAcre)
+        .addRaw("crf", jsonOptional(r.crf))
+        .addRaw("annualCostPerAcre", jsonOptional(r.annualCostPerAcre))
+        .addRaw("simplePayback", jsonOptional(r.simplePayback));
+    return {json.text() + "\n", {}};
+}
+
+std::string pipeHelp()
+{
+    return "usage: quarnel-cli pipe --dc T (--area T | --length T --spacing T) --grade T\n"
+           "                        [--material corrugated|smooth|tile] [--n T] [--size T] [--sediment]\n"
+           "                        [--json]\n"
+           "\n"
+           "The drain pipe for a design flow, by Manning's equation for a pipe flowing full: the\n"
+           "smallest standard size (3, 4, 5, 6, 8, 10, 12, 15, 18, 24, 30 or 36 in) that carries it.\n"
+           "  --dc T        drainage coefficient (in/day)\n"
+           "  --area T      area draining to the pipe (acres)\n"
+           "  --length T    lateral length (ft), with --spacing: the area is length × spacing / 43,560\n"
+           "  --spacing T   drain spacing (ft)\n"
+           "  --grade T     grade of the pipe (%)\n"
+           "  --material M  corrugated plastic (n 0.015 up to 8 in, 0.017 for 10 and 12 in, 0.020 above),\n"
+           "                smooth-wall plastic (0.011) or clay or concrete tile (0.013); corrugated\n"
+           "                unless given\n"
+           "  --n T         Manning's n for every size, in place of the material's\n"
+           "  --size T      check this standard size (in) instead of choosing one\n"
+           "  --sediment    fine sand or silt can enter the drains: the minimum full-flow velocity is\n"
+           "                1.4 ft/s instead of 0.5 ft/s (a slower pipe is a warning, not a refusal)\n"
+           "  --json        print flow (ft³/s), gpm, diameter (required, in), size (in), n, capacity\n"
+           "                (ft³/s), velocity (ft/s), minVelocity, velocityOk, carries and maxArea (acres)\n";
+}
+
+std::string costHelp()
+{
+    return "usage: quarnel-cli cost --spacing T --area T --lateral-cost T [--main-length T --main-cost T]\n"
+           "                        [--other-cost T] [--interest T --years T] [--return T] [--json]\n"
+           "\n"
+           "Feet of laterals (43,560 / spacing per acre) and the cost of the system: in all, per acre,\n"
+           "per acre a year with the capital recovery factor, and the simple payback.\n"
+           "  --spacing T       drain spacing (ft)\n"
+           "  --area T          area of the field (acres)\n"
+           "  --lateral-cost T  price of the laterals per ft, installed\n"
+           "  --main-length T   length of the main (ft), with --main-cost, its price per ft installed\n"
+           "  --other-cost T    other costs per acre\n"
+           "  --interest T      interest rate (% a year; 0 spreads the cost evenly), with --years,\n"
+           "                    the life of the system (1 year or more)\n"
+           "  --return T        return per acre a year: gives the simple payback (years)\n"
+           "  --json            print lateralLengthPerAcre, lateralLength, cost, costPerAcre, crf,\n"
+           "                    annualCostPerAcre and simplePayback (null where not asked for)\n";
+}
+
+} // namespace quarnel::cli

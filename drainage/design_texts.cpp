@@ -1,0 +1,71 @@
+#include "drainage/design_texts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace quarnel {
+
+namespace {
+
+std::string general(double value, int precision)
+{
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    return std::string(buffer, result.ptr);
+}
+
+std::string fixed(double value, int decimals)
+{
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+// Beyond this a whole number would be a long run of digits that mean nothing.
+constexpr double LongestWhole = 1e15;
+
+} // namespace
+
+std::string inputText(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string resultText(double value, int digits)
+{
+    if (value == 0)
+        return "0";
+    const std::string text = general(value, digits);
+    const double size = std::fabs(value);
+    if (size >= 1 && size < LongestWhole && text.find('e') != std::string::npos)
+        return groupedText(value, 0);
+    return text;
+}
+
+std::string groupedText(double value, int decimals)
+{
+    if (!(std::fabs(value) < LongestWhole))
+        return general(value, 3);
+    std::string digits = fixed(value, decimals);
+    const bool negative = digits.front() == '-';
+    if (negative)
+        digits.erase(0, 1);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    std::string text;
+    for (std::size_t i = 0; i < point; ++i) {
+        if (i > 0 && (point - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    text.append(digits, point, std::string::npos);
+    // A negative amount that rounds to zero is shown as zero.
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    return negative && !zero ? "-" + text : text;
+}
+
+} // namespace quarnel

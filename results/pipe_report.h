@@ -1,0 +1,33 @@
+// What the pipe sizing and the cost give in words: one line each for the command line and the
+// window, and the report's "Drain pipes and cost" section.
+#pragma once
+
+#include "drainage/drainage_cost.h"
+#include "drainage/pipe_sizing.h"
+#include "results/report_content.h"
+
+#include <optional>
+#include <string>
+
+namespace quarnel {
+
+struct PipeDesign {
+    PipeInputs inputs;
+    PipeSizing sizing;
+};
+
+struct CostDesign {
+    CostInputs inputs;
+    CostResult result;
+};
+
+// "12 in corrugated plastic pipe carries 0.84 ft³/s (377 gpm) on a 0.1 % grade: ...", with a
+// warning at its end when the pipe runs slower than the minimum velocity.
+std::string pipeLine(const PipeDesign& design);
+// "21,780 ft of laterals (544.5 ft per acre) cost $25,222.00, $630.55 per acre ...".
+std::string costLine(const CostDesign& design);
+
+// The section "Drain pipes and cost": the inputs and results of whichever of the two was calculated.
+ReportSection pipeCostSection(const std::optional<PipeDesign>& pipe, const std::optional<CostDesign>& cost);
+
+} // namespace quarnel
