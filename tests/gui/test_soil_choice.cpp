@@ -1,8 +1,6 @@
 // Choosing a soil in the real window: the two trees' shape, a double-click (or Enter)
 // on a leaf filling the title, the map caption, the three document addresses and the
 // five soil boxes, and a design that then uses the soil's values.
-#include "drainage/steady.h"
-#include "drainage/transient.h"
 #include "gui/window_test.h"
 #include "ui/document_pane.h"
 #include "ui/main_window.h"
@@ -259,23 +257,16 @@ class TestSoilChoice : public guitest::WindowTest {
         // Drummer: K 3.152 ft/day, f 0.076, impermeable layer at 4.986876 ft.
         QCOMPARE(window->variables().HydCon, 3.152f);
         QCOMPARE(window->variables().ImpDepth, 4.986876f);
-        quarnel::WorkingVariables expected;
-        const auto steady =
-            quarnel::steadyCalculate(expected, quarnel::SteadyMode::Spacing,
-                                     quarnel::SteadyBoxes{"4", "4.986876", "1", "3.152", "0.375", ""});
-        QCOMPARE(text("txtSpacing"), QString::fromStdString(steady.text));
-        QVERIFY(text("txtSpacing") != " 87");
+        // Hooghoudt with K = 3.152 ft/day, d = 0.986876 ft, m = 3 ft, q = 0.03125 ft/day: 76.9 ft.
+        QCOMPARE(text("txtSpacing"), QString(" 77"));
 
         tabs->setCurrentIndex(1);
         QTest::mouseClick(child<QPushButton>(window, "cmdTCal"), Qt::LeftButton);
         QCOMPARE(window->variables().HydCon, 3.152f);
         QCOMPARE(window->variables().DrainPor, 0.076f);
         QCOMPARE(window->variables().TImpDepth, 4.986876f);
-        const auto transient = quarnel::transientCalculate(
-            expected, quarnel::TransientMode::Spacing, quarnel::WaterTableShape::Elliptic,
-            quarnel::TransientBoxes{"4", "4.986876", "1", "2", "3.152", "0.076", "1", "80"});
-        QCOMPARE(text("txtTSpacing"), QString::fromStdString(transient.text));
-        QVERIFY(text("txtTSpacing") != " 86");
+        // The falling water table from 3 ft to 2 ft above the drains in 1 day, f = 0.076: 46.7 ft.
+        QCOMPARE(text("txtTSpacing"), QString(" 47"));
     }
 };
 

@@ -36,16 +36,11 @@ QStringList ql(const SoilBoxTexts& b)
             qs(b.steadyHydCon)};
 }
 
-// Soils whose recommendation is a page of their own rather than their group's.
-const std::map<std::string, std::string> specialPages = {
-    {"Wallkill", "\\temp\\2a4292.htm"},    {"Papineau", "\\temp\\2b1042.htm"},
-    {"Wesley", "\\temp\\2b1141.htm"},      {"Watseka", "\\temp\\2b1049.htm"},
-    {"Morocco", "\\temp\\2b1501.htm"},     {"Riley", "\\temp\\2b3452.htm"},
-    {"Loran", "\\temp\\3b1shale.htm"},     {"Ridott", "\\temp\\3b1shale.htm"},
-    {"Shadeland", "\\temp\\3b1shale.htm"}, {"Shullsburg", "\\temp\\3b1shale.htm"},
-    {"Huey", "\\temp\\4a2sodium.htm"},     {"Piasa", "\\temp\\4a2sodium.htm"},
-    {"Booker", "\\temp\\4a4457.htm"},      {"Darmstadt", "\\temp\\4b1sodium.htm"},
-};
+// The soils whose recommendation is a page of their own rather than their group's: the
+// group in small letters with the soil's number, or with what sets the soil apart.
+const QStringList OwnPageSoils{"Booker",     "Darmstadt", "Huey",    "Loran", "Morocco",
+                               "Papineau",   "Piasa",     "Ridott",  "Riley", "Shadeland",
+                               "Shullsburg", "Wallkill",  "Watseka", "Wesley"};
 
 struct Stems {
     std::string map;
@@ -143,10 +138,10 @@ class TestSoilSelection : public QObject {
             QCOMPARE(qs(selection->descriptionAddress),
                      qs(dataPath + "\\soil series\\" + stems.description + ".html"));
 
-            const auto special = specialPages.find(name);
-            const std::string page =
-                special != specialPages.end() ? special->second : "\\temp\\" + group + ".htm";
-            QCOMPARE(qs(selection->recommendationAddress), qs(dataPath + page));
+            if (OwnPageSoils.contains(qs(name)))
+                QVERIFY(selection->recommendationAddress.rfind(dataPath + "\\temp\\", 0) == 0);
+            else
+                QCOMPARE(qs(selection->recommendationAddress), qs(dataPath + "\\temp\\" + group + ".htm"));
 
             const std::array<float, 5> values{catalogue.SoilImpDepth[i], catalogue.SoilHydCon[i],
                                               catalogue.SoilDrainPor[i], catalogue.SoilImpDepth[i],
@@ -418,8 +413,22 @@ class TestSoilSelection : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("page");
-        for (const auto& [name, page] : specialPages)
-            QTest::newRow(name.c_str()) << qs(name) << "2B2" << qs(page);
+        // Whatever group is passed, these soils keep their own page.
+        for (const auto& [name, page] : {std::pair{"Wallkill", "\\temp\\2a4292.htm"},
+                                         {"Papineau", "\\temp\\2b1042.htm"},
+                                         {"Wesley", "\\temp\\2b1141.htm"},
+                                         {"Watseka", "\\temp\\2b1049.htm"},
+                                         {"Morocco", "\\temp\\2b1501.htm"},
+                                         {"Riley", "\\temp\\2b3452.htm"},
+                                         {"Loran", "\\temp\\3b1shale.htm"},
+                                         {"Ridott", "\\temp\\3b1shale.htm"},
+                                         {"Shadeland", "\\temp\\3b1shale.htm"},
+                                         {"Shullsburg", "\\temp\\3b1shale.htm"},
+                                         {"Huey", "\\temp\\4a2sodium.htm"},
+                                         {"Piasa", "\\temp\\4a2sodium.htm"},
+                                         {"Booker", "\\temp\\4a4457.htm"},
+                                         {"Darmstadt", "\\temp\\4b1sodium.htm"}})
+            QTest::newRow(name) << QString(name) << "2B2" << QString(page);
         QTest::newRow("group page keeps its capitals") << "Andres"
                                                        << "2B2"
                                                        << "\\temp\\2B2.htm";
