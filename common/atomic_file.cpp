@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/random.h>
@@ -52,6 +53,8 @@ std::string followLinks(const std::string& path, int& error)
             return current;
         }
         target.resize(std::size_t(length));
+        if (target.empty())
+            return current;
         current = target.front() == '/' ? target : folderOf(current) + target;
     }
 }
@@ -62,7 +65,8 @@ struct Target {
     std::string given;
     std::string file;
     bool exists = false;
-    bool inPlace = false; // an existing file that is not a regular file
+    bool inPlace = false;  // written where it is, not replaced
+    bool truncate = false; // a regular file written in place
     struct stat status {};
 };
 
@@ -72,14 +76,30 @@ Target locate(const std::string& path)
         throw FileError("no file name given", "no file name given");
     Target target;
     target.given = path;
+    // What the system reaches through the name: a device or pipe is written through the name
+    // itself, which also holds for links such as /dev/stdout to a pipe whose text names no file.
+    struct stat reached {};
+    const bool reachable = stat(path.c_str(), &reached) == 0;
+    if (reachable && !S_ISREG(reached.st_mode)) {
+        target.file = path;
+        target.exists = target.inPlace = true;
+        target.status = reached;
+        return target;
+    }
     int error = 0;
     target.file = followLinks(path, error);
     if (error)
         fail(path, error);
     target.exists = stat(target.file.c_str(), &target.status) == 0;
-    target.inPlace = target.exists && !S_ISREG(target.status.st_mode);
-    if (target.inPlace)
+    if (reachable && (!target.exists || target.status.st_dev != reached.st_dev ||
+                      target.status.st_ino != reached.st_ino)) {
+        // A link whose text is no name of the file (/proc/self/fd/1 for a deleted file): there is
+        // no folder to put a temporary in, so the file is written in place, as a shell would.
+        target.file = path;
+        target.exists = target.inPlace = target.truncate = true;
+        target.status = reached;
         return target;
+    }
     if (target.file.back() == '/')
         fail(path, target.exists ? EISDIR : ENOENT);
     // The rename would replace a file that its mode protects from writing, as no shell would.
@@ -110,12 +130,12 @@ void writeInPlace(const Target& target, std::string_view contents)
 {
     int fd = -1;
     do
-        fd = open(target.file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        fd = open(target.file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (target.truncate ? O_TRUNC : 0));
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         fail(target.given, errno);
     struct stat opened {};
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+    if (!target.truncate && fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
         // Replaced by a regular file since it was looked at: writing from its start would
         // leave the old file's tail.
         close(fd);

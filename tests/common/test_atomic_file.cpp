@@ -345,6 +345,31 @@ class TestAtomicFile : public QObject {
         QVERIFY(S_ISCHR(statusOf("/dev/full").st_mode));
     }
 
+    // /dev/stdout and /proc/self/fd/N are links whose text names a pipe or a deleted file, not
+    // a file in a folder: what they lead to is written in place.
+    void aDescriptorLinkIsWrittenInPlace()
+    {
+        int ends[2];
+        QCOMPARE(pipe(ends), 0);
+        writeFileAtomically("/proc/self/fd/" + std::to_string(ends[1]), "to the pipe");
+        close(ends[1]);
+        char buffer[64] = {};
+        QCOMPARE(read(ends[0], buffer, sizeof buffer), ssize_t(11));
+        close(ends[0]);
+        QCOMPARE(std::string(buffer), std::string("to the pipe"));
+
+        writePlain(path("deleted"), "an old and longer text");
+        const int fd = open(path("deleted").c_str(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(unlink(path("deleted").c_str()), 0);
+        writeFileAtomically("/proc/self/fd/" + std::to_string(fd), "new");
+        std::string read(64, '\0');
+        read.resize(std::size_t(pread(fd, read.data(), read.size(), 0)));
+        close(fd);
+        QCOMPARE(read, std::string("new"));
+        QCOMPARE(namesIn(folder), QList<QByteArray>());
+    }
+
     void namesThatCannotBeWrittenSayWhy_data()
     {
         QTest::addColumn<QString>("name");
