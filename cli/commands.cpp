@@ -1,13 +1,13 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
-#include "common/atomic_file.h"
 #include "cli/json.h"
+#include "common/atomic_file.h"
 #include "common/calculation_error.h"
 #include "common/install_paths.h"
 #include "common/numbers.h"
-#include "drainage/start_values.h"
 #include "drainage/coefficient_guide.h"
+#include "drainage/start_values.h"
 #include "results/report_content.h"
 #include "results/results_file.h"
 #include "results/sweep_result.h"
@@ -34,6 +34,43 @@ const SoilCatalogue& catalogue()
     }();
     return loaded;
 }
+
+// The options a command takes with a value, and its flags.
+struct OptionSets {
+    std::set<std::string> values;
+    std::set<std::string> flags;
+};
+
+const OptionSets& steadyOptions()
+{
+    static const OptionSets options{
+        {"--soil", "--drain-depth", "--imp-depth", "--mid-depth", "--k", "--dc", "--spacing", "--report"},
+        {"--json"}};
+    return options;
+}
+
+const OptionSets& transientOptions()
+{
+    static const OptionSets options{{"--soil", "--drain-depth", "--imp-depth", "--initial-depth",
+                                     "--final-depth", "--k", "--porosity", "--time", "--spacing", "--report"},
+                                    {"--json", "--parabolic"}};
+    return options;
+}
+
+OptionSets sweepOptions(bool steadyKind)
+{
+    OptionSets options{{"--soil", "--imp-depth", "--k", "--from", "--to", "--step", "-o", "--report"}, {}};
+    if (steadyKind) {
+        options.values.insert("--mid-depth");
+    } else {
+        options.values.insert({"--initial-depth", "--final-depth", "--porosity"});
+        options.flags.insert("--parabolic");
+    }
+    return options;
+}
+
+const OptionSets soilOptions{{"--data-path"}, {"--json"}};
+const OptionSets soilsOptions{{}, {"--json"}};
 
 std::string defaultRoot()
 {
@@ -98,25 +135,23 @@ ReportSoil soilOfReport(const std::optional<SoilSelection>& soil)
                 : reportSoil(catalogue(), 0, std::string(NoSoilTitle));
 }
 
-// The document the window's "Save Report..." writes for the same design.
-void writeReport(const std::string& file, const ReportContent& report)
+// The document the window's "Save Report..." writes for the same design, as the file `file`.
+std::pair<std::string, std::string> reportFile(const std::string& file, const ReportContent& report)
 {
 #ifdef QUARNEL_CLI_REPORTS
-    const std::string failure = saveReportPdfWithoutApplication(report, file);
-    if (!failure.empty())
-        throw FileError(failure, failure);
+    std::optional<std::string> document = reportPdfWithoutApplication(report);
+    if (!document)
+        throw FileError("the report \"" + file + "\" could not be drawn", "the report could not be drawn");
+    return {file, std::move(*document)};
 #else
-    (void)file;
     (void)report;
+    return {file, {}};
 #endif
 }
 
 Output steady(const std::vector<std::string>& args)
 {
-    const Arguments arguments(
-        args,
-        {"--soil", "--drain-depth", "--imp-depth", "--mid-depth", "--k", "--dc", "--spacing", "--report"},
-        {"--json"});
+    const Arguments arguments(args, steadyOptions().values, steadyOptions().flags);
     noPositional(arguments);
     const std::string mode = chooseOne(arguments, "--dc", "--spacing");
     const auto report = reportOption(arguments);
@@ -132,26 +167,28 @@ Output steady(const std::vector<std::string>& args)
     const bool spacingMode = mode == "--dc";
     const SteadyMode steadyMode = spacingMode ? SteadyMode::Spacing : SteadyMode::DrainageCoefficient;
     const SteadyResult result = steadyCalculate(w, steadyMode, boxes);
+    Output output;
     if (report)
-        writeReport(*report, steadyReport(soilOfReport(soil), SteadyDesign{boxes, steadyMode, result, w},
-                                          currentReportStamp()));
-    if (!arguments.flag("--json"))
-        return {result.text + "\n", {}};
+        output.files.push_back(
+            reportFile(*report, steadyReport(soilOfReport(soil), SteadyDesign{boxes, steadyMode, result, w},
+                                             currentReportStamp())));
+    if (!arguments.flag("--json")) {
+        output.text = result.text + "\n";
+        return output;
+    }
     JsonObject json;
     json.add("shown", result.text);
     if (spacingMode)
         json.add("spacing", w.Spacing).add("eqDepth", w.EqDepth).add("steps", result.steps);
     else
         json.add("dcoeff", w.DCoeff).add("eqDepth", w.EqDepth);
-    return {json.text() + "\n", {}};
+    output.text = json.text() + "\n";
+    return output;
 }
 
 Output transient(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args,
-                              {"--soil", "--drain-depth", "--imp-depth", "--initial-depth", "--final-depth",
-                               "--k", "--porosity", "--time", "--spacing", "--report"},
-                              {"--json", "--parabolic"});
+    const Arguments arguments(args, transientOptions().values, transientOptions().flags);
     noPositional(arguments);
     const std::string mode = chooseOne(arguments, "--time", "--spacing");
     const auto report = reportOption(arguments);
@@ -171,19 +208,24 @@ Output transient(const std::vector<std::string>& args)
     const bool spacingMode = mode == "--time";
     const TransientMode transientMode = spacingMode ? TransientMode::Spacing : TransientMode::Time;
     const TransientResult result = transientCalculate(w, transientMode, shape, boxes);
+    Output output;
     if (report)
-        writeReport(*report, transientReport(soilOfReport(soil),
-                                             TransientDesign{boxes, transientMode, shape, result, w},
-                                             currentReportStamp()));
-    if (!arguments.flag("--json"))
-        return {result.text + "\n", {}};
+        output.files.push_back(
+            reportFile(*report, transientReport(soilOfReport(soil),
+                                                TransientDesign{boxes, transientMode, shape, result, w},
+                                                currentReportStamp())));
+    if (!arguments.flag("--json")) {
+        output.text = result.text + "\n";
+        return output;
+    }
     JsonObject json;
     json.add("shown", result.text);
     if (spacingMode)
         json.add("spacing", w.Spacing).add("eqDepth", w.EqDepth).add("steps", result.steps);
     else
         json.add("time", w.DrainTime).add("eqDepth", w.EqDepth);
-    return {json.text() + "\n", {}};
+    output.text = json.text() + "\n";
+    return output;
 }
 
 // A CSV field: quoted when it holds a comma or a quote.
@@ -199,7 +241,7 @@ std::string csvField(const std::string& text)
 
 Output soils(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args, {}, {"--json"});
+    const Arguments arguments(args, soilsOptions.values, soilsOptions.flags);
     noPositional(arguments);
     const SoilCatalogue& c = catalogue();
     if (arguments.flag("--json")) {
@@ -225,7 +267,7 @@ Output soils(const std::vector<std::string>& args)
 
 Output soil(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args, {"--data-path"}, {"--json"});
+    const Arguments arguments(args, soilOptions.values, soilOptions.flags);
     if (arguments.positional().size() != 1)
         throw UsageError("give one soil name, e.g. quarnel-cli soil Drummer");
     const std::string& name = arguments.positional().front();
@@ -372,6 +414,25 @@ Output runCommand(const std::string& command, const std::vector<std::string>& ar
     throw UsageError("unknown command \"" + command + "\"");
 }
 
+bool asksForHelp(const std::string& command, const std::vector<std::string>& args)
+{
+    if (command == "steady")
+        return Arguments::asksForHelp(args, steadyOptions().values);
+    if (command == "transient")
+        return Arguments::asksForHelp(args, transientOptions().values);
+    if (command == "sweep") {
+        if (!args.empty() && (args.front() == "steady" || args.front() == "transient"))
+            return Arguments::asksForHelp(std::vector<std::string>(args.begin() + 1, args.end()),
+                                          sweepOptions(args.front() == "steady").values);
+        std::set<std::string> either = sweepOptions(true).values;
+        either.merge(sweepOptions(false).values);
+        return Arguments::asksForHelp(args, either);
+    }
+    if (command == "soil")
+        return Arguments::asksForHelp(args, soilOptions.values);
+    return Arguments::asksForHelp(args, {});
+}
+
 std::string generalHelp()
 {
     return "usage: quarnel-cli COMMAND [OPTIONS]\n"
@@ -413,18 +474,15 @@ Output sweepCommand(const std::vector<std::string>& args)
         throw UsageError("say which sweep: sweep steady or sweep transient");
     const bool steadyKind = args.front() == "steady";
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    std::set<std::string> options{"--soil", "--imp-depth", "--k", "--from",
-                                  "--to",   "--step",      "-o",  "--report"};
-    std::set<std::string> flags;
-    if (steadyKind) {
-        options.insert("--mid-depth");
-    } else {
-        options.insert({"--initial-depth", "--final-depth", "--porosity"});
-        flags.insert("--parabolic");
-    }
-    const Arguments arguments(rest, options, flags);
+    const OptionSets options = sweepOptions(steadyKind);
+    const Arguments arguments(rest, options.values, options.flags);
     noPositional(arguments);
     const auto report = reportOption(arguments);
+    const auto file = arguments.value("-o");
+    if (file && file->empty())
+        throw UsageError("-o needs a file name");
+    if (file && report && sameFile(*file, *report))
+        throw UsageError("-o and --report name the same file (\"" + *file + "\" and \"" + *report + "\")");
     const auto soil = soilOption(arguments);
     const std::string title = soil ? soil->title : std::string(NoSoilTitle);
     WorkingVariables w;
@@ -457,15 +515,19 @@ Output sweepCommand(const std::vector<std::string>& args)
                                 arguments.valueOr("--step", range.step)};
         sweep = transientSweep(w, design.shape, design.transientBoxes);
     }
-    const auto file = arguments.value("-o");
-    if (file && file->empty())
-        throw UsageError("-o needs a file name");
+    Output output;
+    std::string results = resultsFileBytes(title, sweep.grid);
+    if (file)
+        output.files.emplace_back(*file, std::move(results));
+    else
+        output.text = std::move(results);
     if (report) {
         design.points = sweep.points;
         design.curves = sweep.curves;
-        writeReport(*report, sweepReport(soilOfReport(soil), design, sweep.grid, currentReportStamp()));
+        output.files.push_back(
+            reportFile(*report, sweepReport(soilOfReport(soil), design, sweep.grid, currentReportStamp())));
     }
-    return {resultsFileBytes(title, sweep.grid), file.value_or("")};
+    return output;
 }
 
 } // namespace
