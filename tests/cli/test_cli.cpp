@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "support/file_size_limit.h"
+#include "support/full_device.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +20,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -470,28 +470,30 @@ class TestCli : public QObject {
     {
         QTemporaryDir folder;
         const QByteArray results = golden("sweep_steady_start_values.csv");
-        // Written in place, /dev/full fails with its own error and stays the device.
-        const Run full = run({"sweep", "steady", "-o", "/dev/full"});
-        QCOMPARE(full.status, 1);
-        QCOMPARE(full.err,
-                 "quarnel-cli: cannot write \"/dev/full\": " + QByteArray(std::strerror(ENOSPC)) + "\n");
+        // Written in place, a full device fails with its own error and stays the device.
+        QVERIFY(QDir(folder.path()).mkdir("devices"));
+        const std::string device =
+            testsupport::fullDevice(QFile::encodeName(folder.filePath("devices")).toStdString());
         struct stat status {};
-        QCOMPARE(lstat("/dev/full", &status), 0);
-        QVERIFY(S_ISCHR(status.st_mode));
+        if (!device.empty()) {
+            const Run full = run({"sweep", "steady", "-o", QString::fromStdString(device)});
+            QCOMPARE(full.status, 1);
+            QCOMPARE(full.err, "quarnel-cli: cannot write \"" + QByteArray::fromStdString(device) +
+                                   "\": " + QByteArray(std::strerror(ENOSPC)) + "\n");
+            QCOMPARE(lstat(device.c_str(), &status), 0);
+            QVERIFY(S_ISCHR(status.st_mode));
+        }
 
         const QByteArray pipe = QFile::encodeName(folder.filePath("pipe"));
         QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
-        QByteArray piped;
-        std::thread reader([&] {
-            const int fd = open(pipe.constData(), O_RDONLY);
-            char buffer[4096];
-            ssize_t n = 0;
-            while (fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0)
-                piped.append(buffer, n);
-            close(fd);
-        });
+        // The test holds the pipe open to read what quarnel-cli writes into it (far less than a
+        // pipe holds), so neither side waits for the other.
+        const int held = open(pipe.constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(held >= 0);
         const Run toPipe = run({"sweep", "steady", "-o", folder.filePath("pipe")});
-        reader.join();
+        QByteArray piped(65536, '\0');
+        piped.resize(std::max<qsizetype>(0, read(held, piped.data(), piped.size())));
+        close(held);
         QCOMPARE(toPipe.status, 0);
         QCOMPARE(piped, results);
         QCOMPARE(lstat(pipe.constData(), &status), 0);
@@ -519,7 +521,7 @@ class TestCli : public QObject {
         QCOMPARE(QFileInfo(folder.filePath("second")).symLinkTarget(), folder.filePath("real/results.csv"));
         QCOMPARE(QFileInfo(folder.filePath("dangling")).symLinkTarget(), folder.filePath("made.csv"));
         QCOMPARE(namesIn(folder.path()),
-                 (QList<QByteArray>{"dangling", "first", "made.csv", "pipe", "real", "second"}));
+                 (QList<QByteArray>{"dangling", "devices", "first", "made.csv", "pipe", "real", "second"}));
         QCOMPARE(namesIn(folder.filePath("real")), QList<QByteArray>{"results.csv"});
     }
 

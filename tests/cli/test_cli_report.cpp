@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "support/file_size_limit.h"
+#include "support/full_device.h"
 
 #include <cerrno>
 #include <cstring>
@@ -257,8 +258,8 @@ class TestCliReport : public QObject {
         // The results file (1.7 kB) fits, the report does not: its temporary is written first.
         QTest::newRow("the report too large for the disk") << "sweep.pdf"
                                                            << "sweep.csv" << 4000 << "sweep.pdf";
-        QTest::newRow("the report on a full device") << "/dev/full"
-                                                     << "sweep.csv" << 0 << "/dev/full";
+        QTest::newRow("the report on a full device") << "device"
+                                                     << "sweep.csv" << 0 << "device";
     }
     void aSweepWritesBothOutputsOrNeither()
     {
@@ -271,9 +272,14 @@ class TestCliReport : public QObject {
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("last week");
         }
-        const auto inFolder = [this](const QString& name) {
-            return name.startsWith('/') ? name : path(name);
-        };
+        QString device;
+        if (report == "device") {
+            QVERIFY(QDir(folder->path()).mkdir("devices"));
+            device = QString::fromStdString(testsupport::fullDevice(path("devices").toStdString()));
+            if (device.isEmpty())
+                QSKIP("no device that a broken save could not harm");
+        }
+        const auto inFolder = [&](const QString& name) { return name == "device" ? device : path(name); };
         const Run result =
             run({"sweep", "steady", "--report", inFolder(report), "-o", inFolder(results)}, rlim_t(limit));
         QCOMPARE(result.status, 1);
@@ -343,18 +349,27 @@ class TestCliReport : public QObject {
 
     void aReportToADeviceIsWrittenInPlace()
     {
-        // /dev/stdout names the pipe the test reads: the document arrives there, before the result.
-        const Run toOutput = run({"steady", "--dc", "0.375", "--report", "/dev/stdout"});
+        // A link to /proc/self/fd/1, as /dev/stdout is, names the pipe the test reads: the
+        // document arrives there, before the result.
+        const QString output =
+            QString::fromStdString(testsupport::standardOutputLink(folder->path().toStdString()));
+        QVERIFY(!output.isEmpty());
+        const Run toOutput = run({"steady", "--dc", "0.375", "--report", output});
         QCOMPARE(toOutput.status, 0);
         QVERIFY(toOutput.out.startsWith("%PDF-"));
         QVERIFY(toOutput.out.endsWith("%%EOF\n 87\n"));
-        const Run toFull = run({"steady", "--dc", "0.375", "--report", "/dev/full"});
+        QCOMPARE(QFileInfo(output).symLinkTarget(), QString("/proc/self/fd/1"));
+
+        const std::string device = testsupport::fullDevice(folder->path().toStdString());
+        if (device.empty())
+            QSKIP("no device that a broken save could not harm");
+        const Run toFull = run({"steady", "--dc", "0.375", "--report", QString::fromStdString(device)});
         QCOMPARE(toFull.status, 1);
-        QCOMPARE(toFull.err,
-                 "quarnel-cli: cannot write \"/dev/full\": " + QByteArray(std::strerror(ENOSPC)) + "\n");
+        QCOMPARE(toFull.err, "quarnel-cli: cannot write \"" + QByteArray::fromStdString(device) +
+                                 "\": " + QByteArray(std::strerror(ENOSPC)) + "\n");
         QVERIFY(toFull.out.isEmpty());
         struct stat status {};
-        QCOMPARE(lstat("/dev/full", &status), 0);
+        QCOMPARE(lstat(device.c_str(), &status), 0);
         QVERIFY(S_ISCHR(status.st_mode));
     }
 };

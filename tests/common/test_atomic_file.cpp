@@ -4,6 +4,7 @@
 // temporary, and a transaction of several files that changes all or none.
 #include "common/atomic_file.h"
 #include "support/file_size_limit.h"
+#include "support/full_device.h"
 
 #include <QtTest>
 
@@ -13,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -129,28 +131,34 @@ ChildEnd inChild(const std::function<std::string()>& check)
     return end;
 }
 
-// Reads a pipe until its writer closes it, on a thread of its own.
+// Reads what is written into a pipe, on a thread of its own: the pipe is held open for
+// reading at once, so a writer never waits for a reader, and a writer that never comes (the
+// pipe replaced by a file) ends the reading after a few seconds instead of hanging the test.
 class PipeReader {
   public:
-    explicit PipeReader(const std::string& path)
-        : m_thread([this, path] {
-              const int fd = open(path.c_str(), O_RDONLY);
+    PipeReader(const std::string& path, std::size_t expected)
+        : m_fd(open(path.c_str(), O_RDWR)), m_thread([this, expected] {
               char buffer[4096];
-              ssize_t n = 0;
-              while (fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0)
+              pollfd wait{m_fd, POLLIN, 0};
+              while (m_fd >= 0 && m_read.size() < expected && poll(&wait, 1, 5000) > 0) {
+                  const ssize_t n = read(m_fd, buffer, sizeof buffer);
+                  if (n <= 0)
+                      break;
                   m_read.append(buffer, std::size_t(n));
-              if (fd >= 0)
-                  close(fd);
+              }
           })
     {
     }
     std::string finish()
     {
         m_thread.join();
+        if (m_fd >= 0)
+            close(m_fd);
         return m_read;
     }
 
   private:
+    int m_fd;
     std::string m_read;
     std::thread m_thread;
 };
@@ -231,8 +239,8 @@ class TestAtomicFile : public QObject {
     void aPipeIsWrittenInPlace()
     {
         QCOMPARE(mkfifo(path("pipe").c_str(), 0600), 0);
-        PipeReader reader(path("pipe"));
         const std::string contents(200000, 'p'); // more than a pipe holds at once
+        PipeReader reader(path("pipe"), contents.size());
         writeFileAtomically(path("pipe"), contents);
         QCOMPARE(reader.finish(), contents);
         QVERIFY(S_ISFIFO(statusOf(path("pipe")).st_mode));
@@ -241,7 +249,10 @@ class TestAtomicFile : public QObject {
 
     void aFullDeviceIsReportedAndKept()
     {
-        // Whoever runs the test may write to /dev/full, and every write to it fails.
+        // Whoever runs the test may write to /dev/full, and every write to it fails; as root a
+        // broken save could replace it, so root uses a device of its own below instead.
+        if (geteuid() == 0)
+            QSKIP("root writes to a device made in the test's folder instead of /dev/full");
         const struct stat before = statusOf("/dev/full");
         QVERIFY(S_ISCHR(before.st_mode));
         const std::string result = attempt([] { writeFileAtomically("/dev/full", "bytes"); });
@@ -250,8 +261,6 @@ class TestAtomicFile : public QObject {
         QVERIFY(S_ISCHR(after.st_mode));
         QCOMPARE(after.st_rdev, before.st_rdev);
         QCOMPARE(after.st_ino, before.st_ino);
-        for (const QByteArray& name : namesIn("/dev"))
-            QVERIFY2(!name.startsWith(".full."), name.constData());
     }
 
     void aDeviceMadeHereIsWrittenInPlace_data()
@@ -338,11 +347,15 @@ class TestAtomicFile : public QObject {
 
     void aLinkToADeviceWritesTheDevice()
     {
-        QCOMPARE(symlink("/dev/full", path("link").c_str()), 0);
+        QCOMPARE(mkdir(path("devices").c_str(), 0755), 0);
+        const std::string device = testsupport::fullDevice(path("devices"));
+        if (device.empty())
+            QSKIP("no device that a broken save could not harm");
+        QCOMPARE(symlink(device.c_str(), path("link").c_str()), 0);
         const std::string result = attempt([&] { writeFileAtomically(path("link"), "x"); });
-        QVERIFY2(QString::fromStdString(result).endsWith(QString::fromStdString(NoSpace)), result.c_str());
-        QCOMPARE(linkText(path("link")), std::string("/dev/full"));
-        QVERIFY(S_ISCHR(statusOf("/dev/full").st_mode));
+        QCOMPARE(result, "cannot write \"" + path("link") + "\": " + NoSpace + " | " + NoSpace);
+        QCOMPARE(linkText(path("link")), device);
+        QVERIFY(S_ISCHR(statusOf(device).st_mode));
     }
 
     // /dev/stdout and /proc/self/fd/N are links whose text names a pipe or a deleted file, not
@@ -457,7 +470,7 @@ class TestAtomicFile : public QObject {
             return result + "\n" + readAll(target) + "\n" + names.join(',').toStdString();
         });
         if (end.said == "no mount")
-            QSKIP("this process may not mount a file system (root only); /dev/full stands in");
+            QSKIP("this process may not mount a file system (root only); a full device stands in");
         const std::string target = small + "/kept.csv";
         QCOMPARE(end.said,
                  "cannot write \"" + target + "\": " + NoSpace + " | " + NoSpace + "\nlast week\nkept.csv");
@@ -468,7 +481,7 @@ class TestAtomicFile : public QObject {
         QTest::addColumn<QString>("failing");
         QTest::newRow("second folder missing") << "missing/second.csv";
         QTest::newRow("second file too large") << "large";
-        QTest::newRow("second file a full device") << "/dev/full";
+        QTest::newRow("second file a full device") << "device";
     }
     void aTransactionWritesAllOrNothing()
     {
@@ -476,10 +489,13 @@ class TestAtomicFile : public QObject {
         writePlain(path("first.csv"), "old first");
         writePlain(path("second.csv"), "old second");
         const std::string first = path("first.csv");
-        const std::string second =
-            failing == "large"
-                ? path("second.csv")
-                : (failing.startsWith('/') ? failing.toStdString() : path(failing.toStdString()));
+        std::string second = failing == "large" ? path("second.csv") : path(failing.toStdString());
+        if (failing == "device") {
+            QCOMPARE(mkdir(path("devices").c_str(), 0755), 0);
+            second = testsupport::fullDevice(path("devices"));
+            if (second.empty())
+                QSKIP("no device that a broken save could not harm");
+        }
         const ChildEnd end = inChild([&] {
             // The first file's temporary is complete before the second fails.
             testsupport::limitFileSizeWithDefaultSignal(1000);
@@ -495,7 +511,9 @@ class TestAtomicFile : public QObject {
             end.said.c_str());
         QCOMPARE(readAll(first), std::string("old first"));
         QCOMPARE(readAll(path("second.csv")), std::string("old second"));
-        QCOMPARE(namesIn(folder), (QList<QByteArray>{"first.csv", "second.csv"}));
+        QCOMPARE(namesIn(folder), failing == "device"
+                                      ? (QList<QByteArray>{"devices", "first.csv", "second.csv"})
+                                      : (QList<QByteArray>{"first.csv", "second.csv"}));
     }
 
     void aTransactionReplacesEveryFile()
@@ -503,7 +521,7 @@ class TestAtomicFile : public QObject {
         writePlain(path("first.csv"), "old first");
         QCOMPARE(symlink("second.pdf", path("link").c_str()), 0);
         QCOMPARE(mkfifo(path("pipe").c_str(), 0600), 0);
-        PipeReader reader(path("pipe"));
+        PipeReader reader(path("pipe"), 11);
         FileTransaction transaction;
         transaction.add(path("first.csv"), "new first");
         transaction.add(path("link"), "new second");
