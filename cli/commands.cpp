@@ -375,7 +375,8 @@ const std::map<std::string, std::string>& helpTexts()
          "             to --final-depth 2 (ft)\n"
          "  -o FILE  write FILE, replacing it only once the whole file is written\n"
          "  --report FILE  also write the sweep's report as a PDF (US Letter): the soil, the inputs,\n"
-         "                 the method, the chart and the table of designs\n"},
+         "                 the method, the chart and the table of designs; with -o, both files\n"
+         "                 are written or neither\n"},
         {"soils",
          "usage: quarnel-cli soils [--json]\n"
          "\n"
