@@ -41,6 +41,20 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::set<std::s
     }
 }
 
+bool Arguments::asksForHelp(const std::vector<std::string>& args, const std::set<std::string>& valueOptions)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--")
+            return false;
+        if (arg == "--help" || arg == "-h")
+            return true;
+        if (valueOptions.count(arg))
+            ++i;
+    }
+    return false;
+}
+
 std::optional<std::string> Arguments::value(const std::string& option) const
 {
     const auto found = m_values.find(option);

@@ -21,8 +21,13 @@ class Arguments {
   public:
     // Splits `args` by the options the command knows; throws UsageError for an unknown
     // option, a missing value, or an option given twice.
+    // An option that takes a value takes the next argument, whatever it looks like ("-o --help"
+    // names a file "--help").
     Arguments(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
               const std::set<std::string>& flags);
+
+    // True when `args` hold --help or -h other than as an option's value or after "--".
+    static bool asksForHelp(const std::vector<std::string>& args, const std::set<std::string>& valueOptions);
 
     std::optional<std::string> value(const std::string& option) const;
     std::string valueOr(const std::string& option, const std::string& fallback) const;

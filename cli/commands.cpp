@@ -37,6 +37,43 @@ const SoilCatalogue& catalogue()
     return loaded;
 }
 
+// The options a command takes with a value, and its flags.
+struct OptionSets {
+    std::set<std::string> values;
+    std::set<std::string> flags;
+};
+
+const OptionSets& steadyOptions()
+{
+    static const OptionSets options{
+        {"--soil", "--drain-depth", "--imp-depth", "--mid-depth", "--k", "--dc", "--spacing", "--report"},
+        {"--json"}};
+    return options;
+}
+
+const OptionSets& transientOptions()
+{
+    static const OptionSets options{{"--soil", "--drain-depth", "--imp-depth", "--initial-depth",
+                                     "--final-depth", "--k", "--porosity", "--time", "--spacing", "--report"},
+                                    {"--json", "--parabolic"}};
+    return options;
+}
+
+OptionSets sweepOptions(bool steadyKind)
+{
+    OptionSets options{{"--soil", "--imp-depth", "--k", "--from", "--to", "--step", "-o", "--report"}, {}};
+    if (steadyKind) {
+        options.values.insert("--mid-depth");
+    } else {
+        options.values.insert({"--initial-depth", "--final-depth", "--porosity"});
+        options.flags.insert("--parabolic");
+    }
+    return options;
+}
+
+const OptionSets soilOptions{{"--data-path"}, {"--json"}};
+const OptionSets soilsOptions{{}, {"--json"}};
+
 std::string defaultRoot()
 {
     return defaultDataPath(runningProgramFolder());
@@ -92,25 +129,23 @@ std::optional<std::string> reportOption(const Arguments& arguments)
     return file;
 }
 
-// The document the window's "Save Report..." writes for the same design.
-void writeReport(const std::string& file, const ReportContent& report)
+// The document the window's "Save Report..." writes for the same design, as the file `file`.
+std::pair<std::string, std::string> reportFile(const std::string& file, const ReportContent& report)
 {
 #ifdef QUARNEL_CLI_REPORTS
-    const std::string failure = saveReportPdfWithoutApplication(report, file);
-    if (!failure.empty())
-        throw FileError(failure, failure);
+    std::optional<std::string> document = reportPdfWithoutApplication(report);
+    if (!document)
+        throw FileError("the report \"" + file + "\" could not be drawn", "the report could not be drawn");
+    return {file, std::move(*document)};
 #else
-    (void)file;
     (void)report;
+    return {file, {}};
 #endif
 }
 
 Output steady(const std::vector<std::string>& args)
 {
-    const Arguments arguments(
-        args,
-        {"--soil", "--drain-depth", "--imp-depth", "--mid-depth", "--k", "--dc", "--spacing", "--report"},
-        {"--json"});
+    const Arguments arguments(args, steadyOptions().values, steadyOptions().flags);
     noPositional(arguments);
     const std::string mode = chooseOne(arguments, "--dc", "--spacing");
     const auto report = reportOption(arguments);
@@ -129,26 +164,28 @@ Output steady(const std::vector<std::string>& args)
     const SteadyMode steadyMode = spacingMode ? SteadyMode::Spacing : SteadyMode::DrainageCoefficient;
     const SteadyResult result = session.calculateSteady(steadyMode, boxes);
     const WorkingVariables& w = session.variables();
+    Output output;
     if (report)
-        writeReport(*report, steadyReport(session.lastSteady()->soil, session.lastSteady()->design,
-                                          currentReportStamp()));
-    if (!arguments.flag("--json"))
-        return {result.text + "\n", {}};
+        output.files.push_back(
+            reportFile(*report, steadyReport(session.lastSteady()->soil, session.lastSteady()->design,
+                                             currentReportStamp())));
+    if (!arguments.flag("--json")) {
+        output.text = result.text + "\n";
+        return output;
+    }
     JsonObject json;
     json.add("shown", result.text);
     if (spacingMode)
         json.add("spacing", w.Spacing).add("eqDepth", w.EqDepth).add("steps", result.steps);
     else
         json.add("dcoeff", w.DCoeff).add("eqDepth", w.EqDepth);
-    return {json.text() + "\n", {}};
+    output.text = json.text() + "\n";
+    return output;
 }
 
 Output transient(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args,
-                              {"--soil", "--drain-depth", "--imp-depth", "--initial-depth", "--final-depth",
-                               "--k", "--porosity", "--time", "--spacing", "--report"},
-                              {"--json", "--parabolic"});
+    const Arguments arguments(args, transientOptions().values, transientOptions().flags);
     noPositional(arguments);
     const std::string mode = chooseOne(arguments, "--time", "--spacing");
     const auto report = reportOption(arguments);
@@ -171,18 +208,23 @@ Output transient(const std::vector<std::string>& args)
     const TransientMode transientMode = spacingMode ? TransientMode::Spacing : TransientMode::Time;
     const TransientResult result = session.calculateTransient(transientMode, shape, boxes);
     const WorkingVariables& w = session.variables();
+    Output output;
     if (report)
-        writeReport(*report, transientReport(session.lastTransient()->soil, session.lastTransient()->design,
-                                             currentReportStamp()));
-    if (!arguments.flag("--json"))
-        return {result.text + "\n", {}};
+        output.files.push_back(
+            reportFile(*report, transientReport(session.lastTransient()->soil,
+                                                session.lastTransient()->design, currentReportStamp())));
+    if (!arguments.flag("--json")) {
+        output.text = result.text + "\n";
+        return output;
+    }
     JsonObject json;
     json.add("shown", result.text);
     if (spacingMode)
         json.add("spacing", w.Spacing).add("eqDepth", w.EqDepth).add("steps", result.steps);
     else
         json.add("time", w.DrainTime).add("eqDepth", w.EqDepth);
-    return {json.text() + "\n", {}};
+    output.text = json.text() + "\n";
+    return output;
 }
 
 // A CSV field: quoted when it holds a comma or a quote.
@@ -198,7 +240,7 @@ std::string csvField(const std::string& text)
 
 Output soils(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args, {}, {"--json"});
+    const Arguments arguments(args, soilsOptions.values, soilsOptions.flags);
     noPositional(arguments);
     const SoilCatalogue& c = catalogue();
     if (arguments.flag("--json")) {
@@ -224,7 +266,7 @@ Output soils(const std::vector<std::string>& args)
 
 Output soil(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args, {"--data-path"}, {"--json"});
+    const Arguments arguments(args, soilOptions.values, soilOptions.flags);
     if (arguments.positional().size() != 1)
         throw UsageError("give one soil name, e.g. quarnel-cli soil Drummer");
     const std::string& name = arguments.positional().front();
@@ -336,7 +378,8 @@ const std::map<std::string, std::string>& helpTexts()
          "             to --final-depth 2 (ft)\n"
          "  -o FILE  write FILE, replacing it only once the whole file is written\n"
          "  --report FILE  also write the sweep's report as a PDF (US Letter): the soil, the inputs,\n"
-         "                 the method, the chart and the table of designs\n"},
+         "                 the method, the chart and the table of designs; with -o, both files\n"
+         "                 are written or neither\n"},
         {"soils",
          "usage: quarnel-cli soils [--json]\n"
          "\n"
@@ -377,6 +420,25 @@ Output runCommand(const std::string& command, const std::vector<std::string>& ar
     if (command == "cost")
         return costCommand(args);
     throw UsageError("unknown command \"" + command + "\"");
+}
+
+bool asksForHelp(const std::string& command, const std::vector<std::string>& args)
+{
+    if (command == "steady")
+        return Arguments::asksForHelp(args, steadyOptions().values);
+    if (command == "transient")
+        return Arguments::asksForHelp(args, transientOptions().values);
+    if (command == "sweep") {
+        if (!args.empty() && (args.front() == "steady" || args.front() == "transient"))
+            return Arguments::asksForHelp(std::vector<std::string>(args.begin() + 1, args.end()),
+                                          sweepOptions(args.front() == "steady").values);
+        std::set<std::string> either = sweepOptions(true).values;
+        either.merge(sweepOptions(false).values);
+        return Arguments::asksForHelp(args, either);
+    }
+    if (command == "soil")
+        return Arguments::asksForHelp(args, soilOptions.values);
+    return Arguments::asksForHelp(args, {});
 }
 
 std::string generalHelp()
@@ -426,18 +488,15 @@ Output sweepCommand(const std::vector<std::string>& args)
         throw UsageError("say which sweep: sweep steady or sweep transient");
     const bool steadyKind = args.front() == "steady";
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    std::set<std::string> options{"--soil", "--imp-depth", "--k", "--from",
-                                  "--to",   "--step",      "-o",  "--report"};
-    std::set<std::string> flags;
-    if (steadyKind) {
-        options.insert("--mid-depth");
-    } else {
-        options.insert({"--initial-depth", "--final-depth", "--porosity"});
-        flags.insert("--parabolic");
-    }
-    const Arguments arguments(rest, options, flags);
+    const OptionSets options = sweepOptions(steadyKind);
+    const Arguments arguments(rest, options.values, options.flags);
     noPositional(arguments);
     const auto report = reportOption(arguments);
+    const auto file = arguments.value("-o");
+    if (file && file->empty())
+        throw UsageError("-o needs a file name");
+    if (file && report && sameFile(*file, *report))
+        throw UsageError("-o and --report name the same file (\"" + *file + "\" and \"" + *report + "\")");
     DesignSession session;
     session.setDataPath(defaultRoot());
     const auto soil = soilOption(arguments, session);
@@ -466,12 +525,16 @@ Output sweepCommand(const std::vector<std::string>& args)
                        arguments.valueOr("--from", range.from), arguments.valueOr("--to", range.to),
                        arguments.valueOr("--step", range.step)});
     }
-    const auto file = arguments.value("-o");
-    if (file && file->empty())
-        throw UsageError("-o needs a file name");
+    Output output;
+    std::string results = resultsFileBytes(session.soilTitle(), sweep->result.grid);
+    if (file)
+        output.files.emplace_back(*file, std::move(results));
+    else
+        output.text = std::move(results);
     if (report)
-        writeReport(*report, sweepReport(sweep->soil, sweep->design, sweep->result, currentReportStamp()));
-    return {resultsFileBytes(session.soilTitle(), sweep->result.grid), file.value_or("")};
+        output.files.push_back(reportFile(
+            *report, sweepReport(sweep->soil, sweep->design, sweep->result, currentReportStamp())));
+    return output;
 }
 
 } // namespace

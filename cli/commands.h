@@ -4,17 +4,23 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarnel::cli {
 
-// What a command gives back: the text for standard output, or for a file.
+// What a command gives back: the files to write, as one (each name with its contents), and
+// the text for standard output, printed once they are written.
 struct Output {
     std::string text;
-    std::string file; // when set, text goes there (atomically) instead of standard output
+    std::vector<std::pair<std::string, std::string>> files;
 };
 
 Output runCommand(const std::string& command, const std::vector<std::string>& args);
+
+// True when the command's arguments ask for its help: --help or -h, but not as the value of
+// one of its options ("sweep steady -o --help" names a file).
+bool asksForHelp(const std::string& command, const std::vector<std::string>& args);
 
 std::string generalHelp();
 std::string commandHelp(const std::string& command); // empty for an unknown command

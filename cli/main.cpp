@@ -1,54 +1,85 @@
 // quarnel-cli: the window's designs, sweeps, catalogue and guide for scripts and batch work.
 // Results go to standard output, messages to standard error; the exit status is 0 when
-// done, 1 when the calculation cannot be completed, 2 for a wrong call.
+// done, 1 when the calculation cannot be completed or its output not written, 2 for a
+// wrong call.
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+namespace {
+
+// A standard stream the caller closed (">&-") gets a descriptor that takes no writes, so that
+// no file opened later takes its number and receives what was meant for the stream, and
+// writing to it fails as it should.
+void holdClosedStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            const int opened = open("/dev/null", O_RDONLY);
+            if (opened >= 0 && opened != fd)
+                close(opened);
+        }
+}
+
+// Writes `text` to standard output and makes sure it got there.
+void print(const std::string& text)
+{
+    errno = 0;
+    std::cout << text;
+    std::cout.flush();
+    if (!std::cout) {
+        const std::string reason = errno ? std::strerror(errno) : "the output was refused";
+        throw quarnel::FileError("standard output cannot be written: " + reason, reason);
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     using namespace quarnel::cli;
+    quarnel::ignoreFileSizeSignal();
+    holdClosedStandardStreams();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto usageError = [](const std::string& message) {
         std::cerr << "quarnel-cli: " << message << "; see quarnel-cli --help\n";
         return 2;
     };
-    if (args.empty())
-        return usageError("no command given");
-    const std::string& command = args.front();
-    if (command == "--help" || command == "-h") {
-        std::cout << generalHelp();
-        return 0;
-    }
-    if (command == "--version") {
-        std::cout << versionText();
-        return 0;
-    }
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    for (const std::string& arg : rest)
-        if (arg == "--help" || arg == "-h") {
+    try {
+        if (args.empty())
+            return usageError("no command given");
+        const std::string& command = args.front();
+        if (command == "--help" || command == "-h") {
+            print(generalHelp());
+            return 0;
+        }
+        if (command == "--version") {
+            print(versionText());
+            return 0;
+        }
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (asksForHelp(command, rest)) {
             const std::string help = commandHelp(command);
             if (help.empty())
                 return usageError("unknown command \"" + command + "\"");
-            std::cout << help;
+            print(help);
             return 0;
         }
-    try {
         const Output output = runCommand(command, rest);
-        if (!output.file.empty()) {
-            quarnel::writeFileAtomically(output.file, output.text);
-        } else {
-            std::cout << output.text;
-            std::cout.flush();
-            if (!std::cout)
-                throw quarnel::CalculationError("standard output cannot be written");
-        }
+        quarnel::FileTransaction files;
+        for (const auto& [name, contents] : output.files)
+            files.add(name, contents);
+        files.commit();
+        print(output.text);
         return 0;
     } catch (const UsageError& error) {
         return usageError(error.what());

@@ -1,10 +1,12 @@
-// Writing a file so that it is never half-written: a temporary file beside the target,
-// renamed over it only once everything is on disk.
+// Writing files so that none is ever half-written: a temporary file in the target's folder,
+// renamed over the target only once everything is on disk; devices and pipes written in place.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quarnel {
 
@@ -22,8 +24,39 @@ class FileError : public std::runtime_error {
     std::string m_reason;
 };
 
-// Replaces (or creates) `path` with `contents`; on failure the old file is intact,
-// no temporary file is left, and FileError names the file and the system's reason.
+// Replaces (or creates) `path` with `contents`; on failure the old file is intact, no
+// temporary file is left, and FileError names the file and the system's reason.
+// - `path` is used byte for byte, whatever its encoding.
+// - A symbolic link, or a chain of them, is followed: the file it finally names is replaced
+//   (or, for a dangling link, created) and the link stays a link.
+// - An existing target that is not a regular file (a device, a pipe, a terminal) is written
+//   to in place, as a shell's redirection does, and never replaced; a pipe without a reader
+//   waits for one.
+// - A replaced file keeps its mode, and its owner and group where the process may set them;
+//   a file that may not be written (no write permission) is not replaced.
 void writeFileAtomically(const std::string& path, std::string_view contents);
+
+// Several files written as one: every temporary file is written and synced first, devices
+// and pipes are written next, and the targets are replaced only when all of that succeeded.
+// A failed write changes no regular file and leaves no temporary file.
+class FileTransaction {
+  public:
+    void add(std::string path, std::string contents);
+    // Writes the files added so far as writeFileAtomically does, as one; two names of the
+    // same file are refused. Afterwards the transaction is empty, whether or not it threw.
+    void commit();
+    bool empty() const { return m_files.empty(); }
+
+  private:
+    std::vector<std::pair<std::string, std::string>> m_files;
+};
+
+// True when the two names lead to the same file: after links, and for "./x" and "x"; for
+// files that do not exist yet, the same name in the same folder.
+bool sameFile(const std::string& first, const std::string& second);
+
+// A write past the file-size limit (ulimit -f) then fails with its error (EFBIG) instead of
+// the signal ending the program. Call once at the start of a program.
+void ignoreFileSizeSignal();
 
 } // namespace quarnel

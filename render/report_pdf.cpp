@@ -255,22 +255,18 @@ bool writeReportPdf(const quarnel::ReportContent& report, QIODevice& device)
     return painter.end();
 }
 
-std::string saveReportPdf(const quarnel::ReportContent& report, const std::string& path)
+namespace {
+
+std::string pdfBytes(const quarnel::ReportContent& report, bool& drawn)
 {
     QBuffer contents;
     contents.open(QIODevice::WriteOnly);
-    if (!writeReportPdf(report, contents))
-        return "the report could not be drawn";
-    try {
-        quarnel::writeFileAtomically(
-            path, std::string_view(contents.data().constData(), std::size_t(contents.data().size())));
-    } catch (const quarnel::FileError& error) {
-        return error.reason();
-    }
-    return {};
+    drawn = writeReportPdf(report, contents);
+    return contents.data().toStdString();
 }
 
-std::string saveReportPdfWithoutApplication(const quarnel::ReportContent& report, const std::string& path)
+// Runs `work` with a QGuiApplication, creating one for the call when the program has none.
+template <typename Work> auto withApplication(Work work)
 {
     // Qt's remarks on the desktop session (no XDG_RUNTIME_DIR, say) mean nothing for a file.
     const QtMessageHandler previous =
@@ -281,14 +277,49 @@ std::string saveReportPdfWithoutApplication(const quarnel::ReportContent& report
     const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
     std::unique_ptr<QGuiApplication> application;
     if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A document needs no display: the offscreen platform whatever the environment names
+        // (xcb without an X server would end the program), and no desktop theme, which could
+        // want a display of its own.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qunsetenv("QT_QPA_PLATFORMTHEME");
         static int argc = 1;
         static char name[] = "quarnel-cli";
         static char* argv[] = {name, nullptr};
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    const std::string error = saveReportPdf(report, path);
+    return work();
+}
+
+} // namespace
+
+std::string saveReportPdf(const quarnel::ReportContent& report, const std::string& path)
+{
+    bool drawn = false;
+    const std::string contents = pdfBytes(report, drawn);
+    if (!drawn)
+        return "the report could not be drawn";
+    try {
+        quarnel::writeFileAtomically(path, contents);
+    } catch (const quarnel::FileError& error) {
+        return error.reason();
+    }
+    return {};
+}
+
+std::optional<std::string> reportPdfWithoutApplication(const quarnel::ReportContent& report)
+{
+    return withApplication([&report]() -> std::optional<std::string> {
+        bool drawn = false;
+        std::string contents = pdfBytes(report, drawn);
+        if (!drawn)
+            return std::nullopt;
+        return contents;
+    });
+}
+
+std::string saveReportPdfWithoutApplication(const quarnel::ReportContent& report, const std::string& path)
+{
+    const std::string error = withApplication([&] { return saveReportPdf(report, path); });
     if (error.empty())
         return {};
     return "the report " + path + " cannot be written: " + error;

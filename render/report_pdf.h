@@ -4,6 +4,7 @@
 
 #include "results/report_content.h"
 
+#include <optional>
 #include <string>
 
 class QIODevice;
@@ -16,7 +17,11 @@ bool writeReportPdf(const quarnel::ReportContent& report, QIODevice& device);
 // replaced only by a whole new one. Returns the reason on failure, an empty text when written.
 std::string saveReportPdf(const quarnel::ReportContent& report, const std::string& path);
 
-// The same for a program without a Qt application (the command line): a QGuiApplication
-// lives for the call, on the offscreen platform unless QT_QPA_PLATFORM names another, since
-// a document needs no display. Returns the reason on failure, an empty text when written.
+// For a program without a Qt application (the command line): a QGuiApplication lives for
+// the call, always on the offscreen platform whatever QT_QPA_PLATFORM says, since a document
+// needs no display.
+// The document's bytes, for a file that is written with others; none when it cannot be drawn.
+std::optional<std::string> reportPdfWithoutApplication(const quarnel::ReportContent& report);
+// Writes `path` as saveReportPdf does. Returns the message naming the file and the reason on
+// failure, an empty text when written.
 std::string saveReportPdfWithoutApplication(const quarnel::ReportContent& report, const std::string& path);

@@ -1,4 +1,5 @@
 // Starts the program: the main window, centred, with the application's event loop.
+#include "common/atomic_file.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
                      argv[0]);
         return 1;
     }
+    // A file-size limit fails a save with its error rather than ending the program.
+    quarnel::ignoreFileSizeSignal();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarnel"));

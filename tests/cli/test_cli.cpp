@@ -12,6 +12,15 @@
 #include <QtTest>
 
 #include "support/file_size_limit.h"
+#include "support/full_device.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,19 +28,87 @@ struct Run {
     int status = -1;
     QByteArray out;
     QByteArray err;
+    bool crashed = false;
 };
+
+// How to start the command beyond its arguments.
+struct Start {
+    rlim_t fileSizeLimit = 0;           // > 0: no file may grow beyond it, as on a full disk
+    bool fileSizeSignalDefault = false; // the limit with SIGXFSZ as a shell leaves it
+    QString folder;                     // the working folder
+    QString outputFile;                 // standard output into this file
+    bool outputClosed = false;          // standard output closed (">&-")
+};
+
+Run run(const QStringList& args, const Start& start)
+{
+    QProcess process;
+    const Start settings = start;
+    process.setChildProcessModifier([settings] {
+        if (settings.fileSizeLimit > 0) {
+            if (settings.fileSizeSignalDefault)
+                testsupport::limitFileSizeWithDefaultSignal(settings.fileSizeLimit);
+            else
+                testsupport::limitFileSize(settings.fileSizeLimit);
+        }
+        if (settings.outputClosed)
+            close(STDOUT_FILENO);
+    });
+    if (!start.folder.isEmpty())
+        process.setWorkingDirectory(start.folder);
+    if (!start.outputFile.isEmpty())
+        process.setStandardOutputFile(start.outputFile, QIODevice::Append);
+    process.start(QStringLiteral(QUARNEL_CLI), args);
+    if (!process.waitForFinished(30000))
+        qFatal("quarnel-cli did not finish");
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError(),
+            process.exitStatus() != QProcess::NormalExit};
+}
 
 // fileSizeLimit > 0: no file of the command may grow beyond it, so a write fails part-way
 // as on a full disk.
 Run run(const QStringList& args, rlim_t fileSizeLimit = 0)
 {
+    Start start;
+    start.fileSizeLimit = fileSizeLimit;
+    return run(args, start);
+}
+
+// Arguments as bytes (a name that is no UTF-8, which a QString cannot carry), through the shell.
+Run runBytes(const QList<QByteArray>& args, const QString& folder)
+{
+    QByteArray script = "exec \"$0\"";
+    for (const QByteArray& arg : args) {
+        script += " \"$(printf '";
+        for (const char c : arg)
+            script += "\\" + QByteArray::number(static_cast<unsigned char>(c), 8);
+        script += "')\"";
+    }
     QProcess process;
-    if (fileSizeLimit > 0)
-        process.setChildProcessModifier([fileSizeLimit] { testsupport::limitFileSize(fileSizeLimit); });
-    process.start(QStringLiteral(QUARNEL_CLI), args);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QString::fromLatin1(script), QUARNEL_CLI});
     if (!process.waitForFinished(30000))
         qFatal("quarnel-cli did not finish");
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError(),
+            process.exitStatus() != QProcess::NormalExit};
+}
+
+// Every name in a folder, hidden ones too, as the bytes the system holds.
+QList<QByteArray> namesIn(const QString& folder)
+{
+    QList<QByteArray> names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (dirent* entry = readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 QJsonObject runJson(const QStringList& args)
@@ -339,6 +416,162 @@ class TestCli : public QObject {
         QCOMPARE(plain.status, 0);
         QVERIFY(plain.out.startsWith("Wallkill ( 292 )\n"));
         QVERIFY(plain.out.contains("recommendation: /d\\temp\\2a4292.htm\n"));
+    }
+
+    void helpAndVersionToAnOutputThatTakesNothingFail_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("closed");
+        const QList<QStringList> calls{
+            {"--help"},         {"-h"},        {"steady", "--help"},       {"sweep", "steady", "-h"},
+            {"soil", "--help"}, {"--version"}, {"steady", "--dc", "0.375"}};
+        for (const QStringList& args : calls)
+            for (const bool closed : {false, true})
+                QTest::newRow(qPrintable(args.join(' ') + (closed ? " >&-" : " >/dev/full")))
+                    << args << closed;
+    }
+    void helpAndVersionToAnOutputThatTakesNothingFail()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, closed);
+        Start start;
+        start.outputClosed = closed;
+        if (!closed)
+            start.outputFile = "/dev/full";
+        const Run result = run(args, start);
+        QCOMPARE(result.status, 1);
+        const QByteArray reason = std::strerror(closed ? EBADF : ENOSPC);
+        QCOMPARE(result.err, "quarnel-cli: standard output cannot be written: " + reason + "\n");
+    }
+
+    void anOptionTakesTheNextArgumentAsItsValue()
+    {
+        QTemporaryDir folder;
+        Start inFolder;
+        inFolder.folder = folder.path();
+        const Run named = run({"sweep", "steady", "-o", "--help"}, inFolder);
+        QCOMPARE(named.status, 0);
+        QVERIFY(named.out.isEmpty());
+        QCOMPARE(readFile(folder.filePath("--help")), golden("sweep_steady_start_values.csv"));
+        // "--json" is the conductivity, which reads as 0, not the flag.
+        const Run json = run({"steady", "--k", "--json", "--dc", "0.375"});
+        QCOMPARE(json.status, 1);
+        QVERIFY(json.out.isEmpty());
+        QVERIFY2(json.err.contains("conductivity is 0"), json.err.constData());
+        const Run soil = run({"steady", "--soil", "-h", "--dc", "0.375"});
+        QCOMPARE(soil.status, 2);
+        QVERIFY2(soil.err.contains("no soil named \"-h\""), soil.err.constData());
+        const Run positional = run({"soil", "--", "--help"});
+        QCOMPARE(positional.status, 2);
+        QVERIFY2(positional.err.contains("no soil named \"--help\""), positional.err.constData());
+    }
+
+    void devicesPipesAndLinksKeepWhatTheyAre()
+    {
+        QTemporaryDir folder;
+        const QByteArray results = golden("sweep_steady_start_values.csv");
+        // Written in place, a full device fails with its own error and stays the device.
+        QVERIFY(QDir(folder.path()).mkdir("devices"));
+        const std::string device =
+            testsupport::fullDevice(QFile::encodeName(folder.filePath("devices")).toStdString());
+        struct stat status {};
+        if (!device.empty()) {
+            const Run full = run({"sweep", "steady", "-o", QString::fromStdString(device)});
+            QCOMPARE(full.status, 1);
+            QCOMPARE(full.err, "quarnel-cli: cannot write \"" + QByteArray::fromStdString(device) +
+                                   "\": " + QByteArray(std::strerror(ENOSPC)) + "\n");
+            QCOMPARE(lstat(device.c_str(), &status), 0);
+            QVERIFY(S_ISCHR(status.st_mode));
+        }
+
+        const QByteArray pipe = QFile::encodeName(folder.filePath("pipe"));
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        // The test holds the pipe open to read what quarnel-cli writes into it (far less than a
+        // pipe holds), so neither side waits for the other.
+        const int held = open(pipe.constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(held >= 0);
+        const Run toPipe = run({"sweep", "steady", "-o", folder.filePath("pipe")});
+        QByteArray piped(65536, '\0');
+        piped.resize(std::max<qsizetype>(0, read(held, piped.data(), piped.size())));
+        close(held);
+        QCOMPARE(toPipe.status, 0);
+        QCOMPARE(piped, results);
+        QCOMPARE(lstat(pipe.constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+
+        // A chain of links into another folder: the file at its end is replaced, its mode kept,
+        // and the links stay links.
+        QVERIFY(QDir(folder.path()).mkdir("real"));
+        QFile old(folder.filePath("real/results.csv"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old results\r\n");
+        old.close();
+        QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        QVERIFY(QFile::link("real/results.csv", folder.filePath("second")));
+        QVERIFY(QFile::link("second", folder.filePath("first")));
+        QVERIFY(QFile::link("made.csv", folder.filePath("dangling")));
+        QCOMPARE(run({"sweep", "steady", "-o", folder.filePath("first")}).status, 0);
+        QCOMPARE(run({"sweep", "steady", "-o", folder.filePath("dangling")}).status, 0);
+        QCOMPARE(readFile(folder.filePath("real/results.csv")), results);
+        QCOMPARE(readFile(folder.filePath("made.csv")), results);
+        QCOMPARE(QFile(folder.filePath("real/results.csv")).permissions(),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadUser |
+                     QFile::WriteUser);
+        QCOMPARE(QFileInfo(folder.filePath("first")).symLinkTarget(), folder.filePath("second"));
+        QCOMPARE(QFileInfo(folder.filePath("second")).symLinkTarget(), folder.filePath("real/results.csv"));
+        QCOMPARE(QFileInfo(folder.filePath("dangling")).symLinkTarget(), folder.filePath("made.csv"));
+        QCOMPARE(namesIn(folder.path()),
+                 (QList<QByteArray>{"dangling", "devices", "first", "made.csv", "pipe", "real", "second"}));
+        QCOMPARE(namesIn(folder.filePath("real")), QList<QByteArray>{"results.csv"});
+    }
+
+    // The limit's signal as a shell leaves it: quarnel-cli ignores it, so the write fails with
+    // its error instead of the signal ending the program and leaving the temporary file.
+    void aFileSizeLimitEndsInAMessage()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("kept.csv");
+        QFile existing(file);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("old results\r\n");
+        existing.close();
+        Start start;
+        start.fileSizeLimit = 1000;
+        start.fileSizeSignalDefault = true;
+        const Run result = run({"sweep", "steady", "-o", file}, start);
+        QVERIFY(!result.crashed);
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err,
+                 "quarnel-cli: cannot write \"" + file.toUtf8() + "\": " + std::strerror(EFBIG) + "\n");
+        QCOMPARE(readFile(file), QByteArray("old results\r\n"));
+        QCOMPARE(namesIn(folder.path()), QList<QByteArray>{"kept.csv"});
+    }
+
+    void namesAndPathsKeepTheirBytes()
+    {
+        QTemporaryDir folder;
+        const Run json = runBytes({"soil", "Drummer", "--json", "--data-path", "\xff"}, folder.path());
+        QCOMPARE(json.status, 0);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json.out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(document.object()["map"].toString(), QString(QChar(0xFFFD)) + "\\Soil Series\\Drummer.gif");
+        const Run plain = runBytes({"soil", "Drummer", "--data-path", "\xff"}, folder.path());
+        QCOMPARE(plain.status, 0);
+        QVERIFY(plain.out.contains("\nmap: \xff\\Soil Series\\Drummer.gif\n"));
+
+        const QByteArray name("r\xff.csv");
+        const Run file = runBytes({"sweep", "steady", "-o", name}, folder.path());
+        QCOMPARE(file.status, 0);
+        QCOMPARE(namesIn(folder.path()), QList<QByteArray>{name});
+        const QByteArray path = QFile::encodeName(folder.path()) + "/" + name;
+        const int fd = open(path.constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QByteArray written(4096, '\0');
+        written.resize(read(fd, written.data(), written.size()));
+        close(fd);
+        QCOMPARE(written, golden("sweep_steady_start_values.csv"));
+        unlink(path.constData()); // QTemporaryDir cannot name it to remove it
     }
 };
 

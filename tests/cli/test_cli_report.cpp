@@ -11,6 +11,14 @@
 #include <QtTest>
 
 #include "support/file_size_limit.h"
+#include "support/full_device.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,18 +29,42 @@ struct Run {
 };
 
 // As a script runs it on a machine without a desktop: no display, no Qt platform, no
-// session folders.
+// session folders; `environment` adds variables.
 // fileSizeLimit > 0: no file may grow beyond it, so a write fails part-way as on a full disk.
-Run run(const QStringList& args, rlim_t fileSizeLimit = 0)
+Run run(const QStringList& args, rlim_t fileSizeLimit = 0, const QStringList& environment = {})
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        environment.remove(QString::fromLatin1(name));
+        variables.remove(QString::fromLatin1(name));
+    for (const QString& variable : environment)
+        variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(variables);
     if (fileSizeLimit > 0)
         process.setChildProcessModifier([fileSizeLimit] { testsupport::limitFileSize(fileSizeLimit); });
     process.start(QStringLiteral(QUARNEL_CLI), args);
+    if (!process.waitForFinished(60000))
+        qFatal("quarnel-cli did not finish");
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Arguments as bytes (a name that is no UTF-8, which a QString cannot carry), through the shell.
+Run runBytes(const QList<QByteArray>& args, const QString& folder)
+{
+    QByteArray script = "exec \"$0\"";
+    for (const QByteArray& arg : args) {
+        script += " \"$(printf '";
+        for (const char c : arg)
+            script += "\\" + QByteArray::number(static_cast<unsigned char>(c), 8);
+        script += "')\"";
+    }
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.remove(QStringLiteral("DISPLAY"));
+    QProcess process;
+    process.setProcessEnvironment(variables);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QString::fromLatin1(script), QUARNEL_CLI});
     if (!process.waitForFinished(60000))
         qFatal("quarnel-cli did not finish");
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -181,6 +213,164 @@ class TestCliReport : public QObject {
         QCOMPARE(result.status, 0);
         QVERIFY(result.out.contains("[--report FILE.pdf]"));
         QVERIFY(result.out.contains("  --report FILE"));
+    }
+
+    // Whatever platform the environment names, the report is drawn offscreen.
+    void theEnvironmentsPlatformDoesNotMatter_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::newRow("xcb without a display") << QStringList{"QT_QPA_PLATFORM=xcb"};
+        QTest::newRow("wayland without a compositor") << QStringList{"QT_QPA_PLATFORM=wayland"};
+        QTest::newRow("a platform that does not exist") << QStringList{"QT_QPA_PLATFORM=nonesuch"};
+        QTest::newRow("a desktop theme") << QStringList{"QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORMTHEME=gtk3"};
+    }
+    void theEnvironmentsPlatformDoesNotMatter()
+    {
+        QFETCH(QStringList, environment);
+        const Run result = run({"steady", "--dc", "0.375", "--report", path("report.pdf")}, 0, environment);
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, QByteArray(" 87\n"));
+        QVERIFY2(result.err.isEmpty(), result.err.constData());
+        QVERIFY(readFile(path("report.pdf")).startsWith("%PDF-"));
+        QVERIFY(pdfText(path("report.pdf")).contains("Required spacing"));
+    }
+
+    void bothOutputsOfASweepAreWrittenTogether()
+    {
+        const Run both = run({"sweep", "steady", "--report", path("sweep.pdf"), "-o", path("sweep.csv")});
+        QCOMPARE(both.status, 0);
+        QVERIFY(both.out.isEmpty());
+        QVERIFY(readFile(path("sweep.pdf")).startsWith("%PDF-"));
+        QVERIFY(readFile(path("sweep.csv")).contains("D. Coeff.(in),Depth(ft),Spacing(ft)"));
+        QCOMPARE(files(), (QStringList{"sweep.csv", "sweep.pdf"}));
+    }
+
+    void aSweepWritesBothOutputsOrNeither_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("results");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("the results file's folder missing") << "sweep.pdf"
+                                                           << "missing/sweep.csv" << 0 << "missing/sweep.csv";
+        QTest::newRow("the report's folder missing") << "missing/sweep.pdf"
+                                                     << "sweep.csv" << 0 << "missing/sweep.pdf";
+        // The results file (1.7 kB) fits, the report does not: its temporary is written first.
+        QTest::newRow("the report too large for the disk") << "sweep.pdf"
+                                                           << "sweep.csv" << 4000 << "sweep.pdf";
+        QTest::newRow("the report on a full device") << "device"
+                                                     << "sweep.csv" << 0 << "device";
+    }
+    void aSweepWritesBothOutputsOrNeither()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, results);
+        QFETCH(int, limit);
+        QFETCH(QString, failing);
+        for (const char* name : {"sweep.pdf", "sweep.csv"}) {
+            QFile old(path(name));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("last week");
+        }
+        QString device;
+        if (report == "device") {
+            QVERIFY(QDir(folder->path()).mkdir("devices"));
+            device = QString::fromStdString(testsupport::fullDevice(path("devices").toStdString()));
+            if (device.isEmpty())
+                QSKIP("no device that a broken save could not harm");
+        }
+        const auto inFolder = [&](const QString& name) { return name == "device" ? device : path(name); };
+        const Run result =
+            run({"sweep", "steady", "--report", inFolder(report), "-o", inFolder(results)}, rlim_t(limit));
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.err.startsWith("quarnel-cli: cannot write \"" + inFolder(failing).toUtf8() + "\": "),
+                 result.err.constData());
+        QCOMPARE(readFile(path("sweep.pdf")), QByteArray("last week"));
+        QCOMPARE(readFile(path("sweep.csv")), QByteArray("last week"));
+        QCOMPARE(files(), (QStringList{"sweep.csv", "sweep.pdf"}));
+    }
+
+    void oneFileForBothOutputsIsAWrongCall_data()
+    {
+        QTest::addColumn<QString>("results");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("the same name") << "out"
+                                       << "out";
+        QTest::newRow("./out and out") << "./out"
+                                       << "out";
+        QTest::newRow("through a folder and back") << "sub/../out"
+                                                   << "out";
+        QTest::newRow("a link and its file") << "link"
+                                             << "out";
+        QTest::newRow("a link to a file not yet made") << "dangling"
+                                                       << "new.pdf";
+    }
+    void oneFileForBothOutputsIsAWrongCall()
+    {
+        QFETCH(QString, results);
+        QFETCH(QString, report);
+        QVERIFY(QDir(folder->path()).mkdir("sub"));
+        QFile old(path("out"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        QVERIFY(QFile::link("out", path("link")));
+        QVERIFY(QFile::link("new.pdf", path("dangling")));
+        QProcess process;
+        process.setWorkingDirectory(folder->path());
+        process.start(QStringLiteral(QUARNEL_CLI), {"sweep", "steady", "-o", results, "--report", report});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 2);
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(err.contains("-o and --report name the same file"), err.constData());
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+        QCOMPARE(readFile(path("out")), QByteArray("old"));
+        QCOMPARE(QDir(folder->path())
+                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"dangling", "link", "out", "sub"}));
+    }
+
+    void aReportNameKeepsItsBytes()
+    {
+        const QByteArray name("r\xff.pdf");
+        const Run result = runBytes({"steady", "--dc", "0.375", "--report", name}, folder->path());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(result.out, QByteArray(" 87\n"));
+        const QByteArray file = QFile::encodeName(folder->path()) + "/" + name;
+        QByteArray start(5, '\0');
+        const int fd = open(file.constData(), O_RDONLY);
+        QVERIFY2(fd >= 0, "no file of that very name");
+        QCOMPARE(read(fd, start.data(), 5), ssize_t(5));
+        close(fd);
+        QCOMPARE(start, QByteArray("%PDF-"));
+        unlink(file.constData()); // QTemporaryDir cannot name it to remove it
+        QCOMPARE(files(), QStringList());
+    }
+
+    void aReportToADeviceIsWrittenInPlace()
+    {
+        // A link to /proc/self/fd/1, as /dev/stdout is, names the pipe the test reads: the
+        // document arrives there, before the result.
+        const QString output =
+            QString::fromStdString(testsupport::standardOutputLink(folder->path().toStdString()));
+        QVERIFY(!output.isEmpty());
+        const Run toOutput = run({"steady", "--dc", "0.375", "--report", output});
+        QCOMPARE(toOutput.status, 0);
+        QVERIFY(toOutput.out.startsWith("%PDF-"));
+        QVERIFY(toOutput.out.endsWith("%%EOF\n 87\n"));
+        QCOMPARE(QFileInfo(output).symLinkTarget(), QString("/proc/self/fd/1"));
+
+        const std::string device = testsupport::fullDevice(folder->path().toStdString());
+        if (device.empty())
+            QSKIP("no device that a broken save could not harm");
+        const Run toFull = run({"steady", "--dc", "0.375", "--report", QString::fromStdString(device)});
+        QCOMPARE(toFull.status, 1);
+        QCOMPARE(toFull.err, "quarnel-cli: cannot write \"" + QByteArray::fromStdString(device) +
+                                 "\": " + QByteArray(std::strerror(ENOSPC)) + "\n");
+        QVERIFY(toFull.out.isEmpty());
+        struct stat status {};
+        QCOMPARE(lstat(device.c_str(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
     }
 };
 
