@@ -40,7 +40,8 @@ enum class LineEnd { CrLf, Lf };
 // quote, CR or LF; otherwise as it is.
 std::string csvField(std::string_view field);
 
-// The fields joined by commas, with the line end.
+// The fields joined by commas, with the line end. A text whose first field begins with
+// U+FEFF reads back the same only when a byte order mark comes first.
 std::string csvRecord(const std::vector<std::string>& fields, LineEnd lineEnd);
 
 } // namespace quarnel

@@ -193,6 +193,8 @@ json parseStrictly(std::string_view text)
         const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
         refuse("The file is not a design file: it is not JSON text (line " + std::to_string(line) +
                ", column " + std::to_string(column) + ").");
+    } catch (const json::out_of_range&) {
+        refuse("The file is not a design file: it holds a number too large to read.");
     }
 }
 

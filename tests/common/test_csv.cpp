@@ -52,6 +52,10 @@ class TestCsv : public QObject {
             << QByteArray("a\r\nb\nc\r\n") << QByteArray("1<a>;2<b>;3<c>");
         QTest::newRow("byte order mark skipped")
             << QByteArray("\xEF\xBB\xBFname,x\n") << QByteArray("1<name><x>");
+        QTest::newRow("a second byte order mark is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                        "a")
+                                                          << QByteArray("1<\xEF\xBB\xBF"
+                                                                        "a>");
         QTest::newRow("byte order mark later is text")
             << QByteArray("a,\xEF\xBB\xBF") << QByteArray("1<a><\xEF\xBB\xBF>");
         QTest::newRow("comma in quotes") << QByteArray("\"a,b\",c") << QByteArray("1<a,b><c>");

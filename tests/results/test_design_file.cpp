@@ -397,6 +397,8 @@ class TestDesignFile : public QObject {
         row("two values", head + "\"note\": \"\"} {}", "The file is not a design file: it is not JSON text");
         row("not UTF-8 in a text", head + "\"note\": \"M\xFCller\"}", "it is not JSON text");
         row("a surrogate alone", head + R"("note": "\ud83c"})", "it is not JSON text");
+        row("a number beyond a double", head + R"("note": 1e999})",
+            "The file is not a design file: it holds a number too large to read.");
         row("an array", "[1, 2]", "The file is not a Quarnel design: it has no \"format\".");
         row("a text", "\"quarnel-design\"", "The file is not a Quarnel design: it has no \"format\".");
         row("no format", R"({"version": 1})", "The file is not a Quarnel design: it has no \"format\".");
