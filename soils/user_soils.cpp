@@ -275,7 +275,7 @@ std::string userSoilsCsv(const std::vector<UserSoil>& soils)
 }
 
 UserSoilLibrary::UserSoilLibrary(std::string path, const SoilCatalogue& catalogue)
-    : m_path(std::move(path)), m_catalogue(catalogue)
+    : m_path(std::move(path)), m_catalogue(&catalogue)
 {
 }
 
@@ -291,7 +291,7 @@ LibraryOpening UserSoilLibrary::load(std::chrono::system_clock::time_point now)
         const std::string text = readWholeFile(m_path, MaxUserSoilsFileBytes);
         if (text.empty())
             return {};
-        m_soils = readUserSoilsCsv(text, m_catalogue);
+        m_soils = readUserSoilsCsv(text, *m_catalogue);
         return {};
     } catch (const FileError& error) {
         why = "\n" + error.reason() + ".";
@@ -321,7 +321,7 @@ void UserSoilLibrary::loadExisting()
     if (text.empty())
         return;
     std::vector<SoilProblem> problems;
-    std::vector<UserSoil> soils = parseSoils(text, m_catalogue, {}, problems);
+    std::vector<UserSoil> soils = parseSoils(text, *m_catalogue, {}, problems);
     if (!problems.empty())
         throw UserSoilError("The soil library " + inQuotes(m_path) + " cannot be read:", std::move(problems));
     m_soils = std::move(soils);
@@ -337,7 +337,7 @@ const UserSoil* UserSoilLibrary::find(std::string_view name) const
 
 void UserSoilLibrary::add(const UserSoil& soil)
 {
-    std::vector<SoilProblem> problems = userSoilProblems(soil, m_catalogue);
+    std::vector<SoilProblem> problems = userSoilProblems(soil, *m_catalogue);
     for (const UserSoil& existing : m_soils) {
         if (sameSoilName(existing.name, soil.name)) {
             problems.push_back(duplicateInLibrary(soil, 0));
@@ -366,7 +366,7 @@ std::size_t indexOf(const std::vector<UserSoil>& soils, std::string_view name)
 void UserSoilLibrary::edit(std::string_view name, const UserSoil& soil)
 {
     const std::size_t index = indexOf(m_soils, name);
-    std::vector<SoilProblem> problems = userSoilProblems(soil, m_catalogue);
+    std::vector<SoilProblem> problems = userSoilProblems(soil, *m_catalogue);
     for (std::size_t k = 0; k < m_soils.size(); ++k) {
         if (k != index && sameSoilName(m_soils[k].name, soil.name)) {
             problems.push_back(duplicateInLibrary(soil, 0));
@@ -401,7 +401,7 @@ std::size_t UserSoilLibrary::importCsv(std::string_view text)
 std::size_t UserSoilLibrary::importText(std::string_view text, const std::string& refusal)
 {
     std::vector<SoilProblem> problems;
-    std::vector<UserSoil> added = parseSoils(text, m_catalogue, m_soils, problems);
+    std::vector<UserSoil> added = parseSoils(text, *m_catalogue, m_soils, problems);
     if (!problems.empty())
         throw UserSoilError(refusal, std::move(problems));
     if (added.empty())

@@ -128,7 +128,7 @@ class UserSoilLibrary {
     void save(std::vector<UserSoil> soils);
 
     std::string m_path;
-    const SoilCatalogue& m_catalogue;
+    const SoilCatalogue* m_catalogue;
     std::vector<UserSoil> m_soils;
     std::string m_saveRefusal;
 };
