@@ -1,8 +1,10 @@
 // Where the program's own files are: the document set it starts with, found from the
-// folder of the running executable so that a moved install keeps working.
+// folder of the running executable so that a moved install keeps working, and the
+// user's data folder with the user's soil library.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quarnel {
 
@@ -16,5 +18,19 @@ std::string defaultDataPath(const std::string& programFolder);
 // The folder of the running executable (Linux: from /proc/self/exe), without a
 // trailing separator; empty when it cannot be found.
 std::string runningProgramFolder();
+
+// The user's soil library, a file in the user's data folder.
+inline constexpr std::string_view UserSoilsFileName = "my_soils.csv";
+
+// The user's data folder as Qt's QStandardPaths::AppDataLocation gives it for the
+// application "Quarnel" without an organisation: xdgDataHome + "/Quarnel", or the home
+// folder (cleaned; "/" when null or empty) + "/.local/share/Quarnel" when xdgDataHome is
+// null, empty or not absolute.
+std::string userDataFolder(const char* xdgDataHome, const char* home);
+// The same from $XDG_DATA_HOME and $HOME.
+std::string userDataFolder();
+
+// userDataFolder() + "/" + UserSoilsFileName
+std::string userSoilsPath();
 
 } // namespace quarnel

@@ -1,0 +1,129 @@
+#include "common/csv.h"
+
+#include "common/utf8.h"
+
+#include <algorithm>
+
+namespace quarnel {
+
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+int lineAt(std::string_view text, std::size_t offset)
+{
+    return 1 + static_cast<int>(
+                   std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+bool endsField(char c)
+{
+    return c == ',' || c == '\n' || c == '\r';
+}
+
+} // namespace
+
+CsvError::CsvError(int line, const std::string& reason)
+    : std::runtime_error("line " + std::to_string(line) + ": " + reason), m_line(line), m_reason(reason)
+{
+}
+
+std::vector<CsvRecord> readCsv(std::string_view text)
+{
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    const std::size_t invalid = invalidUtf8Offset(text);
+    if (invalid != text.size())
+        throw CsvError(lineAt(text, invalid), "the text is not UTF-8");
+
+    std::vector<CsvRecord> records;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    int line = 1;
+    while (i < n) {
+        CsvRecord record;
+        record.line = line;
+        for (;;) {
+            std::string field;
+            if (text[i] == '"') {
+                const int opened = line;
+                ++i;
+                for (;;) {
+                    if (i == n)
+                        throw CsvError(opened, "a quoted field is never closed");
+                    const char c = text[i++];
+                    if (c == '"') {
+                        if (i < n && text[i] == '"') {
+                            field += '"';
+                            ++i;
+                            continue;
+                        }
+                        break;
+                    }
+                    if (c == '\n')
+                        ++line;
+                    field += c;
+                }
+                if (i < n && !endsField(text[i]))
+                    throw CsvError(line, "text follows the closing quote of a field");
+            } else {
+                const std::size_t start = i;
+                while (i < n && !endsField(text[i])) {
+                    if (text[i] == '"')
+                        throw CsvError(line, "a quote inside a field that is not quoted");
+                    ++i;
+                }
+                field.assign(text.substr(start, i - start));
+            }
+            record.fields.push_back(std::move(field));
+            if (i < n && text[i] == ',') {
+                ++i;
+                // A comma at the very end still leaves an empty last field.
+                if (i == n)
+                    record.fields.emplace_back();
+                else
+                    continue;
+            }
+            break;
+        }
+        if (i < n) {
+            if (text[i] == '\r') {
+                if (i + 1 == n || text[i + 1] != '\n')
+                    throw CsvError(line, "a carriage return without a line feed");
+                ++i;
+            }
+            ++i;
+            ++line;
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::string csvField(std::string_view field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(field);
+    std::string quoted = "\"";
+    for (const char c : field) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+std::string csvRecord(const std::vector<std::string>& fields, LineEnd lineEnd)
+{
+    std::string out;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0)
+            out += ',';
+        out += csvField(fields[k]);
+    }
+    out += lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+    return out;
+}
+
+} // namespace quarnel

@@ -1,0 +1,343 @@
+#include "results/design_file.h"
+
+#include "common/atomic_file.h"
+#include "common/file_reading.h"
+#include "common/utf8.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace quarnel {
+
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+template <typename Value> struct Word {
+    Value value;
+    std::string_view word;
+};
+
+constexpr std::array<Word<SteadyMode>, 3> steadyWords{{
+    {SteadyMode::DrainageCoefficient, "dc"},
+    {SteadyMode::Spacing, "spacing"},
+    {SteadyMode::Range, "range"},
+}};
+constexpr std::array<Word<TransientMode>, 3> transientWords{{
+    {TransientMode::Time, "time"},
+    {TransientMode::Spacing, "spacing"},
+    {TransientMode::Range, "range"},
+}};
+constexpr std::array<Word<WaterTableShape>, 2> shapeWords{{
+    {WaterTableShape::Elliptic, "elliptic"},
+    {WaterTableShape::Parabolic, "parabolic"},
+}};
+constexpr std::array<Word<DesignUnits>, 2> unitWords{{
+    {DesignUnits::Us, "us"},
+    {DesignUnits::Metric, "metric"},
+}};
+
+// Nesting deeper than any design file has is refused before it costs memory.
+constexpr int MaxNesting = 16;
+
+template <typename Value, std::size_t N>
+std::string wordOf(const std::array<Word<Value>, N>& words, Value value)
+{
+    for (const Word<Value>& entry : words)
+        if (entry.value == value)
+            return std::string(entry.word);
+    throw DesignFileError("a design holds a mode with no word");
+}
+
+std::string inQuotes(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+// A JSON value as a message shows it.
+std::string shown(const json& value)
+{
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > 40)
+        text = text.substr(0, 37) + "...";
+    return text;
+}
+
+[[noreturn]] void refuse(const std::string& message)
+{
+    throw DesignFileError(message);
+}
+
+void requireUtf8(std::string_view text, const std::string& what)
+{
+    if (!isValidUtf8(text))
+        refuse(what + " is not UTF-8 text; the design cannot be saved.");
+}
+
+// The members of `object`, refusing any name outside `allowed`.
+void onlyKeys(const json& object, std::initializer_list<std::string_view> allowed, const std::string& where)
+{
+    for (const auto& [key, value] : object.items())
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+            refuse(where + " holds an unknown key " + inQuotes(key) + ".");
+}
+
+std::string textAt(const json& object, const char* key, const std::string& caption, bool required)
+{
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        if (required)
+            refuse(caption + " is missing.");
+        return {};
+    }
+    if (!found->is_string())
+        refuse(caption + " holds " + shown(*found) + ", not a text in quotes.");
+    return found->get<std::string>();
+}
+
+template <typename Value, std::size_t N>
+Value wordAt(const json& object, const char* key, const std::array<Word<Value>, N>& words,
+             const std::string& caption, Value absent)
+{
+    const auto found = object.find(key);
+    if (found == object.end())
+        return absent;
+    if (found->is_string())
+        for (const Word<Value>& entry : words)
+            if (found->get<std::string>() == entry.word)
+                return entry.value;
+    std::string allowed;
+    for (std::size_t k = 0; k < N; ++k)
+        allowed += (k == 0 ? "" : k + 1 == N ? " or " : ", ") + std::string(words[k].word);
+    refuse(caption + " is " + shown(*found) + ", not " + allowed + ".");
+}
+
+DesignSoil readSoil(const json& soil, const SoilCatalogue& catalogue)
+{
+    if (soil.is_null())
+        return std::monostate{};
+    if (!soil.is_object())
+        refuse("The soil is " + shown(soil) + ", neither null nor a soil.");
+    const std::string source = textAt(soil, "source", "The soil's \"source\"", true);
+    if (source == "catalogue") {
+        onlyKeys(soil, {"source", "name", "number"}, "The catalogue soil");
+        CatalogueSoilChoice choice;
+        choice.name = textAt(soil, "name", "The catalogue soil's \"name\"", true);
+        const auto number = soil.find("number");
+        if (number == soil.end())
+            refuse("The catalogue soil's \"number\" is missing.");
+        if (!number->is_number_integer() || number->get<std::int64_t>() < -32768 ||
+            number->get<std::int64_t>() > 32767)
+            refuse("The catalogue soil's \"number\" is " + shown(*number) + ", not a soil number.");
+        choice.number = number->get<int>();
+        for (int index = 1; index <= SoilCount; ++index)
+            if (catalogue.SoilName[index] == choice.name && catalogue.SoilNumber[index] == choice.number)
+                return choice;
+        refuse("The catalogue has no soil " + inQuotes(choice.name) + " numbered " +
+               std::to_string(choice.number) + ".");
+    }
+    if (source == "user") {
+        onlyKeys(soil, {"source", "name", "group", "hydCon", "drainPor", "impDepth", "note"},
+                 "The user soil");
+        UserSoil own;
+        own.name = textAt(soil, "name", "The user soil's \"name\"", true);
+        own.group = textAt(soil, "group", "The user soil's \"group\"", false);
+        own.hydCon = textAt(soil, "hydCon", "The user soil's \"hydCon\"", true);
+        own.drainPor = textAt(soil, "drainPor", "The user soil's \"drainPor\"", true);
+        own.impDepth = textAt(soil, "impDepth", "The user soil's \"impDepth\"", true);
+        own.note = textAt(soil, "note", "The user soil's \"note\"", false);
+        const std::vector<SoilProblem> problems = userSoilProblems(own, catalogue);
+        if (!problems.empty())
+            refuse("The user soil is refused: " + problems.front().text());
+        return own;
+    }
+    refuse("The soil's \"source\" is " + inQuotes(source) + ", not catalogue or user.");
+}
+
+// Parses JSON text, refusing a key repeated in one object and nesting beyond MaxNesting.
+json parseStrictly(std::string_view text)
+{
+    std::vector<std::set<std::string>> keys;
+    const json::parser_callback_t check = [&keys](int depth, json::parse_event_t event, json& parsed) {
+        if (depth > MaxNesting)
+            refuse("The file nests its values deeper than a design file does.");
+        switch (event) {
+        case json::parse_event_t::object_start:
+            keys.emplace_back();
+            break;
+        case json::parse_event_t::object_end:
+            keys.pop_back();
+            break;
+        case json::parse_event_t::key:
+            if (!keys.back().insert(parsed.get<std::string>()).second)
+                refuse("The file holds the key " + inQuotes(parsed.get<std::string>()) +
+                       " twice in one place.");
+            break;
+        default:
+            break;
+        }
+        return true;
+    };
+    try {
+        return json::parse(text.begin(), text.end(), check);
+    } catch (const json::parse_error& error) {
+        const std::size_t at = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
+        const std::string_view before = text.substr(0, at);
+        const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        const std::size_t lineStart = before.rfind('\n');
+        const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+        refuse("The file is not a design file: it is not JSON text (line " + std::to_string(line) +
+               ", column " + std::to_string(column) + ").");
+    } catch (const json::out_of_range&) {
+        refuse("The file is not a design file: it holds a number too large to read.");
+    }
+}
+
+} // namespace
+
+std::string designFileText(const Design& design)
+{
+    ordered_json file;
+    file["format"] = DesignFileFormat;
+    file["version"] = DesignFileVersion;
+    file["units"] = wordOf(unitWords, design.units);
+    file["modes"] = {{"steady", wordOf(steadyWords, design.steadyMode)},
+                     {"transient", wordOf(transientWords, design.transientMode)},
+                     {"shape", wordOf(shapeWords, design.shape)}};
+    for (const auto& [name, text] : design.boxes)
+        if (std::find(DesignBoxNames.begin(), DesignBoxNames.end(), name) == DesignBoxNames.end())
+            refuse("The box " + inQuotes(name) + " is not a box of a design file.");
+    ordered_json boxes = ordered_json::object();
+    for (const std::string_view name : DesignBoxNames) {
+        const auto found = design.boxes.find(name);
+        if (found == design.boxes.end())
+            continue;
+        requireUtf8(found->second, "The text of " + std::string(name));
+        boxes[std::string(name)] = found->second;
+    }
+    file["boxes"] = std::move(boxes);
+    if (const auto* choice = std::get_if<CatalogueSoilChoice>(&design.soil)) {
+        requireUtf8(choice->name, "The soil's name");
+        file["soil"] = {{"source", "catalogue"}, {"name", choice->name}, {"number", choice->number}};
+    } else if (const auto* own = std::get_if<UserSoil>(&design.soil)) {
+        for (const std::string* text :
+             {&own->name, &own->group, &own->hydCon, &own->drainPor, &own->impDepth, &own->note})
+            requireUtf8(*text, "A text of the soil " + inQuotes(own->name));
+        file["soil"] = {{"source", "user"},      {"name", own->name},         {"group", own->group},
+                        {"hydCon", own->hydCon}, {"drainPor", own->drainPor}, {"impDepth", own->impDepth},
+                        {"note", own->note}};
+    } else {
+        file["soil"] = nullptr;
+    }
+    requireUtf8(design.field, "The field");
+    requireUtf8(design.designer, "The designer");
+    requireUtf8(design.note, "The note");
+    file["field"] = design.field;
+    file["designer"] = design.designer;
+    file["note"] = design.note;
+    return file.dump(2, ' ', false, ordered_json::error_handler_t::strict) + "\n";
+}
+
+Design readDesignText(std::string_view text, const SoilCatalogue& catalogue)
+{
+    const json file = parseStrictly(text);
+    if (!file.is_object() || !file.contains("format"))
+        refuse("The file is not a Quarnel design: it has no \"format\".");
+    const json& format = file["format"];
+    if (!format.is_string() || format.get<std::string>() != DesignFileFormat)
+        refuse("The file is not a Quarnel design: its \"format\" is " + shown(format) + ", not " +
+               inQuotes(DesignFileFormat) + ".");
+    if (!file.contains("version"))
+        refuse("The design file has no \"version\".");
+    const json& version = file["version"];
+    if (version.is_number_unsigned() && version.get<std::uint64_t>() > DesignFileVersion)
+        refuse("The design was made by a newer Quarnel (file version " + shown(version) +
+               "; this Quarnel reads " + "version " + std::to_string(DesignFileVersion) +
+               " and older). Open it with a newer Quarnel.");
+    if (!version.is_number_integer() || version.get<std::int64_t>() < 1)
+        refuse("The design file's \"version\" is " + shown(version) + ", not a version number.");
+
+    onlyKeys(file, {"format", "version", "units", "modes", "boxes", "soil", "field", "designer", "note"},
+             "The design file");
+    Design design;
+    design.units = wordAt(file, "units", unitWords, "The \"units\"", DesignUnits::Us);
+    if (file.contains("modes")) {
+        const json& modes = file["modes"];
+        if (!modes.is_object())
+            refuse("The \"modes\" are " + shown(modes) + ", not the three modes.");
+        onlyKeys(modes, {"steady", "transient", "shape"}, "The \"modes\"");
+        design.steadyMode = wordAt(modes, "steady", steadyWords, "The steady mode", design.steadyMode);
+        design.transientMode =
+            wordAt(modes, "transient", transientWords, "The transient mode", design.transientMode);
+        design.shape = wordAt(modes, "shape", shapeWords, "The water table shape", design.shape);
+    }
+    if (file.contains("boxes")) {
+        const json& boxes = file["boxes"];
+        if (!boxes.is_object())
+            refuse("The \"boxes\" are " + shown(boxes) + ", not the texts of the boxes.");
+        for (const auto& [name, value] : boxes.items()) {
+            if (std::find(DesignBoxNames.begin(), DesignBoxNames.end(), name) == DesignBoxNames.end())
+                refuse("The file names an unknown box " + inQuotes(name) + ".");
+            if (!value.is_string())
+                refuse("The box " + name + " holds " + shown(value) + ", not a text in quotes.");
+            design.boxes.emplace(name, value.get<std::string>());
+        }
+    }
+    if (file.contains("soil"))
+        design.soil = readSoil(file["soil"], catalogue);
+    design.field = textAt(file, "field", "The \"field\"", false);
+    design.designer = textAt(file, "designer", "The \"designer\"", false);
+    design.note = textAt(file, "note", "The \"note\"", false);
+    return design;
+}
+
+Design openDesignFile(const std::string& path, const SoilCatalogue& catalogue)
+{
+    std::string text;
+    try {
+        text = readWholeFile(path, MaxDesignFileBytes);
+    } catch (const FileError& error) {
+        refuse("Cannot open the design " + inQuotes(path) + ": " + error.reason() + ".");
+    }
+    try {
+        return readDesignText(text, catalogue);
+    } catch (const DesignFileError& error) {
+        refuse("Cannot open the design " + inQuotes(path) + ". " + error.what());
+    }
+}
+
+void saveDesignFile(const std::string& path, const Design& design)
+{
+    writeFileAtomically(path, designFileText(design));
+}
+
+namespace {
+
+std::string boxText(const Design& design, std::string_view name)
+{
+    const auto found = design.boxes.find(name);
+    return found == design.boxes.end() ? std::string() : found->second;
+}
+
+} // namespace
+
+SteadyBoxes steadyBoxes(const Design& design)
+{
+    return {boxText(design, "txtDrainDepth"), boxText(design, "txtImpDepth"), boxText(design, "txtMidDepth"),
+            boxText(design, "txtHydCon"),     boxText(design, "txtDCoeff"),   boxText(design, "txtSpacing")};
+}
+
+TransientBoxes transientBoxes(const Design& design)
+{
+    return {boxText(design, "txtTDrainDepth"), boxText(design, "txtTImpDepth"),
+            boxText(design, "txtTIMidDepth"),  boxText(design, "txtTFMidDepth"),
+            boxText(design, "txtTHydCon"),     boxText(design, "txtTDrainPor"),
+            boxText(design, "txtTime"),        boxText(design, "txtTSpacing")};
+}
+
+} // namespace quarnel

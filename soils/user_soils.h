@@ -1,0 +1,136 @@
+// The user's own soils beside the catalogue: a library kept as a CSV file in the user's
+// data folder, each value kept as the user typed it and read with ReadNumber.
+#pragma once
+
+#include "soils/catalogue.h"
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarnel {
+
+struct UserSoil {
+    std::string name;
+    std::string group;    // may be empty
+    std::string hydCon;   // hydraulic conductivity, ft/day
+    std::string drainPor; // drainable porosity, a fraction
+    std::string impDepth; // depth to the impermeable layer, ft
+    std::string note;     // may be empty
+
+    bool operator==(const UserSoil&) const = default;
+};
+
+// The one heading line of a soil file, naming the fields in their order.
+inline constexpr std::string_view UserSoilsHeading = "name,group,hydCon,drainPor,impDepth,note";
+
+// One reason a soil is refused: the line of its file (0 for a soil typed in a dialog), the
+// field as the heading names it (empty for a row as a whole) and what is wrong with it.
+struct SoilProblem {
+    int line = 0;
+    std::string field;
+    std::string message;
+
+    // "Line 4, hydCon: the hydraulic conductivity ..." in a file, "The hydraulic
+    // conductivity ..." for a soil typed in a dialog.
+    std::string text() const;
+};
+
+// A soil, a library change or a soil file that is refused; nothing was changed. what()
+// is the summary (if any) followed by every problem's text, one a line.
+class UserSoilError : public std::runtime_error {
+  public:
+    UserSoilError(const std::string& summary, std::vector<SoilProblem> problems);
+    const std::vector<SoilProblem>& problems() const { return m_problems; }
+
+  private:
+    std::vector<SoilProblem> m_problems;
+};
+
+// Whether two names mean one soil: equal once blanks at either end are dropped.
+bool sameSoilName(std::string_view a, std::string_view b);
+
+// What is wrong with one soil on its own, each problem with `line`: an empty name, a name
+// on more than one line or one of the catalogue's, a value that is not a positive finite
+// number (ReadNumber of its text), a porosity of 1 or more, a text that is not UTF-8.
+std::vector<SoilProblem> userSoilProblems(const UserSoil& soil, const SoilCatalogue& catalogue, int line = 0);
+
+// The texts of the five soil boxes as typed, in the order of SoilBoxNames: impDepth,
+// hydCon, drainPor, impDepth, hydCon.
+std::array<std::string, 5> userSoilBoxes(const UserSoil& soil);
+
+// The soils of a soil file's text: the heading line, then one soil a line; blank lines
+// are skipped. Throws UserSoilError listing every problem of every row, duplicates among
+// the rows included.
+std::vector<UserSoil> readUserSoilsCsv(std::string_view text, const SoilCatalogue& catalogue);
+
+// The text of a soil file: the heading and the soils in their order, CR LF line ends.
+std::string userSoilsCsv(const std::vector<UserSoil>& soils);
+
+// The largest soil file the program reads.
+inline constexpr std::size_t MaxUserSoilsFileBytes = 16 * 1024 * 1024;
+
+struct LibraryOpening {
+    // Empty when the file was read or there was none. Otherwise it says that the library
+    // could not be read and why, where the file is now kept, and that the library starts
+    // empty: for the window and the command line to show.
+    std::string message;
+    std::string keptAsidePath; // where the unreadable file was moved; empty if it was not
+};
+
+// The library: its soils in the file's order (new ones last), saved whole and atomically
+// to its file after every change. A change that is refused or cannot be saved leaves the
+// library and its file as they were.
+class UserSoilLibrary {
+  public:
+    // An empty library for the file `path`; nothing is read yet. The catalogue must live
+    // as long as the library.
+    UserSoilLibrary(std::string path, const SoilCatalogue& catalogue);
+
+    // Reads the file; a missing file is an empty library. A file that cannot be read or
+    // has any bad row is renamed aside to PATH.damaged-YYYY-MM-DD (the local date of
+    // `now`; "-1", "-2" ... added when that name is taken, so nothing is overwritten) and
+    // the library starts empty. Should the renaming fail as well, the library refuses to
+    // save (so as not to overwrite the file) and the message says so.
+    LibraryOpening load(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+    // Reads the file as it is and renames nothing, for a library named for one call.
+    // Throws FileError when it cannot be read (a missing file too), UserSoilError for a
+    // bad file.
+    void loadExisting();
+
+    const std::string& path() const { return m_path; }
+    const std::vector<UserSoil>& soils() const { return m_soils; }
+    // The soil with exactly this name, or nullptr.
+    const UserSoil* find(std::string_view name) const;
+
+    // Each throws UserSoilError for a refused soil or a name the library does not have,
+    // and FileError when the library cannot be saved.
+    void add(const UserSoil& soil);
+    void edit(std::string_view name, const UserSoil& soil);
+    void remove(std::string_view name);
+
+    // Adds every soil of a soil file, or none: a file with any problem (duplicates within
+    // it and against the library included) throws UserSoilError listing every one. A file
+    // that cannot be read throws FileError. Returns how many soils were added.
+    std::size_t importFile(const std::string& path);
+    std::size_t importCsv(std::string_view text);
+
+    // Writes the whole library to another file, atomically.
+    void exportFile(const std::string& path) const;
+
+  private:
+    std::size_t importText(std::string_view text, const std::string& refusal);
+    void save(std::vector<UserSoil> soils);
+
+    std::string m_path;
+    const SoilCatalogue* m_catalogue;
+    std::vector<UserSoil> m_soils;
+    std::string m_saveRefusal;
+};
+
+} // namespace quarnel

@@ -1,0 +1,227 @@
+// CSV text: records and their line numbers from every kind of quoting and line end,
+// each malformed text refused with its line, fields quoted only where they must be, and
+// whatever is written read back as it was.
+#include "common/csv.h"
+#include "common/utf8.h"
+
+#include <QtTest>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace quarnel;
+
+namespace {
+
+// "1<a><b>;2<c>": each record's line, then its fields.
+QByteArray described(const std::vector<CsvRecord>& records)
+{
+    QByteArray text;
+    for (const CsvRecord& record : records) {
+        if (!text.isEmpty())
+            text += ';';
+        text += QByteArray::number(record.line);
+        for (const std::string& field : record.fields)
+            text += '<' + QByteArray::fromStdString(field) + '>';
+    }
+    return text;
+}
+
+std::string_view view(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+} // namespace
+
+class TestCsv : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void readsRecords_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("records");
+        QTest::newRow("line feeds") << QByteArray("a,b\nc,d\n") << QByteArray("1<a><b>;2<c><d>");
+        QTest::newRow("carriage return line feeds")
+            << QByteArray("a,b\r\nc,d\r\n") << QByteArray("1<a><b>;2<c><d>");
+        QTest::newRow("no line end on the last line")
+            << QByteArray("a,b\r\nc,d") << QByteArray("1<a><b>;2<c><d>");
+        QTest::newRow("both line ends in one text")
+            << QByteArray("a\r\nb\nc\r\n") << QByteArray("1<a>;2<b>;3<c>");
+        QTest::newRow("byte order mark skipped")
+            << QByteArray("\xEF\xBB\xBFname,x\n") << QByteArray("1<name><x>");
+        QTest::newRow("a second byte order mark is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                        "a")
+                                                          << QByteArray("1<\xEF\xBB\xBF"
+                                                                        "a>");
+        QTest::newRow("byte order mark later is text")
+            << QByteArray("a,\xEF\xBB\xBF") << QByteArray("1<a><\xEF\xBB\xBF>");
+        QTest::newRow("comma in quotes") << QByteArray("\"a,b\",c") << QByteArray("1<a,b><c>");
+        QTest::newRow("doubled quotes")
+            << QByteArray("\"say \"\"hi\"\"\",x") << QByteArray("1<say \"hi\"><x>");
+        QTest::newRow("only a doubled quote") << QByteArray("\"\"\"\"") << QByteArray("1<\">");
+        QTest::newRow("line feed in quotes counts a line")
+            << QByteArray("\"one\ntwo\",x\ny,z\n") << QByteArray("1<one\ntwo><x>;3<y><z>");
+        QTest::newRow("CR LF in quotes kept")
+            << QByteArray("\"a\r\nb\"\r\nc") << QByteArray("1<a\r\nb>;3<c>");
+        QTest::newRow("lone CR in quotes kept") << QByteArray("\"a\rb\"") << QByteArray("1<a\rb>");
+        QTest::newRow("empty fields") << QByteArray(",,\n") << QByteArray("1<><><>");
+        QTest::newRow("comma at the very end") << QByteArray("a,") << QByteArray("1<a><>");
+        QTest::newRow("empty quoted field") << QByteArray("\"\",x") << QByteArray("1<><x>");
+        QTest::newRow("empty line is one empty field") << QByteArray("a\n\nb") << QByteArray("1<a>;2<>;3<b>");
+        QTest::newRow("empty text") << QByteArray("") << QByteArray("");
+        QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << QByteArray("");
+        QTest::newRow("blanks kept") << QByteArray(" a , b ") << QByteArray("1< a >< b >");
+        QTest::newRow("other letters") << QByteArray("M\xC3\xBCller,\xE2\x84\xA6,\xF0\x9F\x8C\xB1")
+                                       << QByteArray("1<M\xC3\xBCller><\xE2\x84\xA6><\xF0\x9F\x8C\xB1>");
+        QTest::newRow("NUL is text") << QByteArray("a\0b,c", 5) << QByteArray("1<a\0b><c>", 9);
+    }
+
+    void readsRecords()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, records);
+        QCOMPARE(described(readCsv(view(text))), records);
+    }
+
+    void refusesMalformedText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("quote never closed") << QByteArray("a\n\"b,c\nd") << 2 << "never closed";
+        QTest::newRow("quote never closed, named where it opens")
+            << QByteArray("x\ny,\"open\n\nmore\n") << 2 << "never closed";
+        QTest::newRow("quote opened at the very end") << QByteArray("a,\"") << 1 << "never closed";
+        QTest::newRow("invalid byte") << QByteArray("a\nb\nc\xFF") << 3 << "not UTF-8";
+        QTest::newRow("invalid byte after a byte order mark")
+            << QByteArray("\xEF\xBB\xBF\n\xC3") << 2 << "not UTF-8";
+        QTest::newRow("invalid byte in a quoted field's second line")
+            << QByteArray("\"a\nb\xFE\"") << 2 << "not UTF-8";
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << 1 << "not UTF-8";
+        QTest::newRow("surrogate") << QByteArray("x\n\xED\xA0\x80") << 2 << "not UTF-8";
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << 1 << "not UTF-8";
+        QTest::newRow("sequence cut short") << QByteArray("ab\xE2\x82") << 1 << "not UTF-8";
+        QTest::newRow("Latin-1 text") << QByteArray("name\nM\xFCller\n") << 2 << "not UTF-8";
+        QTest::newRow("quote inside an unquoted field") << QByteArray("ab\"c\"") << 1 << "not quoted";
+        QTest::newRow("text after the closing quote") << QByteArray("\"ab\"c") << 1 << "closing quote";
+        QTest::newRow("text after a closing quote two lines on")
+            << QByteArray("x\n\"a\nb\" ,y") << 3 << "closing quote";
+        QTest::newRow("carriage return alone") << QByteArray("a\rb") << 1 << "carriage return";
+        QTest::newRow("carriage return at the end") << QByteArray("a\nb\r") << 2 << "carriage return";
+    }
+
+    void refusesMalformedText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, line);
+        QFETCH(QString, reason);
+        try {
+            const auto records = readCsv(view(text));
+            QFAIL(qPrintable("read as " + described(records)));
+        } catch (const CsvError& error) {
+            QCOMPARE(error.line(), line);
+            QVERIFY2(QString::fromStdString(error.reason()).contains(reason), error.what());
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QString("line %1: ").arg(line) + error.reason().c_str());
+        }
+    }
+
+    void quotesOnlyWhereNeeded_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("plain") << QByteArray("Adrian muck") << QByteArray("Adrian muck");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("");
+        QTest::newRow("blanks around") << QByteArray("  a ") << QByteArray("  a ");
+        QTest::newRow("semicolon and tab") << QByteArray("a;\tb") << QByteArray("a;\tb");
+        QTest::newRow("other letters") << QByteArray("M\xC3\xBCller") << QByteArray("M\xC3\xBCller");
+        QTest::newRow("comma") << QByteArray("Selma, bedrock") << QByteArray("\"Selma, bedrock\"");
+        QTest::newRow("quote") << QByteArray("6\" tile") << QByteArray("\"6\"\" tile\"");
+        QTest::newRow("only a quote") << QByteArray("\"") << QByteArray("\"\"\"\"");
+        QTest::newRow("line feed") << QByteArray("a\nb") << QByteArray("\"a\nb\"");
+        QTest::newRow("carriage return") << QByteArray("a\rb") << QByteArray("\"a\rb\"");
+    }
+
+    void quotesOnlyWhereNeeded()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, written);
+        QCOMPARE(QByteArray::fromStdString(csvField(view(field))), written);
+    }
+
+    void writesTheLineEndAsked()
+    {
+        const std::vector<std::string> fields{"a", "b,c", ""};
+        QCOMPARE(csvRecord(fields, LineEnd::CrLf), std::string("a,\"b,c\",\r\n"));
+        QCOMPARE(csvRecord(fields, LineEnd::Lf), std::string("a,\"b,c\",\n"));
+        QCOMPARE(csvRecord({""}, LineEnd::Lf), std::string("\n"));
+    }
+
+    // Random records of awkward fields, written with either line end, read back the same,
+    // each starting on the line that the line feeds before it give.
+    void readsBackWhatItWrites()
+    {
+        const std::vector<std::string> pieces{"a",  ",", "\"",       "\r\n", "\n",
+                                              "\r", " ", "\xC3\xA9", "\"\"", ""};
+        std::mt19937 random(16);
+        for (const LineEnd lineEnd : {LineEnd::CrLf, LineEnd::Lf}) {
+            std::vector<std::vector<std::string>> written;
+            std::string text;
+            for (int r = 0; r < 300; ++r) {
+                std::vector<std::string> fields(1 + random() % 5);
+                for (std::string& field : fields)
+                    for (unsigned k = random() % 4; k > 0; --k)
+                        field += pieces[random() % pieces.size()];
+                text += csvRecord(fields, lineEnd);
+                written.push_back(fields);
+            }
+            const std::vector<CsvRecord> read = readCsv(text);
+            QCOMPARE(read.size(), written.size());
+            int line = 1;
+            for (std::size_t r = 0; r < read.size(); ++r) {
+                QCOMPARE(read[r].fields, written[r]);
+                QCOMPARE(read[r].line, line);
+                for (const std::string& field : written[r])
+                    line += static_cast<int>(std::count(field.begin(), field.end(), '\n'));
+                ++line;
+            }
+        }
+    }
+
+    void findsTheFirstByteThatIsNotUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("ASCII") << QByteArray("abc") << 3;
+        QTest::newRow("smallest two-byte") << QByteArray("\xC2\x80") << 2;
+        QTest::newRow("smallest three-byte") << QByteArray("\xE0\xA0\x80") << 3;
+        QTest::newRow("last before the surrogates") << QByteArray("\xED\x9F\xBF") << 3;
+        QTest::newRow("first after the surrogates") << QByteArray("\xEE\x80\x80") << 3;
+        QTest::newRow("largest three-byte") << QByteArray("\xEF\xBF\xBF") << 3;
+        QTest::newRow("smallest four-byte") << QByteArray("\xF0\x90\x80\x80") << 4;
+        QTest::newRow("U+10FFFF") << QByteArray("\xF4\x8F\xBF\xBF") << 4;
+        QTest::newRow("overlong two-byte") << QByteArray("a\xC1\xBF") << 1;
+        QTest::newRow("overlong three-byte") << QByteArray("a\xE0\x9F\xBF") << 1;
+        QTest::newRow("overlong four-byte") << QByteArray("\xF0\x8F\xBF\xBF") << 0;
+        QTest::newRow("first surrogate") << QByteArray("ab\xED\xA0\x80") << 2;
+        QTest::newRow("lone continuation") << QByteArray("\x80") << 0;
+        QTest::newRow("lead byte F5") << QByteArray("\xF5\x80\x80\x80") << 0;
+        QTest::newRow("continuation missing") << QByteArray("\xE2\x82x") << 0;
+        QTest::newRow("cut short at the end") << QByteArray("a\xC3") << 1;
+        QTest::newRow("bad after good") << QByteArray("\xC3\xA9\xFF") << 2;
+    }
+
+    void findsTheFirstByteThatIsNotUtf8()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, offset);
+        QCOMPARE(static_cast<int>(invalidUtf8Offset(view(text))), offset);
+        QCOMPARE(isValidUtf8(view(text)), offset == text.size());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCsv)
+#include "test_csv.moc"
