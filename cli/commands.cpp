@@ -166,9 +166,7 @@ Output steady(const std::vector<std::string>& args)
     const WorkingVariables& w = session.variables();
     Output output;
     if (report)
-        output.files.push_back(
-            reportFile(*report, steadyReport(session.lastSteady()->soil, session.lastSteady()->design,
-                                             currentReportStamp())));
+        output.files.push_back(reportFile(*report, *session.lastSteadyReport(currentReportStamp())));
     if (!arguments.flag("--json")) {
         output.text = result.text + "\n";
         return output;
@@ -210,9 +208,7 @@ Output transient(const std::vector<std::string>& args)
     const WorkingVariables& w = session.variables();
     Output output;
     if (report)
-        output.files.push_back(
-            reportFile(*report, transientReport(session.lastTransient()->soil,
-                                                session.lastTransient()->design, currentReportStamp())));
+        output.files.push_back(reportFile(*report, *session.lastTransientReport(currentReportStamp())));
     if (!arguments.flag("--json")) {
         output.text = result.text + "\n";
         return output;
@@ -532,8 +528,7 @@ Output sweepCommand(const std::vector<std::string>& args)
     else
         output.text = std::move(results);
     if (report)
-        output.files.push_back(reportFile(
-            *report, sweepReport(sweep->soil, sweep->design, sweep->result, currentReportStamp())));
+        output.files.push_back(reportFile(*report, session.sweepReportOf(*sweep, currentReportStamp())));
     return output;
 }
 

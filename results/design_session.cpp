@@ -72,4 +72,29 @@ std::shared_ptr<const SweepRecord> DesignSession::sweepTransient(WaterTableShape
     return record;
 }
 
+std::optional<ReportContent> DesignSession::lastSteadyReport(const ReportStamp& stamp) const
+{
+    if (!m_lastSteady)
+        return std::nullopt;
+    ReportContent report = steadyReport(m_lastSteady->soil, m_lastSteady->design, stamp);
+    report.notes = m_notes;
+    return report;
+}
+
+std::optional<ReportContent> DesignSession::lastTransientReport(const ReportStamp& stamp) const
+{
+    if (!m_lastTransient)
+        return std::nullopt;
+    ReportContent report = transientReport(m_lastTransient->soil, m_lastTransient->design, stamp);
+    report.notes = m_notes;
+    return report;
+}
+
+ReportContent DesignSession::sweepReportOf(const SweepRecord& sweep, const ReportStamp& stamp) const
+{
+    ReportContent report = sweepReport(sweep.soil, sweep.design, sweep.result, stamp);
+    report.notes = m_notes;
+    return report;
+}
+
 } // namespace quarnel

@@ -72,6 +72,16 @@ class DesignSession {
     std::shared_ptr<const SweepRecord> sweepTransient(WaterTableShape shape,
                                                       const TransientRangeBoxes& boxes);
 
+    // The notes the reports print in their header.
+    const DesignNotes& notes() const { return m_notes; }
+    void setNotes(DesignNotes notes) { m_notes = std::move(notes); }
+
+    // The reports of the last steady and transient designs (none before the first), and of
+    // a sweep, with the notes as they stand.
+    std::optional<ReportContent> lastSteadyReport(const ReportStamp& stamp) const;
+    std::optional<ReportContent> lastTransientReport(const ReportStamp& stamp) const;
+    ReportContent sweepReportOf(const SweepRecord& sweep, const ReportStamp& stamp) const;
+
     const std::optional<SteadyRecord>& lastSteady() const { return m_lastSteady; }
     const std::optional<TransientRecord>& lastTransient() const { return m_lastTransient; }
     std::shared_ptr<const SweepRecord> lastSweep() const { return m_lastSweep; }
@@ -85,6 +95,7 @@ class DesignSession {
     std::string m_soilTitle{NoSoilTitle};
     std::string m_seriesName;
     ReportSoil m_soil;
+    DesignNotes m_notes;
     std::optional<SteadyRecord> m_lastSteady;
     std::optional<TransientRecord> m_lastTransient;
     std::shared_ptr<const SweepRecord> m_lastSweep;

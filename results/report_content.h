@@ -59,7 +59,18 @@ struct ReportTable {
     std::vector<std::vector<std::string>> rows;
 };
 
+// What the user says of the design, for the report's header: the field or site, the
+// designer, and a note.
+struct DesignNotes {
+    std::string field;
+    std::string designer;
+    std::string note;
+
+    bool operator==(const DesignNotes&) const = default;
+};
+
 struct ReportContent {
+    DesignNotes notes;
     std::string title;
     std::string subtitle;
     std::vector<ReportSection> sections;

@@ -139,8 +139,7 @@ void ResultsWindow::saveReport()
 {
     if (!m_sweep)
         return;
-    const quarnel::ReportContent report =
-        quarnel::sweepReport(m_sweep->soil, m_sweep->design, m_sweep->result, quarnel::currentReportStamp());
+    const quarnel::ReportContent report = m_session.sweepReportOf(*m_sweep, quarnel::currentReportStamp());
     const QString name = askReportFileName(*dlgCommon, m_reportFileName);
     if (name.isEmpty())
         return;

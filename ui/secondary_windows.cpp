@@ -128,26 +128,26 @@ void SecondaryWindows::showTransientWaterTable()
 
 void SecondaryWindows::saveSteadyReport()
 {
-    const auto& last = m_session.lastSteady();
-    if (!last) {
+    const auto report = m_session.lastSteadyReport(currentReportStamp());
+    if (!report) {
         QMessageBox::information(m_mainWindow, tr("Save Report"),
                                  tr("There is no steady-state design yet: click Calculate first; the report "
                                     "describes that design."));
         return;
     }
-    saveReport(steadyReport(last->soil, last->design, currentReportStamp()));
+    saveReport(*report);
 }
 
 void SecondaryWindows::saveTransientReport()
 {
-    const auto& last = m_session.lastTransient();
-    if (!last) {
+    const auto report = m_session.lastTransientReport(currentReportStamp());
+    if (!report) {
         QMessageBox::information(m_mainWindow, tr("Save Report"),
                                  tr("There is no transient design yet: click Calculate first; the report "
                                     "describes that design."));
         return;
     }
-    saveReport(transientReport(last->soil, last->design, currentReportStamp()));
+    saveReport(*report);
 }
 
 void SecondaryWindows::saveReport(const ReportContent& report)
