@@ -4,6 +4,7 @@
 #include "drainage/equivalent_depth.h"
 #include "drainage/steady.h"
 #include "support/cases.h"
+#include "support/refusal.h"
 
 #include <QtTest>
 
@@ -20,6 +21,10 @@ SteadyBoxes startValues()
     return SteadyBoxes{"4", "6", "1", "3", "0.375", "80"};
 }
 
+const std::vector<std::string> spacingInputs{"drain_depth", "imp_depth", "mid_depth", "k", "dc_in_per_day"};
+const std::vector<std::string> coefficientInputs{"drain_depth", "imp_depth", "mid_depth", "k",
+                                                 "spacing_text"};
+
 } // namespace
 
 class TestSteady : public QObject {
@@ -33,12 +38,14 @@ class TestSteady : public QObject {
         QTest::addColumn<QString>("spacing");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("eqDepth");
+        QTest::addColumn<QString>("refusal");
         for (const auto& row : testsupport::readCases("steady_spacing.tsv"))
             QTest::newRow(testsupport::rowName("steady_spacing.tsv", row).constData())
                 << SteadyBoxes{row["drain_depth"], row["imp_depth"],     row["mid_depth"],
                                row["k"],           row["dc_in_per_day"], "80"}
                 << QString::fromStdString(row["steps"]) << QString::fromStdString(row["spacing_value"])
-                << QString::fromStdString(row["shown_text"]) << QString::fromStdString(row["eq_depth"]);
+                << QString::fromStdString(row["shown_text"]) << QString::fromStdString(row["eq_depth"])
+                << QString::fromStdString(testsupport::refusalOf("steady_spacing.tsv", row, spacingInputs));
     }
     void spacingCases()
     {
@@ -47,9 +54,10 @@ class TestSteady : public QObject {
         QFETCH(QString, spacing);
         QFETCH(QString, shown);
         QFETCH(QString, eqDepth);
+        QFETCH(QString, refusal);
         WorkingVariables w;
-        if (shown == "ERROR") {
-            QVERIFY_THROWS_EXCEPTION(CalculationError, steadyCalculate(w, SteadyMode::Spacing, boxes));
+        if (!refusal.isEmpty()) {
+            QVERIFY_REFUSED(steadyCalculate(w, SteadyMode::Spacing, boxes), refusal);
             return;
         }
         const SteadyResult result = steadyCalculate(w, SteadyMode::Spacing, boxes);
@@ -65,12 +73,14 @@ class TestSteady : public QObject {
         QTest::addColumn<QString>("eqDepth");
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("refusal");
         for (const auto& row : testsupport::readCases("steady_dc.tsv"))
             QTest::newRow(testsupport::rowName("steady_dc.tsv", row).constData())
                 << SteadyBoxes{row["drain_depth"], row["imp_depth"], row["mid_depth"],
                                row["k"],           "0.375",          row["spacing_text"]}
                 << QString::fromStdString(row["eq_depth"]) << QString::fromStdString(row["dc_value"])
-                << QString::fromStdString(row["shown_text"]);
+                << QString::fromStdString(row["shown_text"])
+                << QString::fromStdString(testsupport::refusalOf("steady_dc.tsv", row, coefficientInputs));
     }
     void coefficientCases()
     {
@@ -78,16 +88,22 @@ class TestSteady : public QObject {
         QFETCH(QString, eqDepth);
         QFETCH(QString, coefficient);
         QFETCH(QString, shown);
+        QFETCH(QString, refusal);
         WorkingVariables w;
-        if (shown == "ERROR") {
-            QVERIFY_THROWS_EXCEPTION(CalculationError,
-                                     steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes));
+        if (!refusal.isEmpty()) {
+            QVERIFY_REFUSED(steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes), refusal);
             return;
         }
         const SteadyResult result = steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes);
         QCOMPARE(QString::fromStdString(result.text), shown);
         QCOMPARE_EXACT(w.EqDepth, caseFloat(eqDepth.toStdString()));
         QCOMPARE_EXACT(w.DCoeff, caseFloat(coefficient.toStdString()));
+    }
+
+    void everyListedRefusalNamesARow()
+    {
+        for (const char* file : {"steady_spacing.tsv", "steady_dc.tsv"})
+            QCOMPARE(testsupport::strayRefusals(file), std::vector<std::string>());
     }
 
     void startValuesSpacing()

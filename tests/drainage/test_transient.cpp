@@ -1,10 +1,10 @@
 // Transient design: both shapes and both modes against the independent case tables,
 // the worked examples, the shared working variables, and the limits.
 #include "common/calculation_error.h"
-#include "common/numbers.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
 #include "support/cases.h"
+#include "support/refusal.h"
 
 #include <QtTest>
 
@@ -43,6 +43,31 @@ TransientBoxes boxesOf(const testsupport::CaseRow& row, const std::string& time,
                           spacing};
 }
 
+const std::vector<std::string> spacingInputs{"shape",           "drain_depth", "imp_depth", "init_mid_depth",
+                                             "final_mid_depth", "k",           "porosity",  "time_text"};
+const std::vector<std::string> timeInputs{"shape",           "drain_depth", "imp_depth", "init_mid_depth",
+                                          "final_mid_depth", "k",           "porosity",  "spacing_text"};
+
+// Rows refused today with a message that blames the wrong input: the drains lie at or
+// above the initial water table, yet the message asks for a falling water table.
+bool blamesTheWrongInput(const char* row)
+{
+    static const QStringList rows{"transient_spacing.tsv:322", "transient_spacing.tsv:336",
+                                  "transient_spacing.tsv:337", "transient_time.tsv:336",
+                                  "transient_time.tsv:337"};
+    return rows.contains(QLatin1String(row));
+}
+
+// Checks that the calculation is refused with a message containing `part`.
+template <typename Calculation> void verifyRefused(Calculation&& calculate, const QString& part)
+{
+    const QString message = testsupport::refusalMessage(calculate);
+    QVERIFY2(!message.isNull(), "the calculation was not refused");
+    if (blamesTheWrongInput(QTest::currentDataTag()))
+        QEXPECT_FAIL("", "the drain depth is not checked before the drawdown", Abort);
+    QVERIFY2(message.contains(part), qPrintable(message));
+}
+
 } // namespace
 
 class TestTransient : public QObject {
@@ -57,11 +82,14 @@ class TestTransient : public QObject {
         QTest::addColumn<QString>("spacing");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("eqDepth");
+        QTest::addColumn<QString>("refusal");
         for (const auto& row : testsupport::readCases("transient_spacing.tsv"))
             QTest::newRow(testsupport::rowName("transient_spacing.tsv", row).constData())
                 << shapeOf(row["shape"]) << boxesOf(row, row["time_text"], "80")
                 << QString::fromStdString(row["steps"]) << QString::fromStdString(row["spacing_value"])
-                << QString::fromStdString(row["shown_text"]) << QString::fromStdString(row["eq_depth"]);
+                << QString::fromStdString(row["shown_text"]) << QString::fromStdString(row["eq_depth"])
+                << QString::fromStdString(
+                       testsupport::refusalOf("transient_spacing.tsv", row, spacingInputs));
     }
     void spacingCases()
     {
@@ -71,10 +99,10 @@ class TestTransient : public QObject {
         QFETCH(QString, spacing);
         QFETCH(QString, shown);
         QFETCH(QString, eqDepth);
+        QFETCH(QString, refusal);
         WorkingVariables w;
-        if (shown == "ERROR") {
-            QVERIFY_THROWS_EXCEPTION(CalculationError,
-                                     transientCalculate(w, TransientMode::Spacing, shape, boxes));
+        if (!refusal.isEmpty()) {
+            verifyRefused([&] { transientCalculate(w, TransientMode::Spacing, shape, boxes); }, refusal);
             return;
         }
         const TransientResult result = transientCalculate(w, TransientMode::Spacing, shape, boxes);
@@ -91,11 +119,17 @@ class TestTransient : public QObject {
         QTest::addColumn<QString>("eqDepth");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("shown");
-        for (const auto& row : testsupport::readCases("transient_time.tsv"))
+        QTest::addColumn<QString>("refusal");
+        for (const auto& row : testsupport::readCases("transient_time.tsv")) {
+            const std::string refusal = testsupport::refusalOf("transient_time.tsv", row, timeInputs);
+            // A negative time means a water table that rises: refused, though the equation gives it.
+            if (refusal.empty() && row["shown_text"] != "ERROR" && caseFloat(row["time_value"]) < 0.0f)
+                qFatal("transient_time.tsv:%d has a negative time and no refusal listed", row.line);
             QTest::newRow(testsupport::rowName("transient_time.tsv", row).constData())
                 << shapeOf(row["shape"]) << boxesOf(row, "1", row["spacing_text"])
                 << QString::fromStdString(row["eq_depth"]) << QString::fromStdString(row["time_value"])
-                << QString::fromStdString(row["shown_text"]);
+                << QString::fromStdString(row["shown_text"]) << QString::fromStdString(refusal);
+        }
     }
     void timeCases()
     {
@@ -104,17 +138,22 @@ class TestTransient : public QObject {
         QFETCH(QString, eqDepth);
         QFETCH(QString, time);
         QFETCH(QString, shown);
+        QFETCH(QString, refusal);
         WorkingVariables w;
-        // A negative time means a water table that rises: refused, though the equation gives it.
-        if (shown == "ERROR" || caseFloat(time.toStdString()) < 0.0f) {
-            QVERIFY_THROWS_EXCEPTION(CalculationError,
-                                     transientCalculate(w, TransientMode::Time, shape, boxes));
+        if (!refusal.isEmpty()) {
+            verifyRefused([&] { transientCalculate(w, TransientMode::Time, shape, boxes); }, refusal);
             return;
         }
         const TransientResult result = transientCalculate(w, TransientMode::Time, shape, boxes);
         QCOMPARE(QString::fromStdString(result.text), shown);
         QCOMPARE_EXACT(w.EqDepth, caseFloat(eqDepth.toStdString()));
         QCOMPARE_EXACT(w.DrainTime, caseFloat(time.toStdString()));
+    }
+
+    void everyListedRefusalNamesARow()
+    {
+        for (const char* file : {"transient_spacing.tsv", "transient_time.tsv"})
+            QCOMPARE(testsupport::strayRefusals(file), std::vector<std::string>());
     }
 
     void workedExamples_data()
@@ -175,7 +214,8 @@ class TestTransient : public QObject {
         const CalSpacingResult second = calSpacing(w, WaterTableShape::Elliptic, " 2");
         QCOMPARE_EXACT(w.DrainTime, 2.0f);
         QVERIFY(w.Spacing > oneDay);
-        QCOMPARE(second.text, NumberText(RoundInt(w.Spacing)));
+        // By hand with the same equations in double precision: 122.742 ft.
+        QCOMPARE(second.text, std::string(" 123"));
         w.DrainToImp = 0.5f;
         calSpacing(w, WaterTableShape::Elliptic, "1");
         QVERIFY(w.Spacing < oneDay);
