@@ -139,6 +139,12 @@ inline std::string refusalOf(const std::string& file, const CaseRow& row,
     return found->second.message;
 }
 
+// Whether a case row is listed as refused (its inputs are checked where refusalOf runs).
+inline bool listedAsRefused(const std::string& file, const CaseRow& row)
+{
+    return caseRefusals().count(file + ":" + std::to_string(row.line)) != 0;
+}
+
 // The listed refusals of a case table that name no row of it.
 inline std::vector<std::string> strayRefusals(const std::string& file)
 {
