@@ -179,6 +179,18 @@ class TestSteady : public QObject {
         QCOMPARE_EXACT(w.EqDepth, 0.0f);
     }
 
+    // The layer exactly at drain level is a field: de = 0, so L² = 4·K·m²/q and
+    // q = 4·K·m²/L² (by hand: 58.79 ft; 0.2025 in/day, stored a hair above).
+    void impermeableLayerAtDrainLevelIsComputed()
+    {
+        WorkingVariables w;
+        QCOMPARE(steadyCalculate(w, SteadyMode::Spacing, {"4", "4", "1", "3", "0.375", ""}).text,
+                 std::string(" 59"));
+        QCOMPARE_EXACT(w.EqDepth, 0.0f);
+        QCOMPARE(steadyCalculate(w, SteadyMode::DrainageCoefficient, {"4", "4", "1", "3", "", "80"}).text,
+                 std::string("0.203"));
+    }
+
     void limitsNameTheirCause_data()
     {
         QTest::addColumn<SteadyMode>("mode");
@@ -187,28 +199,29 @@ class TestSteady : public QObject {
         const auto S = SteadyMode::Spacing;
         const auto D = SteadyMode::DrainageCoefficient;
         QTest::newRow("coefficient 0")
-            << S << SteadyBoxes{"4", "6", "1", "3", "0", ""} << "drainage coefficient is 0";
+            << S << SteadyBoxes{"4", "6", "1", "3", "0", ""} << "\"Drainage Coefficient (in/day)\" is 0:";
         QTest::newRow("coefficient empty")
-            << S << SteadyBoxes{"4", "6", "1", "3", "", ""} << "drainage coefficient is 0";
-        QTest::newRow("conductivity 0")
-            << S << SteadyBoxes{"4", "6", "1", "0", "0.375", ""} << "conductivity is 0";
+            << S << SteadyBoxes{"4", "6", "1", "3", "", ""} << "\"Drainage Coefficient (in/day)\" is 0:";
+        QTest::newRow("conductivity 0") << S << SteadyBoxes{"4", "6", "1", "0", "0.375", ""}
+                                        << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("water table at the drains")
             << S << SteadyBoxes{"4", "6", "4", "3", "0.375", ""} << "equals the drain depth";
         QTest::newRow("water table below the drains")
             << S << SteadyBoxes{"4", "6", "5", "3", "0.375", ""} << "must stand above the drains";
-        QTest::newRow("negative conductivity")
-            << S << SteadyBoxes{"4", "6", "1", "-3", "0.375", ""} << "conductivity is negative";
-        QTest::newRow("negative coefficient")
-            << S << SteadyBoxes{"4", "6", "1", "3", "-0.375", ""} << "coefficient is negative";
+        QTest::newRow("negative conductivity") << S << SteadyBoxes{"4", "6", "1", "-3", "0.375", ""}
+                                               << "\"Hydraulic Conductivity (ft/day)\" is -3:";
+        QTest::newRow("negative coefficient") << S << SteadyBoxes{"4", "6", "1", "3", "-0.375", ""}
+                                              << "\"Drainage Coefficient (in/day)\" is -.375:";
         QTest::newRow("impermeable layer far above")
-            << S << SteadyBoxes{"4", "1", "1", "3", "0.375", ""} << "too far above the drains";
+            << S << SteadyBoxes{"4", "1", "1", "3", "0.375", ""} << "impermeable layer lies above the drains";
         QTest::newRow("spacing too large to show")
             << S << SteadyBoxes{"4", "6", "1", "3e6", "0.001", ""} << "32,768 ft or more";
         QTest::newRow("number too large for a float")
             << S << SteadyBoxes{"1e39", "6", "1", "3", "0.375", ""} << "\"Drain Depth (ft)\" is too large";
         QTest::newRow("number beyond a double") << S << SteadyBoxes{"4", "1E400", "1", "3", "0.375", ""}
                                                 << "\"Depth to Impermeable layer (ft)\" is too large";
-        QTest::newRow("spacing 0") << D << SteadyBoxes{"4", "6", "1", "3", "", "0"} << "spacing is 0";
+        QTest::newRow("spacing 0") << D << SteadyBoxes{"4", "6", "1", "3", "", "0"}
+                                   << "\"Required Spacing (ft)\" is 0:";
         QTest::newRow("coefficient overflows")
             << D << SteadyBoxes{"4", "6", "1e38", "3", "", "80"} << "too large to compute";
     }

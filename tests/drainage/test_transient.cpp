@@ -48,26 +48,6 @@ const std::vector<std::string> spacingInputs{"shape",           "drain_depth", "
 const std::vector<std::string> timeInputs{"shape",           "drain_depth", "imp_depth", "init_mid_depth",
                                           "final_mid_depth", "k",           "porosity",  "spacing_text"};
 
-// Rows refused today with a message that blames the wrong input: the drains lie at or
-// above the initial water table, yet the message asks for a falling water table.
-bool blamesTheWrongInput(const char* row)
-{
-    static const QStringList rows{"transient_spacing.tsv:322", "transient_spacing.tsv:336",
-                                  "transient_spacing.tsv:337", "transient_time.tsv:336",
-                                  "transient_time.tsv:337"};
-    return rows.contains(QLatin1String(row));
-}
-
-// Checks that the calculation is refused with a message containing `part`.
-template <typename Calculation> void verifyRefused(Calculation&& calculate, const QString& part)
-{
-    const QString message = testsupport::refusalMessage(calculate);
-    QVERIFY2(!message.isNull(), "the calculation was not refused");
-    if (blamesTheWrongInput(QTest::currentDataTag()))
-        QEXPECT_FAIL("", "the drain depth is not checked before the drawdown", Abort);
-    QVERIFY2(message.contains(part), qPrintable(message));
-}
-
 } // namespace
 
 class TestTransient : public QObject {
@@ -102,7 +82,7 @@ class TestTransient : public QObject {
         QFETCH(QString, refusal);
         WorkingVariables w;
         if (!refusal.isEmpty()) {
-            verifyRefused([&] { transientCalculate(w, TransientMode::Spacing, shape, boxes); }, refusal);
+            QVERIFY_REFUSED(transientCalculate(w, TransientMode::Spacing, shape, boxes), refusal);
             return;
         }
         const TransientResult result = transientCalculate(w, TransientMode::Spacing, shape, boxes);
@@ -141,7 +121,7 @@ class TestTransient : public QObject {
         QFETCH(QString, refusal);
         WorkingVariables w;
         if (!refusal.isEmpty()) {
-            verifyRefused([&] { transientCalculate(w, TransientMode::Time, shape, boxes); }, refusal);
+            QVERIFY_REFUSED(transientCalculate(w, TransientMode::Time, shape, boxes), refusal);
             return;
         }
         const TransientResult result = transientCalculate(w, TransientMode::Time, shape, boxes);
@@ -288,17 +268,20 @@ class TestTransient : public QObject {
         QTest::newRow("rising water table, time")
             << T << E << TransientBoxes{"4", "6", "2.5", "2", "3", "0.03", "1", "80"} << "must fall";
         QTest::newRow("porosity 0") << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0", "1", "80"}
-                                    << "porosity is 0";
+                                    << "\"Drainable Porosity\" is 0:";
         QTest::newRow("conductivity 0")
-            << S << E << TransientBoxes{"4", "6", "1", "2", "0", "0.03", "1", "80"} << "conductivity is 0";
+            << S << E << TransientBoxes{"4", "6", "1", "2", "0", "0.03", "1", "80"}
+            << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("conductivity 0, time")
-            << T << E << TransientBoxes{"4", "6", "1", "2", "", "0.03", "1", "80"} << "conductivity is 0";
+            << T << E << TransientBoxes{"4", "6", "1", "2", "", "0.03", "1", "80"}
+            << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("time 0") << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "0", "80"}
-                                << "time is 0";
+                                << "\"Time (day)\" is 0:";
         QTest::newRow("negative time")
-            << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "-1", "80"} << "time is negative";
+            << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "-1", "80"}
+            << "\"Time (day)\" is -1:";
         QTest::newRow("spacing 0") << T << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "1", "0"}
-                                   << "spacing is 0";
+                                   << "\"Required Spacing (ft)\" is 0:";
         QTest::newRow("spacing too large to show")
             << S << E << TransientBoxes{"4", "6", "1", "2", "3e6", "0.0001", "100", "80"}
             << "32,768 ft or more";

@@ -1,9 +1,9 @@
 // The main window driven as a user drives it: its start state, the mode options and
 // their focus rule, both steady modes, the transient tab, and a refused calculation.
-#include "ui/widgets.h"
+#include "guitest.h"
 #include "ui/document_pane.h"
 #include "ui/main_window.h"
-#include "guitest.h"
+#include "ui/widgets.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -385,9 +385,9 @@ class TestMainWindow : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cause");
         QTest::newRow("conductivity 0") << QByteArray("txtHydCon") << "0"
-                                        << "conductivity is 0";
+                                        << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("coefficient empty") << QByteArray("txtDCoeff") << ""
-                                           << "drainage coefficient is 0";
+                                           << "\"Drainage Coefficient (in/day)\" is 0:";
         QTest::newRow("water table below the drains") << QByteArray("txtMidDepth") << "5"
                                                       << "above the drains";
     }

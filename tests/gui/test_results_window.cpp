@@ -1,14 +1,14 @@
 // Both range sweeps through the real main window and the results window they fill:
 // the grid, the counts, the chart, the boxes of the main window, "Continue", closing
 // and creating afresh, and a refused sweep.
-#include "ui/widgets.h"
-#include "ui/main_window.h"
 #include "drainage/transient.h"
 #include "gui/guitest.h"
-#include "ui/sweep_chart_view.h"
-#include "ui/results_window.h"
-#include "ui/result_grid.h"
 #include "support/cases.h"
+#include "ui/main_window.h"
+#include "ui/result_grid.h"
+#include "ui/results_window.h"
+#include "ui/sweep_chart_view.h"
+#include "ui/widgets.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -280,12 +280,16 @@ class TestResultsWindow : public QObject {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("good"); // a text of the box that gives a sweep
         QTest::newRow("coefficient step 0") << false << QByteArray("txtDCInc") << "0"
-                                            << "step of the drainage coefficients is 0";
+                                            << "\"Drainage Coefficient (in/day) Step\" is 0"
+                                            << "0.125";
         QTest::newRow("more results than the grid holds") << false << QByteArray("txtDCInc") << "0.00001"
-                                                          << "32,767 values";
-        QTest::newRow("time of 0") << true << QByteArray("txtStartTime") << "0"
-                                   << "time is 0";
+                                                          << "32,767 values"
+                                                          << "0.125";
+        QTest::newRow("porosity above 1") << true << QByteArray("txtTDrainPor") << "1.5"
+                                          << "\"Drainable Porosity\" is 1.5:"
+                                          << "0.03";
     }
     void refusedSweepExplainsAndChangesNothing()
     {
@@ -293,6 +297,7 @@ class TestResultsWindow : public QObject {
         QFETCH(QByteArray, input);
         QFETCH(QString, text);
         QFETCH(QString, cause);
+        QFETCH(QString, good);
         // A refused first sweep creates no window.
         box(input.constData())->setText(text);
         guitest::Answered answered =
@@ -301,7 +306,7 @@ class TestResultsWindow : public QObject {
         QVERIFY(!window->resultsWindow());
 
         // A refused later sweep leaves the window as the last good one left it.
-        box(input.constData())->setText(input == "txtDCInc" ? "0.125" : "1");
+        box(input.constData())->setText(good);
         ResultsWindow* out = transient ? transientSweep() : steadySweep();
         QTest::mouseClick(child<QPushButton>(out, "Command3"), Qt::LeftButton);
         const QList<QStringList> grid = gridRows(child<ResultGrid>(out, "grdOutput"));
