@@ -370,9 +370,9 @@ class TestMainWindow : public guitest::WindowTest {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cause");
         QTest::newRow("conductivity 0") << QByteArray("txtHydCon") << "0"
-                                        << "conductivity is 0";
+                                        << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("coefficient empty") << QByteArray("txtDCoeff") << ""
-                                           << "drainage coefficient is 0";
+                                           << "\"Drainage Coefficient (in/day)\" is 0:";
         QTest::newRow("water table below the drains") << QByteArray("txtMidDepth") << "5"
                                                       << "above the drains";
     }
