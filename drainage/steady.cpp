@@ -3,6 +3,7 @@
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "common/single.h"
+#include "drainage/captions.h"
 #include "drainage/equivalent_depth.h"
 #include "drainage/inputs.h"
 
@@ -12,12 +13,12 @@ namespace quarnel {
 
 namespace {
 
-const char* const kDrainDepth = "Drain Depth (ft)";
-const char* const kImpDepth = "Depth to Impermeable layer (ft)";
-const char* const kMidDepth = "Depth to mid-drain water table (ft)";
-const char* const kHydCon = "Hydraulic Conductivity (ft/day)";
-const char* const kDCoeff = "Drainage Coefficient (in/day)";
-const char* const kSpacing = "Required Spacing (ft)";
+const std::string kDrainDepth = caption::inText(caption::DrainDepth);
+const std::string kImpDepth = caption::inText(caption::ImpDepth);
+const std::string kMidDepth = caption::inText(caption::MidDepth);
+const std::string kHydCon = caption::inText(caption::HydCon);
+const std::string kDCoeff = caption::inText(caption::DCoeff);
+const std::string kSpacing = caption::inText(caption::Spacing);
 
 // The coefficient in in/day, as the box and the sweep give it (the iteration holds ft/day).
 std::string coefficientText(const WorkingVariables& w)
@@ -167,6 +168,11 @@ SteadyResult steadyCalculate(WorkingVariables& w, SteadyMode mode, const SteadyB
     } else if (mode == SteadyMode::DrainageCoefficient) {
         w.Spacing = readBox(boxes.spacing, kSpacing);
         refuseNotPositive(w.Spacing, kSpacing, "the drain spacing");
+        // A water table at or below the drains would give no coefficient or a negative one.
+        if (w.WtHeight == 0.0f)
+            throw CalculationError(waterTableAtDrains(w));
+        if (w.WtHeight < 0.0f)
+            throw CalculationError(waterTableBelowDrains(w));
         w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
         const auto tooLarge = [&] {
             return "The drainage coefficient comes out too large to compute: check " + quoted(kHydCon) +

@@ -4,6 +4,7 @@
 #include "common/chunks.h"
 #include "common/numbers.h"
 #include "common/single.h"
+#include "drainage/captions.h"
 #include "drainage/inputs.h"
 #include "drainage/steady.h"
 
@@ -25,12 +26,12 @@ struct SeriesWords {
     const char* waterTable; // the caption of the water-table depth the drain depths start from
 };
 
-const char* const kImpDepth = "Depth to Impermeable layer (ft)";
-const char* const kHydCon = "Hydraulic Conductivity (ft/day)";
-const char* const kSteadyWaterTable = "Depth to steady state water table (ft)";
+const std::string kImpDepth = caption::inText(caption::ImpDepth);
+const std::string kHydCon = caption::inText(caption::HydCon);
+const std::string kSteadyWaterTable = caption::inText(caption::SteadyWaterTable);
 
-const SeriesWords steadyWords{"drainage coefficients",         "drainage coefficient", "in/day", "in/day",
-                              "Drainage Coefficient (in/day)", kSteadyWaterTable};
+const SeriesWords steadyWords{"drainage coefficients",         "drainage coefficient",   "in/day", "in/day",
+                              "Drainage Coefficient (in/day)", kSteadyWaterTable.c_str()};
 const SeriesWords transientWords{
     "times", "time", "days", "day", "Time for Drawdown (days)", TransientRangeCaptions.final};
 
@@ -259,6 +260,8 @@ SweepPoints transientSweepPoints(WorkingVariables& w, WaterTableShape shape, con
     refuseNotPositive(w.HydCon, kHydCon, "the hydraulic conductivity",
                       "or no water moves through the soil to the drains");
     refusePorosityOutOfRange(w.DrainPor, "Drainable Porosity");
+    // The drains lie below the ending depth, so only the two depths can describe no drawdown.
+    refuseNoDrawdown(w, captions, false);
 
     SweepPoints result;
     const std::vector<float> values =

@@ -3,6 +3,7 @@
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "common/single.h"
+#include "drainage/captions.h"
 #include "drainage/equivalent_depth.h"
 #include "drainage/inputs.h"
 
@@ -12,14 +13,14 @@ namespace quarnel {
 
 namespace {
 
-const char* const kDrainDepth = "Drain Depth (ft)";
-const char* const kImpDepth = "Depth to Impermeable layer (ft)";
-const char* const kHydCon = "Hydraulic Conductivity (ft/day)";
-const char* const kDrainPor = "Drainable Porosity";
-const char* const kTime = "Time (day)";
-const char* const kSpacing = "Required Spacing (ft)";
+const std::string kDrainDepth = caption::inText(caption::DrainDepth);
+const std::string kImpDepth = caption::inText(caption::ImpDepth);
+const std::string kHydCon = caption::inText(caption::HydCon);
+const std::string kDrainPor = caption::inText(caption::DrainPor);
+const std::string kTime = caption::inText(caption::Time);
+const std::string kSpacing = caption::inText(caption::Spacing);
 
-std::string is(const char* caption, float value)
+std::string is(std::string_view caption, float value)
 {
     return quoted(caption) + " is " + valueText(value);
 }
@@ -257,6 +258,25 @@ void readTransientInputs(WorkingVariables& w, const TransientBoxes& boxes)
     w.DrainToImp = toSingle(double(w.TImpDepth) - double(w.TDrainDepth), apart);
 }
 
+void refuseNoDrawdown(const WorkingVariables& w, const WaterTableCaptions& captions, bool withDrains)
+{
+    if (withDrains) {
+        if (w.TIMidDepth >= w.TDrainDepth)
+            throw CalculationError(startBelowDrains(w, captions));
+        if (w.TFMidDepth == w.TDrainDepth)
+            throw CalculationError(finalAtDrains(w, captions));
+        if (w.TFMidDepth > w.TDrainDepth)
+            throw CalculationError(endBelowDrains(w, captions));
+    }
+    if (w.TIMidDepth == w.TFMidDepth)
+        throw CalculationError(is(captions.initial, w.TIMidDepth) + " and " +
+                               is(captions.final, w.TFMidDepth) +
+                               ": the initial and the final depth are the same, so there is no drawdown to "
+                               "design for. Enter an initial depth less than the final depth.");
+    if (w.TIMidDepth > w.TFMidDepth)
+        throw CalculationError(mustFall(w, captions));
+}
+
 TransientResult transientCalculate(WorkingVariables& w, TransientMode mode, WaterTableShape shape,
                                    const TransientBoxes& boxes)
 {
@@ -273,6 +293,7 @@ TransientResult transientCalculate(WorkingVariables& w, TransientMode mode, Wate
     refuseNotPositive(w.HydCon, kHydCon, "the hydraulic conductivity",
                       "or no water moves through the soil to the drains");
     refusePorosityOutOfRange(w.DrainPor, kDrainPor);
+    refuseNoDrawdown(w, captions);
     if (mode == TransientMode::Spacing) {
         const CalSpacingResult spacing = calSpacing(w, shape, boxes.time);
         result.text = spacing.text;

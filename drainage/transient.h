@@ -59,6 +59,11 @@ CalSpacingResult calSpacing(WorkingVariables& w, WaterTableShape shape, std::str
 // time (a water table that would have to rise), are refused.
 std::string calTime(WorkingVariables& w, WaterTableShape shape, std::string_view spacingText);
 
+// A water table that does not fall from above the drains to a lower depth above them
+// describes no drawdown: refused, naming the two depths (initial and final as `captions`
+// name them) and the drain depth. The sweep checks the depths alone (`drainDepth` none).
+void refuseNoDrawdown(const WorkingVariables& w, const WaterTableCaptions& captions, bool withDrains = true);
+
 // The transient tab's inputs: the six boxes read in order, and m0, m and d derived.
 void readTransientInputs(WorkingVariables& w, const TransientBoxes& boxes);
 

@@ -223,7 +223,11 @@ class TestSteady : public QObject {
         QTest::newRow("spacing 0") << D << SteadyBoxes{"4", "6", "1", "3", "", "0"}
                                    << "\"Required Spacing (ft)\" is 0:";
         QTest::newRow("coefficient overflows")
-            << D << SteadyBoxes{"4", "6", "1e38", "3", "", "80"} << "too large to compute";
+            << D << SteadyBoxes{"4", "6", "1", "1e38", "", "1"} << "too large to compute";
+        QTest::newRow("water table below the drains, coefficient mode")
+            << D << SteadyBoxes{"4", "6", "5", "3", "", "80"} << "must stand above the drains";
+        QTest::newRow("water table at the drains, coefficient mode")
+            << D << SteadyBoxes{"4", "6", "4", "3", "", "80"} << "needs no drains";
     }
     void limitsNameTheirCause()
     {

@@ -476,9 +476,9 @@ class TestSweeps : public QObject {
                   {"\"Starting depth to mid-drain water table (ft)\" is -1"});
         transient("negative ending depth", {"6", "1", "-2", "3", "0.03", "1", "2", "0.25"},
                   {"\"Ending depth to mid-drain water table (ft)\" is -2"});
-        transient("starting depth below the first drains", {"6", "2.5", "2", "3", "0.03", "1", "2", "0.25"},
-                  {"At a time of 1 day and a drain depth of 2.25 ft: ",
-                   "\"Starting depth to mid-drain water table (ft)\" is 2.5", "start above the drains"});
+        transient("starting depth below the ending depth", {"6", "2.5", "2", "3", "0.03", "1", "2", "0.25"},
+                  {"\"Starting depth to mid-drain water table (ft)\" is 2.5 and \"Ending depth to mid-drain "
+                   "water table (ft)\" is 2: the water table must fall"});
         transient("spacing under 1 ft at a point", {"6", "1", "2", "1E-9", "0.03", "1", "2", "0.25"},
                   {"At a time of 1 day and a drain depth of 2.25 ft: ", "closer than any drain layout"});
         transient("initial depth equal to the final", {"6", "2", "2", "3", "0.03", "1", "2", "0.25"},
