@@ -2,6 +2,7 @@
 // soil, the inputs, the method, the result as shown, tile length, conductivity's weight, picture.
 #pragma once
 
+#include "drainage/pipe_sizing.h"
 #include "drainage/water_table.h"
 #include "results/curve_data.h"
 #include "results/grid_texts.h"
@@ -59,6 +60,18 @@ struct ReportTable {
     std::vector<std::vector<std::string>> rows;
 };
 
+// The capacity chart of a drain pipe design: area drained against grade for each charted
+// size at the design's drainage coefficient and material, with the design marked.
+struct CapacityFigure {
+    double dCoeff = 0; // in/day
+    PipeMaterial material = PipeMaterial::Corrugated;
+    std::optional<double> roughness; // Manning's n given in place of the material's
+    std::vector<CapacityCurve> curves;
+    double grade = 0; // the design: its grade (%), the area draining to it (acres) and its size (in)
+    double area = 0;
+    double size = 0;
+};
+
 struct ReportContent {
     std::string title;
     std::string subtitle;
@@ -72,6 +85,10 @@ struct ReportContent {
     std::optional<Drawdown> drawdown;
     std::optional<CurveData> chart;
     std::string chartSeries; // what the curves of the chart are labelled by
+    // A drain pipe design's chart, after every section.
+    std::optional<CapacityFigure> capacity;
+    std::string capacityHeading;
+    std::string capacityCaption;
     std::string tableHeading;
     ReportTable table;
     std::string footer;
