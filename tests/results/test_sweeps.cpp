@@ -99,12 +99,15 @@ class TestSweeps : public QObject {
         QCOMPARE_EXACT(w.ImpDepth, 6.0f);
 
         const char* values[] = {" .25", " .375", " .5", " .625", " .75"};
+        // Depths 1.25, 1.5, ..., 5.75: exact in binary.
+        const char* depths[] = {" 1.25", " 1.5",  " 1.75", " 2",    " 2.25", " 2.5",  " 2.75",
+                                " 3",    " 3.25", " 3.5",  " 3.75", " 4",    " 4.25", " 4.5",
+                                " 4.75", " 5",    " 5.25", " 5.5",  " 5.75"};
         for (int row = 1; row <= 95; ++row) {
             const int k = (row - 1) / 19;
             const int j = (row - 1) % 19;
             QCOMPARE(text(r.grid.at(row, 0)), QString(values[k]));
-            // Depths 1.25, 1.5, ..., 5.75: exact in binary.
-            QCOMPARE(text(r.grid.at(row, 1)), text(NumberText(1.25f + 0.25f * float(j))));
+            QCOMPARE(text(r.grid.at(row, 1)), QString(depths[j]));
         }
         QCOMPARE(text(r.grid.at(1, 1)), QString(" 1.25"));
         QCOMPARE(text(r.grid.at(95, 0)), QString(" .75"));
