@@ -46,17 +46,23 @@ struct ReportRow {
     std::string label;
     std::string value; // with its unit
     std::string note;
+
+    bool operator==(const ReportRow&) const = default;
 };
 
 struct ReportSection {
     std::string heading;
     std::vector<std::string> paragraphs;
     std::vector<ReportRow> rows;
+
+    bool operator==(const ReportSection&) const = default;
 };
 
 struct ReportTable {
     std::vector<std::string> headings;
     std::vector<std::vector<std::string>> rows;
+
+    bool operator==(const ReportTable&) const = default;
 };
 
 struct ReportContent {
@@ -75,6 +81,8 @@ struct ReportContent {
     std::string tableHeading;
     ReportTable table;
     std::string footer;
+
+    bool operator==(const ReportContent&) const = default;
 };
 
 // The range inputs a sweep was computed from.
