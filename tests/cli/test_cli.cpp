@@ -340,6 +340,26 @@ class TestCli : public QObject {
         QVERIFY(plain.out.startsWith("Wallkill ( 292 )\n"));
         QVERIFY(plain.out.contains("recommendation: /d\\temp\\2a4292.htm\n"));
     }
+
+    // A build without the windows has no report part: --report is a wrong call there.
+    void withoutTheWindowsReportsAreRefused()
+    {
+#ifdef QUARNEL_CLI_WRITES_REPORTS
+        QSKIP("this build writes reports: see test_cli_report");
+#else
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("report.pdf");
+        for (const QStringList& args : {QStringList{"steady", "--dc", "0.375", "--report", pdf},
+                                        QStringList{"sweep", "transient", "--report", pdf}}) {
+            const Run result = run(args);
+            QCOMPARE(result.status, 2);
+            QVERIFY(result.out.isEmpty());
+            QVERIFY2(result.err.contains("built without Qt GUI and writes no reports"),
+                     result.err.constData());
+            QVERIFY(!QFile::exists(pdf));
+        }
+#endif
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCli)
