@@ -1,7 +1,10 @@
 // quarnel-cli as a script runs it: a single design against the largest sweep, whole
-// processes from start to exit, so the start-up cost shows beside the work.
+// processes from start to exit, so the start-up cost shows beside the work; and a single
+// design against /bin/true, the start of the smallest program, run side by side.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,10 +17,10 @@ extern char** environ;
 
 namespace {
 
-// Runs quarnel-cli with `args`, its output to /dev/null; false if it did not succeed.
-bool runCli(std::vector<std::string> args)
+// Runs `program` with `args`, its output to /dev/null; false if it did not succeed.
+bool runProcess(const char* program, std::vector<std::string> args)
 {
-    args.insert(args.begin(), QUARNEL_CLI);
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
@@ -26,10 +29,31 @@ bool runCli(std::vector<std::string> args)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, QUARNEL_CLI, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool runCli(std::vector<std::string> args)
+{
+    return runProcess(QUARNEL_CLI, std::move(args));
+}
+
+// Seconds the process took from spawn to exit, or a negative number if it failed.
+double timedRun(const char* program, std::vector<std::string> args)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const bool succeeded = runProcess(program, std::move(args));
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    return succeeded ? taken.count() : -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void singleDesign(benchmark::State& state)
@@ -39,6 +63,31 @@ void singleDesign(benchmark::State& state)
             state.SkipWithError("quarnel-cli failed");
 }
 BENCHMARK(singleDesign)->Unit(benchmark::kMillisecond);
+
+// Each iteration runs /bin/true and then one design, so both see the same machine; the
+// time is the design's, the counters the medians of both and their ratio (the goal: 3 or less).
+void singleDesignAgainstTrue(benchmark::State& state)
+{
+    std::vector<double> bare;
+    std::vector<double> design;
+    for (auto _ : state) {
+        const double t = timedRun("/bin/true", {});
+        const double d = timedRun(QUARNEL_CLI, {"steady", "--dc", "0.375"});
+        if (t < 0 || d < 0) {
+            state.SkipWithError("a process failed");
+            return;
+        }
+        bare.push_back(t);
+        design.push_back(d);
+        state.SetIterationTime(d);
+    }
+    const double bareMedian = median(bare);
+    const double designMedian = median(design);
+    state.counters["true_ms"] = bareMedian * 1e3;
+    state.counters["design_ms"] = designMedian * 1e3;
+    state.counters["ratio"] = designMedian / bareMedian;
+}
+BENCHMARK(singleDesignAgainstTrue)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 
 // Coefficients 0.01 to 10 by 0.01 over 32 drain depths: 32,000 results.
 void largestSweep(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "cli/arguments.h"
 #include "cli/json.h"
 #include "cli/pipe_commands.h"
+#include "cli/report_part.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
 #include "common/install_paths.h"
@@ -15,10 +16,6 @@
 #include "results/sweep_result.h"
 #include "soils/catalogue.h"
 #include "soils/selection.h"
-
-#ifdef QUARNEL_CLI_REPORTS
-#include "render/report_pdf.h"
-#endif
 
 #include <map>
 #include <optional>
@@ -116,13 +113,16 @@ void noPositional(const Arguments& arguments)
         throw UsageError("unexpected argument \"" + arguments.positional().front() + "\"");
 }
 
-// The file --report names, checked before anything is computed.
+// The file --report names, and the part that writes it, checked before anything is computed.
 std::optional<std::string> reportOption(const Arguments& arguments)
 {
     auto file = arguments.value("--report");
     if (file && file->empty())
         throw UsageError("--report needs a file name");
-#ifndef QUARNEL_CLI_REPORTS
+#ifdef QUARNEL_CLI_REPORTS
+    if (file)
+        loadReportModule();
+#else
     if (file)
         throw UsageError("this quarnel-cli was built without Qt GUI and writes no reports");
 #endif
@@ -133,10 +133,7 @@ std::optional<std::string> reportOption(const Arguments& arguments)
 std::pair<std::string, std::string> reportFile(const std::string& file, const ReportContent& report)
 {
 #ifdef QUARNEL_CLI_REPORTS
-    std::optional<std::string> document = reportPdfWithoutApplication(report);
-    if (!document)
-        throw FileError("the report \"" + file + "\" could not be drawn", "the report could not be drawn");
-    return {file, std::move(*document)};
+    return {file, reportPdfThroughModule(file, report)};
 #else
     (void)report;
     return {file, {}};

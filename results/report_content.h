@@ -47,17 +47,23 @@ struct ReportRow {
     std::string label;
     std::string value; // with its unit
     std::string note;
+
+    bool operator==(const ReportRow&) const = default;
 };
 
 struct ReportSection {
     std::string heading;
     std::vector<std::string> paragraphs;
     std::vector<ReportRow> rows;
+
+    bool operator==(const ReportSection&) const = default;
 };
 
 struct ReportTable {
     std::vector<std::string> headings;
     std::vector<std::vector<std::string>> rows;
+
+    bool operator==(const ReportTable&) const = default;
 };
 
 // What the user says of the design, for the report's header: the field or site, the
@@ -80,6 +86,8 @@ struct CapacityFigure {
     double grade = 0; // the design: its grade (%), the area draining to it (acres) and its size (in)
     double area = 0;
     double size = 0;
+
+    bool operator==(const CapacityFigure&) const = default;
 };
 
 struct ReportContent {
@@ -103,6 +111,8 @@ struct ReportContent {
     std::string tableHeading;
     ReportTable table;
     std::string footer;
+
+    bool operator==(const ReportContent&) const = default;
 };
 
 // The range inputs a sweep was computed from.

@@ -23,7 +23,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 using namespace quarnel;
 
@@ -177,6 +176,8 @@ SoilPanel::SoilPanel(DesignSession& session, QWidget* parent) : QWidget(parent),
 
     m_titleRow = buildTitleRow();
     m_documentsPage = buildDocumentsPage();
+    for (DocumentPane* pane : {brwSoil, brwRecommend, brwSeries})
+        connect(pane, &DocumentPane::tabStopCreated, this, &SoilPanel::placeInTabOrder);
 }
 
 QWidget* SoilPanel::buildTitleRow()
@@ -260,14 +261,42 @@ void SoilPanel::numberTree()
     fillTree(tvwSoilNo, numberTreeNodes(m_session.catalogue()));
 }
 
+QList<QWidget*> SoilPanel::treeStops() const
+{
+    return {sstOrder->findChild<QTabBar*>(), tvwSoilSeries, tvwSoilNo, brwSoil->tabStop(), txtSerNo};
+}
+
+QList<QWidget*> SoilPanel::documentsStops() const
+{
+    return {optDrainageRecommendation, optSeriesDescription, brwRecommend->tabStop(), brwSeries->tabStop()};
+}
+
 QList<QWidget*> SoilPanel::treeTabOrder() const
 {
-    return {sstOrder->findChild<QTabBar*>(), tvwSoilSeries, tvwSoilNo, brwSoil->view(), txtSerNo};
+    QList<QWidget*> stops = treeStops();
+    stops.removeAll(nullptr);
+    return stops;
 }
 
 QList<QWidget*> SoilPanel::documentsTabOrder() const
 {
-    return {optDrainageRecommendation, optSeriesDescription, brwRecommend->view(), brwSeries->view()};
+    QList<QWidget*> stops = documentsStops();
+    stops.removeAll(nullptr);
+    return stops;
+}
+
+// A pane's stop made after the window's tab order was set goes in after the nearest stop
+// before it that exists; setTabOrder inserts it there, so the stop after it stays after it.
+void SoilPanel::placeInTabOrder(QWidget* stop)
+{
+    for (const QList<QWidget*>& stops : {treeStops(), documentsStops()}) {
+        const qsizetype at = stops.indexOf(stop);
+        for (qsizetype before = at - 1; at > 0 && before >= 0; --before)
+            if (stops[before]) {
+                QWidget::setTabOrder(stops[before], stop);
+                return;
+            }
+    }
 }
 
 void SoilPanel::showEvent(QShowEvent* event)

@@ -37,7 +37,8 @@ class SoilPanel : public QWidget {
     void seriesTree();
     void numberTree();
 
-    // The stops of the tree column and title, and those of the documents page, in order.
+    // The stops of the tree column and title, and those of the documents page, in order; a
+    // document pane's stop once it shows a document, and in its place in the tab order then.
     QList<QWidget*> treeTabOrder() const;
     QList<QWidget*> documentsTabOrder() const;
 
@@ -50,6 +51,10 @@ class SoilPanel : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // As above, with nullptr for a pane's stop not made yet.
+    QList<QWidget*> treeStops() const;
+    QList<QWidget*> documentsStops() const;
+    void placeInTabOrder(QWidget* stop);
     QWidget* buildTitleRow();
     QWidget* buildDocumentsPage();
     void chooseSoil(QTreeWidget* tree, QTreeWidgetItem* item);
