@@ -9,6 +9,7 @@
 #include "common/csv.h"
 #include "common/file_reading.h"
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -23,8 +24,10 @@ namespace {
 // Far more rows than a farm holds, small enough that a wrong file cannot exhaust memory.
 constexpr std::size_t maxInputBytes = std::size_t(256) << 20;
 
-// Rows a thread takes at the least: a design costs microseconds, a thread tens of them.
-constexpr std::size_t rowsPerChunk = 256;
+// Rows for each thread at the least: a design costs microseconds, a thread tens of them.
+constexpr std::size_t rowsPerThread = 256;
+// Rows a thread takes at a time.
+constexpr std::size_t rowsPerBlock = 64;
 
 const char* const threadsVariable = "QUARNEL_BATCH_THREADS";
 
@@ -82,18 +85,7 @@ RowOutcome computeRow(const BatchTable& table, const BatchRow& row)
     return outcome;
 }
 
-std::vector<RowOutcome> computeRows(const BatchTable& table)
-{
-    std::vector<RowOutcome> outcomes(table.rows.size());
-    const std::size_t chunks = std::min(chunkCount(outcomes.size(), rowsPerChunk), threadCap());
-    inChunks(outcomes.size(), chunks, [&](std::size_t, std::size_t first, std::size_t last) {
-        for (std::size_t k = first; k < last; ++k)
-            outcomes[k] = computeRow(table, table.rows[k]);
-    });
-    return outcomes;
-}
-
-// The result columns after the input's: what the design found, as its JSON writes them.
+// The result cells after the input's: what the design found, as its JSON writes them.
 std::vector<std::string> resultCells(const RowOutcome& outcome)
 {
     std::vector<std::string> cells(7);
@@ -112,37 +104,66 @@ std::vector<std::string> resultCells(const RowOutcome& outcome)
     return cells;
 }
 
-std::string csvOutput(const BatchTable& table, const std::vector<RowOutcome>& outcomes)
+std::string csvHeading(const BatchTable& table)
 {
     std::vector<std::string> heading{"row"};
     heading.insert(heading.end(), table.columns.begin(), table.columns.end());
     heading.insert(heading.end(), {"shown", "spacing", "dcoeff", "time", "eqDepth", "steps", "error"});
-    std::string out = csvRecord(heading, LineEnd::Lf);
-    for (std::size_t k = 0; k < outcomes.size(); ++k) {
-        std::vector<std::string> fields{std::to_string(table.rows[k].line)};
-        fields.insert(fields.end(), table.rows[k].cells.begin(), table.rows[k].cells.end());
-        const std::vector<std::string> results = resultCells(outcomes[k]);
-        fields.insert(fields.end(), results.begin(), results.end());
-        out += csvRecord(fields, LineEnd::Lf);
-    }
-    return out;
+    return csvRecord(heading, LineEnd::Lf);
 }
 
-std::string jsonLines(const BatchTable& table, const std::vector<RowOutcome>& outcomes)
+std::string csvLine(const BatchRow& row, const RowOutcome& outcome)
 {
-    std::string out;
-    for (std::size_t k = 0; k < outcomes.size(); ++k) {
-        JsonObject json;
-        json.add("row", table.rows[k].line);
-        if (outcomes[k].design) {
-            addDesignMembers(json, *outcomes[k].design);
-            json.addRaw("error", "null");
-        } else {
-            json.add("error", outcomes[k].error);
-        }
-        out += json.text() + "\n";
+    std::string line = std::to_string(row.line);
+    for (const std::string& cell : row.cells)
+        line += ',' + csvField(cell);
+    for (const std::string& cell : resultCells(outcome))
+        line += ',' + csvField(cell);
+    return line + '\n';
+}
+
+std::string jsonLine(const BatchRow& row, const RowOutcome& outcome)
+{
+    JsonObject json;
+    json.add("row", row.line);
+    if (outcome.design) {
+        addDesignMembers(json, *outcome.design);
+        json.addRaw("error", "null");
+    } else {
+        json.add("error", outcome.error);
     }
-    return out;
+    return json.text() + "\n";
+}
+
+// The output lines of a block of rows, and the rows of it that were refused.
+struct BlockOutput {
+    std::string text;
+    std::size_t refused = 0;
+    int firstRefused = 0; // the line of the first
+};
+
+// The rows computed and written on the cores, a block at a time to whichever thread is
+// free (a design may take much longer than another, and the machine may be busy); joined
+// in order, the blocks give the same text whatever the number of threads.
+std::vector<BlockOutput> computeRows(const BatchTable& table, bool json)
+{
+    const std::size_t rows = table.rows.size();
+    std::vector<BlockOutput> blocks((rows + rowsPerBlock - 1) / rowsPerBlock);
+    std::atomic<std::size_t> next = 0;
+    const std::size_t threads = std::min(chunkCount(rows, rowsPerThread), threadCap());
+    inChunks(threads, threads, [&](std::size_t, std::size_t, std::size_t) {
+        for (std::size_t block = next++; block < blocks.size(); block = next++) {
+            BlockOutput& out = blocks[block];
+            for (std::size_t k = block * rowsPerBlock; k < std::min(rows, (block + 1) * rowsPerBlock); ++k) {
+                const BatchRow& row = table.rows[k];
+                const RowOutcome outcome = computeRow(table, row);
+                if (!outcome.design && out.refused++ == 0)
+                    out.firstRefused = row.line;
+                out.text += json ? jsonLine(row, outcome) : csvLine(row, outcome);
+            }
+        }
+    });
+    return blocks;
 }
 
 } // namespace
@@ -173,25 +194,29 @@ Output batchCommand(const std::vector<std::string>& args)
     } catch (const CsvError& error) {
         throw UsageError((fromInput ? std::string("standard input") : source) + ": " + error.what());
     }
-    const std::vector<RowOutcome> outcomes = computeRows(table);
+    const bool json = arguments.flag("--json");
+    const std::vector<BlockOutput> blocks = computeRows(table, json);
 
+    std::string results = json ? std::string() : csvHeading(table);
+    std::size_t refused = 0;
+    int firstRefused = 0;
+    for (const BlockOutput& block : blocks) {
+        results += block.text;
+        if (block.refused > 0 && refused == 0)
+            firstRefused = block.firstRefused;
+        refused += block.refused;
+    }
     Output output;
-    std::string results = arguments.flag("--json") ? jsonLines(table, outcomes) : csvOutput(table, outcomes);
     if (file)
         output.files.emplace_back(*file, std::move(results));
     else
         output.text = std::move(results);
-    std::size_t refused = 0;
-    int firstRefused = 0;
-    for (std::size_t k = 0; k < outcomes.size(); ++k)
-        if (!outcomes[k].design && refused++ == 0)
-            firstRefused = table.rows[k].line;
     if (refused > 0) {
         output.status = 1;
         output.message = "quarnel-cli: " + std::to_string(refused) + " of " +
-                         std::to_string(outcomes.size()) + " rows refused, the first on line " +
+                         std::to_string(table.rows.size()) + " rows refused, the first on line " +
                          std::to_string(firstRefused) + " (its message is in the error " +
-                         (arguments.flag("--json") ? "key" : "column") + ")\n";
+                         (json ? "key" : "column") + ")\n";
     }
     return output;
 }

@@ -451,7 +451,14 @@ class TestCliBatch : public QObject {
         const QByteArray text = table(many);
         const Run one = run({"batch"}, text, "1");
         QCOMPARE(one.status, 1);
-        QCOMPARE(int(outputRows(one.out).size()), 4000);
+        // Each row in its place, with what the row gives in a table of its own.
+        const std::vector<OutputRow> rows = outputRows(one.out);
+        const std::vector<OutputRow> alone = outputRows(run({"batch"}, table(cases())).out);
+        QCOMPARE(int(rows.size()), 4000);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            QCOMPARE(rows[k].inputs.at("row"), std::to_string(k + 2));
+            QCOMPARE(rows[k].results, alone[k % alone.size()].results);
+        }
         QCOMPARE(run({"batch"}, text).out, one.out);
         QCOMPARE(run({"batch"}, text, "3").out, one.out);
         QCOMPARE(run({"batch", "--json"}, text).out, run({"batch", "--json"}, text, "1").out);
