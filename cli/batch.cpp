@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -61,8 +62,7 @@ std::size_t threadCap()
     std::size_t cap = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), cap);
     if (error != std::errc() || end != value.data() + value.size() || cap == 0)
-        throw UsageError(std::string(threadsVariable) + " is \"" + text +
-                         "\"; set it to a whole number from 1");
+        throw UsageError(std::string(threadsVariable) + " is \"" + text + "\", not a whole number from 1");
     return cap;
 }
 
