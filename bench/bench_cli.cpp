@@ -1,12 +1,15 @@
-// quarnel-cli as a script runs it: a single design against the largest sweep, whole
-// processes from start to exit, so the start-up cost shows beside the work; and a single
-// design against /bin/true, the start of the smallest program, run side by side.
+// quarnel-cli as a script runs it: a single design against the largest sweep and against a
+// batch of 10,000 designs, whole processes from start to exit, so the start-up cost shows
+// beside the work; and a single design against /bin/true, the start of the smallest
+// program, run side by side.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -98,6 +101,69 @@ void largestSweep(benchmark::State& state)
             state.SkipWithError("quarnel-cli failed");
 }
 BENCHMARK(largestSweep)->Unit(benchmark::kMillisecond);
+
+// A farm's worth of designs: both commands in both modes, both water-table shapes, every
+// tenth row on a catalogue soil, the other values varied row by row.
+std::string batchFile(int rows)
+{
+    const std::string path = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                             std::string("/quarnel-bench-batch-") + std::to_string(getpid()) + ".csv";
+    std::ofstream out(path, std::ios::binary);
+    out << "command,soil,drain-depth,k,dc,time,spacing,parabolic\n";
+    for (int k = 0; k < rows; ++k) {
+        const std::string soil = k % 10 == 0 ? "Drummer" : "";
+        const std::string depth = soil.empty() ? std::to_string(3 + k % 20 * 0.1) : "";
+        const std::string conductivity = soil.empty() ? std::to_string(0.5 + k % 37 * 0.1) : "";
+        out << (k % 4 < 2 ? "steady," : "transient,") << soil << "," << depth << "," << conductivity << ",";
+        switch (k % 4) {
+        case 0:
+            out << 0.25 + k % 11 * 0.05 << ",,,\n";
+            break;
+        case 1:
+            out << ",," << 40 + k % 61 << ",\n";
+            break;
+        case 2:
+            out << "," << 0.5 + k % 9 * 0.25 << ",," << (k % 8 == 2 ? "yes" : "") << "\n";
+            break;
+        default:
+            out << ",," << 40 + k % 61 << "," << (k % 8 == 7 ? "yes" : "") << "\n";
+        }
+    }
+    return out ? path : std::string();
+}
+
+// 10,000 designs in one batch call against one single-design process, run by turns so
+// that both meet the same machine. batch_in_singles is the batch's median time in single
+// processes; the goal is 10 at most.
+void batchAgainstSingle(benchmark::State& state)
+{
+    const std::string file = batchFile(10000);
+    if (file.empty()) {
+        state.SkipWithError("the batch file cannot be written");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> single;
+    std::vector<double> batch;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool singleDone = runCli({"steady", "--dc", "0.375"});
+        const auto between = Clock::now();
+        const bool batchDone = runCli({"batch", file});
+        const auto end = Clock::now();
+        if (!singleDone || !batchDone) {
+            state.SkipWithError("quarnel-cli failed");
+            break;
+        }
+        single.push_back(std::chrono::duration<double, std::milli>(between - start).count());
+        batch.push_back(std::chrono::duration<double, std::milli>(end - between).count());
+    }
+    std::remove(file.c_str());
+    state.counters["single_ms"] = median(single);
+    state.counters["batch_ms"] = median(batch);
+    state.counters["batch_in_singles"] = median(batch) / median(single);
+}
+BENCHMARK(batchAgainstSingle)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

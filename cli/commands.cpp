@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
+#include "cli/batch.h"
 #include "cli/json.h"
 #include "cli/pipe_commands.h"
 #include "cli/report_part.h"
@@ -71,9 +72,11 @@ OptionSets sweepOptions(bool steadyKind)
 const OptionSets soilOptions{{"--data-path"}, {"--json"}};
 const OptionSets soilsOptions{{}, {"--json"}};
 
-std::string defaultRoot()
+// Found once: a batch of designs asks for it on every row.
+const std::string& defaultRoot()
 {
-    return defaultDataPath(runningProgramFolder());
+    static const std::string root = defaultDataPath(runningProgramFolder());
+    return root;
 }
 
 // The soil named by --soil, chosen in `session` as a double-click in the alphabetic tree
@@ -140,13 +143,32 @@ std::pair<std::string, std::string> reportFile(const std::string& file, const Re
 #endif
 }
 
-Output steady(const std::vector<std::string>& args)
+// A steady or transient call: its options, and whether it asks for a spacing.
+struct DesignCall {
+    Arguments arguments;
+    bool spacingMode;
+};
+
+DesignCall steadyCall(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args, steadyOptions().values, steadyOptions().flags);
+    Arguments arguments(args, steadyOptions().values, steadyOptions().flags);
     noPositional(arguments);
-    const std::string mode = chooseOne(arguments, "--dc", "--spacing");
-    const auto report = reportOption(arguments);
-    DesignSession session;
+    const bool spacingMode = chooseOne(arguments, "--dc", "--spacing") == "--dc";
+    return {std::move(arguments), spacingMode};
+}
+
+DesignCall transientCall(const std::vector<std::string>& args)
+{
+    Arguments arguments(args, transientOptions().values, transientOptions().flags);
+    noPositional(arguments);
+    const bool spacingMode = chooseOne(arguments, "--time", "--spacing") == "--time";
+    return {std::move(arguments), spacingMode};
+}
+
+// The design of a steady call, computed in `session` as it was just made.
+DesignResult steadyDesign(const DesignCall& call, DesignSession& session)
+{
+    const Arguments& arguments = call.arguments;
     session.setDataPath(defaultRoot());
     const auto soil = soilOption(arguments, session);
     const SteadyBoxes start = steadyStartValues();
@@ -157,34 +179,18 @@ Output steady(const std::vector<std::string>& args)
         pick(arguments, "--k", soil, &SoilBoxTexts::steadyHydCon, start.hydCon),
         arguments.valueOr("--dc", start.dCoeff),
         arguments.valueOr("--spacing", start.spacing)};
-    const bool spacingMode = mode == "--dc";
-    const SteadyMode steadyMode = spacingMode ? SteadyMode::Spacing : SteadyMode::DrainageCoefficient;
+    const SteadyMode steadyMode = call.spacingMode ? SteadyMode::Spacing : SteadyMode::DrainageCoefficient;
     const SteadyResult result = session.calculateSteady(steadyMode, boxes);
     const WorkingVariables& w = session.variables();
-    Output output;
-    if (report)
-        output.files.push_back(reportFile(*report, *session.lastSteadyReport(currentReportStamp())));
-    if (!arguments.flag("--json")) {
-        output.text = result.text + "\n";
-        return output;
-    }
-    JsonObject json;
-    json.add("shown", result.text);
-    if (spacingMode)
-        json.add("spacing", w.Spacing).add("eqDepth", w.EqDepth).add("steps", result.steps);
-    else
-        json.add("dcoeff", w.DCoeff).add("eqDepth", w.EqDepth);
-    output.text = json.text() + "\n";
-    return output;
+    if (call.spacingMode)
+        return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps};
+    return {DesignResult::Found::DrainageCoefficient, result.text, w.DCoeff, w.EqDepth, 0};
 }
 
-Output transient(const std::vector<std::string>& args)
+// The design of a transient call, computed in `session` as it was just made.
+DesignResult transientDesign(const DesignCall& call, DesignSession& session)
 {
-    const Arguments arguments(args, transientOptions().values, transientOptions().flags);
-    noPositional(arguments);
-    const std::string mode = chooseOne(arguments, "--time", "--spacing");
-    const auto report = reportOption(arguments);
-    DesignSession session;
+    const Arguments& arguments = call.arguments;
     session.setDataPath(defaultRoot());
     const auto soil = soilOption(arguments, session);
     const TransientBoxes start = transientStartValues();
@@ -199,24 +205,47 @@ Output transient(const std::vector<std::string>& args)
         arguments.valueOr("--spacing", start.spacing)};
     const WaterTableShape shape =
         arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
-    const bool spacingMode = mode == "--time";
-    const TransientMode transientMode = spacingMode ? TransientMode::Spacing : TransientMode::Time;
+    const TransientMode transientMode = call.spacingMode ? TransientMode::Spacing : TransientMode::Time;
     const TransientResult result = session.calculateTransient(transientMode, shape, boxes);
     const WorkingVariables& w = session.variables();
+    if (call.spacingMode)
+        return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps};
+    return {DesignResult::Found::Time, result.text, w.DrainTime, w.EqDepth, 0};
+}
+
+// What a single design command prints: the shown text, or its JSON.
+std::string designText(const DesignResult& result, bool json)
+{
+    if (!json)
+        return result.shown + "\n";
+    JsonObject object;
+    addDesignMembers(object, result);
+    return object.text() + "\n";
+}
+
+Output steady(const std::vector<std::string>& args)
+{
+    const DesignCall call = steadyCall(args);
+    const auto report = reportOption(call.arguments);
+    DesignSession session;
+    const DesignResult result = steadyDesign(call, session);
+    Output output;
+    if (report)
+        output.files.push_back(reportFile(*report, *session.lastSteadyReport(currentReportStamp())));
+    output.text = designText(result, call.arguments.flag("--json"));
+    return output;
+}
+
+Output transient(const std::vector<std::string>& args)
+{
+    const DesignCall call = transientCall(args);
+    const auto report = reportOption(call.arguments);
+    DesignSession session;
+    const DesignResult result = transientDesign(call, session);
     Output output;
     if (report)
         output.files.push_back(reportFile(*report, *session.lastTransientReport(currentReportStamp())));
-    if (!arguments.flag("--json")) {
-        output.text = result.text + "\n";
-        return output;
-    }
-    JsonObject json;
-    json.add("shown", result.text);
-    if (spacingMode)
-        json.add("spacing", w.Spacing).add("eqDepth", w.EqDepth).add("steps", result.steps);
-    else
-        json.add("time", w.DrainTime).add("eqDepth", w.EqDepth);
-    output.text = json.text() + "\n";
+    output.text = designText(result, call.arguments.flag("--json"));
     return output;
 }
 
@@ -394,6 +423,21 @@ Output sweepCommand(const std::vector<std::string>& args);
 
 } // namespace
 
+DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args)
+{
+    if (command == "steady") {
+        const DesignCall call = steadyCall(args);
+        DesignSession session;
+        return steadyDesign(call, session);
+    }
+    if (command == "transient") {
+        const DesignCall call = transientCall(args);
+        DesignSession session;
+        return transientDesign(call, session);
+    }
+    throw UsageError("unknown command \"" + command + "\"");
+}
+
 Output runCommand(const std::string& command, const std::vector<std::string>& args)
 {
     if (command == "steady")
@@ -412,6 +456,8 @@ Output runCommand(const std::string& command, const std::vector<std::string>& ar
         return pipeCommand(args);
     if (command == "cost")
         return costCommand(args);
+    if (command == "batch")
+        return batchCommand(args);
     throw UsageError("unknown command \"" + command + "\"");
 }
 
@@ -431,6 +477,8 @@ bool asksForHelp(const std::string& command, const std::vector<std::string>& arg
     }
     if (command == "soil")
         return Arguments::asksForHelp(args, soilOptions.values);
+    if (command == "batch")
+        return Arguments::asksForHelp(args, {"-o"});
     return Arguments::asksForHelp(args, {});
 }
 
@@ -449,6 +497,7 @@ std::string generalHelp()
            "  guide      recommended drainage coefficients\n"
            "  pipe       the drain pipe size that carries a design flow\n"
            "  cost       feet of laterals and the cost of the system, per acre and per year\n"
+           "  batch      a table of steady and transient designs (CSV) in one call\n"
            "\n"
            "Every value is read as a box of the window reads it (\"4ft\" reads 4, an empty text 0); a\n"
            "value not given takes the window's start value. --soil NAME fills in a catalogue soil's\n"
@@ -463,6 +512,8 @@ std::string commandHelp(const std::string& command)
         return pipeHelp();
     if (command == "cost")
         return costHelp();
+    if (command == "batch")
+        return batchHelp();
     const auto found = helpTexts().find(command);
     return found == helpTexts().end() ? std::string() : found->second;
 }

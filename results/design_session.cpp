@@ -22,6 +22,16 @@ CostDesign designCost(const CostBoxes& boxes)
     return {inputs, drainageCost(inputs)};
 }
 
+const SoilCatalogue& builtInCatalogue()
+{
+    static const SoilCatalogue loaded = [] {
+        SoilCatalogue c;
+        LoadSoilData(c);
+        return c;
+    }();
+    return loaded;
+}
+
 } // namespace
 
 ShownCoefficientAndSpacing shownCoefficientAndSpacing(const SteadyDesign& design)
@@ -31,16 +41,15 @@ ShownCoefficientAndSpacing shownCoefficientAndSpacing(const SteadyDesign& design
             withoutLeadingBlanks(spacingFound ? design.result.text : design.boxes.spacing)};
 }
 
-DesignSession::DesignSession()
+DesignSession::DesignSession() : m_catalogue(&builtInCatalogue())
 {
-    LoadSoilData(m_catalogue);
-    m_soil = reportSoil(m_catalogue, 0, m_soilTitle);
+    m_soil = reportSoil(*m_catalogue, 0, m_soilTitle);
 }
 
 std::optional<SoilSelection> DesignSession::chooseSoil(SoilTree tree, std::string_view nodeKey,
                                                        std::string_view nodeText, int childCount)
 {
-    auto selection = selectSoil(m_catalogue, tree, nodeKey, nodeText, childCount, m_dataPath);
+    auto selection = selectSoil(*m_catalogue, tree, nodeKey, nodeText, childCount, m_dataPath);
     if (selection)
         chose(*selection);
     return selection;
@@ -48,7 +57,7 @@ std::optional<SoilSelection> DesignSession::chooseSoil(SoilTree tree, std::strin
 
 SoilSelection DesignSession::chooseCatalogueSoil(int index)
 {
-    SoilSelection selection = selectSoilByIndex(m_catalogue, index, m_dataPath);
+    SoilSelection selection = selectSoilByIndex(*m_catalogue, index, m_dataPath);
     chose(selection);
     return selection;
 }
@@ -57,7 +66,7 @@ void DesignSession::chose(const SoilSelection& selection)
 {
     m_soilTitle = selection.title;
     m_seriesName = selection.name;
-    m_soil = reportSoil(m_catalogue, selection.index, selection.title);
+    m_soil = reportSoil(*m_catalogue, selection.index, selection.title);
 }
 
 SteadyResult DesignSession::calculateSteady(SteadyMode mode, const SteadyBoxes& boxes)
