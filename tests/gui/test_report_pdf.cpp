@@ -137,7 +137,7 @@ class TestReportPdf : public guitest::WindowTest {
   private slots:
 
     // Drummer chosen, then the start values typed over its depth and conductivity: the
-    // worked example's 87 ft and 502.1 ft of drain per acre, under Drummer's title.
+    // worked example's 87 ft and 43,560 / 87 = 500.7 ft of drain per acre, under Drummer's title.
     void steadyReportStatesTheDesign()
     {
         chooseSoil(QStringLiteral("Drummer"));
@@ -146,6 +146,7 @@ class TestReportPdf : public guitest::WindowTest {
         box("txtHydCon")->setText("3");
         click(window, "cmdCalculate");
         QCOMPARE(box("txtSpacing")->text(), QString(" 87"));
+        window->session().setNotes({"North 40", "A. Designer", "Outlet at the east ditch"});
         save(window, "cmdReport", path("steady.pdf"));
 
         QVERIFY(readFile(path("steady.pdf")).startsWith("%PDF-"));
@@ -154,12 +155,24 @@ class TestReportPdf : public guitest::WindowTest {
         QVERIFY2(text.contains(guitest::child<QLineEdit>(window, "txtSerNo")->text().trimmed()),
                  qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Required spacing, as shown +87 ft")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Drain per acre +502\\.1 ft")), qPrintable(text));
-        QVERIFY2(
-            text.contains(QRegularExpression("Hydraulic conductivity K +3 ft/day +values typed by the user")),
-            qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Drain per acre +500\\.7 ft")), qPrintable(text));
+        QVERIFY2(text.contains(
+                     QRegularExpression("Hydraulic conductivity K +3\\.00 ft/day +values typed by the user")),
+                 qPrintable(text));
         QVERIFY(text.contains("r = 2/30 ft"));
         QVERIFY(text.contains("Water table between two drains"));
+        // The header: the design's notes, a line for the landowner, the signatures.
+        for (const char* line : {"Field or site: +North 40", "Landowner:", "Designer: +A\\. Designer",
+                                 "Note: +Outlet at the east ditch", "Designed by +Signature +Date",
+                                 "Checked and approved by +Signature +Date"})
+            QVERIFY2(text.contains(QRegularExpression(line)), line);
+        QVERIFY(text.contains(QRegularExpression(
+            "Date: +" +
+            QRegularExpression::escape(QString::fromStdString(quarnel::currentReportStamp().date)))));
+        for (const char* part : {"Assumptions", "homogeneous down to the impermeable layer", "References",
+                                 "ILRI Publication 16", "Vertical scale exaggerated", "Saturated soil"})
+            QVERIFY2(text.contains(part), part);
+        QVERIFY(!text.contains("Warnings"));
         QVERIFY(text.contains("page 1"));
 
         const Tool render =
@@ -180,7 +193,8 @@ class TestReportPdf : public guitest::WindowTest {
         QCOMPARE(box("txtTSpacing")->text(), QString(" 86"));
         save(window, "cmdTReport", path("transient.pdf"));
         const QString text = pdfText(path("transient.pdf"));
-        const QString tile = QString::number(43560.0 / window->variables().Spacing, 'f', 1);
+        // 43,560 / 86, the spacing as shown.
+        const QString tile = QStringLiteral("506.5");
         QVERIFY2(text.contains(QRegularExpression("Required spacing, as shown +86 ft")), qPrintable(text));
         QVERIFY2(
             text.contains(QRegularExpression("Drain per acre +" + QRegularExpression::escape(tile) + " ft")),
@@ -203,7 +217,7 @@ class TestReportPdf : public guitest::WindowTest {
         QVERIFY(text.contains(
             QRegularExpression("D\\. Coeff\\.\\(in\\) +Depth\\(ft\\) +Spacing\\(ft\\) +Tile\\(ft/acre\\)")));
         // Grid row 31, the worked example: 0.375 in/day at 4 ft, 87 ft, 86.758 ft before rounding.
-        QVERIFY2(text.contains(QRegularExpression("\\.375 +4 +87 +502\\.1")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("\\.375 +4 +87 +500\\.7")), qPrintable(text));
         QVERIFY(text.contains(QRegularExpression("Drainage coefficients in steps of +0\\.125 in/day")));
     }
 
