@@ -74,25 +74,26 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
     layout->addLayout(designButtons, 3, 0, Qt::AlignTop);
     layout->setRowStretch(3, 1);
 
-    connect(optSSpacing, &OptionButton::gotFocus, this,
-            [this] { prepareMode(txtSpacing, txtDCoeff, false); });
-    connect(optDC, &OptionButton::gotFocus, this, [this] { prepareMode(txtDCoeff, txtSpacing, false); });
-    connect(optSRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr, true); });
+    connect(optSSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtSpacing, txtDCoeff); });
+    connect(optDC, &OptionButton::gotFocus, this, [this] { prepareMode(txtDCoeff, txtSpacing); });
+    connect(optSRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr); });
     connect(cmdCalculate, &QPushButton::clicked, this, &SteadyTab::calculate);
-    connect(cmdCalculateRange, &QPushButton::clicked, this, &SteadyTab::calculateRange);
+    connect(cmdCalculateRange, &QPushButton::clicked, this, &SteadyTab::calculateCheckedMode);
+    // The frame follows the checked option whatever checked it: a click in a window that has
+    // not got the focus back runs no focus handler, and the program may check an option.
+    for (OptionButton* option : {optSSpacing, optDC, optSRange})
+        connect(option, &QAbstractButton::toggled, this, [this, option](bool checked) {
+            if (checked)
+                showModeFrame(option == optSRange);
+        });
     connect(Command2, &QPushButton::clicked, this, &SteadyTab::helpRequested);
     connect(Command3, &QPushButton::clicked, this, &SteadyTab::guideRequested);
     connect(cmdWaterTable, &QPushButton::clicked, this, &SteadyTab::waterTableRequested);
     connect(cmdReport, &QPushButton::clicked, this, &SteadyTab::reportRequested);
-    // Return in a box runs the Calculate the user sees.
+    // Return in a box runs the Calculate of the checked option, which is the one shown.
     for (QLineEdit* box : {txtImpDepth, txtHydCon, txtDrainDepth, txtMidDepth, txtDCoeff, txtSpacing,
                            txtMidDepth2, txtDCLow, txtDCHigh, txtDCInc})
-        connect(box, &QLineEdit::returnPressed, this, [this] {
-            if (optSRange->isChecked())
-                calculateRange();
-            else
-                calculate();
-        });
+        connect(box, &QLineEdit::returnPressed, this, &SteadyTab::calculateCheckedMode);
     describeInputs();
 }
 
@@ -203,7 +204,7 @@ SteadyMode SteadyTab::mode() const
                                     : SteadyMode::Range;
 }
 
-void SteadyTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRange)
+void SteadyTab::prepareMode(QLineEdit* output, QLineEdit* input)
 {
     if (output) {
         setButtonFaceBackground(output);
@@ -213,10 +214,25 @@ void SteadyTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRange)
         setWindowBackground(input);
         input->setEnabled(true);
     }
+    // The checked option's frame: a press gives an option the focus before it is checked
+    // (and a press dragged off checks nothing); the check then shows its own frame.
+    showModeFrame(optSRange->isChecked());
+}
+
+void SteadyTab::showModeFrame(bool showRange)
+{
     Frame3->setVisible(showRange);
     Frame8->setVisible(!showRange);
     if (showRange)
         Frame3->raise();
+}
+
+void SteadyTab::calculateCheckedMode()
+{
+    if (optSRange->isChecked())
+        calculateRange();
+    else
+        calculate();
 }
 
 void SteadyTab::calculate()

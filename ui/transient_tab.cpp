@@ -89,24 +89,26 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
     layout->addLayout(designButtons, 4, 0, Qt::AlignTop);
     layout->setRowStretch(4, 1);
 
-    connect(optSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtTSpacing, txtTime, false); });
-    connect(optTime, &OptionButton::gotFocus, this, [this] { prepareMode(txtTime, txtTSpacing, false); });
-    connect(optRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr, true); });
+    connect(optSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtTSpacing, txtTime); });
+    connect(optTime, &OptionButton::gotFocus, this, [this] { prepareMode(txtTime, txtTSpacing); });
+    connect(optRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr); });
     connect(cmdTCal, &QPushButton::clicked, this, &TransientTab::calculate);
-    connect(cmdTRangeCalculate, &QPushButton::clicked, this, &TransientTab::calculateRange);
+    connect(cmdTRangeCalculate, &QPushButton::clicked, this, &TransientTab::calculateCheckedMode);
+    // The frame follows the checked option whatever checked it: a click in a window that has
+    // not got the focus back runs no focus handler, and the program may check an option.
+    for (OptionButton* option : {optSpacing, optTime, optRange})
+        connect(option, &QAbstractButton::toggled, this, [this, option](bool checked) {
+            if (checked)
+                showModeFrame(option == optRange);
+        });
     connect(Command1, &QPushButton::clicked, this, &TransientTab::helpRequested);
     connect(cmdTWaterTable, &QPushButton::clicked, this, &TransientTab::waterTableRequested);
     connect(cmdTReport, &QPushButton::clicked, this, &TransientTab::reportRequested);
-    // Return in a box runs the Calculate the user sees.
+    // Return in a box runs the Calculate of the checked option, which is the one shown.
     for (QLineEdit* box :
          {txtTImpDepth, txtTHydCon, txtTDrainPor, txtTDrainDepth, txtTIMidDepth, txtTFMidDepth, txtTime,
           txtTSpacing, txtDStart, txtDEnd, txtStartTime, txtEndTime, txtIncTime})
-        connect(box, &QLineEdit::returnPressed, this, [this] {
-            if (optRange->isChecked())
-                calculateRange();
-            else
-                calculate();
-        });
+        connect(box, &QLineEdit::returnPressed, this, &TransientTab::calculateCheckedMode);
     describeInputs();
 }
 
@@ -233,7 +235,7 @@ TransientMode TransientTab::mode() const
                                    : TransientMode::Range;
 }
 
-void TransientTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRange)
+void TransientTab::prepareMode(QLineEdit* output, QLineEdit* input)
 {
     if (output) {
         setButtonFaceBackground(output);
@@ -243,10 +245,25 @@ void TransientTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRan
         setWindowBackground(input);
         input->setEnabled(true);
     }
+    // The checked option's frame: a press gives an option the focus before it is checked
+    // (and a press dragged off checks nothing); the check then shows its own frame.
+    showModeFrame(optRange->isChecked());
+}
+
+void TransientTab::showModeFrame(bool showRange)
+{
     Frame5->setVisible(showRange);
     Frame9->setVisible(!showRange);
     if (showRange)
         Frame5->raise();
+}
+
+void TransientTab::calculateCheckedMode()
+{
+    if (optRange->isChecked())
+        calculateRange();
+    else
+        calculate();
 }
 
 void TransientTab::calculate()
