@@ -6,6 +6,7 @@
 #include "ui/document_viewer.h"
 #include "ui/file_saving.h"
 #include "ui/guide_window.h"
+#include "ui/report_printing.h"
 #include "ui/results_window.h"
 #include "ui/water_table_window.h"
 #include "ui/widgets.h"
@@ -17,18 +18,19 @@ using namespace quarnel;
 
 namespace {
 
-// The viewer and the guide are top-level windows of their own, so that they outlive the
-// main window's closing; they go when the user closes them or with the main window.
-void ownWithMainWindow(QObject* mainWindow, QWidget* window)
-{
-    QObject::connect(mainWindow, &QObject::destroyed, window, [window] { delete window; });
-}
-
 } // namespace
 
 SecondaryWindows::SecondaryWindows(DesignSession& session, QWidget* mainWindow)
     : QObject(mainWindow), m_session(session), m_mainWindow(mainWindow)
 {
+}
+
+SecondaryWindows::~SecondaryWindows()
+{
+    delete m_results;
+    delete m_waterTable;
+    delete m_viewer;
+    delete m_guide;
 }
 
 ResultsWindow* SecondaryWindows::resultsWindow() const
@@ -54,7 +56,6 @@ GuideWindow* SecondaryWindows::guideWindow() const
 void SecondaryWindows::showSweep(std::shared_ptr<const SweepRecord> sweep)
 {
     if (!m_results)
-        // A child window, so that it never outlives the session it reads.
         m_results = new ResultsWindow(m_session, m_mainWindow);
     m_results->showSweep(std::move(sweep));
 }
@@ -126,28 +127,48 @@ void SecondaryWindows::showTransientWaterTable()
     window->present();
 }
 
-void SecondaryWindows::saveSteadyReport()
+std::optional<ReportContent> SecondaryWindows::steadyReportForUse(const QString& title) const
 {
-    const auto report = m_session.lastSteadyReport(currentReportStamp());
-    if (!report) {
-        QMessageBox::information(m_mainWindow, tr("Save Report"),
+    auto report = m_session.lastSteadyReport(currentReportStamp());
+    if (!report)
+        QMessageBox::information(m_mainWindow, title,
                                  tr("There is no steady-state design yet: click Calculate first; the report "
                                     "describes that design."));
-        return;
-    }
-    saveReport(*report);
+    return report;
+}
+
+std::optional<ReportContent> SecondaryWindows::transientReportForUse(const QString& title) const
+{
+    auto report = m_session.lastTransientReport(currentReportStamp());
+    if (!report)
+        QMessageBox::information(m_mainWindow, title,
+                                 tr("There is no transient design yet: click Calculate first; the report "
+                                    "describes that design."));
+    return report;
+}
+
+void SecondaryWindows::saveSteadyReport()
+{
+    if (const auto report = steadyReportForUse(tr("Save Report")))
+        saveReport(*report);
 }
 
 void SecondaryWindows::saveTransientReport()
 {
-    const auto report = m_session.lastTransientReport(currentReportStamp());
-    if (!report) {
-        QMessageBox::information(m_mainWindow, tr("Save Report"),
-                                 tr("There is no transient design yet: click Calculate first; the report "
-                                    "describes that design."));
-        return;
-    }
-    saveReport(*report);
+    if (const auto report = transientReportForUse(tr("Save Report")))
+        saveReport(*report);
+}
+
+void SecondaryWindows::printSteadyReport()
+{
+    if (const auto report = steadyReportForUse(tr("Print Report")))
+        printReport(m_mainWindow, *report);
+}
+
+void SecondaryWindows::printTransientReport()
+{
+    if (const auto report = transientReportForUse(tr("Print Report")))
+        printReport(m_mainWindow, *report);
 }
 
 void SecondaryWindows::saveReport(const ReportContent& report)
@@ -165,7 +186,6 @@ void SecondaryWindows::showInViewer(const QString& caption, const QString& addre
 {
     if (!m_viewer) {
         m_viewer = new DocumentViewer;
-        ownWithMainWindow(m_mainWindow, m_viewer);
         m_viewer->show();
     } else {
         bringToFront(m_viewer);
@@ -181,7 +201,6 @@ void SecondaryWindows::openCoefficientGuide()
         return;
     }
     m_guide = new GuideWindow;
-    ownWithMainWindow(m_mainWindow, m_guide);
     connect(m_guide, &GuideWindow::exitRequested, this, &SecondaryWindows::exitRequested);
     m_guide->show();
 }

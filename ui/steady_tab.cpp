@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -60,10 +61,14 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
 
     cmdWaterTable = makeButton(QStringLiteral("cmdWaterTable"), QStringLiteral("Water Table..."));
     cmdReport = makeButton(QStringLiteral("cmdReport"), QStringLiteral("Save Report..."));
+    cmdPrintReport = makeButton(QStringLiteral("cmdPrintReport"), QStringLiteral("Print Report..."));
     auto* designButtons = new QVBoxLayout;
     designButtons->setContentsMargins(0, 0, 0, 0);
     designButtons->addWidget(cmdWaterTable);
-    designButtons->addWidget(cmdReport);
+    auto* reportButtons = new QHBoxLayout;
+    reportButtons->addWidget(cmdReport);
+    reportButtons->addWidget(cmdPrintReport);
+    designButtons->addLayout(reportButtons);
 
     layout->addWidget(Frame1, 0, 0);
     layout->addWidget(fraSteady, 1, 0);
@@ -90,6 +95,7 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
     connect(Command3, &QPushButton::clicked, this, &SteadyTab::guideRequested);
     connect(cmdWaterTable, &QPushButton::clicked, this, &SteadyTab::waterTableRequested);
     connect(cmdReport, &QPushButton::clicked, this, &SteadyTab::reportRequested);
+    connect(cmdPrintReport, &QPushButton::clicked, this, &SteadyTab::printRequested);
     // Return in a box runs the Calculate of the checked option, which is the one shown.
     for (QLineEdit* box : {txtImpDepth, txtHydCon, txtDrainDepth, txtMidDepth, txtDCoeff, txtSpacing,
                            txtMidDepth2, txtDCLow, txtDCHigh, txtDCInc})
@@ -182,13 +188,16 @@ void SteadyTab::describeInputs()
     cmdReport->setToolTip(tr("Save a PDF report of the last steady-state calculation: the soil, the inputs, "
                              "the method, the result, the tile length and the water table"));
     cmdReport->setAccessibleName(tr("Save report of the last steady-state design"));
+    cmdPrintReport->setToolTip(
+        tr("Print the report of the last steady-state calculation: the pages Save Report writes"));
+    cmdPrintReport->setAccessibleName(tr("Print report of the last steady-state design"));
 }
 
 QList<QWidget*> SteadyTab::tabOrder() const
 {
     return {optDC,    optSSpacing,       optSRange,  txtImpDepth,   txtHydCon,    txtDrainDepth, txtMidDepth,
             Command3, txtDCoeff,         txtSpacing, cmdCalculate,  txtMidDepth2, txtDCLow,      txtDCHigh,
-            txtDCInc, cmdCalculateRange, Command2,   cmdWaterTable, cmdReport};
+            txtDCInc, cmdCalculateRange, Command2,   cmdWaterTable, cmdReport,    cmdPrintReport};
 }
 
 void SteadyTab::setSoilValues(const SoilBoxTexts& values)

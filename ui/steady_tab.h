@@ -42,6 +42,7 @@ class SteadyTab : public QWidget {
     void guideRequested();
     void waterTableRequested();
     void reportRequested();
+    void printRequested();
 
   private:
     void buildSingleFrame();
@@ -93,4 +94,5 @@ class SteadyTab : public QWidget {
     QPushButton* cmdCalculateRange = nullptr;
     QPushButton* cmdWaterTable = nullptr;
     QPushButton* cmdReport = nullptr;
+    QPushButton* cmdPrintReport = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,10 +76,14 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
 
     cmdTWaterTable = makeButton(QStringLiteral("cmdTWaterTable"), QStringLiteral("Water Table..."));
     cmdTReport = makeButton(QStringLiteral("cmdTReport"), QStringLiteral("Save Report..."));
+    cmdTPrintReport = makeButton(QStringLiteral("cmdTPrintReport"), QStringLiteral("Print Report..."));
     auto* designButtons = new QVBoxLayout;
     designButtons->setContentsMargins(0, 0, 0, 0);
     designButtons->addWidget(cmdTWaterTable);
-    designButtons->addWidget(cmdTReport);
+    auto* reportButtons = new QHBoxLayout;
+    reportButtons->addWidget(cmdTReport);
+    reportButtons->addWidget(cmdTPrintReport);
+    designButtons->addLayout(reportButtons);
 
     layout->addWidget(frmCal, 0, 0);
     layout->addWidget(fraShape, 1, 0);
@@ -104,6 +109,7 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
     connect(Command1, &QPushButton::clicked, this, &TransientTab::helpRequested);
     connect(cmdTWaterTable, &QPushButton::clicked, this, &TransientTab::waterTableRequested);
     connect(cmdTReport, &QPushButton::clicked, this, &TransientTab::reportRequested);
+    connect(cmdTPrintReport, &QPushButton::clicked, this, &TransientTab::printRequested);
     // Return in a box runs the Calculate of the checked option, which is the one shown.
     for (QLineEdit* box :
          {txtTImpDepth, txtTHydCon, txtTDrainPor, txtTDrainDepth, txtTIMidDepth, txtTFMidDepth, txtTime,
@@ -206,14 +212,17 @@ void TransientTab::describeInputs()
     cmdTReport->setToolTip(tr("Save a PDF report of the last transient calculation: the soil, the inputs, "
                               "the method, the result, the tile length and the falling water table"));
     cmdTReport->setAccessibleName(tr("Save report of the last transient design"));
+    cmdTPrintReport->setToolTip(
+        tr("Print the report of the last transient calculation: the pages Save Report writes"));
+    cmdTPrintReport->setAccessibleName(tr("Print report of the last transient design"));
 }
 
 QList<QWidget*> TransientTab::tabOrder() const
 {
-    return {optTime,        optSpacing,     optRange,      txtTImpDepth, txtTHydCon,  txtTDrainPor,
-            txtTDrainDepth, txtTIMidDepth,  txtTFMidDepth, txtTime,      txtTSpacing, cmdTCal,
-            txtDStart,      txtDEnd,        txtStartTime,  txtEndTime,   txtIncTime,  cmdTRangeCalculate,
-            Command1,       cmdTWaterTable, cmdTReport};
+    return {optTime,        optSpacing,     optRange,      txtTImpDepth,   txtTHydCon,  txtTDrainPor,
+            txtTDrainDepth, txtTIMidDepth,  txtTFMidDepth, txtTime,        txtTSpacing, cmdTCal,
+            txtDStart,      txtDEnd,        txtStartTime,  txtEndTime,     txtIncTime,  cmdTRangeCalculate,
+            Command1,       cmdTWaterTable, cmdTReport,    cmdTPrintReport};
 }
 
 void TransientTab::setSoilValues(const SoilBoxTexts& values)

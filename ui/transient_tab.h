@@ -44,6 +44,7 @@ class TransientTab : public QWidget {
     void helpRequested();
     void waterTableRequested();
     void reportRequested();
+    void printRequested();
 
   private:
     void buildSingleFrame();
@@ -105,4 +106,5 @@ class TransientTab : public QWidget {
     QPushButton* cmdTRangeCalculate = nullptr;
     QPushButton* cmdTWaterTable = nullptr;
     QPushButton* cmdTReport = nullptr;
+    QPushButton* cmdTPrintReport = nullptr;
 };
