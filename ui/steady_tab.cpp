@@ -62,13 +62,13 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
     cmdWaterTable = makeButton(QStringLiteral("cmdWaterTable"), QStringLiteral("Water Table..."));
     cmdReport = makeButton(QStringLiteral("cmdReport"), QStringLiteral("Save Report..."));
     cmdPrintReport = makeButton(QStringLiteral("cmdPrintReport"), QStringLiteral("Print Report..."));
-    auto* designButtons = new QVBoxLayout;
+    // One row under both columns, so the buttons widen neither column of the page.
+    auto* designButtons = new QHBoxLayout;
     designButtons->setContentsMargins(0, 0, 0, 0);
     designButtons->addWidget(cmdWaterTable);
-    auto* reportButtons = new QHBoxLayout;
-    reportButtons->addWidget(cmdReport);
-    reportButtons->addWidget(cmdPrintReport);
-    designButtons->addLayout(reportButtons);
+    designButtons->addWidget(cmdReport);
+    designButtons->addWidget(cmdPrintReport);
+    designButtons->addStretch(1);
 
     layout->addWidget(Frame1, 0, 0);
     layout->addWidget(fraSteady, 1, 0);
@@ -76,7 +76,7 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
     // The range frame takes the single design's place when shown.
     layout->addWidget(Frame8, 0, 1, 3, 1);
     layout->addWidget(Frame3, 0, 1, 3, 1);
-    layout->addLayout(designButtons, 3, 0, Qt::AlignTop);
+    layout->addLayout(designButtons, 3, 0, 1, 2, Qt::AlignTop);
     layout->setRowStretch(3, 1);
 
     connect(optSSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtSpacing, txtDCoeff); });
@@ -149,6 +149,13 @@ void SteadyTab::buildRangeFrame()
     cmdCalculateRange = makeButton(QStringLiteral("cmdCalculateRange"), QStringLiteral("Calculate"));
     range->addWidget(cmdCalculateRange, 2, 0, 1, 2, Qt::AlignHCenter);
     Frame3->setAutoFillBackground(true);
+    // Both frames keep their room while hidden, so the page is as tall in every mode and
+    // fits at the start size whichever mode is chosen.
+    for (QGroupBox* frame : {Frame3, Frame8}) {
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        frame->setSizePolicy(policy);
+    }
     Frame3->hide();
 }
 

@@ -77,13 +77,13 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
     cmdTWaterTable = makeButton(QStringLiteral("cmdTWaterTable"), QStringLiteral("Water Table..."));
     cmdTReport = makeButton(QStringLiteral("cmdTReport"), QStringLiteral("Save Report..."));
     cmdTPrintReport = makeButton(QStringLiteral("cmdTPrintReport"), QStringLiteral("Print Report..."));
-    auto* designButtons = new QVBoxLayout;
+    // One row under both columns, so the buttons widen neither column of the page.
+    auto* designButtons = new QHBoxLayout;
     designButtons->setContentsMargins(0, 0, 0, 0);
     designButtons->addWidget(cmdTWaterTable);
-    auto* reportButtons = new QHBoxLayout;
-    reportButtons->addWidget(cmdTReport);
-    reportButtons->addWidget(cmdTPrintReport);
-    designButtons->addLayout(reportButtons);
+    designButtons->addWidget(cmdTReport);
+    designButtons->addWidget(cmdTPrintReport);
+    designButtons->addStretch(1);
 
     layout->addWidget(frmCal, 0, 0);
     layout->addWidget(fraShape, 1, 0);
@@ -91,7 +91,7 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
     layout->addWidget(Command1, 3, 0);
     layout->addWidget(Frame9, 0, 1, 4, 1);
     layout->addWidget(Frame5, 0, 1, 4, 1);
-    layout->addLayout(designButtons, 4, 0, Qt::AlignTop);
+    layout->addLayout(designButtons, 4, 0, 1, 2, Qt::AlignTop);
     layout->setRowStretch(4, 1);
 
     connect(optSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtTSpacing, txtTime); });
@@ -172,6 +172,13 @@ void TransientTab::buildRangeFrame()
     range->addWidget(Frame6);
     range->addWidget(cmdTRangeCalculate, 0, Qt::AlignHCenter);
     Frame5->setAutoFillBackground(true);
+    // Both frames keep their room while hidden, so the page is as tall in every mode and
+    // fits at the start size whichever mode is chosen.
+    for (QGroupBox* frame : {Frame5, Frame9}) {
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        frame->setSizePolicy(policy);
+    }
     Frame5->hide();
 }
 

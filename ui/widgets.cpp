@@ -170,20 +170,27 @@ void showAtStartSize(QWidget* window)
     window->resize(window->sizeHint().boundedTo(room).expandedTo(window->minimumSizeHint()));
     window->show();
     // The pages share their tab widget's room; a page's height is known for a width only.
-    int missing = 0;
+    int missingWidth = 0;
+    int missingHeight = 0;
     for (QScrollArea* area : window->findChildren<QScrollArea*>()) {
-        const QWidget* page = area->widget();
-        const QWidget* room = area->parentWidget();
-        if (!page || !room)
+        QWidget* page = area->widget();
+        const QWidget* shared = area->parentWidget();
+        if (!page || !shared)
             continue;
-        const int width = room->width() - 2 * area->frameWidth();
-        const int needed =
-            page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height();
-        missing = std::max(missing, needed + 2 * area->frameWidth() - room->height());
+        // A page not shown yet has its style's fonts and margins only once polished.
+        page->ensurePolished();
+        const int frame = 2 * area->frameWidth();
+        const int width = std::max(shared->width() - frame, page->minimumSizeHint().width());
+        const int height =
+            std::max(page->minimumSizeHint().height(),
+                     page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height());
+        missingWidth = std::max(missingWidth, width + frame - shared->width());
+        missingHeight = std::max(missingHeight, height + frame - shared->height());
     }
-    if (missing > 0)
-        window->resize(window->width(),
-                       std::min(window->height() + missing, std::max(room.height(), window->height())));
+    const QSize grown =
+        (window->size() + QSize(missingWidth, missingHeight)).boundedTo(room.expandedTo(window->size()));
+    if (grown != window->size())
+        window->resize(grown);
     centreOnScreen(window);
 }
 
