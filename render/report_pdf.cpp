@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int Resolution = 300;
-
 QString qt(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -334,7 +332,7 @@ bool paintReport(const quarnel::ReportContent& report, QPagedPaintDevice& device
 bool writeReportPdf(const quarnel::ReportContent& report, QIODevice& device)
 {
     QPdfWriter writer(&device);
-    writer.setResolution(Resolution);
+    writer.setResolution(ReportResolution);
     writer.setPageLayout(reportPageLayout());
     writer.setTitle(reportDocumentName(report));
     writer.setCreator(QStringLiteral("Quarnel"));

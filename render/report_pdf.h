@@ -13,7 +13,10 @@
 class QIODevice;
 class QPagedPaintDevice;
 
-// The pages of a report: US Letter, portrait, 0.75 in margins; and the document's name.
+// The pages of a report: US Letter, portrait, 0.75 in margins, laid out at 300 dots an inch
+// (words wrap where their measures at that resolution put them, so a printer set to it gets
+// the PDF's lines and pages); and the document's name.
+inline constexpr int ReportResolution = 300;
 QPageLayout reportPageLayout();
 QString reportDocumentName(const quarnel::ReportContent& report);
 

@@ -1,7 +1,7 @@
 // The PDF reports saved from the design tabs and from the results window, read back with
-// pdftotext and rendered with pdftoppm: the soil title, the shown result, the tile length
-// and where the soil values came from; a cancelled dialog and a replaced file; a report
-// that cannot be written.
+// pdftotext and rendered with pdftoppm: the header, the soil title, the shown result, the
+// tile length and where the soil values came from, the basis of the design; a cancelled
+// dialog and a replaced file; a report that cannot be written; the same pages printed.
 #include "gui/window_test.h"
 #include "render/report_pdf.h"
 #include "ui/main_window.h"
@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +105,50 @@ class TestReportPdf : public guitest::WindowTest {
                                      }
                                  });
         QVERIFY2(answered.seen, "the save dialog did not come up");
+    }
+
+    // Clicks a print button and answers the print dialog with a PDF printer writing `name`,
+    // or cancels it when `name` is empty.
+    // With `afterwards`, what a message box after the dialog said.
+    void print(QWidget* owner, const char* button, const QString& name,
+               guitest::Answered* afterwards = nullptr)
+    {
+        std::unique_ptr<guitest::ModalAnswerer> message;
+        const guitest::Answered answered =
+            guitest::answerModal([&] { click(owner, button); },
+                                 [&](QWidget* modal) {
+                                     auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                                     QVERIFY(dialog);
+                                     QCOMPARE(dialog->windowTitle(), QString("Print Report"));
+                                     if (name.isEmpty()) {
+                                         dialog->reject();
+                                         return;
+                                     }
+                                     // No real printer: the pages go to a file.
+                                     dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                                     dialog->printer()->setOutputFileName(name);
+                                     if (afterwards)
+                                         message = std::make_unique<guitest::ModalAnswerer>();
+                                     dialog->done(QDialog::Accepted);
+                                 });
+        QVERIFY2(answered.seen, "the print dialog did not come up");
+        if (afterwards && message) {
+            message->waitAnswered(3000);
+            *afterwards = message->answered();
+        }
+    }
+
+    int pageCount(const QString& file)
+    {
+        const Tool info = runTool(QStringLiteral("pdfinfo"), {file});
+        const QRegularExpression pages(QStringLiteral("Pages: +(\\d+)"));
+        return pages.match(info.out).captured(1).toInt();
+    }
+
+    // The texts in reading order, line by line as laid out, without the layout's spacing.
+    QString pdfRawText(const QString& file)
+    {
+        return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")}).out;
     }
 
     QString pdfText(const QString& file)
@@ -221,12 +267,79 @@ class TestReportPdf : public guitest::WindowTest {
         QVERIFY(text.contains(QRegularExpression("Drainage coefficients in steps of +0\\.125 in/day")));
     }
 
+    // What the print buttons print is what the save buttons write: the same texts on the
+    // same number of US Letter pages.
+    void printedPagesAreTheSavedPages_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 steady, 1 transient, 2 a steady range
+        QTest::newRow("steady") << 0;
+        QTest::newRow("transient") << 1;
+        QTest::newRow("range") << 2;
+    }
+    void printedPagesAreTheSavedPages()
+    {
+        QFETCH(int, kind);
+        QWidget* owner = window;
+        const char* saveButton = kind == 0 ? "cmdReport" : "cmdTReport";
+        const char* printButton = kind == 0 ? "cmdPrintReport" : "cmdTPrintReport";
+        window->session().setNotes({"North 40", "A. Designer", ""});
+        if (kind == 2) {
+            showTab(0);
+            guitest::clickOption(child<QRadioButton>(window, "optSRange"));
+            click(window, "cmdCalculateRange");
+            owner = window->resultsWindow();
+            saveButton = "cmdSaveReport";
+            printButton = "cmdPrintSweepReport";
+        } else {
+            showTab(kind);
+            click(window, kind == 0 ? "cmdCalculate" : "cmdTCal");
+        }
+        save(owner, saveButton, path("saved.pdf"));
+        print(owner, printButton, path("printed.pdf"));
+        QVERIFY(readFile(path("printed.pdf")).startsWith("%PDF-"));
+        const QString saved = pdfText(path("saved.pdf"));
+        QVERIFY(saved.contains("Field or site: "));
+        QCOMPARE(pdfRawText(path("printed.pdf")), pdfRawText(path("saved.pdf")));
+        QCOMPARE(pageCount(path("printed.pdf")), pageCount(path("saved.pdf")));
+        QVERIFY(pageCount(path("saved.pdf")) >= 2);
+        const Tool size = runTool(QStringLiteral("pdfinfo"), {path("printed.pdf")});
+        QVERIFY2(size.out.contains("612 x 792 pts (letter)"), qPrintable(size.out));
+    }
+
+    void cancelledPrintingPrintsNothing()
+    {
+        showTab(0);
+        click(window, "cmdCalculate");
+        print(window, "cmdPrintReport", QString());
+        QVERIFY(QDir(folder->path()).isEmpty());
+    }
+
+    // The printer's file lies under a regular file, which stops root as well.
+    void aPrinterThatTakesNoPagesSaysSo()
+    {
+        QFile plain(path("plain.txt"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        showTab(0);
+        click(window, "cmdCalculate");
+        guitest::Answered message;
+        print(window, "cmdPrintReport", path("plain.txt/report.pdf"), &message);
+        QVERIFY(message.seen);
+        QCOMPARE(message.title, QString("Cannot Print"));
+        QCOMPARE(message.icon, QMessageBox::Warning);
+        QVERIFY2(message.text.contains("cannot be printed") && message.text.contains("plain.txt/report.pdf"),
+                 qPrintable(message.text));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain.txt"});
+    }
+
     void nothingToReportYet_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QByteArray>("button");
         QTest::newRow("steady") << 0 << QByteArray("cmdReport");
         QTest::newRow("transient") << 1 << QByteArray("cmdTReport");
+        QTest::newRow("steady, print") << 0 << QByteArray("cmdPrintReport");
+        QTest::newRow("transient, print") << 1 << QByteArray("cmdTPrintReport");
     }
     void nothingToReportYet()
     {
