@@ -40,6 +40,7 @@ endfunction()
 function(quarnel_add_xvfb_test name target)
     add_test(NAME ${name}
         COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
-    set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT
+    # One at a time: two xvfb-run -a starting together can pick the same display.
+    set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK xvfb ENVIRONMENT
         "QT_QPA_PLATFORM=xcb;HOME=${QUARNEL_TEST_HOME};XDG_CONFIG_HOME=${QUARNEL_TEST_HOME}/config;XDG_CACHE_HOME=${QUARNEL_TEST_HOME}/cache;XDG_RUNTIME_DIR=${QUARNEL_TEST_HOME}/runtime")
 endfunction()

@@ -69,6 +69,7 @@ ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, const QWidge
     cmdSaveData =
         makeButton(QStringLiteral("cmdSaveData"), QStringLiteral("Save Results in Comma Delimited File"));
     cmdSaveGraph = makeButton(QStringLiteral("cmdSaveGraph"), QStringLiteral("Save Graph as Bitmap"));
+    cmdSaveGraph->setToolTip(tr("Save the chart as a bitmap (BMP), a PNG image or an SVG drawing"));
     cmdSaveReport = makeButton(QStringLiteral("cmdSaveReport"), QStringLiteral("Save Report as PDF"));
     cmdSaveReport->setToolTip(tr("Save a PDF report of this range of designs: the soil, the inputs, the "
                                  "method, the chart and the table"));

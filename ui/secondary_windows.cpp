@@ -16,10 +16,6 @@
 
 using namespace quarnel;
 
-namespace {
-
-} // namespace
-
 SecondaryWindows::SecondaryWindows(DesignSession& session, QWidget* mainWindow)
     : QObject(mainWindow), m_session(session), m_mainWindow(mainWindow)
 {
