@@ -308,6 +308,11 @@ std::string reportBytes(const ReportContent& report)
     writeOptional(out, report.capacity, writeCapacity);
     out.text(report.capacityHeading);
     out.text(report.capacityCaption);
+    out.text(report.date);
+    out.texts(report.warnings);
+    out.texts(report.assumptions);
+    out.texts(report.references);
+    out.text(report.disclaimer);
     return std::move(out.bytes);
 }
 
@@ -353,6 +358,11 @@ ReportContent reportFromBytes(std::string_view bytes)
     report.capacity = readOptional(in, readCapacity);
     report.capacityHeading = in.text();
     report.capacityCaption = in.text();
+    report.date = in.text();
+    report.warnings = in.texts();
+    report.assumptions = in.texts();
+    report.references = in.texts();
+    report.disclaimer = in.text();
     if (in.left() != 0)
         throw ReportBytesError("the report's bytes go on after its end");
     return report;

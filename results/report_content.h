@@ -1,5 +1,6 @@
 // What a design report says, as plain data shared by the window and the command line: the
-// soil, the inputs, the method, the result as shown, tile length, conductivity's weight, picture.
+// header, the soil, the inputs, the method, the result as shown, tile length, conductivity's
+// weight, picture, warnings, assumptions and references.
 #pragma once
 
 #include "drainage/pipe_sizing.h"
@@ -92,8 +93,11 @@ struct CapacityFigure {
 
 struct ReportContent {
     DesignNotes notes;
+    std::string date; // the header's date
     std::string title;
     std::string subtitle;
+    // Where the design is unusual; shown under the header.
+    std::vector<std::string> warnings;
     std::vector<ReportSection> sections;
     // The picture follows the first `pictureAfter` sections (all of them when there are fewer).
     std::size_t pictureAfter = 0;
@@ -110,6 +114,10 @@ struct ReportContent {
     std::string capacityCaption;
     std::string tableHeading;
     ReportTable table;
+    // After everything else: the design's basis, its sources and a one-line disclaimer.
+    std::vector<std::string> assumptions;
+    std::vector<std::string> references;
+    std::string disclaimer;
     std::string footer;
 
     bool operator==(const ReportContent&) const = default;
@@ -130,7 +138,8 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
 ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, const SweepResult& sweep,
                           const ReportStamp& stamp);
 
-// Feet of drain per acre for parallel drains `spacing` ft apart: 43,560 / L, to 0.1 ft.
+// Feet of drain per acre for parallel drains `spacing` ft apart (the spacing as shown):
+// 43,560 / L, to 0.1 ft.
 std::string tileLengthText(double spacing);
 
 } // namespace quarnel

@@ -1,9 +1,9 @@
 // Starts the program: the main window, centred, with the application's event loop.
 #include "common/atomic_file.h"
 #include "ui/main_window.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,14 +42,7 @@ int main(int argc, char* argv[])
 
     MainWindow window;
     QObject::connect(&window, &MainWindow::exitRequested, &app, [] { QCoreApplication::exit(0); });
-    window.resize(window.sizeHint());
-    if (const QScreen* screen = window.screen()) {
-        // Large fonts or a high scale factor must not push the window off the screen.
-        const QRect available = screen->availableGeometry();
-        window.resize(
-            window.sizeHint().boundedTo(available.size() * 0.95).expandedTo(window.minimumSizeHint()));
-        window.move(available.center() - window.rect().center());
-    }
-    window.show();
+    // Large fonts or a high scale factor must not push the window off the screen.
+    showAtStartSize(&window);
     return app.exec();
 }

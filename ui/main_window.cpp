@@ -28,6 +28,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     Load();
 }
 
+MainWindow::~MainWindow()
+{
+    delete m_windows;
+}
+
 void MainWindow::buildLayout()
 {
     m_soilPanel = new SoilPanel(m_session);
@@ -76,6 +81,7 @@ void MainWindow::connectParts()
     connect(m_steadyTab, &SteadyTab::swept, m_windows, &SecondaryWindows::showSweep);
     connect(m_steadyTab, &SteadyTab::waterTableRequested, m_windows, &SecondaryWindows::showSteadyWaterTable);
     connect(m_steadyTab, &SteadyTab::reportRequested, m_windows, &SecondaryWindows::saveSteadyReport);
+    connect(m_steadyTab, &SteadyTab::printRequested, m_windows, &SecondaryWindows::printSteadyReport);
     connect(m_steadyTab, &SteadyTab::guideRequested, m_windows, &SecondaryWindows::openCoefficientGuide);
     connect(m_steadyTab, &SteadyTab::helpRequested, this, &MainWindow::showSteadyHelp);
 
@@ -85,6 +91,8 @@ void MainWindow::connectParts()
             &SecondaryWindows::showTransientWaterTable);
     connect(m_transientTab, &TransientTab::reportRequested, m_windows,
             &SecondaryWindows::saveTransientReport);
+    connect(m_transientTab, &TransientTab::printRequested, m_windows,
+            &SecondaryWindows::printTransientReport);
     connect(m_transientTab, &TransientTab::helpRequested, this, &MainWindow::showTransientHelp);
 
     connect(m_windows, &SecondaryWindows::exitRequested, this, &MainWindow::exitRequested);

@@ -24,6 +24,8 @@ class MainWindow : public QWidget {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+    // The secondary windows go first, while the session they read still exists.
+    ~MainWindow() override;
 
     quarnel::DesignSession& session() { return m_session; }
     // Shorthands for what the session holds: the working variables, DataPath (the

@@ -101,6 +101,11 @@ ReportContent awkwardValues()
     report.capacity = capacity;
     report.capacityHeading = "Capacity";
     report.capacityCaption = "";
+    report.date = "December 22, 2026";
+    report.warnings = {"", "a spacing under 20 ft"};
+    report.assumptions = {"homogeneous soil"};
+    report.references = {};
+    report.disclaimer = "check before you build";
     return report;
 }
 
