@@ -82,6 +82,17 @@ Labels labelsOf(Quantity quantity)
     return {"", ""};
 }
 
+// `value` rounded to `digits` significant digits.
+double significant(double value, int digits)
+{
+    char buffer[40];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+    double rounded = value;
+    std::from_chars(buffer, written.ptr, rounded);
+    return rounded;
+}
+
 bool hasDigit(std::string_view text)
 {
     for (char c : text)
@@ -153,6 +164,26 @@ std::string pipeSizeText(double inches, UnitSystem units)
     return text;
 }
 
+std::string NumberTextIn(float usValue, Quantity quantity, UnitSystem units)
+{
+    const double metric = fromUs(quantity, units, usValue);
+    if (units == UnitSystem::Us || metric == double(usValue))
+        return NumberText(usValue);
+    for (int digits = 1; digits <= 7; ++digits) {
+        const double candidate = significant(metric, digits);
+        if (static_cast<float>(toUs(quantity, candidate)) == usValue)
+            return NumberText(static_cast<float>(candidate));
+    }
+    const float single = static_cast<float>(metric);
+    if (std::isfinite(single))
+        return NumberText(single);
+    // Beyond a Single in metric (a coefficient near the largest Single in in/day): 7 digits of the double.
+    char buffer[40];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(metric), std::chars_format::scientific, 6);
+    return (metric < 0 ? "-" : " ") + std::string(buffer, written.ptr);
+}
+
 std::string convertBoxText(std::string_view text, Quantity quantity, UnitSystem from, UnitSystem to)
 {
     if (from == to || !hasDigit(text))
@@ -163,11 +194,10 @@ std::string convertBoxText(std::string_view text, Quantity quantity, UnitSystem 
     } catch (const CalculationError&) {
         return std::string(text);
     }
-    const double converted = to == UnitSystem::Metric ? fromUs(quantity, value) : toUs(quantity, value);
-    const float stored = static_cast<float>(converted);
-    if (!std::isfinite(stored))
+    const float stored = static_cast<float>(toUs(quantity, from, value));
+    if (!std::isfinite(stored) || !std::isfinite(static_cast<float>(fromUs(quantity, to, stored))))
         return std::string(text);
-    return NumberText(stored);
+    return NumberTextIn(stored, quantity, to);
 }
 
 std::string DecimalText(double value, int decimals)

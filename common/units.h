@@ -54,9 +54,17 @@ std::string_view unitLabel(Quantity quantity, UnitSystem units);
 // inside diameter to the whole millimetre.
 std::string pipeSizeText(double inches, UnitSystem units);
 
-// The text a box holds after a switch of units: NumberText of the value converted, as a
-// Single. A text the switch cannot convert stays as it is: one without a digit (empty,
-// "abc", "-"), one ReadNumber refuses, or one whose converted value is beyond a Single.
+// NumberText of a value held in US units (as a box of the quantity stores it) in `units`. In
+// metric: of the shortest number of at most 7 significant digits that a metric box would
+// store as this very Single, so that a metric input reads as it was typed and the text, typed
+// into a box, stores the same value again; failing that, of the metric value as a Single.
+std::string NumberTextIn(float usValue, Quantity quantity, UnitSystem units);
+
+// The text a box holds after a switch of units, for the value the box stores: to metric,
+// NumberTextIn of the US box's Single (the metric box stores that very Single where a number
+// of 7 digits can say it); to US, NumberText of the US Single the metric box stores. A text the switch cannot convert stays
+// as it is: one without a digit (empty, "abc", "-"), one ReadNumber refuses, or one whose
+// value is beyond a Single in either system.
 std::string convertBoxText(std::string_view text, Quantity quantity, UnitSystem from, UnitSystem to);
 
 // A value rounded to `decimals` decimals on its exact binary value, an exact half away from

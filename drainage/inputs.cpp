@@ -4,8 +4,6 @@
 #include "common/numbers.h"
 #include "common/single.h"
 
-#include <charconv>
-
 namespace quarnel {
 
 namespace {
@@ -14,17 +12,6 @@ std::string tooLarge(std::string_view text, std::string_view caption)
 {
     return "The number \"" + QuotedText(text) + "\" in " + quoted(caption) +
            " is too large to calculate with.";
-}
-
-// `value` rounded to `digits` significant digits.
-double significant(double value, int digits)
-{
-    char buffer[40];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
-    double rounded = value;
-    std::from_chars(buffer, written.ptr, rounded);
-    return rounded;
 }
 
 } // namespace
@@ -40,19 +27,6 @@ std::string valueText(float value)
     if (!text.empty() && text.front() == ' ')
         text.erase(0, 1);
     return text;
-}
-
-std::string NumberTextIn(float usValue, Quantity quantity, UnitSystem units)
-{
-    const double metric = fromUs(quantity, units, usValue);
-    if (units == UnitSystem::Us || metric == double(usValue))
-        return NumberText(usValue);
-    for (int digits = 1; digits <= 7; ++digits) {
-        const double candidate = significant(metric, digits);
-        if (static_cast<float>(toUs(quantity, candidate)) == usValue)
-            return NumberText(static_cast<float>(candidate));
-    }
-    return NumberText(static_cast<float>(metric));
 }
 
 std::string valueText(float usValue, Quantity quantity, UnitSystem units)

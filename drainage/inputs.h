@@ -30,12 +30,8 @@ double readBoxDouble(std::string_view text, std::string_view caption, Quantity q
 // A value as messages show it: its NumberText without the blank that stands for a plus sign.
 std::string valueText(float value);
 
-// NumberText of a working variable (US units) in `units`. In metric: of the shortest number of
-// at most 7 significant digits that a box of the quantity would store as this very Single, so
-// that an input reads as it was typed and the text typed into a box gives the same value
-// again; failing that, of the metric value as a Single.
-std::string NumberTextIn(float usValue, Quantity quantity, UnitSystem units);
-// The same as messages show it, without the blank that stands for a plus sign.
+// A working variable (US units) as messages show it in `units`: NumberTextIn without the
+// blank that stands for a plus sign, so that an input reads as it was typed.
 std::string valueText(float usValue, Quantity quantity, UnitSystem units);
 // The same followed by its unit: "1.2 m", "3 ft/day"; a porosity has none.
 std::string valueWithUnit(float usValue, Quantity quantity, UnitSystem units);

@@ -234,6 +234,46 @@ class TestUnits : public QObject {
         QVERIFY_THROWS_EXCEPTION(CalculationError, MetricSpacingText(INFINITY));
     }
 
+    // The catalogue's values were metric: 2.544 m/day, 1.52 m and .009 m/day stored in ft/day
+    // and ft as Singles; the metric Single of the last would show .009000001. 1.570866 ft/day
+    // was rounded to 7 digits in feet, so no shorter metric number stores it.
+    void numberTextInMetric_data()
+    {
+        QTest::addColumn<float>("us");
+        QTest::addColumn<Quantity>("quantity");
+        QTest::addColumn<QString>("metric");
+        QTest::newRow("8.346457 ft/day") << 8.346457f << Quantity::Conductivity << " 2.544";
+        QTest::newRow("4.986876 ft") << 4.986876f << Quantity::Length << " 1.52";
+        QTest::newRow("1.570866 ft/day") << 1.570866f << Quantity::Conductivity << " .4787999";
+        QTest::newRow("0.02952756 ft/day") << 0.02952756f << Quantity::Conductivity << " .009";
+        QTest::newRow("a negative depth") << static_cast<float>(-1 / 0.3048) << Quantity::Length << "-1";
+        QTest::newRow("3/8 in/day") << 0.375f << Quantity::DrainageCoefficient << " 9.525";
+        QTest::newRow("a porosity as it is") << 0.0811f << Quantity::Porosity << " .0811";
+        QTest::newRow("zero") << 0.0f << Quantity::Length << " 0";
+    }
+    void numberTextInMetric()
+    {
+        QFETCH(float, us);
+        QFETCH(Quantity, quantity);
+        QFETCH(QString, metric);
+        const std::string text = NumberTextIn(us, quantity, UnitSystem::Metric);
+        QCOMPARE(QString::fromStdString(text), metric);
+        QCOMPARE(static_cast<float>(toUs(quantity, ReadNumber(text))), us);
+        QCOMPARE(QString::fromStdString(NumberTextIn(us, quantity, UnitSystem::Us)),
+                 QString::fromStdString(NumberText(us)));
+    }
+
+    // Where no number of 7 digits stores the Single, the metric value as a Single is shown.
+    void numberTextInFallsBackToTheMetricSingle()
+    {
+        // The Singles after 3 ft lie 0.24E-06 ft (0.073E-06 m) apart, closer than 7 digits of
+        // metres (1E-07): the second after 3 has no text of its own.
+        const float second = std::nextafter(std::nextafter(3.0f, 4.0f), 4.0f);
+        const std::string text = NumberTextIn(second, Quantity::Length, UnitSystem::Metric);
+        QCOMPARE(text, NumberText(static_cast<float>(second * 0.3048)));
+        QVERIFY(static_cast<float>(ReadNumber(text) / 0.3048) != second);
+    }
+
     void boxTextsSwitch_data()
     {
         QTest::addColumn<QString>("text");
