@@ -44,9 +44,6 @@ struct UnitCaptions {
     std::string_view InitialDepth;
     std::string_view FinalDepth;
     std::string_view RangeDepths;
-    // The transient range frame's depths, as messages name them.
-    std::string_view StartingDepth;
-    std::string_view EndingDepth;
     // The drain pipe and cost inputs.
     std::string_view PipeDCoeff;
     std::string_view Area;
@@ -70,8 +67,6 @@ inline constexpr UnitCaptions UsCaptions{ImpDepth,
                                          InitialDepth,
                                          FinalDepth,
                                          RangeDepths,
-                                         "Starting depth to mid-drain water table (ft)",
-                                         "Ending depth to mid-drain water table (ft)",
                                          "Drainage coefficient (in/day)",
                                          "Area (acres)",
                                          "Lateral length (ft)",
@@ -93,8 +88,6 @@ inline constexpr UnitCaptions MetricCaptions{"Depth to Impermeable layer (m)",
                                              "Initial Depth to mid-drain  water table (m)",
                                              "Final depth to mid-drain water table (m)",
                                              "Depth to mid-drain  water table (m)",
-                                             "Starting depth to mid-drain water table (m)",
-                                             "Ending depth to mid-drain water table (m)",
                                              "Drainage coefficient (mm/day)",
                                              "Area (ha)",
                                              "Lateral length (m)",
