@@ -62,9 +62,9 @@ std::string NumberTextIn(float usValue, Quantity quantity, UnitSystem units);
 
 // The text a box holds after a switch of units, for the value the box stores: to metric,
 // NumberTextIn of the US box's Single (the metric box stores that very Single where a number
-// of 7 digits can say it); to US, NumberText of the US Single the metric box stores. A text the switch cannot convert stays
-// as it is: one without a digit (empty, "abc", "-"), one ReadNumber refuses, or one whose
-// value is beyond a Single in either system.
+// of 7 digits can say it); to US, NumberText of the US Single the metric box stores. A text
+// the switch cannot convert stays as it is: one without a digit (empty, "abc", "-"), one
+// ReadNumber refuses, or one whose value is beyond a Single in either system.
 std::string convertBoxText(std::string_view text, Quantity quantity, UnitSystem from, UnitSystem to);
 
 // A value rounded to `decimals` decimals on its exact binary value, an exact half away from
