@@ -47,6 +47,39 @@ std::string resultText(double value, int digits)
     return text;
 }
 
+std::string inputText(double usValue, Quantity quantity, UnitSystem units)
+{
+    if (units == UnitSystem::Us)
+        return inputText(usValue);
+    const double metric = fromUs(quantity, usValue);
+    return metric == 0 ? "0" : general(metric, 15);
+}
+
+std::string resultText(double usValue, Quantity quantity, UnitSystem units, int digits)
+{
+    return resultText(fromUs(quantity, units, usValue), digits);
+}
+
+namespace {
+
+std::string withUnit(std::string value, Quantity quantity, UnitSystem units)
+{
+    const std::string_view unit = unitLabel(quantity, units);
+    return unit.empty() ? value : value + " " + std::string(unit);
+}
+
+} // namespace
+
+std::string inputWithUnit(double usValue, Quantity quantity, UnitSystem units)
+{
+    return withUnit(inputText(usValue, quantity, units), quantity, units);
+}
+
+std::string resultWithUnit(double usValue, Quantity quantity, UnitSystem units, int digits)
+{
+    return withUnit(resultText(usValue, quantity, units, digits), quantity, units);
+}
+
 std::string groupedText(double value, int decimals)
 {
     if (!(std::fabs(value) < LongestWhole))

@@ -2,6 +2,8 @@
 // an input as the shortest text that reads back to it, a result to a few significant digits.
 #pragma once
 
+#include "common/units.h"
+
 #include <string>
 
 namespace quarnel {
@@ -9,6 +11,16 @@ namespace quarnel {
 std::string inputText(double value);
 // `digits` significant digits, whole numbers from 10^digits up: "377", "0.0522", "5,808".
 std::string resultText(double value, int digits = 3);
+
+// An input held in US units as the chosen units show it: in US units inputText; in metric
+// the metric value to 15 significant digits, which gives back the number typed (converting
+// there and back moves it by no more than a unit or two in the 17th digit).
+std::string inputText(double usValue, Quantity quantity, UnitSystem units);
+// A result held in US units as resultText shows it in the chosen units.
+std::string resultText(double usValue, Quantity quantity, UnitSystem units, int digits = 3);
+// The same followed by the unit: "0.84 ft³/s", "23.8 L/s".
+std::string inputWithUnit(double usValue, Quantity quantity, UnitSystem units);
+std::string resultWithUnit(double usValue, Quantity quantity, UnitSystem units, int digits = 3);
 // A fixed number of decimals with thousands separators: "21,780", "12,345.67".
 std::string groupedText(double value, int decimals);
 inline std::string moneyText(double value)

@@ -1,6 +1,7 @@
 #include "drainage/drainage_cost.h"
 
 #include "common/calculation_error.h"
+#include "drainage/captions.h"
 #include "drainage/design_texts.h"
 #include "drainage/inputs.h"
 
@@ -12,48 +13,69 @@ namespace {
 
 constexpr double SquareFeetPerAcre = 43560;
 
-void requirePositive(double value, const char* what, const char* unit)
+// How a message writes one input given in US units: a quantity in the chosen units, or a
+// number with a plain suffix (" %", " years").
+struct Shown {
+    std::optional<Quantity> quantity;
+    const char* suffix = "";
+    std::string operator()(double usValue, UnitSystem units) const
+    {
+        return quantity ? inputWithUnit(usValue, *quantity, units) : inputText(usValue) + suffix;
+    }
+};
+
+const Shown lengthShown{Quantity::Length};
+const Shown areaShown{Quantity::Area};
+const Shown perLength{Quantity::PricePerLength};
+const Shown perArea{Quantity::PricePerArea};
+const Shown percentShown{std::nullopt, " %"};
+const Shown yearsShown{std::nullopt, " years"};
+
+void requirePositive(double value, const char* what, const Shown& shown, UnitSystem units)
 {
     if (!(value > 0))
-        throw CalculationError(std::string("The ") + what + " is " + inputText(value) + unit +
+        throw CalculationError(std::string("The ") + what + " is " + shown(value, units) +
                                ": it must be above 0.");
 }
 
-void requireNotNegative(const std::optional<double>& value, const char* what, const char* unit)
+void requireNotNegative(const std::optional<double>& value, const char* what, const Shown& shown,
+                        UnitSystem units)
 {
     if (value && !(*value >= 0))
-        throw CalculationError(std::string("The ") + what + " is " + inputText(*value) + unit +
+        throw CalculationError(std::string("The ") + what + " is " + shown(*value, units) +
                                ": it cannot be negative. Enter 0 or more.");
 }
 
 // Two inputs that only mean something together.
-void requirePair(const std::optional<double>& given, const char* givenWhat, const char* givenUnit,
-                 const std::optional<double>& other, const char* otherWhat)
+void requirePair(const std::optional<double>& given, const char* givenWhat, const Shown& shown,
+                 const std::optional<double>& other, const std::string& otherWhat, UnitSystem units)
 {
     if (given && !other)
-        throw CalculationError(std::string("The ") + givenWhat + " is given (" + inputText(*given) +
-                               givenUnit + ") but not the " + otherWhat + ": enter both or neither.");
+        throw CalculationError(std::string("The ") + givenWhat + " is given (" + shown(*given, units) +
+                               ") but not the " + otherWhat + ": enter both or neither.");
 }
 
 void checkInputs(const CostInputs& inputs)
 {
-    requirePositive(inputs.spacing, "drain spacing", " ft");
-    requirePositive(inputs.area, "area", " acres");
-    requireNotNegative(inputs.lateralCost, "price of the laterals", " per ft");
-    requirePair(inputs.mainLength, "length of the main", " ft", inputs.mainCost, "price of the main per ft");
-    requirePair(inputs.mainCost, "price of the main", " per ft", inputs.mainLength, "length of the main");
-    requireNotNegative(inputs.mainLength, "length of the main", " ft");
-    requireNotNegative(inputs.mainCost, "price of the main", " per ft");
-    requireNotNegative(inputs.otherCost, "other cost", " per acre");
-    requirePair(inputs.interest, "interest rate", " %", inputs.years, "life in years");
-    requirePair(inputs.years, "life", " years", inputs.interest, "interest rate");
-    requireNotNegative(inputs.interest, "interest rate", " %");
+    const UnitSystem u = inputs.units;
+    requirePositive(inputs.spacing, "drain spacing", lengthShown, u);
+    requirePositive(inputs.area, "area", areaShown, u);
+    requireNotNegative(inputs.lateralCost, "price of the laterals", perLength, u);
+    requirePair(inputs.mainLength, "length of the main", lengthShown, inputs.mainCost,
+                "price of the main " + std::string(unitLabel(Quantity::PricePerLength, u)), u);
+    requirePair(inputs.mainCost, "price of the main", perLength, inputs.mainLength, "length of the main", u);
+    requireNotNegative(inputs.mainLength, "length of the main", lengthShown, u);
+    requireNotNegative(inputs.mainCost, "price of the main", perLength, u);
+    requireNotNegative(inputs.otherCost, "other cost", perArea, u);
+    requirePair(inputs.interest, "interest rate", percentShown, inputs.years, "life in years", u);
+    requirePair(inputs.years, "life", yearsShown, inputs.interest, "interest rate", u);
+    requireNotNegative(inputs.interest, "interest rate", percentShown, u);
     if (inputs.years && !(*inputs.years >= 1))
         throw CalculationError("The life of the system is " + inputText(*inputs.years) +
                                " years: enter a life of 1 year or more.");
     if (inputs.returnPerAcre && !(*inputs.returnPerAcre > 0))
-        throw CalculationError("The return is " + inputText(*inputs.returnPerAcre) +
-                               " per acre a year: the payback needs a return above 0.");
+        throw CalculationError("The return is " + perArea(*inputs.returnPerAcre, u) +
+                               " a year: the payback needs a return above 0.");
 }
 
 bool allFinite(const CostResult& r)
@@ -69,26 +91,29 @@ bool allFinite(const CostResult& r)
 
 std::string inputsText(const CostInputs& inputs)
 {
-    std::string text = "spacing " + inputText(inputs.spacing) + " ft, area " + inputText(inputs.area) +
-                       " acres, lateral price " + inputText(inputs.lateralCost) + " per ft";
-    const auto add = [&](const std::optional<double>& value, const char* what, const char* unit) {
+    const UnitSystem u = inputs.units;
+    std::string text = "spacing " + lengthShown(inputs.spacing, u) + ", area " + areaShown(inputs.area, u) +
+                       ", lateral price " + perLength(inputs.lateralCost, u);
+    const auto add = [&](const std::optional<double>& value, const char* what, const Shown& shown) {
         if (value)
-            text += std::string(", ") + what + " " + inputText(*value) + unit;
+            text += std::string(", ") + what + " " + shown(*value, u);
     };
-    add(inputs.mainLength, "main length", " ft");
-    add(inputs.mainCost, "main price", " per ft");
-    add(inputs.otherCost, "other costs", " per acre");
-    add(inputs.interest, "interest", " %");
-    add(inputs.years, "life", " years");
-    add(inputs.returnPerAcre, "return", " per acre a year");
+    add(inputs.mainLength, "main length", lengthShown);
+    add(inputs.mainCost, "main price", perLength);
+    add(inputs.otherCost, "other costs", perArea);
+    add(inputs.interest, "interest", percentShown);
+    add(inputs.years, "life", yearsShown);
+    if (inputs.returnPerAcre)
+        text += ", return " + perArea(*inputs.returnPerAcre, u) + " a year";
     return text;
 }
 
-std::optional<double> readOptional(const std::optional<std::string>& text, const char* caption)
+std::optional<double> readOptional(const std::optional<std::string>& text, std::string_view caption,
+                                   std::optional<Quantity> quantity, UnitSystem units)
 {
     if (!text)
         return std::nullopt;
-    return readBoxDouble(*text, caption);
+    return quantity ? readBoxDouble(*text, caption, *quantity, units) : readBoxDouble(*text, caption);
 }
 
 } // namespace
@@ -105,16 +130,19 @@ double capitalRecoveryFactor(double interestPercent, double years)
 
 CostInputs readCostBoxes(const CostBoxes& boxes)
 {
+    const UnitSystem u = boxes.units;
+    const caption::UnitCaptions& c = caption::of(u);
     CostInputs inputs;
-    inputs.spacing = readBoxDouble(boxes.spacing, "Drain spacing (ft)");
-    inputs.area = readBoxDouble(boxes.area, "Area (acres)");
-    inputs.lateralCost = readBoxDouble(boxes.lateralCost, "Lateral price (per ft)");
-    inputs.mainLength = readOptional(boxes.mainLength, "Main length (ft)");
-    inputs.mainCost = readOptional(boxes.mainCost, "Main price (per ft)");
-    inputs.otherCost = readOptional(boxes.otherCost, "Other costs (per acre)");
-    inputs.interest = readOptional(boxes.interest, "Interest rate (%)");
-    inputs.years = readOptional(boxes.years, "Life (years)");
-    inputs.returnPerAcre = readOptional(boxes.returnPerAcre, "Return (per acre a year)");
+    inputs.units = u;
+    inputs.spacing = readBoxDouble(boxes.spacing, c.DrainSpacing, Quantity::Length, u);
+    inputs.area = readBoxDouble(boxes.area, c.Area, Quantity::Area, u);
+    inputs.lateralCost = readBoxDouble(boxes.lateralCost, c.LateralPrice, Quantity::PricePerLength, u);
+    inputs.mainLength = readOptional(boxes.mainLength, c.MainLength, Quantity::Length, u);
+    inputs.mainCost = readOptional(boxes.mainCost, c.MainPrice, Quantity::PricePerLength, u);
+    inputs.otherCost = readOptional(boxes.otherCost, c.OtherCosts, Quantity::PricePerArea, u);
+    inputs.interest = readOptional(boxes.interest, "Interest rate (%)", std::nullopt, u);
+    inputs.years = readOptional(boxes.years, "Life (years)", std::nullopt, u);
+    inputs.returnPerAcre = readOptional(boxes.returnPerAcre, c.Return, Quantity::PricePerArea, u);
     checkInputs(inputs);
     return inputs;
 }
@@ -125,8 +153,8 @@ CostResult drainageCost(const CostInputs& inputs)
     CostResult r;
     r.lateralLengthPerAcre = SquareFeetPerAcre / inputs.spacing;
     if (!std::isfinite(r.lateralLengthPerAcre))
-        throw CalculationError("The drain spacing of " + inputText(inputs.spacing) +
-                               " ft is too small to calculate with.");
+        throw CalculationError("The drain spacing of " + lengthShown(inputs.spacing, inputs.units) +
+                               " is too small to calculate with.");
     r.lateralLength = r.lateralLengthPerAcre * inputs.area;
     r.cost = r.lateralLength * inputs.lateralCost;
     if (inputs.mainLength)

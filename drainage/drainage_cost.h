@@ -2,12 +2,15 @@
 // cost in total, per acre and per acre per year, and the simple payback.
 #pragma once
 
+#include "common/units.h"
+
 #include <optional>
 #include <string>
 
 namespace quarnel {
 
-// The texts of the cost inputs, as typed; an input not given is std::nullopt.
+// The texts of the cost inputs, as typed, in `units` (in metric: m, ha, per m and per ha);
+// an input not given is std::nullopt.
 struct CostBoxes {
     std::string spacing;                      // ft
     std::string area;                         // acres
@@ -18,9 +21,11 @@ struct CostBoxes {
     std::optional<std::string> interest;      // percent a year, with years
     std::optional<std::string> years;         // life of the system
     std::optional<std::string> returnPerAcre; // per acre a year; asks for the payback
+    UnitSystem units = UnitSystem::Us;
 };
 
-// The cost inputs as numbers, checked.
+// The cost inputs as numbers, checked, in US units whatever the boxes' units; `units` is how
+// messages and lines show them.
 struct CostInputs {
     double spacing = 0;
     double area = 0;
@@ -31,6 +36,7 @@ struct CostInputs {
     std::optional<double> interest;
     std::optional<double> years;
     std::optional<double> returnPerAcre;
+    UnitSystem units = UnitSystem::Us;
 };
 
 struct CostResult {
@@ -43,7 +49,8 @@ struct CostResult {
     std::optional<double> simplePayback;     // years, with a return
 };
 
-// Reads the boxes with ReadNumber and checks them. Throws CalculationError, naming the input
+// Reads the boxes with ReadNumber, converts metric ones to US units in double, and checks
+// them (messages give the values in the boxes' units). Throws CalculationError, naming the input
 // and its value, for a spacing or area that is not positive, a negative price, length, other
 // cost or interest rate, a life under one year, a main length without its price (or the
 // reverse), an interest rate without a life (or the reverse), or a return that is not positive.

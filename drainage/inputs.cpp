@@ -29,6 +29,26 @@ std::string valueText(float value)
     return text;
 }
 
+std::string valueText(float usValue, Quantity quantity, UnitSystem units)
+{
+    std::string text = NumberTextIn(usValue, quantity, units);
+    if (!text.empty() && text.front() == ' ')
+        text.erase(0, 1);
+    return text;
+}
+
+std::string valueWithUnit(float usValue, Quantity quantity, UnitSystem units)
+{
+    const std::string_view unit = unitLabel(quantity, units);
+    return valueText(usValue, quantity, units) + (unit.empty() ? "" : " " + std::string(unit));
+}
+
+std::string spacingResultText(float spacing, UnitSystem units)
+{
+    const std::string feet = NumberText(RoundInt(spacing));
+    return units == UnitSystem::Metric ? MetricSpacingText(fromUs(Quantity::Length, spacing)) : feet;
+}
+
 double readBoxDouble(std::string_view text, std::string_view caption)
 {
     try {
@@ -46,28 +66,62 @@ float readBox(std::string_view text, std::string_view caption)
     return toSingle(readBoxDouble(text, caption), [&] { return tooLarge(text, caption); });
 }
 
+double readBoxDouble(std::string_view text, std::string_view caption, Quantity quantity, UnitSystem units)
+{
+    return toUs(quantity, units, readBoxDouble(text, caption));
+}
+
+BoxValue readBox(std::string_view text, std::string_view caption, Quantity quantity, UnitSystem units)
+{
+    const double typed = readBoxDouble(text, caption);
+    BoxValue value;
+    value.stored = toSingle(toUs(quantity, units, typed), [&] { return tooLarge(text, caption); });
+    // Quoted only when refused, which a value beyond a Single never is.
+    value.typed = static_cast<float>(typed);
+    return value;
+}
+
 void refuseNegativeDepth(float depth, std::string_view caption)
 {
-    if (depth < 0.0f)
-        throw CalculationError(quoted(caption) + " is " + valueText(depth) +
+    refuseNegativeDepth(BoxValue{depth, depth}, caption);
+}
+
+void refuseNegativeDepth(const BoxValue& depth, std::string_view caption)
+{
+    if (depth.stored < 0.0f)
+        throw CalculationError(quoted(caption) + " is " + valueText(depth.typed) +
                                ": depths are measured down from the ground surface and cannot be negative. "
                                "Enter 0 or more.");
 }
 
 void refuseImpermeableAboveDrains(float impDepth, float drainDepth, std::string_view impCaption)
 {
-    if (impDepth < drainDepth)
-        throw CalculationError(quoted(impCaption) + " is " + valueText(impDepth) +
-                               ", less than the drain depth of " + valueText(drainDepth) +
-                               " ft: the impermeable layer lies above the drains, so no water reaches them "
+    refuseImpermeableAboveDrains(BoxValue{impDepth, impDepth}, BoxValue{drainDepth, drainDepth}, impCaption,
+                                 UnitSystem::Us);
+}
+
+void refuseImpermeableAboveDrains(const BoxValue& impDepth, const BoxValue& drainDepth,
+                                  std::string_view impCaption, UnitSystem units)
+{
+    if (impDepth.stored < drainDepth.stored)
+        throw CalculationError(quoted(impCaption) + " is " + valueText(impDepth.typed) +
+                               ", less than the drain depth of " + valueText(drainDepth.typed) + " " +
+                               std::string(unitLabel(Quantity::Length, units)) +
+                               ": the impermeable layer lies above the drains, so no water reaches them "
                                "from below. Enter a depth to the impermeable layer of at least the drain "
                                "depth.");
 }
 
 void refuseNotPositive(float value, std::string_view caption, std::string_view what, std::string_view reason)
 {
-    if (!(value > 0.0f))
-        throw CalculationError(quoted(caption) + " is " + valueText(value) + ": " + std::string(what) +
+    refuseNotPositive(BoxValue{value, value}, caption, what, reason);
+}
+
+void refuseNotPositive(const BoxValue& value, std::string_view caption, std::string_view what,
+                       std::string_view reason)
+{
+    if (!(value.stored > 0.0f))
+        throw CalculationError(quoted(caption) + " is " + valueText(value.typed) + ": " + std::string(what) +
                                " must be above 0" + (reason.empty() ? "" : ", " + std::string(reason)) + ".");
 }
 

@@ -1,6 +1,7 @@
 #include "drainage/pipe_sizing.h"
 
 #include "common/calculation_error.h"
+#include "drainage/captions.h"
 #include "drainage/design_texts.h"
 #include "drainage/inputs.h"
 
@@ -17,11 +18,22 @@ constexpr double ManningConstant = 1.486; // US units
 constexpr double LargestChartedSize = 12;
 constexpr int ChartPoints = 20; // 0.05 % apart
 
-void requirePositive(double value, const char* what, const char* unit, const char* enter)
+// `shown` is the value with its unit, as the user gave it.
+void requirePositive(double value, const std::string& shown, const char* what, const char* enter)
 {
     if (!(value > 0))
-        throw CalculationError(std::string("The ") + what + " is " + inputText(value) + unit + ": enter " +
-                               enter + " above 0.");
+        throw CalculationError(std::string("The ") + what + " is " + shown + ": enter " + enter +
+                               " above 0.");
+}
+
+void requirePositive(double usValue, Quantity quantity, UnitSystem units, const char* what, const char* enter)
+{
+    requirePositive(usValue, inputWithUnit(usValue, quantity, units), what, enter);
+}
+
+std::string percent(double grade)
+{
+    return inputText(grade) + " %";
 }
 
 void requireRoughness(double n)
@@ -31,15 +43,17 @@ void requireRoughness(double n)
                                ": enter a roughness above 0 (0.015 for corrugated plastic pipe).");
 }
 
-std::string standardSizesText()
+std::string standardSizesText(UnitSystem units)
 {
+    const bool metric = units == UnitSystem::Metric;
     std::string text;
     for (std::size_t i = 0; i < StandardPipeSizes.size(); ++i)
         text += (i == 0                              ? ""
                  : i + 1 == StandardPipeSizes.size() ? " or "
                                                      : ", ") +
-                inputText(StandardPipeSizes[i]);
-    return text + " in";
+                (metric ? inputText(std::round(StandardPipeSizes[i] * MillimetresPerInch))
+                        : inputText(StandardPipeSizes[i]));
+    return text + (metric ? " mm" : " in");
 }
 
 bool isStandardSize(double size)
@@ -68,22 +82,26 @@ double pipeArea(double diameter)
 
 void checkInputs(const PipeInputs& inputs)
 {
-    requirePositive(inputs.dCoeff, "drainage coefficient", " in/day", "a drainage coefficient");
-    requirePositive(inputs.area, "area draining to the pipe", " acres", "an area");
-    requirePositive(inputs.grade, "grade of the pipe", " %", "a grade");
+    const UnitSystem units = inputs.units;
+    requirePositive(inputs.dCoeff, Quantity::DrainageCoefficient, units, "drainage coefficient",
+                    "a drainage coefficient");
+    requirePositive(inputs.area, Quantity::Area, units, "area draining to the pipe", "an area");
+    requirePositive(inputs.grade, percent(inputs.grade), "grade of the pipe", "a grade");
     if (inputs.roughness)
         requireRoughness(*inputs.roughness);
     if (inputs.size && !isStandardSize(*inputs.size))
-        throw CalculationError("The pipe size " + inputText(*inputs.size) +
-                               " in is not a standard size: choose " + standardSizesText() + ".");
+        throw CalculationError("The pipe size " + inputWithUnit(*inputs.size, Quantity::PipeDiameter, units) +
+                               " is not a standard size: choose " + standardSizesText(units) + ".");
     if (!std::isfinite(inputs.area))
         throw CalculationError("The area draining to the pipe is too large to calculate with.");
 }
 
 std::string inputsText(const PipeInputs& inputs, double n)
 {
-    return "drainage coefficient " + inputText(inputs.dCoeff) + " in/day, area " + inputText(inputs.area) +
-           " acres, grade " + inputText(inputs.grade) + " %, n " + inputText(n);
+    const UnitSystem units = inputs.units;
+    return "drainage coefficient " + inputWithUnit(inputs.dCoeff, Quantity::DrainageCoefficient, units) +
+           ", area " + inputWithUnit(inputs.area, Quantity::Area, units) + ", grade " +
+           percent(inputs.grade) + ", n " + inputText(n);
 }
 
 bool allFinite(const PipeSizing& s)
@@ -151,31 +169,53 @@ const char* materialName(PipeMaterial material)
     return "";
 }
 
+std::optional<double> standardSizeOfMillimetres(double millimetres)
+{
+    for (double size : StandardPipeSizes) {
+        const double exact = size * MillimetresPerInch;
+        if (millimetres == std::round(exact) || std::fabs(millimetres - exact) <= 1e-12 * exact)
+            return size;
+    }
+    return std::nullopt;
+}
+
 PipeInputs readPipeBoxes(const PipeBoxes& boxes)
 {
+    const UnitSystem units = boxes.units;
+    const caption::UnitCaptions& c = caption::of(units);
     PipeInputs inputs;
-    inputs.dCoeff = readBoxDouble(boxes.dCoeff, "Drainage coefficient (in/day)");
-    requirePositive(inputs.dCoeff, "drainage coefficient", " in/day", "a drainage coefficient");
+    inputs.units = units;
+    inputs.dCoeff = readBoxDouble(boxes.dCoeff, c.PipeDCoeff, Quantity::DrainageCoefficient, units);
+    requirePositive(inputs.dCoeff, Quantity::DrainageCoefficient, units, "drainage coefficient",
+                    "a drainage coefficient");
     if (boxes.areaFromLength) {
-        const double length = readBoxDouble(boxes.lateralLength, "Lateral length (ft)");
-        requirePositive(length, "lateral length", " ft", "a length");
-        const double spacing = readBoxDouble(boxes.spacing, "Drain spacing (ft)");
-        requirePositive(spacing, "drain spacing", " ft", "a spacing");
+        const double length = readBoxDouble(boxes.lateralLength, c.LateralLength, Quantity::Length, units);
+        requirePositive(length, Quantity::Length, units, "lateral length", "a length");
+        const double spacing = readBoxDouble(boxes.spacing, c.DrainSpacing, Quantity::Length, units);
+        requirePositive(spacing, Quantity::Length, units, "drain spacing", "a spacing");
         inputs.area = length * spacing / SquareFeetPerAcre;
         inputs.lateralLength = length;
         inputs.spacing = spacing;
         if (!std::isfinite(inputs.area))
-            throw CalculationError("The lateral length of " + inputText(length) + " ft at a spacing of " +
-                                   inputText(spacing) + " ft drains an area too large to calculate with.");
+            throw CalculationError("The lateral length of " + inputWithUnit(length, Quantity::Length, units) +
+                                   " at a spacing of " + inputWithUnit(spacing, Quantity::Length, units) +
+                                   " drains an area too large to calculate with.");
     } else {
-        inputs.area = readBoxDouble(boxes.area, "Area (acres)");
+        inputs.area = readBoxDouble(boxes.area, c.Area, Quantity::Area, units);
     }
     inputs.grade = readBoxDouble(boxes.grade, "Grade (%)");
     inputs.material = boxes.material;
     if (boxes.roughness)
         inputs.roughness = readBoxDouble(*boxes.roughness, "Manning's n");
-    if (boxes.size)
-        inputs.size = readBoxDouble(*boxes.size, "Pipe size (in)");
+    if (boxes.size && units == UnitSystem::Metric) {
+        const double millimetres = readBoxDouble(*boxes.size, c.PipeSize);
+        inputs.size = standardSizeOfMillimetres(millimetres);
+        if (!inputs.size)
+            throw CalculationError("The pipe size " + inputText(millimetres) +
+                                   " mm is not a standard size: choose " + standardSizesText(units) + ".");
+    } else if (boxes.size) {
+        inputs.size = readBoxDouble(*boxes.size, c.PipeSize);
+    }
     inputs.sediment = boxes.sediment;
     checkInputs(inputs);
     return inputs;
@@ -186,9 +226,12 @@ PipeSizing sizePipe(const PipeInputs& inputs)
     checkInputs(inputs);
     PipeSizing s;
     s.flow = designFlow(inputs.dCoeff, inputs.area);
+    const UnitSystem units = inputs.units;
     if (!std::isfinite(s.flow))
-        throw CalculationError("The design flow of " + inputText(inputs.dCoeff) + " in/day over " +
-                               inputText(inputs.area) + " acres is too large to calculate with.");
+        throw CalculationError("The design flow of " +
+                               inputWithUnit(inputs.dCoeff, Quantity::DrainageCoefficient, units) + " over " +
+                               inputWithUnit(inputs.area, Quantity::Area, units) +
+                               " is too large to calculate with.");
     s.gpm = s.flow * GallonsPerMinute;
     s.minVelocity = inputs.sediment ? MinVelocityWithSediment : MinVelocity;
     if (inputs.size) {
@@ -211,13 +254,13 @@ PipeSizing sizePipe(const PipeInputs& inputs)
         if (!s.carries) {
             const double largest = StandardPipeSizes.back();
             const double n = pipeRoughness(inputs.material, largest, inputs.roughness);
-            throw CalculationError("No standard pipe up to " + inputText(largest) +
-                                   " in carries the design flow of " + resultText(s.flow) +
-                                   " ft³/s on a grade of " + inputText(inputs.grade) + " %: it needs " +
-                                   resultText(requiredDiameter(s.flow, n, inputs.grade)) +
-                                   " in inside diameter (n " + inputText(n) +
-                                   "). Lay the main on a steeper grade, or split the area between "
-                                   "parallel mains.");
+            throw CalculationError(
+                "No standard pipe up to " + pipeSizeText(largest, units) + " carries the design flow of " +
+                resultWithUnit(s.flow, Quantity::Flow, units) + " on a grade of " + percent(inputs.grade) +
+                ": it needs " +
+                resultWithUnit(requiredDiameter(s.flow, n, inputs.grade), Quantity::PipeDiameter, units) +
+                " inside diameter (n " + inputText(n) +
+                "). Lay the main on a steeper grade, or split the area between parallel mains.");
         }
     }
     s.diameter = requiredDiameter(s.flow, s.n, inputs.grade);
@@ -239,7 +282,8 @@ PipeSizing sizePipe(const PipeBoxes& boxes)
 std::vector<CapacityCurve> capacityChart(double dCoeff, PipeMaterial material,
                                          std::optional<double> roughness)
 {
-    requirePositive(dCoeff, "drainage coefficient", " in/day", "a drainage coefficient");
+    requirePositive(dCoeff, Quantity::DrainageCoefficient, UnitSystem::Us, "drainage coefficient",
+                    "a drainage coefficient");
     if (roughness)
         requireRoughness(*roughness);
     const double perAcre = designFlow(dCoeff, 1);

@@ -2,6 +2,8 @@
 // drainage coefficient over an area, the standard size that carries it, and the capacity chart.
 #pragma once
 
+#include "common/units.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -20,8 +22,9 @@ inline constexpr double GallonsPerMinute = 448.831;
 inline constexpr double MinVelocity = 0.5;
 inline constexpr double MinVelocityWithSediment = 1.4;
 
-// The texts of the pipe inputs, as typed. The area draining to the pipe is `area`, or
-// `lateralLength` × `spacing` / 43,560 when `areaFromLength` is set.
+// The texts of the pipe inputs, as typed, in `units` (in metric: mm/day, ha, m, and a size
+// in mm). The area draining to the pipe is `area`, or `lateralLength` × `spacing` / 43,560
+// (in ft) when `areaFromLength` is set.
 struct PipeBoxes {
     std::string dCoeff;        // in/day
     std::string area;          // acres
@@ -33,9 +36,11 @@ struct PipeBoxes {
     std::optional<std::string> roughness; // Manning's n, in place of the material's
     std::optional<std::string> size;      // in: a standard size to check instead of choosing one
     bool sediment = false;                // fine sand or silt can enter the drains
+    UnitSystem units = UnitSystem::Us;
 };
 
-// The pipe inputs as numbers, checked.
+// The pipe inputs as numbers, checked, in US units whatever the boxes' units; `units` is
+// how messages and lines show them.
 struct PipeInputs {
     double dCoeff = 0;                   // in/day
     double area = 0;                     // acres
@@ -46,6 +51,7 @@ struct PipeInputs {
     std::optional<double> roughness;
     std::optional<double> size; // in
     bool sediment = false;
+    UnitSystem units = UnitSystem::Us;
 };
 
 struct PipeSizing {
@@ -62,10 +68,16 @@ struct PipeSizing {
     double maxArea = 0;      // acres the size drains at the drainage coefficient
 };
 
-// Reads the boxes with ReadNumber and checks them. Throws CalculationError, naming the
-// input and its value, for a drainage coefficient, area, length, spacing, grade or n that
-// is not positive, or a size that is not standard.
+// Reads the boxes with ReadNumber, converts metric ones to US units in double, and checks
+// them. Throws CalculationError, naming the input and its value in the boxes' units, for a
+// drainage coefficient, area, length, spacing, grade or n that is not positive, or a size
+// that is not standard. A metric size is a standard size's millimetres, exact (101.6) or
+// to the whole millimetre as pipeSizeText shows it (102).
 PipeInputs readPipeBoxes(const PipeBoxes& boxes);
+
+// The standard size (in) whose inside diameter is `millimetres`, exact or to the whole
+// millimetre; nullopt for any other value.
+std::optional<double> standardSizeOfMillimetres(double millimetres);
 
 // Sizes the pipe. Throws CalculationError for inputs as above and for a flow that no
 // standard size carries (the message gives the required diameter).

@@ -13,89 +13,127 @@ namespace quarnel {
 
 namespace {
 
-const std::string kDrainDepth = caption::inText(caption::DrainDepth);
-const std::string kImpDepth = caption::inText(caption::ImpDepth);
-const std::string kMidDepth = caption::inText(caption::MidDepth);
-const std::string kHydCon = caption::inText(caption::HydCon);
-const std::string kDCoeff = caption::inText(caption::DCoeff);
-const std::string kSpacing = caption::inText(caption::Spacing);
+// The captions as messages name them, in either units.
+struct SteadyCaptions {
+    std::string drainDepth;
+    std::string impDepth;
+    std::string midDepth;
+    std::string hydCon;
+    std::string dCoeff;
+    std::string spacing;
+};
 
-// The coefficient in in/day, as the box and the sweep give it (the iteration holds ft/day).
-std::string coefficientText(const WorkingVariables& w)
+SteadyCaptions steadyCaptions(const caption::UnitCaptions& c)
 {
-    return valueText(static_cast<float>(double(w.DCoeff) * 12.0));
+    return {caption::inText(c.DrainDepth), caption::inText(c.ImpDepth), caption::inText(c.MidDepth),
+            caption::inText(c.HydCon),     caption::inText(c.DCoeff),   caption::inText(c.Spacing)};
 }
 
-std::string conductivityAndCoefficient(const WorkingVariables& w)
+const SteadyCaptions& captionsIn(UnitSystem units)
 {
-    return quoted(kHydCon) + " (" + valueText(w.HydCon) + ") and " + quoted(kDCoeff) + " (" +
-           coefficientText(w) + ")";
+    static const SteadyCaptions us = steadyCaptions(caption::UsCaptions);
+    static const SteadyCaptions metric = steadyCaptions(caption::MetricCaptions);
+    return units == UnitSystem::Metric ? metric : us;
+}
+
+std::string unit(Quantity quantity, UnitSystem units)
+{
+    return std::string(unitLabel(quantity, units));
+}
+
+std::string length(float feet, UnitSystem units)
+{
+    return valueText(feet, Quantity::Length, units);
+}
+
+// The coefficient in the box's units, as the box and the sweep give it (the iteration holds ft/day).
+std::string coefficientText(const WorkingVariables& w, UnitSystem units)
+{
+    return valueText(static_cast<float>(double(w.DCoeff) * 12.0), Quantity::DrainageCoefficient, units);
+}
+
+std::string conductivityAndCoefficient(const WorkingVariables& w, UnitSystem units)
+{
+    const SteadyCaptions& c = captionsIn(units);
+    return quoted(c.hydCon) + " (" + valueText(w.HydCon, Quantity::Conductivity, units) + ") and " +
+           quoted(c.dCoeff) + " (" + coefficientText(w, units) + ")";
+}
+
+// The smallest spacing a design accepts: 1 ft.
+std::string oneFoot(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? "0.3048 m" : "1 ft";
 }
 
 // A spacing under 1 ft, or a step towards one that leaves the equations' range.
-std::string closerThanAnyLayout(const WorkingVariables& w)
+std::string closerThanAnyLayout(const WorkingVariables& w, UnitSystem units)
 {
-    const std::string spacing = w.Spacing > 0.0f ? " (" + valueText(w.Spacing) + " ft)" : "";
-    return "The spacing comes out under 1 ft" + spacing +
-           ", closer than any drain layout: a drainage coefficient of " + coefficientText(w) +
-           " in/day is too large for a conductivity of " + valueText(w.HydCon) + " ft/day. Check " +
-           conductivityAndCoefficient(w) + ".";
+    const std::string spacing =
+        w.Spacing > 0.0f ? " (" + valueWithUnit(w.Spacing, Quantity::Length, units) + ")" : "";
+    return "The spacing comes out under " + oneFoot(units) + spacing +
+           ", closer than any drain layout: a drainage coefficient of " + coefficientText(w, units) + " " +
+           unit(Quantity::DrainageCoefficient, units) + " is too large for a conductivity of " +
+           valueWithUnit(w.HydCon, Quantity::Conductivity, units) + ". Check " +
+           conductivityAndCoefficient(w, units) + ".";
 }
 
-std::string waterTableAtDrains(const WorkingVariables& w)
+std::string waterTableAtDrains(const WorkingVariables& w, UnitSystem units)
 {
-    return quoted(kMidDepth) + " is " + valueText(w.MidDepth) +
+    return quoted(captionsIn(units).midDepth) + " is " + length(w.MidDepth, units) +
            " and equals the drain depth: a water table at the drains' level needs no drains. Enter a depth "
            "to "
            "the water table less than the drain depth.";
 }
 
-std::string waterTableBelowDrains(const WorkingVariables& w)
+std::string waterTableBelowDrains(const WorkingVariables& w, UnitSystem units)
 {
-    return quoted(kMidDepth) + " is " + valueText(w.MidDepth) + ", greater than the drain depth of " +
-           valueText(w.DrainDepth) +
-           " ft: the water table must stand above the drains. Enter a depth to the water table less than "
+    return quoted(captionsIn(units).midDepth) + " is " + length(w.MidDepth, units) +
+           ", greater than the drain depth of " + valueWithUnit(w.DrainDepth, Quantity::Length, units) +
+           ": the water table must stand above the drains. Enter a depth to the water table less than "
            "the drain depth.";
 }
 
-std::string notSettled(const WorkingVariables& w)
+std::string notSettled(const WorkingVariables& w, UnitSystem units)
 {
-    return "The spacing did not settle within 1000 steps (it reached " + valueText(w.Spacing) +
-           " ft): the impermeable layer " + valueText(w.DrainToImp) + " ft below the drains and " +
-           conductivityAndCoefficient(w) +
+    return "The spacing did not settle within 1000 steps (it reached " +
+           valueWithUnit(w.Spacing, Quantity::Length, units) + "): the impermeable layer " +
+           valueWithUnit(w.DrainToImp, Quantity::Length, units) + " below the drains and " +
+           conductivityAndCoefficient(w, units) +
            " are outside what the equation can handle. Check the depths and the soil values.";
 }
 
-std::string shownSpacing(const WorkingVariables& w)
+std::string shownSpacing(const WorkingVariables& w, UnitSystem units)
 {
     try {
-        return NumberText(RoundInt(w.Spacing));
+        return spacingResultText(w.Spacing, units);
     } catch (const CalculationError&) {
-        throw CalculationError("The required spacing comes out at " + valueText(w.Spacing) +
-                               " ft, 32,768 ft or more, too large to show. Check " +
-                               conductivityAndCoefficient(w) + ".");
+        throw CalculationError("The required spacing comes out at " +
+                               valueWithUnit(w.Spacing, Quantity::Length, units) + ", " +
+                               (units == UnitSystem::Metric ? "more than 9,987 m" : "32,768 ft or more") +
+                               ", too large to show. Check " + conductivityAndCoefficient(w, units) + ".");
     }
 }
 
 // One step of the iteration: de for the spacing as it stands, then the next spacing.
-void steadyStep(WorkingVariables& w)
+void steadyStep(WorkingVariables& w, UnitSystem units)
 {
     w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
     if (w.DCoeff == 0.0f)
-        throw CalculationError("The drainage coefficient is too small to calculate with: stored in ft/day it "
-                               "is 0. Enter a larger drainage coefficient.");
+        throw CalculationError(std::string("The drainage coefficient is too small to calculate with: ") +
+                               (units == UnitSystem::Metric ? "converted to ft/day" : "stored in ft/day") +
+                               " it is 0. Enter a larger drainage coefficient.");
     const float square = toSingle(double(w.HydCon) * 4.0 * double(w.WtHeight) *
                                       (2.0 * double(w.EqDepth) + double(w.WtHeight)) / double(w.DCoeff),
                                   [&] {
                                       return "The required spacing is too large to compute: check " +
-                                             conductivityAndCoefficient(w) + ".";
+                                             conductivityAndCoefficient(w, units) + ".";
                                   });
     if (square < 0.0f) {
         // With the inputs checked, only a water table below the drains or a step to a
         // spacing so small that the equivalent depth turns negative lead here.
         if (w.WtHeight < 0.0f)
-            throw CalculationError(waterTableBelowDrains(w));
-        throw CalculationError(closerThanAnyLayout(w));
+            throw CalculationError(waterTableBelowDrains(w, units));
+        throw CalculationError(closerThanAnyLayout(w, units));
     }
     const float next = static_cast<float>(std::sqrt(double(square)));
     w.SpacingChange = static_cast<float>(std::fabs(double(next) - double(w.Spacing)));
@@ -104,88 +142,100 @@ void steadyStep(WorkingVariables& w)
 
 } // namespace
 
-int iterateSteadySpacing(WorkingVariables& w)
+int iterateSteadySpacing(WorkingVariables& w, UnitSystem units)
 {
     int steps = 0;
     while (w.SpacingChange > 1.0f) {
         if (steps == MaxIterationSteps)
-            throw CalculationError(notSettled(w));
+            throw CalculationError(notSettled(w, units));
         if (w.Spacing == 0.0f)
-            throw CalculationError(w.WtHeight == 0.0f ? waterTableAtDrains(w) : closerThanAnyLayout(w));
+            throw CalculationError(w.WtHeight == 0.0f ? waterTableAtDrains(w, units)
+                                                      : closerThanAnyLayout(w, units));
         try {
-            steadyStep(w);
+            steadyStep(w, units);
         } catch (const CalculationError&) {
             // A spacing under 1 ft is refused whatever the equations then meet.
             if (w.Spacing < 1.0f && w.WtHeight > 0.0f)
-                throw CalculationError(closerThanAnyLayout(w));
+                throw CalculationError(closerThanAnyLayout(w, units));
             throw;
         }
         ++steps;
     }
     if (w.Spacing < 1.0f)
-        throw CalculationError(closerThanAnyLayout(w));
+        throw CalculationError(closerThanAnyLayout(w, units));
     return steps;
 }
 
 SteadyResult steadyCalculate(WorkingVariables& w, SteadyMode mode, const SteadyBoxes& boxes)
 {
-    w.DrainDepth = readBox(boxes.drainDepth, kDrainDepth);
-    w.ImpDepth = readBox(boxes.impDepth, kImpDepth);
-    w.MidDepth = readBox(boxes.midDepth, kMidDepth);
-    w.HydCon = readBox(boxes.hydCon, kHydCon);
+    const UnitSystem units = boxes.units;
+    const SteadyCaptions& c = captionsIn(units);
+    const BoxValue drainDepth = readBox(boxes.drainDepth, c.drainDepth, Quantity::Length, units);
+    const BoxValue impDepth = readBox(boxes.impDepth, c.impDepth, Quantity::Length, units);
+    const BoxValue midDepth = readBox(boxes.midDepth, c.midDepth, Quantity::Length, units);
+    const BoxValue hydCon = readBox(boxes.hydCon, c.hydCon, Quantity::Conductivity, units);
+    w.DrainDepth = drainDepth.stored;
+    w.ImpDepth = impDepth.stored;
+    w.MidDepth = midDepth.stored;
+    w.HydCon = hydCon.stored;
     if (mode != SteadyMode::Range) {
-        refuseNegativeDepth(w.DrainDepth, kDrainDepth);
-        refuseNegativeDepth(w.ImpDepth, kImpDepth);
-        refuseNegativeDepth(w.MidDepth, kMidDepth);
-        refuseImpermeableAboveDrains(w.ImpDepth, w.DrainDepth, kImpDepth);
-        refuseNotPositive(w.HydCon, kHydCon, "the hydraulic conductivity",
+        refuseNegativeDepth(drainDepth, c.drainDepth);
+        refuseNegativeDepth(impDepth, c.impDepth);
+        refuseNegativeDepth(midDepth, c.midDepth);
+        refuseImpermeableAboveDrains(impDepth, drainDepth, c.impDepth, units);
+        refuseNotPositive(hydCon, c.hydCon, "the hydraulic conductivity",
                           "or no water moves through the soil to the drains");
     }
 
     w.Spacing = 100;
     w.SpacingChange = 20;
     w.WtHeight = toSingle(double(w.DrainDepth) - double(w.MidDepth), [&] {
-        return quoted(kDrainDepth) + " (" + valueText(w.DrainDepth) + ") and " + quoted(kMidDepth) + " (" +
-               valueText(w.MidDepth) + ") are too far apart to calculate with.";
+        return quoted(c.drainDepth) + " (" + length(w.DrainDepth, units) + ") and " + quoted(c.midDepth) +
+               " (" + length(w.MidDepth, units) + ") are too far apart to calculate with.";
     });
     w.DrainToImp = toSingle(double(w.ImpDepth) - double(w.DrainDepth), [&] {
-        return quoted(kDrainDepth) + " (" + valueText(w.DrainDepth) + ") and " + quoted(kImpDepth) + " (" +
-               valueText(w.ImpDepth) + ") are too far apart to calculate with.";
+        return quoted(c.drainDepth) + " (" + length(w.DrainDepth, units) + ") and " + quoted(c.impDepth) +
+               " (" + length(w.ImpDepth, units) + ") are too far apart to calculate with.";
     });
 
     SteadyResult result;
     if (mode == SteadyMode::Spacing) {
-        // The box's in/day become ft/day in one rounding.
-        const double coefficient = readBoxDouble(boxes.dCoeff, kDCoeff);
+        // The box's in/day (or mm/day, converted to in/day in double) become ft/day in one rounding.
+        const double typed = readBoxDouble(boxes.dCoeff, c.dCoeff);
+        const double coefficient = toUs(Quantity::DrainageCoefficient, units, typed);
         w.DCoeff = toSingle(coefficient / 12.0, [&] {
-            return "The number \"" + QuotedText(boxes.dCoeff) + "\" in " + quoted(kDCoeff) +
+            return "The number \"" + QuotedText(boxes.dCoeff) + "\" in " + quoted(c.dCoeff) +
                    " is too large to calculate with.";
         });
-        refuseNotPositive(static_cast<float>(coefficient), kDCoeff, "the drainage coefficient",
-                          "the depth of water the drains are to remove in a day");
-        result.steps = iterateSteadySpacing(w);
-        result.text = shownSpacing(w);
+        refuseNotPositive(BoxValue{static_cast<float>(coefficient), static_cast<float>(typed)}, c.dCoeff,
+                          "the drainage coefficient", "the depth of water the drains are to remove in a day");
+        result.steps = iterateSteadySpacing(w, units);
+        result.text = shownSpacing(w, units);
     } else if (mode == SteadyMode::DrainageCoefficient) {
-        w.Spacing = readBox(boxes.spacing, kSpacing);
-        refuseNotPositive(w.Spacing, kSpacing, "the drain spacing");
+        const BoxValue spacing = readBox(boxes.spacing, c.spacing, Quantity::Length, units);
+        w.Spacing = spacing.stored;
+        refuseNotPositive(spacing, c.spacing, "the drain spacing");
         // A water table at or below the drains would give no coefficient or a negative one.
         if (w.WtHeight == 0.0f)
-            throw CalculationError(waterTableAtDrains(w));
+            throw CalculationError(waterTableAtDrains(w, units));
         if (w.WtHeight < 0.0f)
-            throw CalculationError(waterTableBelowDrains(w));
+            throw CalculationError(waterTableBelowDrains(w, units));
         w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
         const auto tooLarge = [&] {
-            return "The drainage coefficient comes out too large to compute: check " + quoted(kHydCon) +
-                   " (" + valueText(w.HydCon) + "), " + quoted(kMidDepth) + " (" + valueText(w.MidDepth) +
-                   ") with " + quoted(kDrainDepth) + " (" + valueText(w.DrainDepth) + ") and " +
-                   quoted(kSpacing) + " (" + valueText(w.Spacing) + ").";
+            return "The drainage coefficient comes out too large to compute: check " + quoted(c.hydCon) +
+                   " (" + valueText(w.HydCon, Quantity::Conductivity, units) + "), " + quoted(c.midDepth) +
+                   " (" + length(w.MidDepth, units) + ") with " + quoted(c.drainDepth) + " (" +
+                   length(w.DrainDepth, units) + ") and " + quoted(c.spacing) + " (" +
+                   length(w.Spacing, units) + ").";
         };
         w.DCoeff =
             toSingle(double(w.HydCon) * 4.0 * double(w.WtHeight) *
                          (2.0 * double(w.EqDepth) + double(w.WtHeight)) / std::pow(double(w.Spacing), 2.0),
                      tooLarge);
         w.DCoeff = toSingle(double(w.DCoeff) * 12.0, tooLarge);
-        result.text = ShortDecimal(w.DCoeff);
+        result.text = units == UnitSystem::Metric
+                          ? MetricCoefficientText(fromUs(Quantity::DrainageCoefficient, w.DCoeff))
+                          : ShortDecimal(w.DCoeff);
     }
     return result;
 }

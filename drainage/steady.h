@@ -2,6 +2,7 @@
 // the spacing a drainage coefficient needs, or the coefficient a spacing removes.
 #pragma once
 
+#include "common/units.h"
 #include "drainage/working_variables.h"
 
 #include <string>
@@ -10,7 +11,8 @@ namespace quarnel {
 
 enum class SteadyMode { DrainageCoefficient, Spacing, Range };
 
-// The texts of the steady tab's boxes, as typed.
+// The texts of the steady tab's boxes, as typed, and the units they are typed in (depths
+// and the spacing in ft or m, K in ft/day or m/day, the coefficient in in/day or mm/day).
 struct SteadyBoxes {
     std::string drainDepth;
     std::string impDepth;
@@ -18,16 +20,19 @@ struct SteadyBoxes {
     std::string hydCon;
     std::string dCoeff;
     std::string spacing;
+    UnitSystem units = UnitSystem::Us;
 };
 
 struct SteadyResult {
-    // The new text of the result box: txtSpacing in Spacing mode, txtDCoeff in
-    // Drainage Coefficient mode; empty in Range mode, which changes no box.
+    // The new text of the result box, in the boxes' units: txtSpacing in Spacing mode (whole
+    // feet, or metres to one decimal), txtDCoeff in Drainage Coefficient mode (in/day to three
+    // decimals, or mm/day to two); empty in Range mode, which changes no box.
     std::string text;
     int steps = 0;
 };
 
-// The Calculate button of the steady tab: reads the boxes into w and computes.
+// The Calculate button of the steady tab: reads the boxes into w and computes. Metric boxes
+// are converted to US units as they are read; w holds US units whatever the boxes' units.
 // Throws CalculationError, with the cause in the user's terms, for inputs that describe
 // no field (a negative depth, the impermeable layer above the drains, a conductivity,
 // coefficient or spacing of 0 or less, a spacing under 1 ft) and where the inputs lead
@@ -36,7 +41,8 @@ SteadyResult steadyCalculate(WorkingVariables& w, SteadyMode mode, const SteadyB
 
 // The spacing iteration on the working variables as they stand (DrainToImp,
 // WtHeight, HydCon, DCoeff in ft/day, Spacing and SpacingChange set by the caller).
-// Returns the number of steps made; refuses a spacing under 1 ft.
-int iterateSteadySpacing(WorkingVariables& w);
+// Returns the number of steps made; refuses a spacing under 1 ft. Messages give the values
+// in `units`.
+int iterateSteadySpacing(WorkingVariables& w, UnitSystem units = UnitSystem::Us);
 
 } // namespace quarnel

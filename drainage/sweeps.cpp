@@ -18,22 +18,65 @@ namespace {
 
 // How the messages of one sweep name its series and the water table its depths start from.
 struct SeriesWords {
-    const char* values;     // "drainage coefficients"
-    const char* value;      // "drainage coefficient"
-    const char* unit;       // "in/day"
-    const char* unitOfOne;  // the unit after a value of 1
-    const char* caption;    // the caption of the series' frame
-    const char* waterTable; // the caption of the water-table depth the drain depths start from
+    std::string values;     // "drainage coefficients"
+    std::string value;      // "drainage coefficient"
+    std::string unit;       // "in/day"
+    std::string unitOfOne;  // the unit after a value of 1
+    std::string caption;    // the caption of the series' frame
+    std::string waterTable; // the caption of the water-table depth the drain depths start from
+    std::string impDepth;   // the caption of the impermeable layer's depth
+    std::string hydCon;     // the caption of the conductivity
+    UnitSystem units = UnitSystem::Us;
 };
 
-const std::string kImpDepth = caption::inText(caption::ImpDepth);
-const std::string kHydCon = caption::inText(caption::HydCon);
-const std::string kSteadyWaterTable = caption::inText(caption::SteadyWaterTable);
+const SeriesWords& steadyWords(UnitSystem units)
+{
+    const auto words = [](UnitSystem u) {
+        const caption::UnitCaptions& c = caption::of(u);
+        const std::string coefficient(unitLabel(Quantity::DrainageCoefficient, u));
+        return SeriesWords{"drainage coefficients",
+                           "drainage coefficient",
+                           coefficient,
+                           coefficient,
+                           caption::inText(c.DCoeff),
+                           caption::inText(c.SteadyWaterTable),
+                           caption::inText(c.ImpDepth),
+                           caption::inText(c.HydCon),
+                           u};
+    };
+    static const SeriesWords us = words(UnitSystem::Us);
+    static const SeriesWords metric = words(UnitSystem::Metric);
+    return units == UnitSystem::Metric ? metric : us;
+}
 
-const SeriesWords steadyWords{"drainage coefficients",         "drainage coefficient",   "in/day", "in/day",
-                              "Drainage Coefficient (in/day)", kSteadyWaterTable.c_str()};
-const SeriesWords transientWords{
-    "times", "time", "days", "day", "Time for Drawdown (days)", TransientRangeCaptions.final};
+const SeriesWords& transientWords(UnitSystem units)
+{
+    const auto words = [](UnitSystem u) {
+        const caption::UnitCaptions& c = caption::of(u);
+        return SeriesWords{"times",
+                           "time",
+                           "days",
+                           "day",
+                           caption::inText(caption::DrawdownTimes),
+                           transientRangeCaptions(u).final,
+                           caption::inText(c.ImpDepth),
+                           caption::inText(c.HydCon),
+                           u};
+    };
+    static const SeriesWords us = words(UnitSystem::Us);
+    static const SeriesWords metric = words(UnitSystem::Metric);
+    return units == UnitSystem::Metric ? metric : us;
+}
+
+std::string depthText(float depth, UnitSystem units)
+{
+    return valueText(depth, Quantity::Length, units);
+}
+
+std::string depthUnit(UnitSystem units)
+{
+    return std::string(unitLabel(Quantity::Length, units));
+}
 
 std::string rangeText(float start, float end, float step)
 {
@@ -43,36 +86,42 @@ std::string rangeText(float start, float end, float step)
 std::int16_t seriesCount(float start, float end, float step, const SeriesWords& words)
 {
     if (step == 0.0f)
-        throw CalculationError(quoted(std::string(words.caption) + " Step") + " is 0: the " + words.values +
-                               " from " + valueText(start) + " to " + valueText(end) +
+        throw CalculationError(quoted(words.caption + " Step") + " is 0: the " + words.values + " from " +
+                               valueText(start) + " to " + valueText(end) +
                                " would never end. Enter a step other than 0.");
     const double count = (double(end) - double(start)) / double(step) + 1.0;
     const double rounded = std::nearbyint(count);
     if (!(rounded >= 1.0))
-        throw CalculationError(std::string("The ") + words.values + " " + rangeText(start, end, step) +
+        throw CalculationError("The " + words.values + " " + rangeText(start, end, step) +
                                " hold no value: with a positive step \"To\" must not be less than \"From\", "
                                "with a negative step not greater. Check the range.");
     if (rounded > 32767.0)
-        throw CalculationError(std::string("The ") + words.values + " " + rangeText(start, end, step) +
+        throw CalculationError("The " + words.values + " " + rangeText(start, end, step) +
                                " are more than the 32,767 values a sweep can count. Enter a larger step "
                                "or a smaller range.");
     return RoundInt(count);
 }
 
+// The first drain depth lies one step below the water table and the last one step above the
+// impermeable layer, which is then moved to that step.
 std::int16_t depthCount(float impDepth, float waterTable, const SeriesWords& words)
 {
-    const double count = (double(impDepth) - double(waterTable) - 0.5) / 0.25 + 1.0;
+    const double step = sweepDepthStep(words.units);
+    const double count = (double(impDepth) - double(waterTable) - 2.0 * step) / step + 1.0;
     const double rounded = std::nearbyint(count);
-    const std::string depths = quoted(kImpDepth) + " is " + valueText(impDepth) + " and " +
-                               quoted(words.waterTable) + " is " + valueText(waterTable);
+    const bool metric = words.units == UnitSystem::Metric;
+    const std::string depths = quoted(words.impDepth) + " is " + depthText(impDepth, words.units) + " and " +
+                               quoted(words.waterTable) + " is " + depthText(waterTable, words.units);
     if (!(rounded >= 1.0))
-        throw CalculationError(
-            depths + ": the impermeable layer must lie more than 0.375 ft below the water table, so "
-                     "that a drain depth fits between them. Enter a deeper impermeable layer or a "
-                     "shallower water table.");
+        throw CalculationError(depths + ": the impermeable layer must lie more than " +
+                               (metric ? "0.15 m" : "0.375 ft") +
+                               " below the water table, so "
+                               "that a drain depth fits between them. Enter a deeper impermeable layer or a "
+                               "shallower water table.");
     if (rounded > 32767.0)
-        throw CalculationError(depths +
-                               ": the drain depths between them, a quarter foot apart, are more than 32,767. "
+        throw CalculationError(depths + ": the drain depths between them, " +
+                               (metric ? "0.1 m" : "a quarter foot") +
+                               " apart, are more than 32,767. "
                                "Check the two depths.");
     return RoundInt(count);
 }
@@ -94,24 +143,27 @@ void checkSize(std::int16_t numY, std::int16_t numX, const SeriesWords& words)
 
 std::string atPoint(const SeriesWords& words, float value, float depth)
 {
-    const std::string unit = value == 1.0f ? words.unitOfOne : words.unit;
-    return std::string("At a ") + words.value + " of " + valueText(value) + " " + unit +
-           " and a drain depth of " + valueText(depth) + " ft: ";
+    const std::string& unit = value == 1.0f ? words.unitOfOne : words.unit;
+    return "At a " + words.value + " of " + valueText(value) + " " + unit + " and a drain depth of " +
+           depthText(depth, words.units) + " " + depthUnit(words.units) + ": ";
 }
 
-// The impermeable layer moved to the quarter-foot step nearest the typed depth.
-float movedImpermeableLayer(std::int16_t numX, float waterTable)
+// The impermeable layer moved to the step nearest the typed depth.
+float movedImpermeableLayer(std::int16_t numX, float waterTable, const SeriesWords& words)
 {
-    return toSingle(double(numX - 1) * 0.25 + double(waterTable) + 0.5, [&] {
-        return quoted(kImpDepth) + ", moved to the last quarter foot below a water table at " +
-               valueText(waterTable) + " ft, is too large to calculate with.";
+    const double step = sweepDepthStep(words.units);
+    return toSingle(double(numX - 1) * step + double(waterTable) + 2.0 * step, [&] {
+        return quoted(words.impDepth) + ", moved to the last " +
+               (words.units == UnitSystem::Metric ? "tenth of a metre" : "quarter foot") +
+               " below a water table at " + depthText(waterTable, words.units) + " " +
+               depthUnit(words.units) + ", is too large to calculate with.";
     });
 }
 
 float seriesValue(float start, float step, int k, const SeriesWords& words)
 {
     return toSingle(double(start) + double(k) * double(step), [&] {
-        return std::string("The ") + words.values + " from " + valueText(start) + " by " + valueText(step) +
+        return "The " + words.values + " from " + valueText(start) + " by " + valueText(step) +
                " grow too large to calculate with.";
     });
 }
@@ -128,25 +180,25 @@ std::vector<float> acceptedValues(float start, float end, float step, std::int16
             values.push_back(v);
     }
     if (values.empty())
-        throw CalculationError(std::string("The ") + words.values + " " + rangeText(start, end, step) +
+        throw CalculationError("The " + words.values + " " + rangeText(start, end, step) +
                                " hold no value above 0: the " + words.value +
                                " must be above 0. Check the range.");
     return values;
 }
 
-float drainDepth(float waterTable, int j)
+float drainDepth(float waterTable, int j, UnitSystem units)
 {
-    return toSingle(double(waterTable) + 0.25 * double(j + 1), [&] {
-        return "The drain depths below a water table at " + valueText(waterTable) +
-               " ft are too large to calculate with.";
+    return toSingle(double(waterTable) + sweepDepthStep(units) * double(j + 1), [&] {
+        return "The drain depths below a water table at " + depthText(waterTable, units) + " " +
+               depthUnit(units) + " are too large to calculate with.";
     });
 }
 
-float difference(float a, float b)
+float difference(float a, float b, UnitSystem units)
 {
     return toSingle(double(a) - double(b), [&] {
-        return "The depths " + valueText(a) + " and " + valueText(b) +
-               " ft are too far apart to calculate with.";
+        return "The depths " + depthText(a, units) + " and " + depthText(b, units) + " " + depthUnit(units) +
+               " are too far apart to calculate with.";
     });
 }
 
@@ -171,7 +223,7 @@ LastPoint computePoints(SweepPoints& result, const WorkingVariables& w, const st
     // Every block holds the same depths.
     std::vector<float> depths;
     for (int j = 0; j < numX; ++j)
-        depths.push_back(drainDepth(waterTable, j));
+        depths.push_back(drainDepth(waterTable, j, words.units));
 
     const std::size_t chunks = chunkCount(total, 2048);
     std::vector<LastPoint> lasts(chunks, LastPoint{w, {}});
@@ -201,18 +253,28 @@ LastPoint computePoints(SweepPoints& result, const WorkingVariables& w, const st
 
 } // namespace
 
+double sweepDepthStep(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? toUs(Quantity::Length, 0.1) : 0.25;
+}
+
 SweepPoints steadySweepPoints(WorkingVariables& w, const SteadyRangeBoxes& boxes)
 {
-    const SeriesWords& words = steadyWords;
-    w.ImpDepth = readBox(boxes.impDepth, kImpDepth);
-    w.MidDepth = readBox(boxes.midDepth, kSteadyWaterTable);
-    w.HydCon = readBox(boxes.hydCon, kHydCon);
-    const float start = readBox(boxes.from, "Drainage Coefficient (in/day) From");
-    const float end = readBox(boxes.to, "Drainage Coefficient (in/day) To");
-    const float step = readBox(boxes.step, "Drainage Coefficient (in/day) Step");
-    refuseNegativeDepth(w.ImpDepth, kImpDepth);
-    refuseNegativeDepth(w.MidDepth, kSteadyWaterTable);
-    refuseNotPositive(w.HydCon, kHydCon, "the hydraulic conductivity",
+    const UnitSystem units = boxes.units;
+    const SeriesWords& words = steadyWords(units);
+    const BoxValue impDepth = readBox(boxes.impDepth, words.impDepth, Quantity::Length, units);
+    const BoxValue midDepth = readBox(boxes.midDepth, words.waterTable, Quantity::Length, units);
+    const BoxValue hydCon = readBox(boxes.hydCon, words.hydCon, Quantity::Conductivity, units);
+    w.ImpDepth = impDepth.stored;
+    w.MidDepth = midDepth.stored;
+    w.HydCon = hydCon.stored;
+    // The series stays in the boxes' units; each point converts its value.
+    const float start = readBox(boxes.from, words.caption + " From");
+    const float end = readBox(boxes.to, words.caption + " To");
+    const float step = readBox(boxes.step, words.caption + " Step");
+    refuseNegativeDepth(impDepth, words.impDepth);
+    refuseNegativeDepth(midDepth, words.waterTable);
+    refuseNotPositive(hydCon, words.hydCon, "the hydraulic conductivity",
                       "or no water moves through the soil to the drains");
 
     SweepPoints result;
@@ -221,47 +283,54 @@ SweepPoints steadySweepPoints(WorkingVariables& w, const SteadyRangeBoxes& boxes
     result.numY = std::int16_t(values.size());
     result.numX = depthCount(w.ImpDepth, w.MidDepth, words);
     checkSize(result.numY, result.numX, words);
-    w.ImpDepth = movedImpermeableLayer(result.numX, w.MidDepth);
+    w.ImpDepth = movedImpermeableLayer(result.numX, w.MidDepth, words);
 
     // By count rather than by accumulating the counters, so that every sized row is
     // written and none beyond.
-    const LastPoint last = computePoints(result, w, values, w.MidDepth, words,
-                                         [](WorkingVariables& p, float v, const std::string&, float depth) {
-                                             p.DCoeff =
-                                                 static_cast<float>(double(v) / 12.0); // in/day to ft/day
-                                             p.DrainDepth = depth;
-                                             p.WtHeight = difference(p.DrainDepth, p.MidDepth);
-                                             p.SpacingChange = 20;
-                                             p.DrainToImp = difference(p.ImpDepth, p.DrainDepth);
-                                             p.Spacing = 100;
-                                             iterateSteadySpacing(p);
-                                             return std::string();
-                                         });
+    const LastPoint last = computePoints(
+        result, w, values, w.MidDepth, words,
+        [units](WorkingVariables& p, float v, const std::string&, float depth) {
+            // in/day (mm/day converted to in/day in double) to ft/day, rounded once
+            p.DCoeff = static_cast<float>(toUs(Quantity::DrainageCoefficient, units, double(v)) / 12.0);
+            p.DrainDepth = depth;
+            p.WtHeight = difference(p.DrainDepth, p.MidDepth, units);
+            p.SpacingChange = 20;
+            p.DrainToImp = difference(p.ImpDepth, p.DrainDepth, units);
+            p.Spacing = 100;
+            iterateSteadySpacing(p, units);
+            return std::string();
+        });
     result.kind = SweepKind::Steady;
     result.lastVariables = last.variables;
+    result.units = units;
     return result;
 }
 
 SweepPoints transientSweepPoints(WorkingVariables& w, WaterTableShape shape, const TransientRangeBoxes& boxes)
 {
-    const SeriesWords& words = transientWords;
-    const WaterTableCaptions& captions = TransientRangeCaptions;
-    w.TImpDepth = readBox(boxes.impDepth, kImpDepth);
-    w.TIMidDepth = readBox(boxes.startDepth, captions.initial);
-    w.TFMidDepth = readBox(boxes.endDepth, captions.final);
-    w.HydCon = readBox(boxes.hydCon, kHydCon);
+    const UnitSystem units = boxes.units;
+    const SeriesWords& words = transientWords(units);
+    const WaterTableCaptions& captions = transientRangeCaptions(units);
+    const BoxValue impDepth = readBox(boxes.impDepth, words.impDepth, Quantity::Length, units);
+    const BoxValue startDepth = readBox(boxes.startDepth, captions.initial, Quantity::Length, units);
+    const BoxValue endDepth = readBox(boxes.endDepth, captions.final, Quantity::Length, units);
+    const BoxValue hydCon = readBox(boxes.hydCon, words.hydCon, Quantity::Conductivity, units);
+    w.TImpDepth = impDepth.stored;
+    w.TIMidDepth = startDepth.stored;
+    w.TFMidDepth = endDepth.stored;
+    w.HydCon = hydCon.stored;
     w.DrainPor = readBox(boxes.drainPor, "Drainable Porosity");
-    const float start = readBox(boxes.from, "Time for Drawdown (days) From");
-    const float end = readBox(boxes.to, "Time for Drawdown (days) To");
-    const float step = readBox(boxes.step, "Time for Drawdown (days) Step");
-    refuseNegativeDepth(w.TImpDepth, kImpDepth);
-    refuseNegativeDepth(w.TIMidDepth, captions.initial);
-    refuseNegativeDepth(w.TFMidDepth, captions.final);
-    refuseNotPositive(w.HydCon, kHydCon, "the hydraulic conductivity",
+    const float start = readBox(boxes.from, words.caption + " From");
+    const float end = readBox(boxes.to, words.caption + " To");
+    const float step = readBox(boxes.step, words.caption + " Step");
+    refuseNegativeDepth(impDepth, words.impDepth);
+    refuseNegativeDepth(startDepth, captions.initial);
+    refuseNegativeDepth(endDepth, captions.final);
+    refuseNotPositive(hydCon, words.hydCon, "the hydraulic conductivity",
                       "or no water moves through the soil to the drains");
     refusePorosityOutOfRange(w.DrainPor, "Drainable Porosity");
     // The drains lie below the ending depth, so only the two depths can describe no drawdown.
-    refuseNoDrawdown(w, captions, false);
+    refuseNoDrawdown(w, captions, false, units);
 
     SweepPoints result;
     const std::vector<float> values =
@@ -269,22 +338,23 @@ SweepPoints transientSweepPoints(WorkingVariables& w, WaterTableShape shape, con
     result.numY = std::int16_t(values.size());
     result.numX = depthCount(w.TImpDepth, w.TFMidDepth, words);
     checkSize(result.numY, result.numX, words);
-    w.TImpDepth = movedImpermeableLayer(result.numX, w.TFMidDepth);
+    w.TImpDepth = movedImpermeableLayer(result.numX, w.TFMidDepth, words);
 
     // The time reaches calSpacing as txtTime carries it: v to 7 significant digits.
-    const LastPoint last =
-        computePoints(result, w, values, w.TFMidDepth, words,
-                      [shape](WorkingVariables& p, float, const std::string& timeText, float depth) {
-                          p.TDrainDepth = depth;
-                          p.WtHeight0 = difference(p.TDrainDepth, p.TIMidDepth);
-                          p.WtHeight = difference(p.TDrainDepth, p.TFMidDepth);
-                          p.DrainToImp = difference(p.TImpDepth, p.TDrainDepth);
-                          return calSpacing(p, shape, timeText, TransientRangeCaptions).text;
-                      });
+    const LastPoint last = computePoints(
+        result, w, values, w.TFMidDepth, words,
+        [shape, units, &captions](WorkingVariables& p, float, const std::string& timeText, float depth) {
+            p.TDrainDepth = depth;
+            p.WtHeight0 = difference(p.TDrainDepth, p.TIMidDepth, units);
+            p.WtHeight = difference(p.TDrainDepth, p.TFMidDepth, units);
+            p.DrainToImp = difference(p.TImpDepth, p.TDrainDepth, units);
+            return calSpacing(p, shape, timeText, captions, units).text;
+        });
     result.kind = SweepKind::Transient;
     result.timeText = NumberText(result.points.back().value);
     result.spacingText = last.shown;
     result.lastVariables = last.variables;
+    result.units = units;
     return result;
 }
 
@@ -293,9 +363,9 @@ void leaveSweep(WorkingVariables& w, const SweepPoints& sweep)
     w = sweep.lastVariables;
     // As a stepped loop leaves its counter: one step beyond the last depth.
     if (sweep.kind == SweepKind::Steady)
-        w.DrainDepth = drainDepth(w.MidDepth, sweep.numX);
+        w.DrainDepth = drainDepth(w.MidDepth, sweep.numX, sweep.units);
     else
-        w.TDrainDepth = drainDepth(w.TFMidDepth, sweep.numX);
+        w.TDrainDepth = drainDepth(w.TFMidDepth, sweep.numX, sweep.units);
 }
 
 } // namespace quarnel

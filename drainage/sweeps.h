@@ -2,6 +2,7 @@
 // computed whole before anything is shown.
 #pragma once
 
+#include "common/units.h"
 #include "drainage/transient.h"
 #include "drainage/working_variables.h"
 
@@ -11,7 +12,8 @@
 
 namespace quarnel {
 
-// The texts of the steady range frame's boxes, as typed.
+// The texts of the steady range frame's boxes, as typed, and their units: in metric the
+// depths in m, K in m/day and the coefficients in mm/day.
 struct SteadyRangeBoxes {
     std::string impDepth; // txtImpDepth
     std::string midDepth; // txtMidDepth2
@@ -19,9 +21,11 @@ struct SteadyRangeBoxes {
     std::string from;     // txtDCLow, in/day
     std::string to;       // txtDCHigh
     std::string step;     // txtDCInc
+    UnitSystem units = UnitSystem::Us;
 };
 
-// The texts of the transient range frame's boxes, as typed.
+// The texts of the transient range frame's boxes, as typed, and their units: in metric the
+// depths in m and K in m/day; the times are days in both.
 struct TransientRangeBoxes {
     std::string impDepth;   // txtTImpDepth
     std::string startDepth; // txtDStart, initial depth to the mid-drain water table
@@ -31,9 +35,15 @@ struct TransientRangeBoxes {
     std::string from;       // txtStartTime, days
     std::string to;         // txtEndTime
     std::string step;       // txtIncTime
+    UnitSystem units = UnitSystem::Us;
 };
 
-// One computed case, as stored: the series value, the drain depth and the spacing.
+// The drain depths of a sweep lie one step apart below the water table: 0.25 ft, or in
+// metric 0.1 m (as ft, in double).
+double sweepDepthStep(UnitSystem units);
+
+// One computed case, as stored: the series value in its boxes' units (in/day or mm/day,
+// days), the drain depth and the spacing in ft as the working variables hold them.
 struct SweepPoint {
     float value = 0;
     float depth = 0;
@@ -44,15 +54,18 @@ enum class SweepKind { Steady, Transient };
 
 struct SweepPoints {
     SweepKind kind = SweepKind::Steady;
-    std::int16_t numY = 0;          // series values accepted (each above 0)
-    std::int16_t numX = 0;          // drain depths
-    std::vector<SweepPoint> points; // series-major: point k·numX + j is grid row k·numX + j + 1
-    std::string timeText;           // transient: the last text of txtTime
-    std::string spacingText;        // transient: the last text of txtTSpacing
-    WorkingVariables lastVariables; // as the last point left them
+    std::int16_t numY = 0;             // series values accepted (each above 0)
+    std::int16_t numX = 0;             // drain depths
+    std::vector<SweepPoint> points;    // series-major: point k·numX + j is grid row k·numX + j + 1
+    std::string timeText;              // transient: the last text of txtTime
+    std::string spacingText;           // transient: the last text of txtTSpacing
+    WorkingVariables lastVariables;    // as the last point left them
+    UnitSystem units = UnitSystem::Us; // of the range boxes; spacingText is in them
 };
 
-// The steady sweep's points from the range frame's texts. Leaves in w the inputs and the
+// The steady sweep's points from the range frame's texts, in their units: a metric sweep
+// reads its depths and K as US values, steps the drain depth by 0.1 m and keeps the series
+// in mm/day, each converted to ft/day for its point. Leaves in w the inputs and the
 // moved ImpDepth; leaveSweep then leaves the values of the last point. A series value of
 // 0 or less is left out with its block of drain depths. Throws CalculationError, naming
 // the cause (and the first point in order that meets it), for a negative depth or a

@@ -13,87 +13,131 @@ namespace quarnel {
 
 namespace {
 
-const std::string kDrainDepth = caption::inText(caption::DrainDepth);
-const std::string kImpDepth = caption::inText(caption::ImpDepth);
-const std::string kHydCon = caption::inText(caption::HydCon);
-const std::string kDrainPor = caption::inText(caption::DrainPor);
-const std::string kTime = caption::inText(caption::Time);
-const std::string kSpacing = caption::inText(caption::Spacing);
+// The captions as messages name them, in either units.
+struct TransientCaptions {
+    std::string drainDepth;
+    std::string impDepth;
+    std::string hydCon;
+    std::string drainPor;
+    std::string time;
+    std::string spacing;
+};
 
-std::string is(std::string_view caption, float value)
+TransientCaptions transientCaptions(const caption::UnitCaptions& c)
 {
-    return quoted(caption) + " is " + valueText(value);
+    return {caption::inText(c.DrainDepth),      caption::inText(c.ImpDepth),    caption::inText(c.HydCon),
+            caption::inText(caption::DrainPor), caption::inText(caption::Time), caption::inText(c.Spacing)};
 }
 
-std::string finalAtDrains(const WorkingVariables& w, const WaterTableCaptions& captions)
+const TransientCaptions& captionsIn(UnitSystem units)
 {
-    return is(captions.final, w.TFMidDepth) +
+    static const TransientCaptions us = transientCaptions(caption::UsCaptions);
+    static const TransientCaptions metric = transientCaptions(caption::MetricCaptions);
+    return units == UnitSystem::Metric ? metric : us;
+}
+
+std::string length(float feet, UnitSystem units)
+{
+    return valueText(feet, Quantity::Length, units);
+}
+
+std::string lengthWithUnit(float feet, UnitSystem units)
+{
+    return valueWithUnit(feet, Quantity::Length, units);
+}
+
+std::string is(std::string_view caption, const std::string& value)
+{
+    return quoted(caption) + " is " + value;
+}
+
+std::string isDepth(std::string_view caption, float depth, UnitSystem units)
+{
+    return is(caption, length(depth, units));
+}
+
+std::string finalAtDrains(const WorkingVariables& w, const WaterTableCaptions& captions, UnitSystem units)
+{
+    return isDepth(captions.final, w.TFMidDepth, units) +
            " and equals the drain depth: the water table would take for ever to fall to the drains' level. "
            "Enter a final depth less than the drain depth.";
 }
 
-std::string startBelowDrains(const WorkingVariables& w, const WaterTableCaptions& captions)
+std::string startBelowDrains(const WorkingVariables& w, const WaterTableCaptions& captions, UnitSystem units)
 {
-    return is(captions.initial, w.TIMidDepth) + ", not less than the drain depth of " +
-           valueText(w.TDrainDepth) + " ft: the water table has to start above the drains.";
+    return isDepth(captions.initial, w.TIMidDepth, units) + ", not less than the drain depth of " +
+           lengthWithUnit(w.TDrainDepth, units) + ": the water table has to start above the drains.";
 }
 
-std::string endBelowDrains(const WorkingVariables& w, const WaterTableCaptions& captions)
+std::string endBelowDrains(const WorkingVariables& w, const WaterTableCaptions& captions, UnitSystem units)
 {
-    return is(captions.final, w.TFMidDepth) + ", greater than the drain depth of " +
-           valueText(w.TDrainDepth) + " ft: the water table cannot fall below the drains.";
+    return isDepth(captions.final, w.TFMidDepth, units) + ", greater than the drain depth of " +
+           lengthWithUnit(w.TDrainDepth, units) + ": the water table cannot fall below the drains.";
 }
 
-std::string mustFall(const WorkingVariables& w, const WaterTableCaptions& captions)
+std::string bothDepths(const WorkingVariables& w, const WaterTableCaptions& captions, UnitSystem units)
 {
-    return is(captions.initial, w.TIMidDepth) + " and " + is(captions.final, w.TFMidDepth) +
+    return isDepth(captions.initial, w.TIMidDepth, units) + " and " +
+           isDepth(captions.final, w.TFMidDepth, units);
+}
+
+std::string mustFall(const WorkingVariables& w, const WaterTableCaptions& captions, UnitSystem units)
+{
+    return bothDepths(w, captions, units) +
            ": the water table must fall. Enter an initial depth less than the final depth.";
 }
 
-std::string impermeableAtDrains(const WorkingVariables& w)
+std::string impermeableAtDrains(const WorkingVariables& w, UnitSystem units)
 {
-    return is(kImpDepth, w.TImpDepth) +
+    return isDepth(captionsIn(units).impDepth, w.TImpDepth, units) +
            ", at the drains' level: no water can flow to the drains from below. Enter a depth to the "
            "impermeable layer below the drain depth.";
 }
 
-std::string conductivityAndTime(const WorkingVariables& w)
+std::string conductivityAndTime(const WorkingVariables& w, UnitSystem units)
 {
-    return "a conductivity of " + valueText(w.HydCon) + " ft/day, a porosity of " + valueText(w.DrainPor) +
-           " and a time of " + valueText(w.DrainTime) + " days";
+    return "a conductivity of " + valueWithUnit(w.HydCon, Quantity::Conductivity, units) +
+           ", a porosity of " + valueText(w.DrainPor) + " and a time of " + valueText(w.DrainTime) + " days";
 }
 
 // A spacing under 1 ft, or a step towards one that leaves the equations' range.
-std::string closerThanAnyLayout(const WorkingVariables& w)
+std::string closerThanAnyLayout(const WorkingVariables& w, UnitSystem units)
 {
-    const std::string spacing = w.Spacing > 0.0f ? " (" + valueText(w.Spacing) + " ft)" : "";
-    return "The spacing comes out under 1 ft" + spacing + ", closer than any drain layout, for " +
-           conductivityAndTime(w) + ". Check " + quoted(kHydCon) + " and the time.";
+    const std::string spacing = w.Spacing > 0.0f ? " (" + lengthWithUnit(w.Spacing, units) + ")" : "";
+    return std::string("The spacing comes out under ") + (units == UnitSystem::Metric ? "0.3048 m" : "1 ft") +
+           spacing + ", closer than any drain layout, for " + conductivityAndTime(w, units) + ". Check " +
+           quoted(captionsIn(units).hydCon) + " and the time.";
 }
 
 // The equivalent depth turns negative only for a spacing under about 0.21 ft.
-std::string spacingTooSmall(const WorkingVariables& w)
+std::string spacingTooSmall(const WorkingVariables& w, UnitSystem units)
 {
-    return is(kSpacing, w.Spacing) + ": for drains this close the equivalent depth comes out negative (" +
-           valueText(w.EqDepth) + " ft), closer than any drain layout. Enter a larger spacing.";
+    return isDepth(captionsIn(units).spacing, w.Spacing, units) +
+           ": for drains this close the equivalent depth comes out negative (" +
+           lengthWithUnit(w.EqDepth, units) + "), closer than any drain layout. Enter a larger spacing.";
 }
+
+// How one calculation names its inputs: the water-table captions and the units.
+struct Naming {
+    const WaterTableCaptions& captions;
+    UnitSystem units;
+};
 
 // Which input makes the drawdown ratio or its logarithm unusable: the water-table depths
 // first, then an equivalent depth turned negative by a spacing far under 1 ft.
-std::string drawdownCause(const WorkingVariables& w, const WaterTableCaptions& captions, bool spacingGiven)
+std::string drawdownCause(const WorkingVariables& w, const Naming& n, bool spacingGiven)
 {
     if (w.WtHeight0 <= 0.0f)
-        return startBelowDrains(w, captions);
+        return startBelowDrains(w, n.captions, n.units);
     if (w.WtHeight < 0.0f)
-        return endBelowDrains(w, captions);
+        return endBelowDrains(w, n.captions, n.units);
     if (w.EqDepth < 0.0f)
-        return spacingGiven ? spacingTooSmall(w) : closerThanAnyLayout(w);
-    return mustFall(w, captions);
+        return spacingGiven ? spacingTooSmall(w, n.units) : closerThanAnyLayout(w, n.units);
+    return mustFall(w, n.captions, n.units);
 }
 
 // ln of the water-table ratio of the chosen shape, kept in double.
-double drawdownLog(const WorkingVariables& w, WaterTableShape shape, const WaterTableCaptions& captions,
-                   bool spacingGiven)
+double drawdownLog(const WorkingVariables& w, WaterTableShape shape, const Naming& n, bool spacingGiven)
 {
     const double m0 = w.WtHeight0;
     const double m = w.WtHeight;
@@ -102,76 +146,78 @@ double drawdownLog(const WorkingVariables& w, WaterTableShape shape, const Water
     if (shape == WaterTableShape::Elliptic) {
         const double denominator = m * (2.0 * de + m0);
         if (denominator == 0.0)
-            throw CalculationError(m == 0.0 ? finalAtDrains(w, captions)
-                                            : drawdownCause(w, captions, spacingGiven));
+            throw CalculationError(m == 0.0 ? finalAtDrains(w, n.captions, n.units)
+                                            : drawdownCause(w, n, spacingGiven));
         ratio = m0 * (2.0 * de + m) / denominator;
     } else {
         if (m == 0.0)
-            throw CalculationError(finalAtDrains(w, captions));
+            throw CalculationError(finalAtDrains(w, n.captions, n.units));
         ratio = 1.16 * m0 / m;
     }
     if (!(ratio > 0.0))
-        throw CalculationError(drawdownCause(w, captions, spacingGiven));
+        throw CalculationError(drawdownCause(w, n, spacingGiven));
     return std::log(ratio);
 }
 
-std::string zeroLogCause(const WorkingVariables& w, WaterTableShape shape, const WaterTableCaptions& captions)
+std::string zeroLogCause(const WorkingVariables& w, WaterTableShape shape, const Naming& n)
 {
     if (w.EqDepth == 0.0f)
-        return impermeableAtDrains(w);
+        return impermeableAtDrains(w, n.units);
     if (shape == WaterTableShape::Elliptic && w.WtHeight0 == w.WtHeight)
-        return is(captions.initial, w.TIMidDepth) + " and " + is(captions.final, w.TFMidDepth) +
+        return bothDepths(w, n.captions, n.units) +
                ": the initial and the final depth are the same, so there is no drawdown to design for. Enter "
                "an initial depth less than the final depth.";
-    return is(captions.initial, w.TIMidDepth) + " and " + is(captions.final, w.TFMidDepth) +
+    return bothDepths(w, n.captions, n.units) +
            ": for the parabolic shape the water table does not fall between them. Enter an initial depth "
            "less than the final depth.";
 }
 
 // Which input makes a product of K, de, t, f and G negative; the inputs are checked, so
 // only the water-table depths or a negative equivalent depth remain.
-std::string negativeCause(const WorkingVariables& w, double G, const WaterTableCaptions& captions,
-                          bool spacingGiven)
+std::string negativeCause(const WorkingVariables& w, double G, const Naming& n, bool spacingGiven)
 {
     if (w.WtHeight0 <= 0.0f)
-        return startBelowDrains(w, captions);
+        return startBelowDrains(w, n.captions, n.units);
     if (w.WtHeight < 0.0f)
-        return endBelowDrains(w, captions);
+        return endBelowDrains(w, n.captions, n.units);
     if (G < 0.0)
-        return mustFall(w, captions);
+        return mustFall(w, n.captions, n.units);
     if (w.EqDepth < 0.0f)
-        return spacingGiven ? spacingTooSmall(w) : closerThanAnyLayout(w);
-    return mustFall(w, captions);
+        return spacingGiven ? spacingTooSmall(w, n.units) : closerThanAnyLayout(w, n.units);
+    return mustFall(w, n.captions, n.units);
 }
 
-std::string shownSpacing(const WorkingVariables& w)
+std::string shownSpacing(const WorkingVariables& w, UnitSystem units)
 {
     try {
-        return NumberText(RoundInt(w.Spacing));
+        return spacingResultText(w.Spacing, units);
     } catch (const CalculationError&) {
-        throw CalculationError("The required spacing comes out at " + valueText(w.Spacing) +
-                               " ft, 32,768 ft or more, too large to show, for " + conductivityAndTime(w) +
-                               ". Check " + quoted(kHydCon) + " and the time.");
+        throw CalculationError("The required spacing comes out at " + lengthWithUnit(w.Spacing, units) +
+                               ", " +
+                               (units == UnitSystem::Metric ? "more than 9,987 m" : "32,768 ft or more") +
+                               ", too large to show, for " + conductivityAndTime(w, units) + ". Check " +
+                               quoted(captionsIn(units).hydCon) + " and the time.");
     }
 }
 
 // One step of the spacing iteration: de for the spacing as it stands, then the next spacing.
-void transientStep(WorkingVariables& w, WaterTableShape shape, const WaterTableCaptions& captions)
+void transientStep(WorkingVariables& w, WaterTableShape shape, const Naming& n)
 {
+    const TransientCaptions& c = captionsIn(n.units);
     w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
-    const double G = drawdownLog(w, shape, captions, false);
+    const double G = drawdownLog(w, shape, n, false);
     if (w.DrainPor == 0.0f)
-        throw CalculationError(is(kDrainPor, w.DrainPor) + ": the soil would release no water. Enter a "
-                                                           "porosity above 0.");
+        throw CalculationError(is(c.drainPor, valueText(w.DrainPor)) +
+                               ": the soil would release no water. Enter a porosity above 0.");
     if (G == 0.0)
-        throw CalculationError(zeroLogCause(w, shape, captions));
+        throw CalculationError(zeroLogCause(w, shape, n));
     const float square = toSingle(
         double(w.HydCon) * 10.0 * double(w.EqDepth) * double(w.DrainTime) / double(w.DrainPor) / G, [&] {
-            return "The required spacing is too large to compute for " + conductivityAndTime(w) + ". Check " +
-                   quoted(kHydCon) + " and the time.";
+            return "The required spacing is too large to compute for " + conductivityAndTime(w, n.units) +
+                   ". Check " + quoted(c.hydCon) + " and the time.";
         });
     if (square < 0.0f)
-        throw CalculationError(negativeCause(w, G, captions, false));
+        throw CalculationError(negativeCause(w, G, n, false));
     const float next = static_cast<float>(std::sqrt(double(square)));
     w.SpacingChange = static_cast<float>(std::fabs(double(next) - double(w.Spacing)));
     w.Spacing = next;
@@ -180,126 +226,145 @@ void transientStep(WorkingVariables& w, WaterTableShape shape, const WaterTableC
 } // namespace
 
 CalSpacingResult calSpacing(WorkingVariables& w, WaterTableShape shape, std::string_view timeText,
-                            const WaterTableCaptions& captions)
+                            const WaterTableCaptions& captions, UnitSystem units)
 {
-    w.DrainTime = readBox(timeText, kTime);
-    refuseNotPositive(w.DrainTime, kTime, "the time", "the days the water table takes to fall");
+    const TransientCaptions& c = captionsIn(units);
+    const Naming n{captions, units};
+    w.DrainTime = readBox(timeText, c.time);
+    refuseNotPositive(w.DrainTime, c.time, "the time", "the days the water table takes to fall");
     w.Spacing = 100;
     w.SpacingChange = 20;
     CalSpacingResult result;
     while (w.SpacingChange > 1.0f) {
         if (result.steps == MaxIterationSteps)
             throw CalculationError(
-                "The spacing did not settle within 1000 steps (it reached " + valueText(w.Spacing) +
-                " ft) for " + conductivityAndTime(w) +
+                "The spacing did not settle within 1000 steps (it reached " +
+                lengthWithUnit(w.Spacing, units) + ") for " + conductivityAndTime(w, units) +
                 ": these inputs are outside what the equation can handle. Check the depths "
                 "and the soil values.");
         if (w.Spacing == 0.0f)
-            throw CalculationError(w.EqDepth == 0.0f ? impermeableAtDrains(w) : closerThanAnyLayout(w));
+            throw CalculationError(w.EqDepth == 0.0f ? impermeableAtDrains(w, units)
+                                                     : closerThanAnyLayout(w, units));
         try {
-            transientStep(w, shape, captions);
+            transientStep(w, shape, n);
         } catch (const CalculationError&) {
             // A spacing under 1 ft is refused whatever the equations then meet; a cause in
             // the water-table depths is named as it is.
             if (w.Spacing < 1.0f && w.WtHeight0 > 0.0f && w.WtHeight > 0.0f && w.EqDepth != 0.0f)
-                throw CalculationError(closerThanAnyLayout(w));
+                throw CalculationError(closerThanAnyLayout(w, units));
             throw;
         }
         ++result.steps;
     }
     if (w.Spacing < 1.0f)
-        throw CalculationError(closerThanAnyLayout(w));
-    result.text = shownSpacing(w);
+        throw CalculationError(closerThanAnyLayout(w, units));
+    result.text = shownSpacing(w, units);
     return result;
 }
 
-std::string calTime(WorkingVariables& w, WaterTableShape shape, std::string_view spacingText)
+std::string calTime(WorkingVariables& w, WaterTableShape shape, std::string_view spacingText,
+                    UnitSystem units)
 {
-    const WaterTableCaptions& captions = TransientTabCaptions;
-    w.Spacing = readBox(spacingText, kSpacing);
-    refuseNotPositive(w.Spacing, kSpacing, "the drain spacing");
+    const TransientCaptions& c = captionsIn(units);
+    const Naming n{transientTabCaptions(units), units};
+    const BoxValue spacing = readBox(spacingText, c.spacing, Quantity::Length, units);
+    w.Spacing = spacing.stored;
+    refuseNotPositive(spacing, c.spacing, "the drain spacing");
     w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
     const double divisor = double(w.HydCon) * 10.0 * double(w.EqDepth);
     if (divisor == 0.0)
         throw CalculationError(w.HydCon == 0.0f
-                                   ? is(kHydCon, w.HydCon) + ": the water table would never fall. Enter a "
-                                                             "conductivity above 0."
-                                   : impermeableAtDrains(w));
+                                   ? is(c.hydCon, valueText(w.HydCon, Quantity::Conductivity, units)) +
+                                         ": the water table would never fall. Enter a conductivity above 0."
+                                   : impermeableAtDrains(w, units));
     const double share = std::pow(double(w.Spacing), 2.0) * double(w.DrainPor) / divisor;
-    const double G = drawdownLog(w, shape, captions, true);
+    const double G = drawdownLog(w, shape, n, true);
     const float time = toSingle(share * G, [&] {
-        return "The time comes out too large to compute for " + is(kSpacing, w.Spacing) +
-               ", a conductivity of " + valueText(w.HydCon) + " ft/day and a porosity of " +
-               valueText(w.DrainPor) + ". Check the spacing and the soil values.";
+        return "The time comes out too large to compute for " + isDepth(c.spacing, w.Spacing, units) +
+               ", a conductivity of " + valueWithUnit(w.HydCon, Quantity::Conductivity, units) +
+               " and a porosity of " + valueText(w.DrainPor) + ". Check the spacing and the soil values.";
     });
     if (time < 0.0f)
-        throw CalculationError(negativeCause(w, G, captions, true));
+        throw CalculationError(negativeCause(w, G, n, true));
     w.DrainTime = time;
     return ShortDecimal(w.DrainTime);
 }
 
-void readTransientInputs(WorkingVariables& w, const TransientBoxes& boxes)
+TransientInputs readTransientInputs(WorkingVariables& w, const TransientBoxes& boxes)
 {
-    const WaterTableCaptions& captions = TransientTabCaptions;
-    w.TDrainDepth = readBox(boxes.drainDepth, kDrainDepth);
-    w.TImpDepth = readBox(boxes.impDepth, kImpDepth);
-    w.TIMidDepth = readBox(boxes.initialDepth, captions.initial);
-    w.TFMidDepth = readBox(boxes.finalDepth, captions.final);
-    w.HydCon = readBox(boxes.hydCon, kHydCon);
-    w.DrainPor = readBox(boxes.drainPor, kDrainPor);
+    const UnitSystem units = boxes.units;
+    const TransientCaptions& c = captionsIn(units);
+    const WaterTableCaptions& captions = transientTabCaptions(units);
+    TransientInputs in;
+    in.drainDepth = readBox(boxes.drainDepth, c.drainDepth, Quantity::Length, units);
+    in.impDepth = readBox(boxes.impDepth, c.impDepth, Quantity::Length, units);
+    in.initialDepth = readBox(boxes.initialDepth, captions.initial, Quantity::Length, units);
+    in.finalDepth = readBox(boxes.finalDepth, captions.final, Quantity::Length, units);
+    in.hydCon = readBox(boxes.hydCon, c.hydCon, Quantity::Conductivity, units);
+    in.drainPor = readBox(boxes.drainPor, c.drainPor, Quantity::Porosity, units);
+    w.TDrainDepth = in.drainDepth.stored;
+    w.TImpDepth = in.impDepth.stored;
+    w.TIMidDepth = in.initialDepth.stored;
+    w.TFMidDepth = in.finalDepth.stored;
+    w.HydCon = in.hydCon.stored;
+    w.DrainPor = in.drainPor.stored;
     const auto apart = [&] {
-        return "The depths on the transient tab (" + quoted(kDrainDepth) + " " + valueText(w.TDrainDepth) +
-               ", " + quoted(kImpDepth) + " " + valueText(w.TImpDepth) + ", " + quoted(captions.initial) +
-               " " + valueText(w.TIMidDepth) + ", " + quoted(captions.final) + " " + valueText(w.TFMidDepth) +
+        return "The depths on the transient tab (" + quoted(c.drainDepth) + " " +
+               length(w.TDrainDepth, units) + ", " + quoted(c.impDepth) + " " + length(w.TImpDepth, units) +
+               ", " + quoted(captions.initial) + " " + length(w.TIMidDepth, units) + ", " +
+               quoted(captions.final) + " " + length(w.TFMidDepth, units) +
                ") are too far apart to calculate with.";
     };
     w.WtHeight0 = toSingle(double(w.TDrainDepth) - double(w.TIMidDepth), apart);
     w.WtHeight = toSingle(double(w.TDrainDepth) - double(w.TFMidDepth), apart);
     w.DrainToImp = toSingle(double(w.TImpDepth) - double(w.TDrainDepth), apart);
+    return in;
 }
 
-void refuseNoDrawdown(const WorkingVariables& w, const WaterTableCaptions& captions, bool withDrains)
+void refuseNoDrawdown(const WorkingVariables& w, const WaterTableCaptions& captions, bool withDrains,
+                      UnitSystem units)
 {
     if (withDrains) {
         if (w.TIMidDepth >= w.TDrainDepth)
-            throw CalculationError(startBelowDrains(w, captions));
+            throw CalculationError(startBelowDrains(w, captions, units));
         if (w.TFMidDepth == w.TDrainDepth)
-            throw CalculationError(finalAtDrains(w, captions));
+            throw CalculationError(finalAtDrains(w, captions, units));
         if (w.TFMidDepth > w.TDrainDepth)
-            throw CalculationError(endBelowDrains(w, captions));
+            throw CalculationError(endBelowDrains(w, captions, units));
     }
     if (w.TIMidDepth == w.TFMidDepth)
-        throw CalculationError(is(captions.initial, w.TIMidDepth) + " and " +
-                               is(captions.final, w.TFMidDepth) +
+        throw CalculationError(bothDepths(w, captions, units) +
                                ": the initial and the final depth are the same, so there is no drawdown to "
                                "design for. Enter an initial depth less than the final depth.");
     if (w.TIMidDepth > w.TFMidDepth)
-        throw CalculationError(mustFall(w, captions));
+        throw CalculationError(mustFall(w, captions, units));
 }
 
 TransientResult transientCalculate(WorkingVariables& w, TransientMode mode, WaterTableShape shape,
                                    const TransientBoxes& boxes)
 {
-    readTransientInputs(w, boxes);
+    const TransientInputs in = readTransientInputs(w, boxes);
     TransientResult result;
     if (mode == TransientMode::Range)
         return result;
-    const WaterTableCaptions& captions = TransientTabCaptions;
-    refuseNegativeDepth(w.TDrainDepth, kDrainDepth);
-    refuseNegativeDepth(w.TImpDepth, kImpDepth);
-    refuseNegativeDepth(w.TIMidDepth, captions.initial);
-    refuseNegativeDepth(w.TFMidDepth, captions.final);
-    refuseImpermeableAboveDrains(w.TImpDepth, w.TDrainDepth, kImpDepth);
-    refuseNotPositive(w.HydCon, kHydCon, "the hydraulic conductivity",
+    const UnitSystem units = boxes.units;
+    const TransientCaptions& c = captionsIn(units);
+    const WaterTableCaptions& captions = transientTabCaptions(units);
+    refuseNegativeDepth(in.drainDepth, c.drainDepth);
+    refuseNegativeDepth(in.impDepth, c.impDepth);
+    refuseNegativeDepth(in.initialDepth, captions.initial);
+    refuseNegativeDepth(in.finalDepth, captions.final);
+    refuseImpermeableAboveDrains(in.impDepth, in.drainDepth, c.impDepth, units);
+    refuseNotPositive(in.hydCon, c.hydCon, "the hydraulic conductivity",
                       "or no water moves through the soil to the drains");
-    refusePorosityOutOfRange(w.DrainPor, kDrainPor);
-    refuseNoDrawdown(w, captions);
+    refusePorosityOutOfRange(w.DrainPor, c.drainPor);
+    refuseNoDrawdown(w, captions, true, units);
     if (mode == TransientMode::Spacing) {
-        const CalSpacingResult spacing = calSpacing(w, shape, boxes.time);
+        const CalSpacingResult spacing = calSpacing(w, shape, boxes.time, captions, units);
         result.text = spacing.text;
         result.steps = spacing.steps;
     } else {
-        result.text = calTime(w, shape, boxes.spacing);
+        result.text = calTime(w, shape, boxes.spacing, units);
     }
     return result;
 }

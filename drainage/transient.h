@@ -2,6 +2,8 @@
 // that lowers the mid-drain water table from m0 to m in a time t, or the time a spacing needs.
 #pragma once
 
+#include "common/units.h"
+#include "drainage/inputs.h"
 #include "drainage/working_variables.h"
 
 #include <string>
@@ -12,7 +14,8 @@ namespace quarnel {
 enum class TransientMode { Time, Spacing, Range };
 enum class WaterTableShape { Elliptic, Parabolic };
 
-// The texts of the transient tab's boxes, as typed.
+// The texts of the transient tab's boxes, as typed, and the units they are typed in (depths
+// and the spacing in ft or m, K in ft/day or m/day; the porosity and the time have one unit).
 struct TransientBoxes {
     std::string drainDepth;   // txtTDrainDepth
     std::string impDepth;     // txtTImpDepth
@@ -22,11 +25,12 @@ struct TransientBoxes {
     std::string drainPor;     // txtTDrainPor
     std::string time;         // txtTime
     std::string spacing;      // txtTSpacing
+    UnitSystem units = UnitSystem::Us;
 };
 
 struct TransientResult {
-    // The new text of txtTSpacing (Spacing mode) or txtTime (Time mode); empty in
-    // Range mode, which changes no box.
+    // The new text of txtTSpacing (Spacing mode: whole feet, or metres to one decimal) or
+    // txtTime (Time mode); empty in Range mode, which changes no box.
     std::string text;
     int steps = 0;
 };
@@ -41,31 +45,55 @@ inline constexpr WaterTableCaptions TransientTabCaptions{"Initial Depth to mid-d
                                                          "Final depth to mid-drain water table (ft)"};
 inline constexpr WaterTableCaptions TransientRangeCaptions{"Starting depth to mid-drain water table (ft)",
                                                            "Ending depth to mid-drain water table (ft)"};
+inline constexpr WaterTableCaptions MetricTransientTabCaptions{"Initial Depth to mid-drain water table (m)",
+                                                               "Final depth to mid-drain water table (m)"};
+inline constexpr WaterTableCaptions MetricTransientRangeCaptions{
+    "Starting depth to mid-drain water table (m)", "Ending depth to mid-drain water table (m)"};
+inline constexpr const WaterTableCaptions& transientTabCaptions(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? MetricTransientTabCaptions : TransientTabCaptions;
+}
+inline constexpr const WaterTableCaptions& transientRangeCaptions(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? MetricTransientRangeCaptions : TransientRangeCaptions;
+}
 
 // The spacing that lowers the water table in the time read from timeText (the text of
 // txtTime), from HydCon, DrainPor, WtHeight0, WtHeight and DrainToImp as the caller left
 // them. Leaves Spacing, EqDepth, DrainTime and SpacingChange in w and returns the text
-// for txtTSpacing. The sweep calls it once per grid point. A time of 0 or less and a
-// spacing under 1 ft are refused.
+// for txtTSpacing in `units`. The sweep calls it once per grid point. A time of 0 or less
+// and a spacing under 1 ft are refused; messages give the values in `units`.
 struct CalSpacingResult {
     std::string text;
     int steps = 0;
 };
 CalSpacingResult calSpacing(WorkingVariables& w, WaterTableShape shape, std::string_view timeText,
-                            const WaterTableCaptions& captions = TransientTabCaptions);
+                            const WaterTableCaptions& captions = TransientTabCaptions,
+                            UnitSystem units = UnitSystem::Us);
 
-// The time the spacing read from spacingText (the text of txtTSpacing) needs. Leaves
-// DrainTime in w and returns the text for txtTime. A spacing of 0 or less, and a negative
-// time (a water table that would have to rise), are refused.
-std::string calTime(WorkingVariables& w, WaterTableShape shape, std::string_view spacingText);
+// The time the spacing read from spacingText (the text of txtTSpacing, in `units`) needs.
+// Leaves DrainTime in w and returns the text for txtTime. A spacing of 0 or less, and a
+// negative time (a water table that would have to rise), are refused.
+std::string calTime(WorkingVariables& w, WaterTableShape shape, std::string_view spacingText,
+                    UnitSystem units = UnitSystem::Us);
 
 // A water table that does not fall from above the drains to a lower depth above them
 // describes no drawdown: refused, naming the two depths (initial and final as `captions`
 // name them) and the drain depth. The sweep checks the depths alone (`drainDepth` none).
-void refuseNoDrawdown(const WorkingVariables& w, const WaterTableCaptions& captions, bool withDrains = true);
+void refuseNoDrawdown(const WorkingVariables& w, const WaterTableCaptions& captions, bool withDrains = true,
+                      UnitSystem units = UnitSystem::Us);
 
-// The transient tab's inputs: the six boxes read in order, and m0, m and d derived.
-void readTransientInputs(WorkingVariables& w, const TransientBoxes& boxes);
+// The transient tab's inputs: the six boxes read in order (converted to US units), and m0,
+// m and d derived. Returns the six as stored and as typed, for the refusals.
+struct TransientInputs {
+    BoxValue drainDepth;
+    BoxValue impDepth;
+    BoxValue initialDepth;
+    BoxValue finalDepth;
+    BoxValue hydCon;
+    BoxValue drainPor;
+};
+TransientInputs readTransientInputs(WorkingVariables& w, const TransientBoxes& boxes);
 
 // The Calculate button of the transient tab. Throws CalculationError for inputs that
 // describe no field (a negative depth, the impermeable layer above the drains, a

@@ -1,5 +1,5 @@
 // A whole steady or transient design from arbitrary box texts: the first byte chooses
-// the calculation, the rest are the boxes, separated by NUL bytes.
+// the calculation and the units, the rest are the boxes, separated by NUL bytes.
 #include "common/calculation_error.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
@@ -30,21 +30,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const int choice = data[0] % 6;
+    const auto units = (data[0] / 6) % 2 ? quarnel::UnitSystem::Metric : quarnel::UnitSystem::Us;
     const std::vector<std::string> fields = fuzzFields(data + 1, size - 1, 8);
     quarnel::WorkingVariables w;
     std::string shown;
     try {
         if (choice < 2) {
-            const quarnel::SteadyBoxes boxes{fields[0], fields[1], fields[2],
-                                             fields[3], fields[4], fields[5]};
+            const quarnel::SteadyBoxes boxes{fields[0], fields[1], fields[2], fields[3],
+                                             fields[4], fields[5], units};
             shown = quarnel::steadyCalculate(w,
                                              choice == 0 ? quarnel::SteadyMode::Spacing
                                                          : quarnel::SteadyMode::DrainageCoefficient,
                                              boxes)
                         .text;
         } else {
-            const quarnel::TransientBoxes boxes{fields[0], fields[1], fields[2], fields[3],
-                                                fields[4], fields[5], fields[6], fields[7]};
+            const quarnel::TransientBoxes boxes{fields[0], fields[1], fields[2], fields[3], fields[4],
+                                                fields[5], fields[6], fields[7], units};
             const auto mode =
                 choice % 2 == 0 ? quarnel::TransientMode::Spacing : quarnel::TransientMode::Time;
             const auto shape =

@@ -1,6 +1,6 @@
 // The pipe sizing and the cost from arbitrary box texts: the first byte chooses the calculation
-// (its lowest bit) and which optional inputs are given, the rest are the boxes, separated by
-// NUL bytes. Every result must be finite, or the inputs refused with a message.
+// (its lowest bit), which optional inputs are given and the units (its highest bit), the rest
+// are the boxes, separated by NUL bytes. Every result must be finite, or the inputs refused with a message.
 #include "common/calculation_error.h"
 #include "drainage/drainage_cost.h"
 #include "drainage/pipe_sizing.h"
@@ -54,6 +54,7 @@ void pipe(std::uint8_t choice, const std::vector<std::string>& fields)
     boxes.roughness = given(bit(choice, 4), fields[5]);
     boxes.size = given(bit(choice, 5), fields[6]);
     boxes.sediment = bit(choice, 6);
+    boxes.units = bit(choice, 7) ? quarnel::UnitSystem::Metric : quarnel::UnitSystem::Us;
     const quarnel::PipeInputs inputs = quarnel::readPipeBoxes(boxes);
     const quarnel::PipeSizing s = quarnel::sizePipe(inputs);
     requireFinite({s.flow, s.gpm, s.diameter, s.size, s.n, s.capacity, s.velocity, s.maxArea});
@@ -78,6 +79,7 @@ void cost(std::uint8_t choice, const std::vector<std::string>& fields)
     boxes.interest = given(bit(choice, 4), fields[6]);
     boxes.years = given(bit(choice, 5), fields[7]);
     boxes.returnPerAcre = given(bit(choice, 6), fields[8]);
+    boxes.units = bit(choice, 7) ? quarnel::UnitSystem::Metric : quarnel::UnitSystem::Us;
     const quarnel::CostInputs inputs = quarnel::readCostBoxes(boxes);
     const quarnel::CostResult r = quarnel::drainageCost(inputs);
     requireFinite({r.lateralLengthPerAcre, r.lateralLength, r.cost, r.costPerAcre});

@@ -1,6 +1,6 @@
 // A steady or transient sweep from arbitrary range texts: the first byte chooses the
-// sweep and shape, the rest are the boxes, separated by NUL bytes. The 16-bit row count
-// bounds the work; the iteration limit bounds every point.
+// sweep, the shape and the units, the rest are the boxes, separated by NUL bytes. The
+// 16-bit row count bounds the work; the iteration limit bounds every point.
 #include "common/calculation_error.h"
 #include "fuzz/fields.h"
 #include "results/sweep_result.h"
@@ -16,18 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const int choice = data[0] % 3;
+    const auto units = (data[0] / 3) % 2 ? quarnel::UnitSystem::Metric : quarnel::UnitSystem::Us;
     const std::vector<std::string> fields = fuzzFields(data + 1, size - 1, 8);
     quarnel::WorkingVariables w;
     quarnel::SweepResult sweep;
     try {
         if (choice == 0)
-            sweep = quarnel::steadySweep(w, quarnel::SteadyRangeBoxes{fields[0], fields[1], fields[2],
-                                                                      fields[3], fields[4], fields[5]});
+            sweep =
+                quarnel::steadySweep(w, quarnel::SteadyRangeBoxes{fields[0], fields[1], fields[2], fields[3],
+                                                                  fields[4], fields[5], units});
         else
             sweep = quarnel::transientSweep(
                 w, choice == 1 ? quarnel::WaterTableShape::Elliptic : quarnel::WaterTableShape::Parabolic,
                 quarnel::TransientRangeBoxes{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5],
-                                             fields[6], fields[7]});
+                                             fields[6], fields[7], units});
     } catch (const quarnel::CalculationError& error) {
         if (!*error.what())
             std::abort();

@@ -328,16 +328,60 @@ std::string boxText(const Design& design, std::string_view name)
 
 SteadyBoxes steadyBoxes(const Design& design)
 {
-    return {boxText(design, "txtDrainDepth"), boxText(design, "txtImpDepth"), boxText(design, "txtMidDepth"),
-            boxText(design, "txtHydCon"),     boxText(design, "txtDCoeff"),   boxText(design, "txtSpacing")};
+    return {boxText(design, "txtDrainDepth"),
+            boxText(design, "txtImpDepth"),
+            boxText(design, "txtMidDepth"),
+            boxText(design, "txtHydCon"),
+            boxText(design, "txtDCoeff"),
+            boxText(design, "txtSpacing"),
+            design.units};
 }
 
 TransientBoxes transientBoxes(const Design& design)
 {
-    return {boxText(design, "txtTDrainDepth"), boxText(design, "txtTImpDepth"),
-            boxText(design, "txtTIMidDepth"),  boxText(design, "txtTFMidDepth"),
-            boxText(design, "txtTHydCon"),     boxText(design, "txtTDrainPor"),
-            boxText(design, "txtTime"),        boxText(design, "txtTSpacing")};
+    return {
+        boxText(design, "txtTDrainDepth"), boxText(design, "txtTImpDepth"), boxText(design, "txtTIMidDepth"),
+        boxText(design, "txtTFMidDepth"),  boxText(design, "txtTHydCon"),   boxText(design, "txtTDrainPor"),
+        boxText(design, "txtTime"),        boxText(design, "txtTSpacing"),  design.units};
+}
+
+std::optional<Quantity> designBoxQuantity(std::string_view name)
+{
+    struct BoxQuantity {
+        std::string_view name;
+        Quantity quantity;
+    };
+    // The range frames' coefficients are mm/day in metric; their times, the porosity and
+    // the time are the same in both.
+    static constexpr std::array<BoxQuantity, 23> quantities{{
+        {"txtDrainDepth", Quantity::Length},
+        {"txtImpDepth", Quantity::Length},
+        {"txtMidDepth", Quantity::Length},
+        {"txtHydCon", Quantity::Conductivity},
+        {"txtDCoeff", Quantity::DrainageCoefficient},
+        {"txtSpacing", Quantity::Length},
+        {"txtMidDepth2", Quantity::Length},
+        {"txtDCLow", Quantity::DrainageCoefficient},
+        {"txtDCHigh", Quantity::DrainageCoefficient},
+        {"txtDCInc", Quantity::DrainageCoefficient},
+        {"txtTDrainDepth", Quantity::Length},
+        {"txtTImpDepth", Quantity::Length},
+        {"txtTIMidDepth", Quantity::Length},
+        {"txtTFMidDepth", Quantity::Length},
+        {"txtTHydCon", Quantity::Conductivity},
+        {"txtTDrainPor", Quantity::Porosity},
+        {"txtTime", Quantity::Time},
+        {"txtTSpacing", Quantity::Length},
+        {"txtDStart", Quantity::Length},
+        {"txtDEnd", Quantity::Length},
+        {"txtStartTime", Quantity::Time},
+        {"txtEndTime", Quantity::Time},
+        {"txtIncTime", Quantity::Time},
+    }};
+    for (const BoxQuantity& box : quantities)
+        if (box.name == name)
+            return box.quantity;
+    return std::nullopt;
 }
 
 } // namespace quarnel

@@ -3,6 +3,7 @@
 // so that a design opened again gives the same results to the bit.
 #pragma once
 
+#include "common/units.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
 #include "soils/catalogue.h"
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,7 +34,8 @@ inline constexpr std::array<std::string_view, 23> DesignBoxNames{
     "txtTIMidDepth", "txtTFMidDepth", "txtTHydCon",   "txtTDrainPor", "txtTime",        "txtTSpacing",
     "txtDStart",     "txtDEnd",       "txtStartTime", "txtEndTime",   "txtIncTime"};
 
-enum class DesignUnits { Us, Metric };
+// The units the design's boxes are typed in.
+using DesignUnits = UnitSystem;
 
 // A catalogue soil, by its name and number; a file naming a soil the catalogue does not
 // have is refused.
@@ -90,8 +93,13 @@ Design openDesignFile(const std::string& path, const SoilCatalogue& catalogue);
 // Writes designFileText atomically. Throws DesignFileError (nothing written) or FileError.
 void saveDesignFile(const std::string& path, const Design& design);
 
-// The texts of the design's boxes for the two calculations; a missing box is empty.
+// The texts of the design's boxes for the two calculations, in the design's units; a
+// missing box is empty.
 SteadyBoxes steadyBoxes(const Design& design);
 TransientBoxes transientBoxes(const Design& design);
+
+// What a box of DesignBoxNames measures, so that a switch of units can convert its text
+// (convertBoxText); nullopt for a name that is not one of them.
+std::optional<Quantity> designBoxQuantity(std::string_view name);
 
 } // namespace quarnel

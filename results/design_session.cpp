@@ -49,7 +49,7 @@ DesignSession::DesignSession() : m_catalogue(&builtInCatalogue())
 std::optional<SoilSelection> DesignSession::chooseSoil(SoilTree tree, std::string_view nodeKey,
                                                        std::string_view nodeText, int childCount)
 {
-    auto selection = selectSoil(*m_catalogue, tree, nodeKey, nodeText, childCount, m_dataPath);
+    auto selection = selectSoil(*m_catalogue, tree, nodeKey, nodeText, childCount, m_dataPath, m_units);
     if (selection)
         chose(*selection);
     return selection;
@@ -57,7 +57,7 @@ std::optional<SoilSelection> DesignSession::chooseSoil(SoilTree tree, std::strin
 
 SoilSelection DesignSession::chooseCatalogueSoil(int index)
 {
-    SoilSelection selection = selectSoilByIndex(*m_catalogue, index, m_dataPath);
+    SoilSelection selection = selectSoilByIndex(*m_catalogue, index, m_dataPath, m_units);
     chose(selection);
     return selection;
 }
@@ -67,6 +67,23 @@ void DesignSession::chose(const SoilSelection& selection)
     m_soilTitle = selection.title;
     m_seriesName = selection.name;
     m_soil = reportSoil(*m_catalogue, selection.index, selection.title);
+    m_soil.boxes = selection.boxes;
+}
+
+void DesignSession::setUnits(UnitSystem units)
+{
+    if (units == m_units)
+        return;
+    SoilBoxTexts& boxes = m_soil.boxes;
+    const auto convert = [&](std::string& text, Quantity quantity) {
+        text = convertBoxText(text, quantity, m_units, units);
+    };
+    convert(boxes.transientImpDepth, Quantity::Length);
+    convert(boxes.transientHydCon, Quantity::Conductivity);
+    convert(boxes.transientDrainPor, Quantity::Porosity);
+    convert(boxes.steadyImpDepth, Quantity::Length);
+    convert(boxes.steadyHydCon, Quantity::Conductivity);
+    m_units = units;
 }
 
 SteadyResult DesignSession::calculateSteady(SteadyMode mode, const SteadyBoxes& boxes)

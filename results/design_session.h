@@ -67,6 +67,12 @@ class DesignSession {
     WorkingVariables& variables() { return m_variables; }
     const WorkingVariables& variables() const { return m_variables; }
 
+    // The units the windows' boxes are in: choosing a soil fills its boxes in them. A switch
+    // converts the chosen soil's texts as it converts the boxes (convertBoxText), so that a
+    // box that still holds the soil's value is still known as the catalogue's.
+    UnitSystem units() const { return m_units; }
+    void setUnits(UnitSystem units);
+
     // DataPath: the root every document address begins with.
     const std::string& dataPath() const { return m_dataPath; }
     void setDataPath(std::string path) { m_dataPath = std::move(path); }
@@ -126,6 +132,7 @@ class DesignSession {
     // Never changed once filled, so that a session is cheap to make, one per design of a batch.
     const SoilCatalogue* m_catalogue;
     WorkingVariables m_variables;
+    UnitSystem m_units = UnitSystem::Us;
     std::string m_dataPath;
     std::string m_soilTitle{NoSoilTitle};
     std::string m_seriesName;

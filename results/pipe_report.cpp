@@ -7,25 +7,37 @@ namespace quarnel {
 
 namespace {
 
-std::string inches(double size)
-{
-    return inputText(size) + " in";
-}
-
 std::string dollars(double value)
 {
     return value < 0 ? "-$" + moneyText(-value) : "$" + moneyText(value);
 }
 
-std::string pipeName(const PipeDesign& design)
+// A price per unit held in US units as the chosen units show it: "$1.25 per ft", "$4.10 per m".
+std::string price(double usValue, Quantity quantity, UnitSystem units)
 {
-    return inches(design.sizing.size) + " " + materialName(design.inputs.material) + " pipe";
+    return dollars(fromUs(quantity, units, usValue)) + " " + std::string(unitLabel(quantity, units));
 }
 
-std::string velocityWarning(const PipeSizing& s)
+std::string perArea(UnitSystem units)
 {
-    return "the full-flow velocity " + resultText(s.velocity) + " ft/s is below the minimum of " +
-           resultText(s.minVelocity) + " ft/s";
+    return std::string(unitLabel(Quantity::PricePerArea, units));
+}
+
+std::string pipeName(const PipeDesign& design)
+{
+    return pipeSizeText(design.sizing.size, design.inputs.units) + " " +
+           materialName(design.inputs.material) + " pipe";
+}
+
+std::string velocity(double value, UnitSystem units)
+{
+    return resultWithUnit(value, Quantity::Velocity, units);
+}
+
+std::string velocityWarning(const PipeSizing& s, UnitSystem units)
+{
+    return "the full-flow velocity " + velocity(s.velocity, units) + " is below the minimum of " +
+           velocity(s.minVelocity, units);
 }
 
 std::string roughnessNote(const PipeDesign& design)
@@ -39,60 +51,76 @@ void addPipeRows(ReportSection& section, const PipeDesign& design)
 {
     const PipeInputs& in = design.inputs;
     const PipeSizing& s = design.sizing;
+    const UnitSystem u = in.units;
+    const bool metric = u == UnitSystem::Metric;
     auto& rows = section.rows;
-    rows.push_back({"Drainage coefficient q", inputText(in.dCoeff) + " in/day", ""});
+    rows.push_back(
+        {"Drainage coefficient q", inputWithUnit(in.dCoeff, Quantity::DrainageCoefficient, u), ""});
     if (in.lateralLength && in.spacing) {
-        rows.push_back({"Lateral length", inputText(*in.lateralLength) + " ft", ""});
-        rows.push_back({"Drain spacing", inputText(*in.spacing) + " ft", ""});
-        rows.push_back(
-            {"Area drained A", resultText(in.area) + " acres", "lateral length × spacing / 43,560"});
+        rows.push_back({"Lateral length", inputWithUnit(*in.lateralLength, Quantity::Length, u), ""});
+        rows.push_back({"Drain spacing", inputWithUnit(*in.spacing, Quantity::Length, u), ""});
+        rows.push_back({"Area drained A", resultWithUnit(in.area, Quantity::Area, u),
+                        metric ? "lateral length × spacing / 10,000" : "lateral length × spacing / 43,560"});
     } else {
-        rows.push_back({"Area drained A", inputText(in.area) + " acres", ""});
+        rows.push_back({"Area drained A", inputWithUnit(in.area, Quantity::Area, u), ""});
     }
     rows.push_back({"Grade S", inputText(in.grade) + " %", ""});
     rows.push_back({"Pipe material", materialName(in.material), ""});
-    rows.push_back({"Design flow Q", resultText(s.flow) + " ft³/s", resultText(s.gpm) + " gpm"});
-    rows.push_back({"Required inside diameter", resultText(s.diameter) + " in",
+    rows.push_back({"Design flow Q", resultWithUnit(s.flow, Quantity::Flow, u),
+                    resultWithUnit(s.gpm, Quantity::FlowPerMinute, u)});
+    rows.push_back({"Required inside diameter", resultWithUnit(s.diameter, Quantity::PipeDiameter, u),
                     "carries Q exactly with n = " + inputText(s.n)});
-    rows.push_back({in.size ? "Pipe size checked" : "Pipe size chosen", inches(s.size),
+    rows.push_back({in.size ? "Pipe size checked" : "Pipe size chosen", pipeSizeText(s.size, u),
                     in.size ? std::string(s.carries ? "carries the flow" : "does not carry the flow")
                             : std::string("the smallest standard size that carries the flow")});
     rows.push_back({"Manning's n", inputText(s.n), roughnessNote(design)});
-    rows.push_back({"Capacity flowing full", resultText(s.capacity) + " ft³/s", ""});
-    rows.push_back({"Full-flow velocity", resultText(s.velocity) + " ft/s",
-                    s.velocityOk ? "at least the minimum of " + resultText(s.minVelocity) + " ft/s"
-                                 : "warning: below the minimum of " + resultText(s.minVelocity) + " ft/s"});
-    rows.push_back(
-        {"Area the pipe drains", resultText(s.maxArea) + " acres", "at " + inputText(in.dCoeff) + " in/day"});
+    rows.push_back({"Capacity flowing full", resultWithUnit(s.capacity, Quantity::Flow, u), ""});
+    rows.push_back({"Full-flow velocity", velocity(s.velocity, u),
+                    s.velocityOk ? "at least the minimum of " + velocity(s.minVelocity, u)
+                                 : "warning: below the minimum of " + velocity(s.minVelocity, u)});
+    rows.push_back({"Area the pipe drains", resultWithUnit(s.maxArea, Quantity::Area, u),
+                    "at " + inputWithUnit(in.dCoeff, Quantity::DrainageCoefficient, u)});
 }
 
 void addCostRows(ReportSection& section, const CostDesign& design)
 {
     const CostInputs& in = design.inputs;
     const CostResult& r = design.result;
+    const UnitSystem u = in.units;
+    const bool metric = u == UnitSystem::Metric;
+    const std::string lengthUnit(unitLabel(Quantity::Length, u));
     auto& rows = section.rows;
-    rows.push_back({"Drain spacing L", inputText(in.spacing) + " ft", ""});
-    rows.push_back({"Field area", inputText(in.area) + " acres", ""});
-    rows.push_back({"Laterals per acre", groupedText(r.lateralLengthPerAcre, 1) + " ft", "43,560 / L"});
-    rows.push_back({"Laterals in all", groupedText(r.lateralLength, 0) + " ft", ""});
+    rows.push_back({"Drain spacing L", inputWithUnit(in.spacing, Quantity::Length, u), ""});
+    rows.push_back({"Field area", inputWithUnit(in.area, Quantity::Area, u), ""});
+    rows.push_back(
+        {metric ? "Laterals per hectare" : "Laterals per acre",
+         groupedText(fromUs(Quantity::LengthPerArea, u, r.lateralLengthPerAcre), 1) + " " + lengthUnit,
+         metric ? "10,000 / L" : "43,560 / L"});
+    rows.push_back({"Laterals in all",
+                    groupedText(fromUs(Quantity::Length, u, r.lateralLength), 0) + " " + lengthUnit, ""});
     rows.push_back({"Laterals, installed", dollars(r.lateralLength * in.lateralCost),
-                    dollars(in.lateralCost) + " per ft"});
+                    price(in.lateralCost, Quantity::PricePerLength, u)});
     if (in.mainLength && in.mainCost)
         rows.push_back({"Main, installed", dollars(*in.mainLength * *in.mainCost),
-                        groupedText(*in.mainLength, 0) + " ft at " + dollars(*in.mainCost) + " per ft"});
+                        groupedText(fromUs(Quantity::Length, u, *in.mainLength), 0) + " " + lengthUnit +
+                            " at " + price(*in.mainCost, Quantity::PricePerLength, u)});
     if (in.otherCost)
-        rows.push_back(
-            {"Other costs", dollars(*in.otherCost * in.area), dollars(*in.otherCost) + " per acre"});
+        rows.push_back({"Other costs", dollars(*in.otherCost * in.area),
+                        price(*in.otherCost, Quantity::PricePerArea, u)});
     rows.push_back({"Cost in all", dollars(r.cost), ""});
-    rows.push_back({"Cost per acre", dollars(r.costPerAcre), ""});
+    rows.push_back({metric ? "Cost per hectare" : "Cost per acre",
+                    dollars(fromUs(Quantity::PricePerArea, u, r.costPerAcre)), ""});
     if (r.crf && r.annualCostPerAcre && in.interest && in.years) {
         rows.push_back({"Capital recovery factor", resultText(*r.crf, 4),
                         inputText(*in.interest) + " % over " + inputText(*in.years) + " years"});
-        rows.push_back({"Cost per acre a year", dollars(*r.annualCostPerAcre), "cost per acre × factor"});
+        rows.push_back({metric ? "Cost per hectare a year" : "Cost per acre a year",
+                        dollars(fromUs(Quantity::PricePerArea, u, *r.annualCostPerAcre)),
+                        metric ? "cost per hectare × factor" : "cost per acre × factor"});
     }
     if (r.simplePayback && in.returnPerAcre)
-        rows.push_back({"Simple payback", resultText(*r.simplePayback) + " years",
-                        "for a return of " + dollars(*in.returnPerAcre) + " per acre a year"});
+        rows.push_back(
+            {"Simple payback", resultText(*r.simplePayback) + " years",
+             "for a return of " + price(*in.returnPerAcre, Quantity::PricePerArea, u) + " a year"});
 }
 
 } // namespace
@@ -100,26 +128,33 @@ void addCostRows(ReportSection& section, const CostDesign& design)
 std::string pipeLine(const PipeDesign& design)
 {
     const PipeSizing& s = design.sizing;
+    const UnitSystem u = design.inputs.units;
     std::string line = pipeName(design) + (s.carries ? " carries " : " does not carry ") +
-                       resultText(s.flow) + " ft³/s (" + resultText(s.gpm) + " gpm) on a " +
+                       resultWithUnit(s.flow, Quantity::Flow, u) + " (" +
+                       resultWithUnit(s.gpm, Quantity::FlowPerMinute, u) + ") on a " +
                        inputText(design.inputs.grade) + " % grade: required diameter " +
-                       resultText(s.diameter) + " in (n " + inputText(s.n) + "), capacity " +
-                       resultText(s.capacity) + " ft³/s at " + resultText(s.velocity) + " ft/s, drains " +
-                       resultText(s.maxArea) + " acres at " + inputText(design.inputs.dCoeff) + " in/day";
+                       resultWithUnit(s.diameter, Quantity::PipeDiameter, u) + " (n " + inputText(s.n) +
+                       "), capacity " + resultWithUnit(s.capacity, Quantity::Flow, u) + " at " +
+                       velocity(s.velocity, u) + ", drains " + resultWithUnit(s.maxArea, Quantity::Area, u) +
+                       " at " + inputWithUnit(design.inputs.dCoeff, Quantity::DrainageCoefficient, u);
     if (!s.velocityOk)
-        line += "; warning: " + velocityWarning(s);
+        line += "; warning: " + velocityWarning(s, u);
     return line;
 }
 
 std::string costLine(const CostDesign& design)
 {
     const CostResult& r = design.result;
-    std::string line = groupedText(r.lateralLength, 0) + " ft of laterals (" +
-                       groupedText(r.lateralLengthPerAcre, 1) + " ft per acre): " + dollars(r.cost) +
-                       " in all, " + dollars(r.costPerAcre) + " per acre";
+    const UnitSystem u = design.inputs.units;
+    const std::string lengthUnit(unitLabel(Quantity::Length, u));
+    std::string line = groupedText(fromUs(Quantity::Length, u, r.lateralLength), 0) + " " + lengthUnit +
+                       " of laterals (" +
+                       groupedText(fromUs(Quantity::LengthPerArea, u, r.lateralLengthPerAcre), 1) + " " +
+                       lengthUnit + " " + perArea(u) + "): " + dollars(r.cost) + " in all, " +
+                       dollars(fromUs(Quantity::PricePerArea, u, r.costPerAcre)) + " " + perArea(u);
     if (r.crf && r.annualCostPerAcre)
-        line += ", " + dollars(*r.annualCostPerAcre) + " per acre a year (capital recovery factor " +
-                resultText(*r.crf, 4) + ")";
+        line += ", " + dollars(fromUs(Quantity::PricePerArea, u, *r.annualCostPerAcre)) + " " + perArea(u) +
+                " a year (capital recovery factor " + resultText(*r.crf, 4) + ")";
     if (r.simplePayback)
         line += ", simple payback " + resultText(*r.simplePayback) + " years";
     return line;
@@ -129,7 +164,18 @@ ReportSection pipeCostSection(const std::optional<PipeDesign>& pipe, const std::
 {
     ReportSection section;
     section.heading = "Drain pipes and cost";
-    if (pipe) {
+    if (pipe && pipe->inputs.units == UnitSystem::Metric) {
+        section.paragraphs.push_back(
+            "Pipe sizes by Manning's equation for a pipe flowing full, calculated in US units as Q = "
+            "(1.486/n)·(πD²/4)·(D/4)^(2/3)·√S with the inside diameter D in ft, Q in ft³/s and the grade S "
+            "in "
+            "ft/ft, and shown in metric units: the design flow Q is q·A of the drainage coefficient q "
+            "(mm/day) "
+            "over the area A (ha), in L/s. The chosen size is the smallest standard size that carries Q with "
+            "its own n.");
+        section.paragraphs.push_back(pipeLine(*pipe) + ".");
+        addPipeRows(section, *pipe);
+    } else if (pipe) {
         section.paragraphs.push_back(
             "Pipe sizes by Manning's equation for a pipe flowing full, Q = (1.486/n)·(πD²/4)·(D/4)^(2/3)·√S, "
             "with D the inside diameter (ft) and S the grade (ft/ft), for the design flow Q = q·A·43,560 / "
@@ -138,7 +184,16 @@ ReportSection pipeCostSection(const std::optional<PipeDesign>& pipe, const std::
         section.paragraphs.push_back(pipeLine(*pipe) + ".");
         addPipeRows(section, *pipe);
     }
-    if (cost) {
+    if (cost && cost->inputs.units == UnitSystem::Metric) {
+        section.paragraphs.push_back(
+            "Parallel laterals L metres apart take 10,000 / L metres per hectare. The cost per hectare a "
+            "year "
+            "is the cost per hectare times the capital recovery factor i(1+i)^n / ((1+i)^n − 1) for the "
+            "interest rate i and the life of n years; the simple payback is the cost per hectare over the "
+            "return per hectare a year.");
+        section.paragraphs.push_back(costLine(*cost) + ".");
+        addCostRows(section, *cost);
+    } else if (cost) {
         section.paragraphs.push_back(
             "Parallel laterals L feet apart take 43,560 / L feet per acre. The cost per acre a year is the "
             "cost per acre times the capital recovery factor i(1+i)^n / ((1+i)^n − 1) for the interest "

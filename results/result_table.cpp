@@ -4,6 +4,7 @@
 #include "common/chunks.h"
 #include "common/numbers.h"
 #include "common/single.h"
+#include "common/units.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,11 +32,37 @@ std::string wholeFeet(double spacing)
     return IntText(RoundInt(whole));
 }
 
+// The largest spacing a metric grid shows, in tenths of a metre: 32,767 ft is 9,987.38 m.
+constexpr double MostTenths = 99873;
+
+std::string tenthsOfMetre(double spacing)
+{
+    const double tenths = spacing * 10;
+    const double nearest = std::nearbyint(tenths);
+    // A cell holds 7 significant digits, so a tenth it shows reads back within far less
+    // than a billionth of itself, and a value that is no tenth lies much further off one.
+    const double whole =
+        std::fabs(tenths - nearest) <= 1e-9 * std::fabs(tenths) ? nearest : std::ceil(tenths);
+    if (!(std::fabs(whole) <= MostTenths))
+        throw CalculationError("The value is outside the tenths of a metre that can be shown.");
+    return DecimalText(whole / 10, 1);
+}
+
+std::string rewrittenSpacing(double spacing, UnitSystem units)
+{
+    return units == UnitSystem::Metric ? tenthsOfMetre(spacing) : wholeFeet(spacing);
+}
+
 } // namespace
 
 std::string wholeFeetText(std::string_view spacingCell)
 {
     return wholeFeet(ReadNumber(spacingCell));
+}
+
+std::string tenthsOfMetreText(std::string_view spacingCell)
+{
+    return tenthsOfMetre(ReadNumber(spacingCell));
 }
 
 namespace {
@@ -75,7 +102,7 @@ std::string trimmed(const std::string& text)
 
 } // namespace
 
-ResultTable GetGrid(GridTexts& grid)
+ResultTable GetGrid(GridTexts& grid, UnitSystem units)
 {
     const int last = grid.rows() - 1;
     ResultTable table(last < 0 ? 0 : last);
@@ -101,13 +128,16 @@ ResultTable GetGrid(GridTexts& grid)
             previous = &grid.at(i, 0);
             std::string& spacing = grid.at(i, 2);
             try {
-                spacing = wholeFeet(readCell(spacing));
+                spacing = rewrittenSpacing(readCell(spacing), units);
             } catch (const CalculationError&) {
+                const bool metric = units == UnitSystem::Metric;
+                const std::string unit = metric ? " m" : " ft";
                 throw CalculationError("The spacing in row " + std::to_string(i) + " of the results (" +
                                        grid.at(0, 0) + " " + trimmed(grid.at(i, 0)) + ", drain depth " +
-                                       trimmed(grid.at(i, 1)) + " ft) comes out as " + trimmed(spacing) +
-                                       " ft, too large to show in whole feet (32,767 ft at most). Check the "
-                                       "conductivity and the range.");
+                                       trimmed(grid.at(i, 1)) + unit + ") comes out as " + trimmed(spacing) +
+                                       unit + ", too large to show in " +
+                                       (metric ? "tenths of a metre (9,987.3 m" : "whole feet (32,767 ft") +
+                                       " at most). Check the conductivity and the range.");
             }
         }
     });

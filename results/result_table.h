@@ -1,7 +1,8 @@
 // ResultTable, the results read back from the grid texts as Singles, and GetGrid,
-// which rebuilds it and shows the spacings in whole feet.
+// which rebuilds it and shows the spacings in whole feet (or, in metric, tenths of a metre).
 #pragma once
 
+#include "common/units.h"
 #include "results/grid_texts.h"
 
 #include <string>
@@ -35,10 +36,16 @@ class ResultTable {
 // Throws CalculationError when the result does not fit 16 bits.
 std::string wholeFeetText(std::string_view spacingCell);
 
+// The text that a metric spacing cell shows, as whole feet round up: a fraction of a tenth
+// takes it up to the next tenth of a metre (26.43 and 26.401 show 26.5), a tenth shows as
+// itself ("26.4"), an empty cell as "0.0"; one decimal, no leading blank. Throws
+// CalculationError beyond 9,987.3 m, the last tenth within the 32,767 ft of the US grid.
+std::string tenthsOfMetreText(std::string_view spacingCell);
+
 // Reads grid rows 1 to the last into a new ResultTable and rewrites column 2 with
-// wholeFeetText. The table keeps the spacings from before the rewrite. Throws
-// CalculationError, with the row named, for a spacing too large to show; the grid may
-// then be partly rewritten, so callers work on a copy they can drop.
-ResultTable GetGrid(GridTexts& grid);
+// wholeFeetText, or for a metric grid tenthsOfMetreText. The table keeps the spacings from
+// before the rewrite. Throws CalculationError, with the row named, for a spacing too large
+// to show; the grid may then be partly rewritten, so callers work on a copy they can drop.
+ResultTable GetGrid(GridTexts& grid, UnitSystem units = UnitSystem::Us);
 
 } // namespace quarnel

@@ -2,26 +2,53 @@
 
 #include "common/chunks.h"
 #include "common/numbers.h"
+#include "drainage/inputs.h"
 
 namespace quarnel {
 
-std::string seriesHeading(SweepKind kind)
+std::string seriesHeading(SweepKind kind, UnitSystem units)
 {
-    return kind == SweepKind::Steady ? "D. Coeff.(in)" : "Time(day)";
+    if (kind == SweepKind::Transient)
+        return "Time(day)";
+    return units == UnitSystem::Metric ? "D. Coeff.(mm)" : "D. Coeff.(in)";
 }
 
-std::string seriesTitle(SweepKind kind)
+std::string seriesTitle(SweepKind kind, UnitSystem units)
 {
-    return kind == SweepKind::Steady ? "Drainage coefficient (in/day)" : "Drawdown time (days)";
+    if (kind == SweepKind::Transient)
+        return "Drawdown time (days)";
+    return units == UnitSystem::Metric ? "Drainage coefficient (mm/day)" : "Drainage coefficient (in/day)";
 }
+
+std::string depthHeading(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? "Depth(m)" : "Depth(ft)";
+}
+
+std::string spacingHeading(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? "Spacing(m)" : "Spacing(ft)";
+}
+
+namespace {
+
+// A spacing as a grid cell shows it in `units`: NumberText of the metric value as a Single.
+std::string spacingCell(float feet, UnitSystem units)
+{
+    return NumberText(units == UnitSystem::Metric ? static_cast<float>(fromUs(Quantity::Length, feet))
+                                                  : feet);
+}
+
+} // namespace
 
 SweepResult sweepResult(SweepPoints&& points)
 {
     SweepResult result;
     result.kind = points.kind;
+    result.units = points.units;
     result.numY = points.numY;
     result.numX = points.numX;
-    result.heading = seriesHeading(points.kind);
+    result.heading = seriesHeading(points.kind, points.units);
     result.points = std::move(points.points);
     result.timeText = std::move(points.timeText);
     result.spacingText = std::move(points.spacingText);
@@ -31,17 +58,19 @@ SweepResult sweepResult(SweepPoints&& points)
     grid.columns = 3;
     grid.cells.resize((total + 1) * 3);
     grid.at(0, 0) = result.heading;
-    grid.at(0, 1) = "Depth(ft)";
-    grid.at(0, 2) = "Spacing(ft)";
+    grid.at(0, 1) = depthHeading(result.units);
+    grid.at(0, 2) = spacingHeading(result.units);
     inChunks(total, chunkCount(total, 4096), [&](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
             const SweepPoint& point = result.points[i];
             grid.at(int(i) + 1, 0) = NumberText(point.value);
-            grid.at(int(i) + 1, 1) = NumberText(point.depth);
-            grid.at(int(i) + 1, 2) = NumberText(point.spacing);
+            // A metric depth as the shortest text that reads back to the point's depth, so
+            // that 0.94 m shows "0.94" even where the metric Single would show 0.9400001.
+            grid.at(int(i) + 1, 1) = NumberTextIn(point.depth, Quantity::Length, result.units);
+            grid.at(int(i) + 1, 2) = spacingCell(point.spacing, result.units);
         }
     });
-    result.table = GetGrid(result.grid);
+    result.table = GetGrid(result.grid, result.units);
     result.curves = curveData(result.table, result.numX, result.numY);
     return result;
 }
@@ -49,7 +78,8 @@ SweepResult sweepResult(SweepPoints&& points)
 SweepResult steadySweep(WorkingVariables& w, const SteadyRangeBoxes& boxes)
 {
     SweepPoints points = steadySweepPoints(w, boxes);
-    const SweepPoints leaves{points.kind, points.numY, points.numX, {}, {}, {}, points.lastVariables};
+    const SweepPoints leaves{points.kind, points.numY, points.numX,          {},
+                             {},          {},          points.lastVariables, points.units};
     SweepResult result = sweepResult(std::move(points));
     leaveSweep(w, leaves);
     return result;
@@ -58,7 +88,8 @@ SweepResult steadySweep(WorkingVariables& w, const SteadyRangeBoxes& boxes)
 SweepResult transientSweep(WorkingVariables& w, WaterTableShape shape, const TransientRangeBoxes& boxes)
 {
     SweepPoints points = transientSweepPoints(w, shape, boxes);
-    const SweepPoints leaves{points.kind, points.numY, points.numX, {}, {}, {}, points.lastVariables};
+    const SweepPoints leaves{points.kind, points.numY, points.numX,          {},
+                             {},          {},          points.lastVariables, points.units};
     SweepResult result = sweepResult(std::move(points));
     leaveSweep(w, leaves);
     return result;

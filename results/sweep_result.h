@@ -15,21 +15,25 @@ namespace quarnel {
 
 struct SweepResult {
     SweepKind kind = SweepKind::Steady;
-    std::int16_t numY = 0;          // series values
-    std::int16_t numX = 0;          // drain depths
-    std::string heading;            // "D. Coeff.(in)" or "Time(day)"
-    std::vector<SweepPoint> points; // series-major: point k·numX + j is grid row k·numX + j + 1
-    GridTexts grid;                 // all numY·numX + 1 rows after GetGrid, headings in row 0
-    ResultTable table;              // as GetGrid leaves it
-    CurveData curves;               // what the chart draws
-    std::string timeText;           // transient: the last text of txtTime
-    std::string spacingText;        // transient: the last text of txtTSpacing
+    UnitSystem units = UnitSystem::Us; // of the grid, the table and the curves
+    std::int16_t numY = 0;             // series values
+    std::int16_t numX = 0;             // drain depths
+    std::string heading;               // "D. Coeff.(in)", "D. Coeff.(mm)" or "Time(day)"
+    std::vector<SweepPoint> points;    // series-major: point k·numX + j is grid row k·numX + j + 1
+    GridTexts grid;                    // all numY·numX + 1 rows after GetGrid, headings in row 0
+    ResultTable table;                 // as GetGrid leaves it: in the sweep's units
+    CurveData curves;                  // what the chart draws, in the sweep's units
+    std::string timeText;              // transient: the last text of txtTime
+    std::string spacingText;           // transient: the last text of txtTSpacing
 };
 
-// The grid heading of the series column ("D. Coeff.(in)"), and what the chart's curves are
-// labelled by, with its unit ("Drainage coefficient (in/day)").
-std::string seriesHeading(SweepKind kind);
-std::string seriesTitle(SweepKind kind);
+// The grid heading of the series column ("D. Coeff.(in)", "D. Coeff.(mm)"), and what the
+// chart's curves are labelled by, with its unit ("Drainage coefficient (in/day)").
+std::string seriesHeading(SweepKind kind, UnitSystem units = UnitSystem::Us);
+std::string seriesTitle(SweepKind kind, UnitSystem units = UnitSystem::Us);
+// The headings of the depth and spacing columns: "Depth(ft)" and "Spacing(ft)", or in m.
+std::string depthHeading(UnitSystem units = UnitSystem::Us);
+std::string spacingHeading(UnitSystem units = UnitSystem::Us);
 
 // The whole sweep: the points, then the grid, GetGrid and the curves; only once all of
 // them are made does w take what the last point left (see leaveSweep). Throws
@@ -37,7 +41,9 @@ std::string seriesTitle(SweepKind kind);
 SweepResult steadySweep(WorkingVariables& w, const SteadyRangeBoxes& boxes);
 SweepResult transientSweep(WorkingVariables& w, WaterTableShape shape, const TransientRangeBoxes& boxes);
 
-// The grid, table and curves of computed points (w is not touched).
+// The grid, table and curves of computed points (w is not touched), in the points' units: a
+// metric grid holds the depths and spacings in m (NumberText of the metric value as a Single)
+// and GetGrid shows its spacings to the tenth of a metre.
 SweepResult sweepResult(SweepPoints&& points);
 
 } // namespace quarnel

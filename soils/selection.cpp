@@ -123,7 +123,7 @@ std::string recommendationAddress(std::string_view dataPath, std::string_view na
 
 std::optional<SoilSelection> selectSoil(const SoilCatalogue& catalogue, SoilTree tree,
                                         std::string_view nodeKey, std::string_view nodeText, int childCount,
-                                        std::string_view dataPath)
+                                        std::string_view dataPath, UnitSystem units)
 {
     if (childCount > 0)
         return std::nullopt;
@@ -143,24 +143,32 @@ std::optional<SoilSelection> selectSoil(const SoilCatalogue& catalogue, SoilTree
     selection.descriptionAddress = descriptionAddress(dataPath, selection.name);
 
     selection.index = findSoilByName(catalogue, selection.name);
-    if (selection.index != 0) {
-        const auto i = static_cast<std::size_t>(selection.index);
-        const float depth = catalogue.SoilImpDepth[i];
-        const float conductivity = catalogue.SoilHydCon[i];
-        const float porosity = catalogue.SoilDrainPor[i];
-        selection.boxes = {NumberText(depth), NumberText(conductivity), NumberText(porosity),
-                           NumberText(depth), NumberText(conductivity)};
-    }
+    if (selection.index != 0)
+        selection.boxes = soilBoxTexts(catalogue, selection.index, units);
     return selection;
 }
 
-SoilSelection selectSoilByIndex(const SoilCatalogue& catalogue, int index, std::string_view dataPath)
+SoilBoxTexts soilBoxTexts(const SoilCatalogue& catalogue, int index, UnitSystem units)
+{
+    if (index < 1 || index > SoilCount)
+        throw std::out_of_range("No soil with catalogue index " + std::to_string(index));
+    const auto i = static_cast<std::size_t>(index);
+    const auto shown = [units](float value, Quantity quantity) {
+        return NumberTextIn(value, quantity, units);
+    };
+    const std::string depth = shown(catalogue.SoilImpDepth[i], Quantity::Length);
+    const std::string conductivity = shown(catalogue.SoilHydCon[i], Quantity::Conductivity);
+    return {depth, conductivity, shown(catalogue.SoilDrainPor[i], Quantity::Porosity), depth, conductivity};
+}
+
+SoilSelection selectSoilByIndex(const SoilCatalogue& catalogue, int index, std::string_view dataPath,
+                                UnitSystem units)
 {
     if (index < 1 || index > SoilCount)
         throw std::out_of_range("No soil with catalogue index " + std::to_string(index));
     const auto i = static_cast<std::size_t>(index);
     const std::string key = catalogue.SoilGroup[i] + IntText(catalogue.SoilNumber[i]);
-    return *selectSoil(catalogue, SoilTree::Alphabetic, key, catalogue.SoilName[i], 0, dataPath);
+    return *selectSoil(catalogue, SoilTree::Alphabetic, key, catalogue.SoilName[i], 0, dataPath, units);
 }
 
 } // namespace quarnel

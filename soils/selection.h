@@ -2,6 +2,7 @@
 // the addresses of the soil's three documents and the texts of the five soil boxes.
 #pragma once
 
+#include "common/units.h"
 #include "soils/catalogue.h"
 
 #include <array>
@@ -17,7 +18,9 @@ enum class SoilTree { Alphabetic, Numeric };
 inline constexpr std::string_view NoSoilTitle = " Select a Soil Series";
 
 // The texts choosing a soil writes into the five soil boxes of the two design tabs:
-// NumberText of the catalogue's depth, conductivity and porosity.
+// NumberText of the catalogue's depth, conductivity and porosity, or in metric NumberTextIn:
+// the shortest metric text that a metric box stores as the catalogue's very Single (" .009"
+// for 0.02952756 ft/day, whose metric value as a Single would show .009000001).
 struct SoilBoxTexts {
     std::string transientImpDepth; // txtTImpDepth
     std::string transientHydCon;   // txtTHydCon
@@ -42,14 +45,19 @@ struct SoilSelection {
 };
 
 // The soil behind a double-clicked node of either tree, or nullopt for a node with
-// children (the root, a letter or a range), which changes nothing.
+// children (the root, a letter or a range), which changes nothing. The box texts are in `units`.
 std::optional<SoilSelection> selectSoil(const SoilCatalogue& catalogue, SoilTree tree,
                                         std::string_view nodeKey, std::string_view nodeText, int childCount,
-                                        std::string_view dataPath);
+                                        std::string_view dataPath, UnitSystem units = UnitSystem::Us);
 
 // As if the leaf of soil `index` (1..SoilCount) had been double-clicked in the
 // alphabetic tree. Throws std::out_of_range for another index.
-SoilSelection selectSoilByIndex(const SoilCatalogue& catalogue, int index, std::string_view dataPath);
+SoilSelection selectSoilByIndex(const SoilCatalogue& catalogue, int index, std::string_view dataPath,
+                                UnitSystem units = UnitSystem::Us);
+
+// The five soil box texts of catalogue soil `index` in `units`. Throws std::out_of_range
+// for an index outside 1..SoilCount.
+SoilBoxTexts soilBoxTexts(const SoilCatalogue& catalogue, int index, UnitSystem units);
 
 // The county map's file stem: "Adrian" for "Adrian muck", "Selma" for both Selma soils;
 // case and blanks kept.

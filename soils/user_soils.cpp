@@ -251,9 +251,12 @@ std::vector<SoilProblem> userSoilProblems(const UserSoil& soil, const SoilCatalo
     return problems;
 }
 
-std::array<std::string, 5> userSoilBoxes(const UserSoil& soil)
+std::array<std::string, 5> userSoilBoxes(const UserSoil& soil, UnitSystem units)
 {
-    return {soil.impDepth, soil.hydCon, soil.drainPor, soil.impDepth, soil.hydCon};
+    const std::string depth = convertBoxText(soil.impDepth, Quantity::Length, UnitSystem::Us, units);
+    const std::string conductivity =
+        convertBoxText(soil.hydCon, Quantity::Conductivity, UnitSystem::Us, units);
+    return {depth, conductivity, soil.drainPor, depth, conductivity};
 }
 
 std::vector<UserSoil> readUserSoilsCsv(std::string_view text, const SoilCatalogue& catalogue)

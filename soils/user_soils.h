@@ -2,6 +2,7 @@
 // data folder, each value kept as the user typed it and read with ReadNumber.
 #pragma once
 
+#include "common/units.h"
 #include "soils/catalogue.h"
 
 #include <array>
@@ -59,9 +60,10 @@ bool sameSoilName(std::string_view a, std::string_view b);
 // number (ReadNumber of its text), a porosity of 1 or more, a text that is not UTF-8.
 std::vector<SoilProblem> userSoilProblems(const UserSoil& soil, const SoilCatalogue& catalogue, int line = 0);
 
-// The texts of the five soil boxes as typed, in the order of SoilBoxNames: impDepth,
-// hydCon, drainPor, impDepth, hydCon.
-std::array<std::string, 5> userSoilBoxes(const UserSoil& soil);
+// The texts of the five soil boxes, in the order of SoilBoxNames: impDepth, hydCon,
+// drainPor, impDepth, hydCon. In US units as typed; in metric the depth and the
+// conductivity as a switch of units converts them (convertBoxText), the porosity as typed.
+std::array<std::string, 5> userSoilBoxes(const UserSoil& soil, UnitSystem units = UnitSystem::Us);
 
 // The soils of a soil file's text: the heading line, then one soil a line; blank lines
 // are skipped. Throws UserSoilError listing every problem of every row, duplicates among

@@ -191,9 +191,14 @@ inline QStringList clippedCaptions(QWidget* window)
 inline bool showActive(QWidget* window)
 {
     window->show();
-    window->activateWindow();
-    // Generous: an X server on a loaded machine can take seconds to hand over the focus.
-    return QTest::qWaitForWindowActive(window, 20000);
+    // Asked again until it takes: without a window manager an activation asked for before
+    // the window is mapped is lost, and a loaded X server can take seconds to map it.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window, 200))
+            return true;
+    }
+    return false;
 }
 
 } // namespace guitest

@@ -364,6 +364,37 @@ class TestDesignFile : public QObject {
         QCOMPARE(steadyBoxes(Design{}).hydCon, std::string());
     }
 
+    // A metric design opens in metric: its boxes are read as metres and mm/day.
+    void givesEachCalculationTheDesignsUnits()
+    {
+        const Design metric = readDesignText(
+            R"({"version": 1, "format": "quarnel-design", "units": "metric", "boxes": {"txtDrainDepth": "1.2"}})",
+            catalogue());
+        QCOMPARE(int(steadyBoxes(metric).units), int(UnitSystem::Metric));
+        QCOMPARE(int(transientBoxes(metric).units), int(UnitSystem::Metric));
+        QCOMPARE(int(steadyBoxes(Design{}).units), int(UnitSystem::Us));
+        WorkingVariables m;
+        SteadyBoxes boxes = steadyBoxes(metric);
+        boxes.impDepth = "1.8";
+        boxes.midDepth = "0.3";
+        boxes.hydCon = "0.9";
+        boxes.dCoeff = "10";
+        steadyCalculate(m, SteadyMode::Spacing, boxes);
+        QVERIFY(std::fabs(m.DrainDepth - 1.2 / 0.3048) < 1e-6);
+    }
+
+    // Every box a design holds has a quantity, so that a switch of units can convert it.
+    void everyBoxHasAQuantity()
+    {
+        for (const std::string_view name : DesignBoxNames)
+            QVERIFY2(designBoxQuantity(name).has_value(), std::string(name).c_str());
+        QCOMPARE(int(*designBoxQuantity("txtDCLow")), int(Quantity::DrainageCoefficient));
+        QCOMPARE(int(*designBoxQuantity("txtTDrainPor")), int(Quantity::Porosity));
+        QCOMPARE(int(*designBoxQuantity("txtIncTime")), int(Quantity::Time));
+        QCOMPARE(int(*designBoxQuantity("txtDEnd")), int(Quantity::Length));
+        QVERIFY(!designBoxQuantity("txtPipeArea"));
+    }
+
     void readsWhatItLeavesOutAsTheWindowStarts()
     {
         const Design design = readDesignText(R"({"version": 1, "format": "quarnel-design"})", catalogue());

@@ -37,6 +37,46 @@ class TestDesignSession : public QObject {
     Q_OBJECT
 
   private slots:
+    // A soil chosen in metric fills its boxes in metric; switching converts the soil's texts as
+    // a switch converts the boxes, so a box that still holds the soil's value is the soil's.
+    void soilBoxesFollowTheUnits()
+    {
+        DesignSession session;
+        QCOMPARE(int(session.units()), int(UnitSystem::Us));
+        session.setUnits(UnitSystem::Metric);
+        const int adrian = findSoilByName(session.catalogue(), "Adrian muck");
+        const SoilSelection chosen = session.chooseCatalogueSoil(adrian);
+        QCOMPARE(chosen.boxes.steadyHydCon, std::string(" 2.544"));
+        QCOMPARE(chosen.boxes.steadyImpDepth, std::string(" 2"));
+        QVERIFY(session.soil().boxes == chosen.boxes);
+
+        session.setUnits(UnitSystem::Us);
+        const SoilBoxTexts& us = session.soil().boxes;
+        QCOMPARE(us.steadyHydCon,
+                 convertBoxText(" 2.544", Quantity::Conductivity, UnitSystem::Metric, UnitSystem::Us));
+        QCOMPARE(us.transientImpDepth,
+                 convertBoxText(" 2", Quantity::Length, UnitSystem::Metric, UnitSystem::Us));
+        QCOMPARE(us.transientDrainPor, std::string(" .0811"));
+        // Switching to the units it holds changes nothing.
+        session.setUnits(UnitSystem::Us);
+        QVERIFY(session.soil().boxes == us);
+    }
+
+    // The records keep the boxes as typed, in their units; the working variables are US.
+    void recordsAMetricDesign()
+    {
+        DesignSession session;
+        const SteadyBoxes boxes{"1.5", "6.9", "0.8", "0.8", "7", "", UnitSystem::Metric};
+        const SteadyResult result = session.calculateSteady(SteadyMode::Spacing, boxes);
+        QCOMPARE(result.text, std::string(" 39.8"));
+        QVERIFY(session.lastSteady().has_value());
+        QCOMPARE(int(session.lastSteady()->design.boxes.units), int(UnitSystem::Metric));
+        const ShownCoefficientAndSpacing shown = shownCoefficientAndSpacing(session.lastSteady()->design);
+        QCOMPARE(shown.dCoeff, std::string("7"));
+        QCOMPARE(shown.spacing, std::string("39.8"));
+        QVERIFY(std::fabs(session.variables().Spacing * 0.3048 - 39.82) < 0.001);
+    }
+
     void pipeAndCostAreRecordedTogether()
     {
         DesignSession session;

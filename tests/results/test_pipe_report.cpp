@@ -69,6 +69,48 @@ class TestPipeReport : public QObject {
 
     // 8 in carries 0.3312 ft³/s, less than the 0.8403; at 0.1 % it runs at 0.3312 / 0.349066 = 0.949 ft/s,
     // below the 1.4 ft/s where silt can enter.
+    // 10 mm/day over 8 ha on 0.2 %: 0.01 m × 80,000 m² a day is 9.259 L/s (555.6 L/min); by
+    // Manning with n 0.015, D = (Q·n·4^(5/3)/(1.486·π·√S))^(3/8) = 0.5826 ft = 177.6 mm, so 8 in
+    // (203 mm), which carries 0.46836 ft³/s = 13.26 L/s at 1.3418 ft/s = 0.409 m/s and drains
+    // 28.315 acres = 11.46 ha at 10 mm/day.
+    void metricPipeLine()
+    {
+        PipeBoxes b;
+        b.units = UnitSystem::Metric;
+        b.dCoeff = "10";
+        b.area = "8";
+        b.grade = "0.2";
+        QCOMPARE(pipeLine(pipeDesign(b)),
+                 std::string(
+                     "8 in (203 mm) corrugated plastic pipe carries 9.26 L/s (556 L/min) on a 0.2 % grade: "
+                     "required diameter 178 mm (n 0.015), capacity 13.3 L/s at 0.409 m/s, drains 11.5 ha "
+                     "at 10 mm/day"));
+        const ReportSection section = pipeCostSection(pipeDesign(b), std::nullopt);
+        QCOMPARE(row(section, "Area drained A")->value, std::string("8 ha"));
+        QCOMPARE(row(section, "Pipe size chosen")->value, std::string("8 in (203 mm)"));
+        QCOMPARE(row(section, "Full-flow velocity")->note, std::string("at least the minimum of 0.152 m/s"));
+        QVERIFY(section.paragraphs.front().find("mm/day") != std::string::npos);
+    }
+
+    // 24.384 m (80 ft) apart on 8.0937128448 ha (20 acres) at 3.2808399 per m (1 per ft):
+    // 10,000 / 24.384 = 410.1 m per ha, 3,319 m in all, $10,890.00, $1,345.49 per ha.
+    void metricCostLine()
+    {
+        CostBoxes b;
+        b.units = UnitSystem::Metric;
+        b.spacing = "24.384";
+        b.area = "8.0937128448";
+        b.lateralCost = "3.2808398950131233";
+        const CostDesign design{readCostBoxes(b), drainageCost(b)};
+        QCOMPARE(costLine(design),
+                 std::string("3,319 m of laterals (410.1 m per ha): $10,890.00 in all, $1,345.49 per ha"));
+        const ReportSection section = pipeCostSection(std::nullopt, design);
+        QCOMPARE(row(section, "Laterals per hectare")->value, std::string("410.1 m"));
+        QCOMPARE(row(section, "Drain spacing L")->value, std::string("24.384 m"));
+        QCOMPARE(row(section, "Laterals, installed")->note, std::string("$3.28 per m"));
+        QCOMPARE(row(section, "Cost per hectare")->value, std::string("$1,345.49"));
+    }
+
     void aCheckedSizeThatFailsAndRunsSlowly()
     {
         PipeBoxes b = fortyAcreMain();

@@ -186,6 +186,48 @@ class TestSoilSelection : public QObject {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, selectSoilByIndex(catalogue, SoilCount + 1, dataPath));
     }
 
+    // The catalogue's values in metric: 8.346457 ft/day is 2.544 m/day and 6.56168 ft is 2 m
+    // (Adrian muck); 0.02952756 ft/day is .009 m/day and 5.577428 ft 1.7 m (Booker). Each text,
+    // typed into a metric box, stores the catalogue's Single again.
+    void soilBoxesInMetric_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("depth");
+        QTest::addColumn<QString>("conductivity");
+        QTest::addColumn<QString>("porosity");
+        QTest::newRow("Adrian muck") << "Adrian muck"
+                                     << " 2"
+                                     << " 2.544"
+                                     << " .0811";
+        QTest::newRow("Booker") << "Booker"
+                                << " 1.7"
+                                << " .009"
+                                << " .0484";
+        QTest::newRow("Aholt") << "Aholt"
+                               << " 1.55"
+                               << " .3482401"
+                               << " .0453";
+    }
+    void soilBoxesInMetric()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, depth);
+        QFETCH(QString, conductivity);
+        QFETCH(QString, porosity);
+        const int index = findSoilByName(catalogue, name.toStdString());
+        const SoilSelection selection = selectSoilByIndex(catalogue, index, dataPath, UnitSystem::Metric);
+        const SoilBoxTexts expected{depth.toStdString(), conductivity.toStdString(), porosity.toStdString(),
+                                    depth.toStdString(), conductivity.toStdString()};
+        QVERIFY(selection.boxes == expected);
+        QVERIFY(soilBoxTexts(catalogue, index, UnitSystem::Metric) == expected);
+        const auto i = std::size_t(index);
+        QCOMPARE(float(ReadNumber(selection.boxes.steadyImpDepth) / 0.3048), catalogue.SoilImpDepth[i]);
+        QCOMPARE(float(ReadNumber(selection.boxes.steadyHydCon) / 0.3048), catalogue.SoilHydCon[i]);
+        // The US texts are as they were.
+        QVERIFY(soilBoxTexts(catalogue, index, UnitSystem::Us) ==
+                selectSoilByIndex(catalogue, index, dataPath).boxes);
+    }
+
     void particularSoils_data()
     {
         QTest::addColumn<SoilTree>("tree");

@@ -240,6 +240,14 @@ class TestUserSoils : public QObject {
         QCOMPARE(userSoilBoxes(typed), expected);
     }
 
+    // 8 ft is 2.4384 m and 2.25 ft/day .6858 m/day; the porosity stays as typed.
+    void givesTheSoilBoxesMetricTexts()
+    {
+        const UserSoil typed{"Field", "", " 2.25 ", ".031", "8ft", ""};
+        const std::array<std::string, 5> expected{" 2.4384", " .6858", ".031", " 2.4384", " .6858"};
+        QCOMPARE(userSoilBoxes(typed, UnitSystem::Metric), expected);
+    }
+
     void readsAFileAsTyped()
     {
         const std::vector<UserSoil> soils = readUserSoilsCsv(bytesOf(dataFile("good.csv")), catalogue());
