@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quarnel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package of the installed tree: `cpack -G DEB` in the build folder. Its
 # dependencies are what dpkg-shlibdeps finds the executables linked against.
 set(CPACK_GENERATOR DEB)

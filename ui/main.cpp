@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program: the main window, centred, with the application's event loop.
 #include "common/atomic_file.h"
 #include "ui/main_window.h"

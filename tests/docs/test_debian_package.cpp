@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Debian package that `cpack -G DEB` builds: the programs, the command line's report
 // part, the document set and the desktop files under /usr, the project's version, and
 // dependencies that dpkg-shlibdeps found in the executables and the part (the Qt libraries

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An installed tree: `cmake --install` into a temporary prefix, moved elsewhere before it
 // runs, holds the programs, the command line's report part, the document set and the
 // desktop files; the installed command line finds the installed documents through the

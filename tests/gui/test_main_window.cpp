@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven as a user drives it: its start state, the mode options and
 // their focus rule, both steady modes, the transient tab, and a refused calculation.
 #include "gui/window_test.h"
