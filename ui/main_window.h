@@ -71,5 +71,6 @@ class MainWindow : public QWidget {
     QTabWidget* tabSpacing = nullptr;
     QPushButton* cmdPath = nullptr;
     QPushButton* lblSeriesSelect = nullptr;
+    QPushButton* cmdAbout = nullptr;
     QPushButton* cmdExit = nullptr;
 };

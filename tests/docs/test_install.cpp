@@ -157,6 +157,51 @@ class TestInstall : public QObject {
         }
     }
 
+    // As a Qt program answers, with a display and without one.
+    void theInstalledProgramAnswersHelpAndVersion_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        for (const char* platform : {"", "offscreen"}) {
+            const QString where = *platform ? QStringLiteral(", offscreen") : QStringLiteral(", no display");
+            QTest::newRow(qPrintable("--version" + where))
+                << platform << "--version" << 0 << QStringLiteral("Quarnel " QUARNEL_VERSION "\n");
+            QTest::newRow(qPrintable("-v" + where))
+                << platform << "-v" << 0 << QStringLiteral("Quarnel " QUARNEL_VERSION "\n");
+            QTest::newRow(qPrintable("--help" + where)) << platform << "--help" << 0 << "[options] [FILE]";
+        }
+        QTest::newRow("an unknown option") << "offscreen"
+                                           << "--no-such-option" << 1 << "no-such-option";
+    }
+
+    void theInstalledProgramAnswersHelpAndVersion()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, option);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        if (!platform.isEmpty())
+            environment.insert("QT_QPA_PLATFORM", platform);
+        program.setProcessEnvironment(environment);
+        program.start(installed("bin/quarnel"), {option});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        if (status == 0) {
+            QVERIFY2(option == "--help" ? out.contains(output) : out == output, qPrintable(out + err));
+        } else {
+            QVERIFY2(out.isEmpty() && err.contains(output), qPrintable(out + err));
+        }
+    }
+
     void theDesktopFilesValidate_data()
     {
         QTest::addColumn<QString>("tool");
