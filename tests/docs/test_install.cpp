@@ -80,6 +80,11 @@ class TestInstall : public QObject {
         QTest::newRow("desktop entry") << "share/applications/" + AppId + ".desktop" << false;
         QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/" + AppId + ".svg" << false;
         QTest::newRow("metainfo") << "share/metainfo/" + AppId + ".metainfo.xml" << false;
+        QTest::newRow("the program's manual") << "share/man/man1/quarnel.1.gz" << false;
+        QTest::newRow("the command line's manual") << "share/man/man1/quarnel-cli.1.gz" << false;
+        QTest::newRow("the completion") << "share/bash-completion/completions/quarnel-cli" << false;
+        QTest::newRow("copyright") << "share/doc/quarnel/copyright" << false;
+        QTest::newRow("changelog") << "share/doc/quarnel/changelog.gz" << false;
     }
 
     void theTreeHoldsWhatADesktopProgramInstalls()
