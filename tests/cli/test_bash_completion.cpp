@@ -106,8 +106,9 @@ class TestBashCompletion : public QObject {
         QTest::newRow("inside quotes")
             << QStringList{"soil", "\"Selma, b"} << QStringList{"Selma, bedrock substratum"} << "";
         QTest::newRow("names are case-sensitive") << QStringList{"steady", "--soil", "dru"} << none << "";
-        QTest::newRow("the user's soils") << QStringList{"steady", "--soils-file", soilsFile, "--soil", "Back"}
-                                          << QStringList{"Back\\ forty\\,\\ north"} << "--soils-file";
+        QTest::newRow("the user's soils")
+            << QStringList{"steady", "--soils-file", soilsFile, "--soil", "Back"}
+            << QStringList{"Back\\ forty\\,\\ north"} << "--soils-file";
         QTest::newRow("a degree of surface drainage")
             << QStringList{"guide", "B"} << QStringList{"Blind\\ inlets"} << "";
         QTest::newRow("a crop") << QStringList{"guide", "\"Blind inlets\"", "t"} << QStringList{"truck"}
