@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the program's start: a bare Qt Widgets window that builds two web views
 // before it shows itself, as a window whose panes start the web engine at once would.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quarnel-cli as a script runs it: a single design against the largest sweep and against a
 // batch of 10,000 designs, whole processes from start to exit, so the start-up cost shows
 // beside the work; and a single design against /bin/true, the start of the smallest

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding a document ignoring case, where it is slowest: thirty levels of folders x beside
 // links X to them, asked for a page that is not there and for one in the wrong case; and
 // the bundled kind of lookup, one folder and one file in the wrong case.

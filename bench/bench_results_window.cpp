@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's part of the largest sweeps: filling the grid model, building the chart,
 // drawing it, and the whole path from the sweep to the drawn window.
 #include "largest_sweep.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's part of the largest sweeps: the sweep with everything the window needs,
 // and GetGrid and the curve data on their own.
 #include "largest_sweep.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From starting a program to its mapped main window, under the X server of DISPLAY (run it
 // as `xvfb-run -a build/bin/bench_window_start [RUNS]`): the program against a bare Qt
 // window that builds two web views before it shows itself, run in turns, each started

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The largest sweep the 16-bit row count allows in practice: coefficients 0.01 to 10 by
 // 0.01 over 32 drain depths, 32,000 results; and the most curves: 16,383 of two points.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Command-line arguments of quarnel-cli: options with a value ("--k 3", "--k=3", "-o FILE"),
 // flags ("--json") and positional words, checked against what each command accepts.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quarnel-cli batch: a table of steady and transient designs computed in one call, each
 // row as its single command computes it, on the machine's cores for a large table.
 #pragma once

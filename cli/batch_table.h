@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table quarnel-cli batch reads: CSV with a heading of the design options' names and a
 // steady or transient design on each row, turned into the command line each row stands for.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands of quarnel-cli. Each reads its arguments, computes with the same engine
 // as the window, and gives the text for standard output; a calculation that cannot be
 // completed throws CalculationError, a wrong call UsageError.

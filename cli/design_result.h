@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a steady or transient design found, as quarnel-cli prints it: the text of the
 // result box and the numbers of its JSON.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small JSON writer for quarnel-cli: one object or array per run, floats and doubles written
 // as the shortest decimal that reads back to the same value in their own precision.
 #pragma once

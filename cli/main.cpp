@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quarnel-cli: the window's designs, sweeps, catalogue and guide for scripts and batch work.
 // Results go to standard output, messages to standard error; the exit status is 0 when
 // done, 1 when the calculation cannot be completed or its output not written, 2 for a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands "pipe" (the drain pipe size for a flow) and "cost" (quantities and cost of the
 // laterals) of quarnel-cli, with their help texts.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The part of quarnel-cli that writes report PDFs: a module of the program's own, found
 // relative to the executable (so a moved tree keeps working) and loaded only for --report,
 // since it brings Qt GUI with it.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quarnel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # quarnel_add_test(<name> SOURCES <files...> [LIBS <targets...>] [GUI] [WINDOWS] [CLI])
 # One test executable per subject.
 #   GUI      a test that needs Qt GUI: the offscreen platform and a private HOME and XDG

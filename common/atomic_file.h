@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing files so that none is ever half-written: a temporary file in the target's folder,
 // renamed over the target only once everything is on disk; devices and pipes written in place.
 #pragma once

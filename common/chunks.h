@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Independent work over a range in chunks on several threads, joined before it returns;
 // the earliest failing chunk's exception is rethrown, so a failure reads as in one pass.
 #pragma once

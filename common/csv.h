@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Comma-separated text in UTF-8 as RFC 4180 describes it: reading it into records that
 // know the line they start on, and writing fields quoted only where they must be.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding a document whose folder and file names may differ in case from the path that
 // names it, as in a document set copied from a case-insensitive disk.
 #pragma once

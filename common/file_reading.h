@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a whole file the program opens (a soil library, a design), with a limit on its
 // size so that a wrong file chosen by mistake cannot exhaust memory.
 #pragma once

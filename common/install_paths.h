@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program's own files are: the document set it starts with, found from the
 // folder of the running executable so that a moved install keeps working, and the
 // user's data folder with the user's soil library.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number texts of the program: how a box's text is read, and how a value is shown.
 // Independent of the system locale: the period is always the decimal separator.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Single-precision stores: every expression is evaluated in double and rounded to a
 // float only where it is stored. A value beyond the float range cannot be stored.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two unit systems a design is given in, and the conversions between them: the engine
 // computes in US units, a metric box is converted on reading and a result on showing.
 #pragma once

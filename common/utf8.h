@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checking that bytes are UTF-8 text: the files the program reads and writes are UTF-8,
 // and a text that is not would make a file the program cannot read back.
 #pragma once

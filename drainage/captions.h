@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The captions of the design inputs as the window shows them, blanks included, in either
 // unit system: the labels, frames and buttons use them, and so do the messages and reports.
 #pragma once

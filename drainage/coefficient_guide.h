@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drainage-coefficient guide table: recommended ranges by degree of surface
 // drainage and crop, for mineral and organic soil. Shared by the window and the command line.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the pipe and cost calculations write their numbers in messages, lines and the report:
 // an input as the shortest text that reads back to it, a result to a few significant digits.
 #pragma once

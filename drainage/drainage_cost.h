@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Quantities and cost of a drainage system: feet of laterals for a spacing, the installed
 // cost in total, per acre and per acre per year, and the simple payback.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hooghoudt's equivalent depth: the depth de that stands in for the depth d to the
 // impermeable layer, by the closed form and the series of van der Molen and Wesseling.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a design input from its box: ReadNumber, then the store into a Single,
 // with a message that names the box when the number is too large for either; and the
 // values no field can have, refused with a message that names the box and its value.

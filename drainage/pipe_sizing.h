@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drain pipe sizing with Manning's equation for a pipe flowing full: the design flow of a
 // drainage coefficient over an area, the standard size that carries it, and the capacity chart.
 #pragma once

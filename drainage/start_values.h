@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts the design boxes hold when the main window opens; the command line takes
 // the same for any input it is not given.
 #pragma once

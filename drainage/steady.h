@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Steady-state design with Hooghoudt's equation, L^2 = 4·K·m·(2·de + m)/q:
 // the spacing a drainage coefficient needs, or the coefficient a spacing removes.
 #pragma once

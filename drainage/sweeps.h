@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The range sweeps of both design tabs: a spacing for every series value and drain depth,
 // computed whole before anything is shown.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Transient design for a falling water table, elliptic or parabolic shape: the spacing
 // that lowers the mid-drain water table from m0 to m in a time t, or the time a spacing needs.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The water table a design leaves: its height across one spacing in steady flow, and the
 // fall of the mid-drain water table over the drawdown time, as points to draw and report.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's working variables, shared by the design calculations and the
 // sweeps: each holds the value of the last calculation that wrote it.
 #pragma once

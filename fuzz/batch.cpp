@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The batch reader on arbitrary bytes: a table of designs or a CsvError naming a line of
 // the text; every row of a table has the heading's cells and a command, its options read
 // back from its command line as the single command takes them, and the table written

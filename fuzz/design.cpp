@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole steady or transient design from arbitrary box texts: the first byte chooses
 // the calculation and the units, the rest are the boxes, separated by NUL bytes.
 #include "common/calculation_error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The design-file reader on arbitrary bytes: a design or a DesignFileError, and a design
 // that is read writes a text that reads back as the same design, byte for byte stable.
 #include "results/design_file.h"

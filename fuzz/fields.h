@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The box texts of a fuzz input: its bytes after the first, split at NUL bytes.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pipe sizing and the cost from arbitrary box texts: the first byte chooses the calculation
 // (its lowest bit), which optional inputs are given and the units (its highest bit), the rest
 // are the boxes, separated by NUL bytes. Every result must be finite, or the inputs refused with a message.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ReadNumber on any text, and the display texts of what it reads.
 #include "common/calculation_error.h"
 #include "common/numbers.h"

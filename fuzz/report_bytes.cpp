@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report's bytes as the report part reads them: arbitrary bytes are refused with a
 // ReportBytesError or read whole, and what is read writes back to the very same bytes.
 #include "results/report_bytes.h"

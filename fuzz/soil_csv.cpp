@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The CSV reader and the soil-file reader on arbitrary bytes: records or a CsvError, soils
 // or a UserSoilError with its problems; what is read is written and read back the same.
 #include "common/csv.h"

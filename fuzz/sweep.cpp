@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A steady or transient sweep from arbitrary range texts: the first byte chooses the
 // sweep, the shape and the units, the rest are the boxes, separated by NUL bytes. The
 // 16-bit row count bounds the work; the iteration limit bounds every point.

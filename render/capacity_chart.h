@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The capacity chart of drain pipes: acres drained against grade for each standard size from
 // 3 to 12 in, with the design marked. Both scales are logarithmic, as on the sizing charts
 // designers use: Manning's curves are then straight parallel lines. One drawing for the pipe

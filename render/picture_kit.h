@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the pictures of a design share: a unit that scales a picture with its area, its
 // font, number labels, nice tick steps, axes with grid lines, labels and arrow heads.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report module's entry point: the bytes of a report content become the bytes of a PDF.
 #include "results/report_module.h"
 #include "render/report_pdf.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A design report as a PDF document or printed pages: US Letter pages laid out from the
 // report's content, the picture drawn by the same painting code as the water-table window.
 #pragma once

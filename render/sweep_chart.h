@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart of a sweep: one curve of spacing against drain depth per series value, with
 // its axes and a legend headed by what the curves are labelled by. One drawing for the
 // results window, its bitmap and the PDF report, so the three never differ.

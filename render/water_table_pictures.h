@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of a design for the water-table window and the PDF report alike: the steady
 // water table between two drains and the falling water table.
 #pragma once

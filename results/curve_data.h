@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CurveData: what the results chart draws, one curve of spacing against drain depth
 // per series value, taken from ResultTable and the sweep's counts.
 #pragma once

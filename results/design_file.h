@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The design file (.quarnel): every box text of the design tabs as typed, the modes, the
 // units, the chosen soil and three texts of the designer's, as JSON. Texts, not numbers,
 // so that a design opened again gives the same results to the bit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's current designs, as every window and the command line read them: the working
 // variables, the document root, the chosen soil, the last steady and transient designs
 // with their inputs, the last sweep, and the last pipe sizing and cost. Plain C++: the

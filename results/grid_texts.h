@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts of the results grid as one row-major vector: row 0 the headings, then one
 // row per computed case. Shared by the sweeps, the export and the window's grid model.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the pipe sizing and the cost give in words: one line each for the command line and the
 // window, and the report's "Drain pipes and cost" section.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A report's content as bytes, for handing it to the part of the program that draws the PDF:
 // every field, numbers to the bit, in a versioned layout that does not depend on either
 // side's compiler, standard library or struct layout.

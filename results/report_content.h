@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a design report says, as plain data shared by the window and the command line: the
 // header, the soil, the inputs, the method, the result as shown, tile length, conductivity's
 // weight, picture, warnings, assumptions and references.

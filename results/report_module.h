@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The boundary between quarnel-cli and the part of the program that draws report PDFs, a
 // module the command line loads only for --report, so that it needs no Qt otherwise. Only
 // plain C types and the report's bytes (results/report_bytes.h) cross it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a design report says of the design's basis and limits, for a reviewer: values written
 // as an engineer writes them, the assumptions, the warnings of an unusual design, the
 // references, the disclaimer, and the header with its signature and approval block.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ResultTable, the results read back from the grid texts as Singles, and GetGrid,
 // which rebuilds it and shows the spacings in whole feet (or, in metric, tenths of a metre).
 #pragma once

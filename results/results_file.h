@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bytes of the results file: an empty line, the soil title, then one line per grid
 // row with its texts joined by commas, every line ending in CR LF.
 #pragma once

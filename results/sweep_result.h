@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A range sweep as the results window shows it: the points, the grid texts after GetGrid,
 // ResultTable and the curves, all made before any window is touched.
 #pragma once

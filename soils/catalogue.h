@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in catalogue of the 232 soil series of Carvonia: name, number, drainage
 // group and the three soil properties that the drain-spacing equations need.
 #pragma once

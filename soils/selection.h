@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What choosing a soil in a tree does, as a pure function: the title and map caption,
 // the addresses of the soil's three documents and the texts of the five soil boxes.
 #pragma once

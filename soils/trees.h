@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layout of the two soil trees (by first letter and by ranges of fifty numbers)
 // as plain data, in the order the nodes are added, so a window can build its tree widget.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's own soils beside the catalogue: a library kept as a CSV file in the user's
 // data folder, each value kept as the user typed it and read with ReadNumber.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks every finite float: NumberText(x) read back with ReadNumber and stored as a
 // float is the float nearest the 7-significant-digit decimal of x, NumberText of that
 // gives the same text again, and the text has the display form. Run by hand (minutes):

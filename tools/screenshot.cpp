@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a picture of the main window as the program shows it, for the README; with
 // --results, of the results window after the steady tab's range with the start values:
 //   quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--results] [--wait MS]

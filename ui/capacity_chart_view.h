@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pipe tab's capacity chart: the one drawing of render/capacity_chart.h at the size the
 // tab gives it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pane that shows one document of the document set by its address: a browser engine
 // behind Navigate(address), resolving the program's Windows-style addresses here. The
 // engine starts only once the pane's window is on screen, so windows appear without

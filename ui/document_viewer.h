@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document viewer: one shared window that shows a help page or the soils page in
 // its browser pane, and where that page's address comes from.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving from a window: the save dialogs' filters and the report's file name, the one
 // atomic save of the engine, and a message box that says which file could not be saved and why.
 #pragma once

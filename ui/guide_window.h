@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guide window: recommended drainage-coefficient ranges for the degree of surface
 // drainage and the crop the user picks, for mineral and for organic soil.
 #pragma once

@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program: the main window, centred, with the application's event loop.
 #include "common/atomic_file.h"
 #include "ui/main_window.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,23 +25,58 @@ bool displayAvailable()
 #endif
 }
 
+void nameTheApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Quarnel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
+}
+
+// What a Qt program takes: --help, --help-all (with Qt's own options), --version, and
+// a design file to open.
+void describeCommandLine(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Quarnel, a design aid for subsurface (tile) drainage of farm fields."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A design file (.quarnel) to open."),
+                                 QStringLiteral("[FILE]"));
+}
+
+// Without a display only --help and --version can be answered; anything else gets the
+// one line on what to do.
+int answerWithoutDisplay(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    nameTheApplication();
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp();
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    std::fprintf(stderr,
+                 "quarnel: no display to show the window on; start it on a virtual one with: "
+                 "xvfb-run -a %s\n",
+                 argv[0]);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable()) {
-        std::fprintf(stderr,
-                     "quarnel: no display to show the window on; start it on a virtual one with: "
-                     "xvfb-run -a %s\n",
-                     argv[0]);
-        return 1;
-    }
+    if (!displayAvailable())
+        return answerWithoutDisplay(argc, argv);
     // A file-size limit fails a save with its error rather than ending the program.
     quarnel::ignoreFileSizeSignal();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quarnel"));
-    QApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
+    nameTheApplication();
+    QCommandLineParser commandLine;
+    describeCommandLine(commandLine);
+    commandLine.process(app);
     // Desktops match the window to the installed desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quarnel.quarnel"));
 

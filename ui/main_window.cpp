@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/main_window.h"
 
+#include "ui/about_box.h"
 #include "ui/data_path.h"
 #include "ui/document_viewer.h"
 #include "ui/pipe_tab.h"
@@ -62,9 +66,11 @@ void MainWindow::buildLayout()
     lblSeriesSelect =
         makeButton(QStringLiteral("lblSeriesSelect"),
                    QStringLiteral("Description of Soils and Their Role in Subsurface Drainage"));
+    cmdAbout = makeButton(QStringLiteral("cmdAbout"), QStringLiteral("About Quarnel"));
     cmdExit = makeButton(QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     buttons->addWidget(cmdPath);
     buttons->addWidget(lblSeriesSelect, 1);
+    buttons->addWidget(cmdAbout);
     buttons->addWidget(cmdExit);
     outer->addLayout(buttons);
 }
@@ -99,6 +105,7 @@ void MainWindow::connectParts()
     connect(cmdExit, &QPushButton::clicked, this, &MainWindow::exitRequested);
     connect(cmdPath, &QPushButton::clicked, this, &MainWindow::askDataPath);
     connect(lblSeriesSelect, &QPushButton::clicked, this, &MainWindow::showSoilsPage);
+    connect(cmdAbout, &QPushButton::clicked, this, [this] { showAboutBox(this, dataPath()); });
 }
 
 void MainWindow::setUpTabOrder()
@@ -111,7 +118,7 @@ void MainWindow::setUpTabOrder()
     tabBar->setFocusPolicy(Qt::StrongFocus);
     chainTabOrder(m_soilPanel->treeTabOrder() + QList<QWidget*>{tabBar} + m_steadyTab->tabOrder() +
                   m_transientTab->tabOrder() + m_pipeTab->tabOrder() + m_soilPanel->documentsTabOrder() +
-                  QList<QWidget*>{cmdPath, lblSeriesSelect, cmdExit});
+                  QList<QWidget*>{cmdPath, lblSeriesSelect, cmdAbout, cmdExit});
 }
 
 void MainWindow::Load()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window frmQuarnel: a frame that builds the soil panel and the design tabs, lays
 // them out with the buttons at the bottom, and wires their signals to one another and to
 // the windows it opens. What the designs computed lives in its DesignSession.
@@ -70,5 +73,6 @@ class MainWindow : public QWidget {
     QTabWidget* tabSpacing = nullptr;
     QPushButton* cmdPath = nullptr;
     QPushButton* lblSeriesSelect = nullptr;
+    QPushButton* cmdAbout = nullptr;
     QPushButton* cmdExit = nullptr;
 };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Drain Pipes and Cost tab: the pipe that carries a drainage coefficient's flow, the feet
 // of laterals and the cost of the system, and the capacity chart of the standard sizes. Its
 // coefficient and spacing follow the last steady design until the user types over them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing a design report: the printer the user picks in the print dialog gets the pages
 // of the PDF report, laid out by the same code.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results grid: a text grid with one fixed heading row and no fixed column, as a
 // table model over the grid's texts, so that tens of thousands of rows cost nothing.
 #pragma once

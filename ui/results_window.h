@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results window frmOutput: the grid and the chart of the last range sweep, the
 // exports of both, its report, and "Continue". Created on first use and dropped when closed.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results window's exports: the grid as a comma-separated file and the chart as a
 // bitmap, a PNG image or an SVG drawing, all named in the window's one save dialog.
 #include "ui/results_window.h"

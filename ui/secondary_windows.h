@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows the main window opens beside itself, each one shared instance created on
 // first use: the results window, the water-table window, the document viewer and the
 // guide; and the report dialog of the design tabs. They show what the session holds. Each is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The soil side of the main window: the two soil trees, the county map and its caption,
 // the soil title, and the recommendation and description panes of the General
 // Information tab. Choosing a soil is recorded in the session and shown here; the soil

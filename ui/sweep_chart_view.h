@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results window's chart: the sweep's one drawing (render/sweep_chart.h) at the size
 // the window gives it, with the depth and spacing of the point under the mouse.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Transient Drainage tab: the mode options, the hidden shape options, the soil and
 // design boxes, the range frame, and the buttons of the tab. Its Calculate buttons read
 // the boxes, call the session and write the result boxes; everything else goes out as signals.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The water-table window frmWaterTable: the picture of the last steady or transient
 // calculation, following each new one while it is open. Created on first use, dropped on close.
 #pragma once

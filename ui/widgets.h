@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small pieces of the window toolkit that every window shares: named controls made in one
 // way, option buttons that report gaining the keyboard focus, the two looks of a design
 // box, blue texts, and the behaviour of secondary windows (Escape, centring, the front).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds the soils' pages and the catalogue picture of the bundled document set from the
 // engine's catalogue and equations, so that the pages cannot disagree with the program:
 //   quarnel-docs-generator OUTDIR

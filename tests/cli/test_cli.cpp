@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quarnel-cli run as a script runs it: the worked examples, the JSON forms, --soil with
 // an override, the catalogue and guide commands, each exit status, and the results file.
 #include "support/cases.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quarnel-cli batch as a script runs it: every row gives what its single command gives
 // with the same options, refused rows stop nothing, a file that is no table of designs
 // writes nothing, and the output is the same on one thread as on many.

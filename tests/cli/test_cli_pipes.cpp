@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quarnel-cli pipe and cost as a script runs them: the line a user reads, the JSON keys and
 // values (doubles that read back exactly), null where a value was not asked for, each exit status.
 #include <QJsonDocument>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quarnel-cli --report: the same document as the window's, written without a display, the
 // standard output unchanged; nothing written when the design cannot be computed or the
 // call is wrong; a file that cannot be written named in the message.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quarnel-cli's report part: the command line links no Qt; a tree copied elsewhere with its
 // report part writes reports, and designs without it; a part that is missing, not a
 // module or another module refuses --report with a message naming it, writes nothing and

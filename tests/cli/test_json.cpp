@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // JSON strings of arbitrary bytes: escapes, valid UTF-8 kept, and every invalid sequence
 // replaced by one U+FFFD per maximal ill-formed part (the Unicode standard's table 3-8
 // practice), so that any bytes give valid JSON.

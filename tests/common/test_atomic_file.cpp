@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one atomic save: regular files replaced whole, devices and pipes written in place and
 // kept, links followed and kept, mode and owner kept, the name's bytes as given, writes that
 // fail part-way (file-size limit, full file system, full device) leaving the old file and no

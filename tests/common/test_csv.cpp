@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CSV text: records and their line numbers from every kind of quoting and line end,
 // each malformed text refused with its line, fields quoted only where they must be, and
 // whatever is written read back as it was.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding documents whose names differ in case from their addresses: the spelling chosen
 // among several, links and link loops, trees of folders that differ only in case, and the
 // letters that compare equal ignoring case.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number texts: reading box texts and showing values, against the independent case
 // table and the rules' own examples, in the C locale and under a comma-decimal locale.
 #include "common/calculation_error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Units: every quantity converted both ways against values worked out from the defining
 // constants, the names and labels, the pipe sizes, the metric result texts, and a box's text
 // switched between the systems and back.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's data folder computed without Qt, against Qt's own QStandardPaths for the
 // same environment; a relative XDG_DATA_HOME is ignored, as the XDG rules ask.
 #include "common/install_paths.h"

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Debian package that `cpack -G DEB` builds: the programs, the command line's report
-// part, the document set and the desktop files under /usr, the project's version, and
-// dependencies that dpkg-shlibdeps found in the executables and the part (the Qt libraries
-// among them), not a hand-kept list.
+// part, the document set, the desktop files, the manual pages, the completion, the
+// copyright file and the changelog under /usr, the project's version, dependencies that
+// dpkg-shlibdeps found in the executables and the part (the Qt libraries among them), not
+// a hand-kept list, and nothing that Debian's package checker lintian complains of.
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -96,7 +100,9 @@ class TestDebianPackage : public QObject {
               "./usr/share/quarnel/docs/temp/4B3.htm", "./usr/share/quarnel/docs/soil series/ZWINGLE.html",
               "./usr/share/applications/org.quarnel.quarnel.desktop",
               "./usr/share/icons/hicolor/scalable/apps/org.quarnel.quarnel.svg",
-              "./usr/share/metainfo/org.quarnel.quarnel.metainfo.xml"})
+              "./usr/share/metainfo/org.quarnel.quarnel.metainfo.xml", "./usr/share/man/man1/quarnel.1.gz",
+              "./usr/share/man/man1/quarnel-cli.1.gz", "./usr/share/bash-completion/completions/quarnel-cli",
+              "./usr/share/doc/quarnel/copyright", "./usr/share/doc/quarnel/changelog.gz"})
             QTest::newRow(path) << path;
         QTest::newRow("the command line's report part") << QStringLiteral("./usr/" QUARNEL_REPORT_PART);
     }
@@ -110,6 +116,26 @@ class TestDebianPackage : public QObject {
         for (const QString& line : QString::fromUtf8(contents.out).split('\n', Qt::SkipEmptyParts))
             paths << line.section(QRegularExpression(" +"), 5);
         QVERIFY2(paths.contains(path), qPrintable(path));
+    }
+
+    // No error and no warning; the lesser findings (information, pedantic, experimental)
+    // are shown, to be fixed where they can be.
+    void lintianFindsNoErrorOrWarning()
+    {
+        const QString lintian = QStandardPaths::findExecutable("lintian");
+        if (lintian.isEmpty())
+            QSKIP("lintian is not installed");
+        const Run check = run(
+            lintian, {"--info", "--pedantic", "--display-experimental", "--no-tag-display-limit", package});
+        QVERIFY2(check.status == 0 || check.status == 2, (check.out + check.err).constData());
+        QStringList faults;
+        for (const QString& line : QString::fromUtf8(check.out).split('\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith("E: ") || line.startsWith("W: "))
+                faults << line;
+            else if (QRegularExpression("^[IPX]: ").match(line).hasMatch())
+                qInfo("lintian: %s", qPrintable(line));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 

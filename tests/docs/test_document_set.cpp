@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bundled document set as the panes find it: every address a soil selection forms
 // (but the maps, which are not bundled) and every start and help page resolves through the
 // panes' own lookup; the generated pages show the catalogue's values and the spacings the

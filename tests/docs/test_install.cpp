@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An installed tree: `cmake --install` into a temporary prefix, moved elsewhere before it
 // runs, holds the programs, the command line's report part, the document set and the
 // desktop files; the installed command line finds the installed documents through the
@@ -77,6 +80,11 @@ class TestInstall : public QObject {
         QTest::newRow("desktop entry") << "share/applications/" + AppId + ".desktop" << false;
         QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/" + AppId + ".svg" << false;
         QTest::newRow("metainfo") << "share/metainfo/" + AppId + ".metainfo.xml" << false;
+        QTest::newRow("the program's manual") << "share/man/man1/quarnel.1.gz" << false;
+        QTest::newRow("the command line's manual") << "share/man/man1/quarnel-cli.1.gz" << false;
+        QTest::newRow("the completion") << "share/bash-completion/completions/quarnel-cli" << false;
+        QTest::newRow("copyright") << "share/doc/quarnel/copyright" << false;
+        QTest::newRow("changelog") << "share/doc/quarnel/changelog.gz" << false;
     }
 
     void theTreeHoldsWhatADesktopProgramInstalls()
@@ -151,6 +159,51 @@ class TestInstall : public QObject {
         if (!program.waitForFinished(10000)) {
             program.kill();
             program.waitForFinished();
+        }
+    }
+
+    // As a Qt program answers, with a display and without one.
+    void theInstalledProgramAnswersHelpAndVersion_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        for (const char* platform : {"", "offscreen"}) {
+            const QString where = *platform ? QStringLiteral(", offscreen") : QStringLiteral(", no display");
+            QTest::newRow(qPrintable("--version" + where))
+                << platform << "--version" << 0 << QStringLiteral("Quarnel " QUARNEL_VERSION "\n");
+            QTest::newRow(qPrintable("-v" + where))
+                << platform << "-v" << 0 << QStringLiteral("Quarnel " QUARNEL_VERSION "\n");
+            QTest::newRow(qPrintable("--help" + where)) << platform << "--help" << 0 << "[options] [FILE]";
+        }
+        QTest::newRow("an unknown option") << "offscreen"
+                                           << "--no-such-option" << 1 << "no-such-option";
+    }
+
+    void theInstalledProgramAnswersHelpAndVersion()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, option);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        if (!platform.isEmpty())
+            environment.insert("QT_QPA_PLATFORM", platform);
+        program.setProcessEnvironment(environment);
+        program.start(installed("bin/quarnel"), {option});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        if (status == 0) {
+            QVERIFY2(option == "--help" ? out.contains(output) : out == output, qPrintable(out + err));
+        } else {
+            QVERIFY2(out.isEmpty() && err.contains(output), qPrintable(out + err));
         }
     }
 

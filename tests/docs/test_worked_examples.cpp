@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worked numbers of the bundled help pages against the engine. Each example of a page
 // is an element with data-example (its kind) and an id; its inputs are spans with
 // data-input, its worked numbers spans with data-check. Inputs it does not give are the

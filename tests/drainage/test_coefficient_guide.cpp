@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guide table on its own: every degree and crop, the texts that name no degree, and
 // the shape every range text has.
 #include "drainage/coefficient_guide.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numbers of the pipe and cost texts: shortest inputs, results to significant digits,
 // amounts with thousands separators.
 #include "drainage/design_texts.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Quantities and cost of a drainage system against values worked by hand: 43,560 / L feet of
 // lateral per acre, the cost lines, the capital recovery factor and the simple payback.
 #include "common/calculation_error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Equivalent depth: the independent case table (x, branch, series terms, de to the bit)
 // and the worked examples around the branch thresholds.
 #include "common/calculation_error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Designs typed in metric: each equals, to the bit in every working variable, the US design
 // of the same inputs converted by hand; the worked textbook case derived by hand; the texts
 // a metric design shows; the refusals quoting the values as typed; and the pipe and cost.

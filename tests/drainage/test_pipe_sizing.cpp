@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drain pipe sizing against values worked by hand from Manning's equation for a full pipe,
 // Q = (1.486/n)·(πD²/4)·(D/4)^(2/3)·√S, and the design flow q·A·43,560/12/86,400 (ft³/s).
 #include "common/calculation_error.h"

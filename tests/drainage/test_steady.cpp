@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Steady-state design: both modes against the independent case tables (to the bit,
 // with the iteration's step count), the worked examples, and the limits.
 #include "common/calculation_error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Transient design: both shapes and both modes against the independent case tables,
 // the worked examples, the shared working variables, and the limits.
 #include "common/calculation_error.h"

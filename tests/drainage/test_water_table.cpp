@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The water table of a design: the steady profile meets m midway and the drawdown meets m
 // at the design time, for the catalogue soils of the case tables and both shapes; the
 // drain ends and a hand-derived point; the designs whose water table cannot be drawn; and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window tests share: a main with the attribute Qt WebEngine needs, finding
 // controls by name, clicks that land where Qt expects them, and answering modal boxes
 // (a test fails instead of hanging when one appears unasked).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows through assistive technology and the keyboard alone: every box's
 // accessible name, names unique among what is visible, tooltips, the tab order, and
 // designs run with key presses only.

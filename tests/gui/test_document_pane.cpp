@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document pane: how the program's Windows-style addresses resolve on this system,
 // what a real browser pane shows for a document it finds and for one it does not, and
 // that of the addresses given before its view exists only the last is shown.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window appears before the web engine starts: its document panes wait with a
 // placeholder and make their views once the window is exposed, then show the start
 // documents, or the pages of a soil chosen while they waited, and take their places in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A document set copied from a disk that ignores case, every file and folder name in
 // capitals while the pages still name each other in small letters: the panes show its
 // pages whole, with their stylesheet, their pictures and their links to each other.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guide window driven as a user drives it: its first state, every range through the
 // real combo list and crop options, the warning and what it leaves alone, and Exit.
 #include "gui/window_test.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven as a user drives it: its start state, the mode options and
 // their focus rule, both steady modes, the transient tab, and a refused calculation.
 #include "gui/window_test.h"
@@ -89,6 +92,7 @@ class TestMainWindow : public guitest::WindowTest {
         const std::pair<const char*, const char*> rows[] = {
             {"cmdPath", "Specify Data Path"},
             {"lblSeriesSelect", "Description of Soils and Their Role in Subsurface Drainage"},
+            {"cmdAbout", "About Quarnel"},
             {"cmdExit", "Exit"},
             {"optDC", "Drainage Coefficient"},
             {"optSSpacing", "Spacing"},
@@ -395,6 +399,22 @@ class TestMainWindow : public guitest::WindowTest {
         box(input.constData())->setText(input == "txtHydCon" ? "3" : input == "txtDCoeff" ? "0.375" : "1");
         click("cmdCalculate");
         QCOMPARE(box("txtSpacing")->text(), QString(" 87"));
+    }
+
+    // The About box names the document root the window is using now, as typed.
+    void aboutNamesTheVersionTheLicenceAndTheDocumentSet()
+    {
+        const QString started = window->dataPath();
+        const QString root = QStringLiteral("/srv/team <docs> & maps");
+        window->setDataPath(root);
+        const guitest::Answered answered = guitest::answerModal([this] { click("cmdAbout"); });
+        window->setDataPath(started);
+        QVERIFY(answered.seen);
+        QCOMPARE(answered.title, QString("About Quarnel"));
+        for (const QString& part :
+             {QStringLiteral("Quarnel " QUARNEL_VERSION "\n"), QStringLiteral("GPL-3.0-or-later"),
+              QStringLiteral("ABSOLUTELY NO WARRANTY"), root})
+            QVERIFY2(answered.text.contains(part), qPrintable(answered.text));
     }
 
     void exitAsksTheProgramToEnd()

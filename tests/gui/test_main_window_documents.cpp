@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main window's document buttons do: the data-path input box, the shared
 // document viewer with its pages, the guide window's lifetime, and which windows keep
 // the program running.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checked mode option, the frame shown and what Calculate does always agree: after
 // the water-table or the results window is closed (each way it can be), a click on another
 // option while the main window has not got the focus back; an option checked by the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Drain Pipes and Cost tab driven through the real window: the start state, the
 // coefficient and spacing of the last steady design, pipes and costs worked by hand, the
 // refusals, the capacity chart and the keyboard.

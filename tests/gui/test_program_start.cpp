@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as a user starts it: with no display it says what to do in one line;
 // with one it comes up and keeps running.
 #include <QProcess>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The PDF reports saved from the design tabs and from the results window, read back with
 // pdftotext and rendered with pdftoppm: the header, the soil title, the shown result, the
 // tile length and where the soil values came from, the basis of the design; a cancelled

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results window's exports through its real save dialog: the results file byte for
 // byte, the bitmap of the chart and the clipboard, the chart as PNG and SVG, the name
 // proposed again, the files each filter lists, and files that a cancelled dialog or a

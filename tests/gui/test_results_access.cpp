@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Taking results elsewhere and reading them without the mouse: copying grid cells as a
 // spreadsheet takes them, the context menu's Copy, the chart's hover text, the names
 // assistive technology reads, and Escape.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both range sweeps through the real main window and the results window they fill:
 // the grid, the counts, the chart, the boxes of the main window, "Continue", closing
 // and creating afresh, and a refused sweep.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows at a 200 % scale factor (this test runs with QT_SCALE_FACTOR=2) and a large
 // system font: every caption has the room it needs, and each window fits a 1920 × 1080
 // screen. A picture of the main window is saved beside the test for a look by eye.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing a soil in the real window: the two trees' shape, a double-click (or Enter)
 // on a leaf filling the title, the map caption, the three document addresses and the
 // five soil boxes, and a design that then uses the soil's values.

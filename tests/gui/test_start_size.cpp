@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows at the size they start at: no design page scrolls, its buttons are seen whole
 // and no caption is cut, in each mode; the guide's box shows its invitation whole. Run on the
 // offscreen platform and under Xvfb, whose screens differ.

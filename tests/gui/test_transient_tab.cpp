@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Transient Drainage tab driven through the real window: both modes and both
 // shapes, the result box's state, one refusal per kind of limit, and the conductivity
 // that the steady and transient designs share.

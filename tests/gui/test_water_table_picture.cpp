@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The steady water-table picture as drawn, recorded by a paint device of the test's own: its
 // key, the note on an exaggerated scale against the scales the drawing really uses, and the
 // neighbouring spacings' arcs fainter than the design's own.

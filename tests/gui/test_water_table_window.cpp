@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The water-table window driven from the main window: the curve of each kind of
 // calculation between its end points, one shared window that follows the next successful
 // calculation, a message when there is nothing to show, and Escape closing it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results and water-table windows as windows of their own: owned by no other window, each
 // keeps the program running when the main window closes and the program ends with the last;
 // they go with the main window while its session still exists; they open beside the main

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results window's saves onto files that are not plain files: a link (the file it names
 // is replaced, the link stays), a pipe (written in place, never replaced) and a full device
 // (the message names the file and says what the system said).

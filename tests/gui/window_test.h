@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixture the window tests share: each test starts with a new main window (or another
 // window a test class makes) shown and active, and fails rather than hangs when a message
 // box appears that no test answered. QUARNEL_WINDOW_TEST_MAIN runs a test class on the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every input the calculations must refuse, through quarnel-cli: status 1, the window's
 // message on standard error, nothing on standard output, and no file written.
 #include "support/limits.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every input the calculations must refuse, through the engine: each gives its message
 // (a CalculationError naming the cause), and the next valid design still works.
 #include "common/calculation_error.h"

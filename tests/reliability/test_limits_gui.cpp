@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every input the calculations must refuse, through the real windows: a message box
 // with the cause, no result box changed, the results window left as it was, and the
 // window working for the next valid input.

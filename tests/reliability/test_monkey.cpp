@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bounded monkey: with a fixed seed, random texts typed into every box and clicks on
 // every button and option of the main window, the results window and the guide, every
 // dialog answered. Nothing may crash or hang, and no box the program writes may hold

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The design file: its exact layout, designs saved and opened again with the same texts
 // and the same results to the bit, and every kind of file it refuses, a newer one too.
 #include "common/atomic_file.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the session records of the pipe tab: a pipe and a cost recorded together or not at
 // all, a cost dropped when the tab has none, and the coefficient and spacing the tab takes
 // from a steady design.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The range sweeps in metric: drain depths 0.1 m apart, the series in mm/day or days, the
 // grid's metric texts and headings, the spacings shown to the tenth of a metre, the curves
 // and the results file; every point the US design of its inputs converted; and the limits.

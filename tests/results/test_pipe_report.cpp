@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pipe and cost lines and the report section, for designs worked by hand: the 40-acre main
 // at 1/2 in/day on 0.1 % (0.8403 ft³/s, 377.1 gpm, 11.89 in, so 12 in with n 0.017 carrying
 // 0.8616 ft³/s at 1.097 ft/s and draining 41.01 acres) and 40 acres of laterals 80 ft apart.

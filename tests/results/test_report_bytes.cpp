@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A report's content as bytes: each kind of report comes back whole, numbers to the bit;
 // the layout is the fixed little-endian one; bytes of another version, cut short, padded
 // or with impossible counts are refused.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a report says: the result as the window shows it, the tile length, where each soil
 // value came from, the weight of the conductivity (checked against how the equations scale
 // with K), the limits of that re-run, the sweep's table, and the footer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a report tells a reviewer beyond the numbers: values written to 0.01 ft and three
 // significant digits, the assumptions of each kind of design, the warnings of an unusual
 // design at and beside each limit, the references and the header's rows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GetGrid and the chart's data: the grid texts read back into ResultTable, the spacings
 // shown in whole feet, and the curves taken block by block.
 #include "common/calculation_error.h"

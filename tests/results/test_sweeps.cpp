@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The range sweeps as the engine runs them: the counts, one row per series value and
 // depth in series-major order, the moved impermeable layer, the working variables left
 // behind, the results file, and a message for every limit.

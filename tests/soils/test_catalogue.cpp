@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The soil catalogue checked against the properties its users rely on, so that a
 // mistyped row is caught: order, names, numbers, groups and the property sets.
 #include "soils/catalogue.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing a soil: title, map caption, the three document addresses and the five box
 // texts, for every soil of both trees and for the soils with particular documents.
 #include "common/numbers.h"

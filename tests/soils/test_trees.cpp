@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two soil trees: their shape, the keys a selection reads, and the refusal of a
 // catalogue that would repeat a key.
 #include "soils/catalogue.h"

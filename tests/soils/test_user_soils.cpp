@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's soil library: every refusal naming its field (and line), the file read and
 // written as typed, each change saved whole or not at all, imports all or nothing, and an
 // unreadable library kept aside under a dated name that never overwrites another.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the tab-separated case tables in tests/data/cases: one header line, TAB between
 // fields, fields never trimmed (a leading blank is part of a box text).
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes that fail part-way, as on a full disk, whoever runs the test: a limit on how
 // large any file of the process may grow (a write past it fails with EFBIG).
 #pragma once

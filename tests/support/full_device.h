@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A device that every write fails on (ENOSPC), for tests of writes to a device: one made in
 // the test's own folder where the process may make devices (root), else /dev/full. Root
 // never gets /dev/full itself, so a save that wrongly replaced its target would replace the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of every input that the designs and sweeps must refuse (tests/data/limits.tsv),
 // shared by the engine, window and command-line tests: each row names the calculation,
 // the boxes changed from the window's start values, and what the message must say.
