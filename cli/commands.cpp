@@ -1,8 +1,10 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
+#include "cli/design_options.h"
 #include "cli/json.h"
 #include "cli/pipe_commands.h"
+#include "cli/soil_commands.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
 #include "common/install_paths.h"
@@ -29,12 +31,7 @@ namespace {
 
 const SoilCatalogue& catalogue()
 {
-    static const SoilCatalogue loaded = [] {
-        SoilCatalogue c;
-        LoadSoilData(c);
-        return c;
-    }();
-    return loaded;
+    return loadedCatalogue();
 }
 
 // The options a command takes with a value, and its flags.
@@ -43,25 +40,38 @@ struct OptionSets {
     std::set<std::string> flags;
 };
 
+// A command's own options with those of the soil library and, for a design, of design files.
+OptionSets withLibrary(OptionSets options, bool designFiles)
+{
+    options.values.insert(soilLibraryOptions.begin(), soilLibraryOptions.end());
+    if (designFiles)
+        options.values.insert(designOptions.begin(), designOptions.end());
+    return options;
+}
+
 const OptionSets& steadyOptions()
 {
-    static const OptionSets options{
-        {"--soil", "--drain-depth", "--imp-depth", "--mid-depth", "--k", "--dc", "--spacing", "--report"},
-        {"--json"}};
+    static const OptionSets options = withLibrary(
+        {{"--soil", "--drain-depth", "--imp-depth", "--mid-depth", "--k", "--dc", "--spacing", "--report"},
+         {"--json"}},
+        true);
     return options;
 }
 
 const OptionSets& transientOptions()
 {
-    static const OptionSets options{{"--soil", "--drain-depth", "--imp-depth", "--initial-depth",
-                                     "--final-depth", "--k", "--porosity", "--time", "--spacing", "--report"},
-                                    {"--json", "--parabolic"}};
+    static const OptionSets options =
+        withLibrary({{"--soil", "--drain-depth", "--imp-depth", "--initial-depth", "--final-depth", "--k",
+                      "--porosity", "--time", "--spacing", "--report"},
+                     {"--json", "--parabolic"}},
+                    true);
     return options;
 }
 
 OptionSets sweepOptions(bool steadyKind)
 {
-    OptionSets options{{"--soil", "--imp-depth", "--k", "--from", "--to", "--step", "-o", "--report"}, {}};
+    OptionSets options = withLibrary(
+        {{"--soil", "--imp-depth", "--k", "--from", "--to", "--step", "-o", "--report"}, {}}, false);
     if (steadyKind) {
         options.values.insert("--mid-depth");
     } else {
@@ -71,43 +81,55 @@ OptionSets sweepOptions(bool steadyKind)
     return options;
 }
 
-const OptionSets soilOptions{{"--data-path"}, {"--json"}};
-const OptionSets soilsOptions{{}, {"--json"}};
-
 std::string defaultRoot()
 {
     return defaultDataPath(runningProgramFolder());
 }
 
-// The soil named by --soil, chosen in `session` as a double-click in the alphabetic tree
-// would choose it.
-std::optional<SoilSelection> soilOption(const Arguments& arguments, DesignSession& session)
+std::optional<std::string> reportOption(const Arguments& arguments);
+
+// The soil named by --soil (a catalogue soil or one of the user's), chosen in `session`.
+std::optional<SoilBoxTexts> soilOption(const Arguments& arguments, DesignSession& session)
 {
-    const auto name = arguments.value("--soil");
-    if (!name)
-        return std::nullopt;
-    const int index = findSoilByName(session.catalogue(), *name);
-    if (index == 0)
-        throw UsageError("no soil named \"" + *name + "\" (names are case-sensitive; see quarnel-cli soils)");
-    return session.chooseCatalogueSoil(index);
+    CallSoils soils(arguments, session.catalogue());
+    return chooseSoils(arguments, std::nullopt, session, soils).named;
 }
 
 std::string pick(const Arguments& arguments, const std::string& option,
-                 const std::optional<SoilSelection>& soil, std::string SoilBoxTexts::*box,
+                 const std::optional<SoilBoxTexts>& soil, std::string SoilBoxTexts::*box,
                  const std::string& start)
 {
     if (auto given = arguments.value(option))
         return *given;
-    return soil ? (*soil).boxes.*box : start;
+    return soil ? (*soil).*box : start;
 }
 
-std::string chooseOne(const Arguments& arguments, const char* first, const char* second)
+// Which of the two options is given; with a design, neither takes the design's mode (nullopt).
+std::optional<std::string> chooseOne(const Arguments& arguments, const char* first, const char* second,
+                                     bool fromDesign)
 {
     const bool hasFirst = arguments.value(first).has_value();
     const bool hasSecond = arguments.value(second).has_value();
-    if (hasFirst == hasSecond)
+    if (hasFirst == hasSecond && !(fromDesign && !hasFirst))
         throw UsageError(std::string("give either ") + first + " or " + second);
+    if (!hasFirst && !hasSecond)
+        return std::nullopt;
     return hasFirst ? first : second;
+}
+
+// The files a design writes, checked before anything is computed.
+struct DesignOutputs {
+    std::optional<std::string> report;
+    std::optional<std::string> saveDesign;
+};
+
+DesignOutputs designOutputs(const Arguments& arguments)
+{
+    DesignOutputs outputs{reportOption(arguments), fileOption(arguments, "--save-design")};
+    if (outputs.report && outputs.saveDesign && sameFile(*outputs.report, *outputs.saveDesign))
+        throw UsageError("--report and --save-design name the same file (\"" + *outputs.report + "\" and \"" +
+                         *outputs.saveDesign + "\")");
+    return outputs;
 }
 
 void noPositional(const Arguments& arguments)
@@ -147,26 +169,44 @@ Output steady(const std::vector<std::string>& args)
 {
     const Arguments arguments(args, steadyOptions().values, steadyOptions().flags);
     noPositional(arguments);
-    const std::string mode = chooseOne(arguments, "--dc", "--spacing");
-    const auto report = reportOption(arguments);
+    const auto design = designOption(arguments, catalogue());
+    const auto mode = chooseOne(arguments, "--dc", "--spacing", design.has_value());
+    if (!mode && design->steadyMode == SteadyMode::Range)
+        throw UsageError("the design's steady mode is Range, which quarnel-cli sweep steady computes: give "
+                         "--dc or --spacing");
+    const DesignOutputs outputs = designOutputs(arguments);
     DesignSession session;
     session.setDataPath(defaultRoot());
-    const auto soil = soilOption(arguments, session);
-    const SteadyBoxes start = steadyStartValues();
-    const SteadyBoxes boxes{
-        arguments.valueOr("--drain-depth", start.drainDepth),
-        pick(arguments, "--imp-depth", soil, &SoilBoxTexts::steadyImpDepth, start.impDepth),
-        arguments.valueOr("--mid-depth", start.midDepth),
-        pick(arguments, "--k", soil, &SoilBoxTexts::steadyHydCon, start.hydCon),
-        arguments.valueOr("--dc", start.dCoeff),
-        arguments.valueOr("--spacing", start.spacing)};
-    const bool spacingMode = mode == "--dc";
-    const SteadyMode steadyMode = spacingMode ? SteadyMode::Spacing : SteadyMode::DrainageCoefficient;
+    CallSoils soils(arguments, session.catalogue());
+    const auto soil = chooseSoils(arguments, design, session, soils);
+    session.setNotes(notesOption(arguments, design));
+    const BoxTexts texts(arguments, soil, design);
+    const SteadyBoxes boxes{texts.text("txtDrainDepth", "--drain-depth"),
+                            texts.text("txtImpDepth", "--imp-depth"),
+                            texts.text("txtMidDepth", "--mid-depth"),
+                            texts.text("txtHydCon", "--k"),
+                            texts.text("txtDCoeff", "--dc"),
+                            texts.text("txtSpacing", "--spacing")};
+    const SteadyMode steadyMode = !mode             ? design->steadyMode
+                                  : *mode == "--dc" ? SteadyMode::Spacing
+                                                    : SteadyMode::DrainageCoefficient;
+    const bool spacingMode = steadyMode == SteadyMode::Spacing;
     const SteadyResult result = session.calculateSteady(steadyMode, boxes);
     const WorkingVariables& w = session.variables();
     Output output;
-    if (report)
-        output.files.push_back(reportFile(*report, *session.lastSteadyReport(currentReportStamp())));
+    if (outputs.report)
+        output.files.push_back(reportFile(*outputs.report, *session.lastSteadyReport(currentReportStamp())));
+    if (outputs.saveDesign)
+        output.files.emplace_back(
+            *outputs.saveDesign,
+            texts.designToSave(session,
+                               {{"txtDrainDepth", boxes.drainDepth},
+                                {"txtImpDepth", boxes.impDepth},
+                                {"txtMidDepth", boxes.midDepth},
+                                {"txtHydCon", boxes.hydCon},
+                                {"txtDCoeff", boxes.dCoeff},
+                                {"txtSpacing", boxes.spacing}},
+                               [steadyMode](Design& saved) { saved.steadyMode = steadyMode; }));
     if (!arguments.flag("--json")) {
         output.text = result.text + "\n";
         return output;
@@ -185,30 +225,54 @@ Output transient(const std::vector<std::string>& args)
 {
     const Arguments arguments(args, transientOptions().values, transientOptions().flags);
     noPositional(arguments);
-    const std::string mode = chooseOne(arguments, "--time", "--spacing");
-    const auto report = reportOption(arguments);
+    const auto design = designOption(arguments, catalogue());
+    const auto mode = chooseOne(arguments, "--time", "--spacing", design.has_value());
+    if (!mode && design->transientMode == TransientMode::Range)
+        throw UsageError("the design's transient mode is Range, which quarnel-cli sweep transient computes: "
+                         "give --time or --spacing");
+    const DesignOutputs outputs = designOutputs(arguments);
     DesignSession session;
     session.setDataPath(defaultRoot());
-    const auto soil = soilOption(arguments, session);
-    const TransientBoxes start = transientStartValues();
-    const TransientBoxes boxes{
-        arguments.valueOr("--drain-depth", start.drainDepth),
-        pick(arguments, "--imp-depth", soil, &SoilBoxTexts::transientImpDepth, start.impDepth),
-        arguments.valueOr("--initial-depth", start.initialDepth),
-        arguments.valueOr("--final-depth", start.finalDepth),
-        pick(arguments, "--k", soil, &SoilBoxTexts::transientHydCon, start.hydCon),
-        pick(arguments, "--porosity", soil, &SoilBoxTexts::transientDrainPor, start.drainPor),
-        arguments.valueOr("--time", start.time),
-        arguments.valueOr("--spacing", start.spacing)};
-    const WaterTableShape shape =
-        arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
-    const bool spacingMode = mode == "--time";
-    const TransientMode transientMode = spacingMode ? TransientMode::Spacing : TransientMode::Time;
+    CallSoils soils(arguments, session.catalogue());
+    const auto soil = chooseSoils(arguments, design, session, soils);
+    session.setNotes(notesOption(arguments, design));
+    const BoxTexts texts(arguments, soil, design);
+    const TransientBoxes boxes{texts.text("txtTDrainDepth", "--drain-depth"),
+                               texts.text("txtTImpDepth", "--imp-depth"),
+                               texts.text("txtTIMidDepth", "--initial-depth"),
+                               texts.text("txtTFMidDepth", "--final-depth"),
+                               texts.text("txtTHydCon", "--k"),
+                               texts.text("txtTDrainPor", "--porosity"),
+                               texts.text("txtTime", "--time"),
+                               texts.text("txtTSpacing", "--spacing")};
+    const WaterTableShape shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic
+                                  : design                      ? design->shape
+                                                                : WaterTableShape::Elliptic;
+    const TransientMode transientMode = !mode               ? design->transientMode
+                                        : *mode == "--time" ? TransientMode::Spacing
+                                                            : TransientMode::Time;
+    const bool spacingMode = transientMode == TransientMode::Spacing;
     const TransientResult result = session.calculateTransient(transientMode, shape, boxes);
     const WorkingVariables& w = session.variables();
     Output output;
-    if (report)
-        output.files.push_back(reportFile(*report, *session.lastTransientReport(currentReportStamp())));
+    if (outputs.report)
+        output.files.push_back(
+            reportFile(*outputs.report, *session.lastTransientReport(currentReportStamp())));
+    if (outputs.saveDesign)
+        output.files.emplace_back(*outputs.saveDesign,
+                                  texts.designToSave(session,
+                                                     {{"txtTDrainDepth", boxes.drainDepth},
+                                                      {"txtTImpDepth", boxes.impDepth},
+                                                      {"txtTIMidDepth", boxes.initialDepth},
+                                                      {"txtTFMidDepth", boxes.finalDepth},
+                                                      {"txtTHydCon", boxes.hydCon},
+                                                      {"txtTDrainPor", boxes.drainPor},
+                                                      {"txtTime", boxes.time},
+                                                      {"txtTSpacing", boxes.spacing}},
+                                                     [transientMode, shape](Design& saved) {
+                                                         saved.transientMode = transientMode;
+                                                         saved.shape = shape;
+                                                     }));
     if (!arguments.flag("--json")) {
         output.text = result.text + "\n";
         return output;
@@ -221,88 +285,6 @@ Output transient(const std::vector<std::string>& args)
         json.add("time", w.DrainTime).add("eqDepth", w.EqDepth);
     output.text = json.text() + "\n";
     return output;
-}
-
-// A CSV field: quoted when it holds a comma or a quote.
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
-Output soils(const std::vector<std::string>& args)
-{
-    const Arguments arguments(args, soilsOptions.values, soilsOptions.flags);
-    noPositional(arguments);
-    const SoilCatalogue& c = catalogue();
-    if (arguments.flag("--json")) {
-        std::vector<std::string> entries;
-        for (int i = 1; i <= SoilCount; ++i)
-            entries.push_back(JsonObject()
-                                  .add("name", c.SoilName[i])
-                                  .add("number", int(c.SoilNumber[i]))
-                                  .add("group", c.SoilGroup[i])
-                                  .add("hydCon", c.SoilHydCon[i])
-                                  .add("drainPor", c.SoilDrainPor[i])
-                                  .add("impDepth", c.SoilImpDepth[i])
-                                  .text());
-        return {jsonArray(entries) + "\n", {}};
-    }
-    std::string out = "name,number,group,hydCon,drainPor,impDepth\n";
-    for (int i = 1; i <= SoilCount; ++i)
-        out += csvField(c.SoilName[i]) + "," + IntText(c.SoilNumber[i]) + "," + c.SoilGroup[i] + "," +
-               shortestText(c.SoilHydCon[i]) + "," + shortestText(c.SoilDrainPor[i]) + "," +
-               shortestText(c.SoilImpDepth[i]) + "\n";
-    return {out, {}};
-}
-
-Output soil(const std::vector<std::string>& args)
-{
-    const Arguments arguments(args, soilOptions.values, soilOptions.flags);
-    if (arguments.positional().size() != 1)
-        throw UsageError("give one soil name, e.g. quarnel-cli soil Drummer");
-    const std::string& name = arguments.positional().front();
-    const int index = findSoilByName(catalogue(), name);
-    if (index == 0)
-        throw UsageError("no soil named \"" + name + "\" (names are case-sensitive; see quarnel-cli soils)");
-    const SoilCatalogue& c = catalogue();
-    const SoilSelection chosen = selectSoilByIndex(c, index, arguments.valueOr("--data-path", defaultRoot()));
-    if (arguments.flag("--json")) {
-        // In the order the window's tab order meets them: transient depth, conductivity and
-        // porosity, then steady depth and conductivity.
-        const SoilBoxTexts& b = chosen.boxes;
-        std::vector<std::string> boxes;
-        for (const std::string* box : {&b.transientImpDepth, &b.transientHydCon, &b.transientDrainPor,
-                                       &b.steadyImpDepth, &b.steadyHydCon})
-            boxes.push_back(jsonString(*box));
-        JsonObject json;
-        json.add("name", c.SoilName[index])
-            .add("number", int(c.SoilNumber[index]))
-            .add("group", c.SoilGroup[index])
-            .add("title", chosen.title)
-            .add("hydCon", c.SoilHydCon[index])
-            .add("drainPor", c.SoilDrainPor[index])
-            .add("impDepth", c.SoilImpDepth[index])
-            .addRaw("boxes", jsonArray(boxes))
-            .add("caption", chosen.caption)
-            .add("map", chosen.mapAddress)
-            .add("recommendation", chosen.recommendationAddress)
-            .add("description", chosen.descriptionAddress);
-        return {json.text() + "\n", {}};
-    }
-    std::string out = chosen.title + "\n";
-    out += "group: " + c.SoilGroup[index] + "\n";
-    out += "hydraulic conductivity: " + shortestText(c.SoilHydCon[index]) + " ft/day\n";
-    out += "drainable porosity: " + shortestText(c.SoilDrainPor[index]) + "\n";
-    out += "depth to impermeable layer: " + shortestText(c.SoilImpDepth[index]) + " ft\n";
-    out += "map: " + chosen.mapAddress + "\n";
-    out += "recommendation: " + chosen.recommendationAddress + "\n";
-    out += "description: " + chosen.descriptionAddress + "\n";
-    return {out, {}};
 }
 
 Output guide(const std::vector<std::string>& args)
@@ -320,12 +302,31 @@ Output guide(const std::vector<std::string>& args)
     return {std::string(ranges->mineral) + "\n" + std::string(ranges->organic) + "\n", {}};
 }
 
+// The options of the design files and the soil library that steady and transient share,
+// put in where a help text says %COMMON%.
+std::map<std::string, std::string> withCommonHelp(std::map<std::string, std::string> texts)
+{
+    const std::string common =
+        "  --soils-file FILE  find --soil's user soil in that soil library instead of the user's own\n"
+        "  --design FILE      take the inputs, the mode, the soil and the notes of a design file that\n"
+        "                     the window saved; an option given as well overrides the design's value\n"
+        "  --save-design FILE also write the design file of the inputs as given, for the window to open\n"
+        "  --field T, --designer T, --note T\n"
+        "                     the field or site, the designer and a note, printed in the report's header\n";
+    for (auto& [command, text] : texts)
+        if (const auto at = text.find("%COMMON%"); at != std::string::npos)
+            text.replace(at, 8, common);
+    return texts;
+}
+
 const std::map<std::string, std::string>& helpTexts()
 {
-    static const std::map<std::string, std::string> texts{
+    static const std::map<std::string, std::string> texts = withCommonHelp({
         {"steady",
-         "usage: quarnel-cli steady [--soil NAME] [--drain-depth T] [--imp-depth T] [--mid-depth T] [--k T]\n"
+         "usage: quarnel-cli steady [--design FILE.quarnel] [--soil NAME] [--soils-file FILE.csv]\n"
+         "                          [--drain-depth T] [--imp-depth T] [--mid-depth T] [--k T]\n"
          "                          (--dc T | --spacing T) [--json] [--report FILE.pdf]\n"
+         "                          [--save-design FILE.quarnel] [--field T] [--designer T] [--note T]\n"
          "\n"
          "Steady-state design with Hooghoudt's equation and the equivalent depth.\n"
          "  --dc T           drainage coefficient (in/day): prints the required spacing (ft)\n"
@@ -334,15 +335,19 @@ const std::map<std::string, std::string>& helpTexts()
          "  --imp-depth T    depth to the impermeable layer (ft), start value 6\n"
          "  --mid-depth T    depth to the mid-drain water table (ft), start value 1\n"
          "  --k T            hydraulic conductivity (ft/day), start value 3\n"
-         "  --soil NAME      take the depth and conductivity of a catalogue soil\n"
+         "  --soil NAME      take the depth and conductivity of a catalogue soil, or of one of My Soils\n"
+         "%COMMON%"
          "  --json           print shown, spacing or dcoeff, eqDepth and steps as JSON\n"
          "  --report FILE    also write the design's report as a PDF (US Letter): the soil, the inputs,\n"
          "                   the method, the result, the tile length, the results at half and at\n"
-         "                   twice the conductivity, and the water table between two drains\n"},
+         "                   twice the conductivity, and the water table between two drains\n"
+         "  With --design and neither --dc nor --spacing, the design's mode is computed.\n"},
         {"transient",
-         "usage: quarnel-cli transient [--soil NAME] [--drain-depth T] [--imp-depth T] [--initial-depth T]\n"
+         "usage: quarnel-cli transient [--design FILE.quarnel] [--soil NAME] [--soils-file FILE.csv]\n"
+         "                             [--drain-depth T] [--imp-depth T] [--initial-depth T]\n"
          "                             [--final-depth T] [--k T] [--porosity T] (--time T | --spacing T)\n"
          "                             [--parabolic] [--json] [--report FILE.pdf]\n"
+         "                             [--save-design FILE.quarnel] [--field T] [--designer T] [--note T]\n"
          "\n"
          "Transient design for a falling water table (elliptic shape unless --parabolic).\n"
          "  --time T           drawdown time (days): prints the required spacing (ft)\n"
@@ -353,15 +358,21 @@ const std::map<std::string, std::string>& helpTexts()
          "  --final-depth T    final depth to the mid-drain water table (ft), start value 2\n"
          "  --k T              hydraulic conductivity (ft/day), start value 3\n"
          "  --porosity T       drainable porosity, start value 0.03\n"
-         "  --soil NAME        take the depth, conductivity and porosity of a catalogue soil\n"
+         "  --soil NAME        take the depth, conductivity and porosity of a catalogue soil, or of one\n"
+         "                     of My Soils\n"
+         "%COMMON%"
          "  --json             print shown, spacing or time, eqDepth and steps as JSON\n"
          "  --report FILE      also write the design's report as a PDF (US Letter): the soil, the inputs,\n"
          "                     the method, the result, the tile length, the results at half and at\n"
-         "                     twice the conductivity, and the falling water table\n"},
+         "                     twice the conductivity, and the falling water table\n"
+         "  With --design and neither --time nor --spacing, the design's mode is computed; its shape\n"
+         "  is kept unless --parabolic is given.\n"},
         {"sweep",
-         "usage: quarnel-cli sweep steady [--soil NAME] [--imp-depth T] [--mid-depth T] [--k T]\n"
-         "                                [--from T] [--to T] [--step T] [-o FILE] [--report FILE.pdf]\n"
-         "       quarnel-cli sweep transient [--soil NAME] [--imp-depth T] [--initial-depth T]\n"
+         "usage: quarnel-cli sweep steady [--soil NAME] [--soils-file FILE.csv] [--imp-depth T]\n"
+         "                                [--mid-depth T] [--k T] [--from T] [--to T] [--step T]\n"
+         "                                [-o FILE] [--report FILE.pdf]\n"
+         "       quarnel-cli sweep transient [--soil NAME] [--soils-file FILE.csv] [--imp-depth T]\n"
+         "                                   [--initial-depth T]\n"
          "                                   [--final-depth T] [--k T] [--porosity T]\n"
          "                                   [--from T] [--to T] [--step T] [--parabolic] [-o FILE]\n"
          "                                   [--report FILE.pdf]\n"
@@ -378,9 +389,14 @@ const std::map<std::string, std::string>& helpTexts()
          "                 are written or neither\n"},
         {"soils",
          "usage: quarnel-cli soils [--json]\n"
+         "       quarnel-cli soils --mine [--soils-file FILE.csv] [--json]\n"
          "\n"
          "The soil catalogue: name, number, group, hydCon (ft/day), drainPor, impDepth (ft), as CSV\n"
-         "with a heading line, or as a JSON array.\n"},
+         "with a heading line, or as a JSON array.\n"
+         "  --mine             the user's own soils (My Soils) instead: name, group, hydCon, drainPor,\n"
+         "                     impDepth, note, as the library file holds them (CSV with its heading\n"
+         "                     line, or a JSON array of the same texts)\n"
+         "  --soils-file FILE  read that soil library instead of the user's own\n"},
         {"soil", "usage: quarnel-cli soil NAME [--data-path P] [--json]\n"
                  "\n"
                  "One soil: its title, values and the addresses of its map, recommendation and description\n"
@@ -389,7 +405,7 @@ const std::map<std::string, std::string>& helpTexts()
                   "\n"
                   "Recommended drainage coefficients (in/day) for mineral and then organic soil. DEGREE is\n"
                   "one of \"Good surface drainage\", \"Blind inlets\", \"Surface inlets\", exactly.\n"},
-    };
+    });
     return texts;
 }
 
@@ -406,9 +422,9 @@ Output runCommand(const std::string& command, const std::vector<std::string>& ar
     if (command == "sweep")
         return sweepCommand(args);
     if (command == "soils")
-        return soils(args);
+        return soilsCommand(args);
     if (command == "soil")
-        return soil(args);
+        return soilCommand(args);
     if (command == "guide")
         return guide(args);
     if (command == "pipe")
@@ -433,7 +449,7 @@ bool asksForHelp(const std::string& command, const std::vector<std::string>& arg
         return Arguments::asksForHelp(args, either);
     }
     if (command == "soil")
-        return Arguments::asksForHelp(args, soilOptions.values);
+        return Arguments::asksForHelp(args, soilCommandValueOptions());
     return Arguments::asksForHelp(args, {});
 }
 
@@ -455,7 +471,8 @@ std::string generalHelp()
            "\n"
            "Every value is read as a box of the window reads it (\"4ft\" reads 4, an empty text 0); a\n"
            "value not given takes the window's start value. --soil NAME fills in a catalogue soil's\n"
-           "values; a value given as well overrides the soil's.\n"
+           "values (or those of one of My Soils, the user's own soil library); a value given as well\n"
+           "overrides the soil's. --design FILE.quarnel takes a design the window saved.\n"
            "Exit status: 0 done, 1 the calculation cannot be completed, 2 wrong usage.\n"
            "Run quarnel-cli COMMAND --help for the options of a command; quarnel-cli --version.\n";
 }

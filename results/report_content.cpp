@@ -55,6 +55,8 @@ std::string sourceOf(const ReportSoil& soil, const std::string& boxText, std::st
 {
     if (soil.index != 0 && boxText == soil.boxes.*box)
         return "catalogue: " + soil.name;
+    if (soil.userSoil && boxText == soil.boxes.*box)
+        return "My Soils: " + soil.name;
     return TypedByUser;
 }
 
@@ -68,6 +70,23 @@ ReportSection soilSection(const ReportSoil& soil)
 {
     ReportSection section;
     section.heading = "Soil";
+    if (soil.userSoil) {
+        section.paragraphs.push_back(soil.name);
+        section.paragraphs.push_back(
+            "One of the user's own soils (My Soils), with the values the user gave:");
+        if (!soil.group.empty())
+            section.rows.push_back({"Drainage group", soil.group, ""});
+        section.rows.push_back({"Hydraulic conductivity K",
+                                boxValue(soil.boxes.steadyHydCon, "hydraulic conductivity", "ft/day"), ""});
+        section.rows.push_back(
+            {"Drainable porosity f", boxValue(soil.boxes.transientDrainPor, "drainable porosity", ""), ""});
+        section.rows.push_back({"Depth to the impermeable layer",
+                                boxValue(soil.boxes.steadyImpDepth, "depth to the impermeable layer", "ft"),
+                                ""});
+        if (!soil.note.empty())
+            section.rows.push_back({"Note", soil.note, ""});
+        return section;
+    }
     if (soil.index == 0) {
         const std::string title = shownTitle(soil.title);
         if (!title.empty() && title != shownTitle(std::string(NoSoilTitle)))
@@ -244,6 +263,35 @@ ReportSoil reportSoil(const SoilCatalogue& catalogue, int index, std::string tit
     soil.drainPor = catalogue.SoilDrainPor[i];
     soil.impDepth = catalogue.SoilImpDepth[i];
     soil.boxes = selection.boxes;
+    return soil;
+}
+
+SoilBoxTexts userSoilBoxTexts(const UserSoil& soil)
+{
+    const std::array<std::string, 5> boxes = userSoilBoxes(soil);
+    return {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]};
+}
+
+ReportSoil reportSoil(const UserSoil& own)
+{
+    ReportSoil soil;
+    soil.title = own.name;
+    soil.name = own.name;
+    soil.group = own.group;
+    soil.userSoil = true;
+    soil.note = own.note;
+    soil.boxes = userSoilBoxTexts(own);
+    // A value the library takes but a box cannot store stays 0, as the box refuses it.
+    const auto stored = [](const std::string& text) {
+        try {
+            return readBox(text, "soil value");
+        } catch (const CalculationError&) {
+            return 0.0f;
+        }
+    };
+    soil.hydCon = stored(own.hydCon);
+    soil.drainPor = stored(own.drainPor);
+    soil.impDepth = stored(own.impDepth);
     return soil;
 }
 
