@@ -143,13 +143,32 @@ double ReadNumber(std::string_view text)
             exponentDigit = true;
         }
         // An exponent letter without digits ("1E+", "52410e") ends the number before it.
-        if (exponentDigit)
+        if (exponentDigit) {
             number += exponent;
+            i = j;
+        }
     }
+    // "0,375" would read 0 and "4,5" 4: a comma between digits is a decimal comma.
+    if (i + 1 < s.size() && s[i] == ',' && isDigit(s[i - 1]) && isDigit(s[i + 1]))
+        throw DecimalCommaError("\"" + QuotedText(text) +
+                                "\" has a comma between digits: use a period as the decimal separator.");
     const double magnitude = strtodC(number);
     if (magnitude == 0.0)
         return 0.0; // never -0
     return negative ? -magnitude : magnitude;
+}
+
+std::string QuotedText(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\n\r");
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(" \t\n\r");
+    std::string quoted(text.substr(first, last - first + 1));
+    const std::size_t longest = 40;
+    if (quoted.size() > longest)
+        quoted = quoted.substr(0, longest - 3) + "...";
+    return quoted;
 }
 
 std::string NumberText(float value)

@@ -2,6 +2,8 @@
 // Independent of the system locale: the period is always the decimal separator.
 #pragma once
 
+#include "common/calculation_error.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,8 +12,18 @@ namespace quarnel {
 
 // Reads the numeric prefix of a box text. Blanks, tabs and line feeds are skipped
 // anywhere; "4ft" reads 4, "abc" reads 0, "&H10" reads 16. Throws CalculationError
-// when the value lies beyond the range of a double (for example "1E400").
+// when the value lies beyond the range of a double (for example "1E400"), and
+// DecimalCommaError when a comma stands between the number's last digit and another
+// digit ("0,375", "4,5"), which was meant as a decimal comma.
 double ReadNumber(std::string_view text);
+
+class DecimalCommaError : public CalculationError {
+  public:
+    using CalculationError::CalculationError;
+};
+
+// A box text as a message quotes it: without the blanks around it, shortened when long.
+std::string QuotedText(std::string_view text);
 
 // The display text of a single-precision value: a leading blank or minus sign,
 // 7 significant digits, no zero before the point (" .5", " 87", " 1E+07").

@@ -1,8 +1,8 @@
 #include "drainage/equivalent_depth.h"
 
 #include "common/calculation_error.h"
-#include "common/numbers.h"
 #include "common/single.h"
+#include "drainage/inputs.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,8 +14,8 @@ namespace {
 
 std::string cannotCompute(float d, float L)
 {
-    return "The equivalent depth cannot be computed for a spacing of" + NumberText(L) +
-           " ft with the impermeable layer" + NumberText(d) +
+    return "The equivalent depth cannot be computed for a spacing of " + valueText(L) +
+           " ft with the impermeable layer " + valueText(d) +
            " ft below the drains. Check the depths and the spacing.";
 }
 

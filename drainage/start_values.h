@@ -2,6 +2,7 @@
 // the same for any input it is not given.
 #pragma once
 
+#include "drainage/pipe_sizing.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
 
@@ -15,6 +16,19 @@ inline SteadyBoxes steadyStartValues()
 inline TransientBoxes transientStartValues()
 {
     return TransientBoxes{"4", "6", "1", "2", "3", "0.03", "1", "80"};
+}
+
+// The pipe tab: the steady tab's coefficient and spacing, 20 acres (or a quarter-mile
+// lateral) on a 0.2 % grade; its cost boxes start empty.
+inline PipeBoxes pipeStartValues()
+{
+    PipeBoxes boxes;
+    boxes.dCoeff = "0.375";
+    boxes.area = "20";
+    boxes.lateralLength = "1320";
+    boxes.spacing = "80";
+    boxes.grade = "0.2";
+    return boxes;
 }
 
 // The range frames: steady water-table depth and coefficients; transient depths and times.

@@ -28,13 +28,15 @@ struct SteadyResult {
 };
 
 // The Calculate button of the steady tab: reads the boxes into w and computes.
-// Throws CalculationError, with the cause in the user's terms, where the inputs
-// lead the arithmetic into a limit; the result box is then to stay as it was.
+// Throws CalculationError, with the cause in the user's terms, for inputs that describe
+// no field (a negative depth, the impermeable layer above the drains, a conductivity,
+// coefficient or spacing of 0 or less, a spacing under 1 ft) and where the inputs lead
+// the arithmetic into a limit; the result box is then to stay as it was.
 SteadyResult steadyCalculate(WorkingVariables& w, SteadyMode mode, const SteadyBoxes& boxes);
 
 // The spacing iteration on the working variables as they stand (DrainToImp,
 // WtHeight, HydCon, DCoeff in ft/day, Spacing and SpacingChange set by the caller).
-// Returns the number of steps made.
+// Returns the number of steps made; refuses a spacing under 1 ft.
 int iterateSteadySpacing(WorkingVariables& w);
 
 } // namespace quarnel

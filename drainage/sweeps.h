@@ -44,7 +44,7 @@ enum class SweepKind { Steady, Transient };
 
 struct SweepPoints {
     SweepKind kind = SweepKind::Steady;
-    std::int16_t numY = 0;          // series values
+    std::int16_t numY = 0;          // series values accepted (each above 0)
     std::int16_t numX = 0;          // drain depths
     std::vector<SweepPoint> points; // series-major: point k·numX + j is grid row k·numX + j + 1
     std::string timeText;           // transient: the last text of txtTime
@@ -53,15 +53,18 @@ struct SweepPoints {
 };
 
 // The steady sweep's points from the range frame's texts. Leaves in w the inputs and the
-// moved ImpDepth; leaveSweep then leaves the values of the last point. Throws
-// CalculationError, naming the cause (and the first point in order that meets it), for
-// a step of 0, counts of 0 or less or beyond 16 bits, or a point outside the equation's
-// range; w then holds the inputs read so far (and the moved layer once the counts are
-// known), nothing of the points.
+// moved ImpDepth; leaveSweep then leaves the values of the last point. A series value of
+// 0 or less is left out with its block of drain depths. Throws CalculationError, naming
+// the cause (and the first point in order that meets it), for a negative depth or a
+// conductivity of 0 or less, a step of 0, counts of 0 or less or beyond 16 bits, a range
+// without a value above 0, or a point outside the equation's range or with a spacing
+// under 1 ft; w then holds the inputs read so far (and the moved layer once the counts
+// are known), nothing of the points.
 SweepPoints steadySweepPoints(WorkingVariables& w, const SteadyRangeBoxes& boxes);
 
 // The transient sweep: calSpacing at every point with the time handed over as the text
 // NumberText(v), as txtTime carries it; w as steadySweepPoints leaves it (TImpDepth moved).
+// Refuses as the steady sweep does, and a porosity outside 0 to 1.
 SweepPoints transientSweepPoints(WorkingVariables& w, WaterTableShape shape,
                                  const TransientRangeBoxes& boxes);
 

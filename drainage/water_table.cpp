@@ -1,6 +1,7 @@
 #include "drainage/water_table.h"
 
 #include "common/calculation_error.h"
+#include "drainage/inputs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,9 +82,10 @@ Drawdown transientDrawdown(const TransientDesign& design, int intervals)
     // A design the equations accept has K, de and L other than 0; the elliptic curve has a
     // pole between a start above and an end below the drains (or the reverse).
     if (design.shape == WaterTableShape::Elliptic && !(double(w.WtHeight0) / double(w.WtHeight) > 0.0))
-        throw CalculationError(
-            "The water table would have to cross the drains' level: the falling water table "
-            "cannot be drawn. Check the drain depth and the depths to the water table.");
+        throw CalculationError("The water table would have to cross the drains' level, from " +
+                               valueText(w.WtHeight0) + " ft to " + valueText(w.WtHeight) +
+                               " ft above them: the falling water table cannot be drawn. Check the drain "
+                               "depth and the depths to the water table.");
     Drawdown drawdown;
     drawdown.shape = design.shape;
     drawdown.time = w.DrainTime;

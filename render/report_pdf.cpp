@@ -1,6 +1,7 @@
 #include "render/report_pdf.h"
 
 #include "common/atomic_file.h"
+#include "render/capacity_chart.h"
 #include "render/sweep_chart.h"
 #include "render/water_table_pictures.h"
 
@@ -64,6 +65,7 @@ class Layout {
         picture();
         for (std::size_t i = before; i < m_report.sections.size(); ++i)
             sectionBlock(m_report.sections[i]);
+        capacityPicture();
         table();
         footer();
     }
@@ -172,6 +174,20 @@ class Layout {
             m_y += pictureHeight + points(6);
         }
         text(qt(m_report.pictureCaption), caption, points(12));
+    }
+
+    // Kept whole on one page, with its heading and caption.
+    void capacityPicture()
+    {
+        if (!m_report.capacity)
+            return;
+        const QFont caption = documentFont(9, false, true);
+        const double captionHeight = height(qt(m_report.capacityCaption), caption, m_width);
+        const double pictureHeight = std::min(m_width * 0.62, points(270));
+        heading(qt(m_report.capacityHeading), pictureHeight + captionHeight + points(6));
+        CapacityChart(*m_report.capacity).paint(m_painter, QRectF(0, m_y, m_width, pictureHeight));
+        m_y += pictureHeight + points(6);
+        text(qt(m_report.capacityCaption), caption, points(12));
     }
 
     // The rows run down two blocks side by side on each page.

@@ -2,6 +2,35 @@
 
 namespace quarnel {
 
+namespace {
+
+std::string withoutLeadingBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+PipeDesign designPipe(const PipeBoxes& boxes)
+{
+    const PipeInputs inputs = readPipeBoxes(boxes);
+    return {inputs, sizePipe(inputs)};
+}
+
+CostDesign designCost(const CostBoxes& boxes)
+{
+    const CostInputs inputs = readCostBoxes(boxes);
+    return {inputs, drainageCost(inputs)};
+}
+
+} // namespace
+
+ShownCoefficientAndSpacing shownCoefficientAndSpacing(const SteadyDesign& design)
+{
+    const bool spacingFound = design.mode == SteadyMode::Spacing;
+    return {withoutLeadingBlanks(spacingFound ? design.boxes.dCoeff : design.result.text),
+            withoutLeadingBlanks(spacingFound ? design.result.text : design.boxes.spacing)};
+}
+
 DesignSession::DesignSession()
 {
     LoadSoilData(m_catalogue);
@@ -132,6 +161,34 @@ ReportContent DesignSession::sweepReportOf(const SweepRecord& sweep, const Repor
     ReportContent report = sweepReport(sweep.soil, sweep.design, sweep.result, stamp);
     report.notes = m_notes;
     return report;
+}
+
+PipeCostDesign DesignSession::calculatePipeAndCost(const PipeBoxes& pipe,
+                                                   const std::optional<CostBoxes>& cost)
+{
+    PipeCostDesign design{designPipe(pipe), std::nullopt};
+    if (cost)
+        design.cost = designCost(*cost);
+    m_lastPipe = PipeRecord{pipe, design.pipe};
+    if (cost)
+        m_lastCost = CostRecord{*cost, *design.cost};
+    else
+        m_lastCost.reset();
+    return design;
+}
+
+PipeDesign DesignSession::calculatePipe(const PipeBoxes& boxes)
+{
+    PipeDesign design = designPipe(boxes);
+    m_lastPipe = PipeRecord{boxes, design};
+    return design;
+}
+
+CostDesign DesignSession::calculateCost(const CostBoxes& boxes)
+{
+    CostDesign design = designCost(boxes);
+    m_lastCost = CostRecord{boxes, design};
+    return design;
 }
 
 } // namespace quarnel

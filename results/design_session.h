@@ -1,7 +1,7 @@
 // The user's current designs, as every window and the command line read them: the working
 // variables, the document root, the chosen soil, the last steady and transient designs
-// with their inputs, and the last sweep. Plain C++: the windows hold one, the command line
-// one per design.
+// with their inputs, the last sweep, and the last pipe sizing and cost. Plain C++: the
+// windows hold one, the command line one per design.
 #pragma once
 
 #include "drainage/steady.h"
@@ -10,6 +10,7 @@
 #include "drainage/water_table.h"
 #include "drainage/working_variables.h"
 #include "results/design_file.h"
+#include "results/pipe_report.h"
 #include "results/report_content.h"
 #include "results/sweep_result.h"
 #include "soils/catalogue.h"
@@ -35,6 +36,28 @@ struct SweepRecord {
     SweepResult result;
     ReportSoil soil;
 };
+// A pipe sizing and a cost as calculated: the boxes as typed, the numbers read and the results.
+struct PipeRecord {
+    PipeBoxes boxes;
+    PipeDesign design;
+};
+struct CostRecord {
+    CostBoxes boxes;
+    CostDesign design;
+};
+struct PipeCostDesign {
+    PipeDesign pipe;
+    std::optional<CostDesign> cost;
+};
+
+// The drainage coefficient and the spacing as the steady tab shows them after `design`: the
+// typed coefficient and the spacing found, or the typed spacing and the coefficient found,
+// without the blank a shown number leads with.
+struct ShownCoefficientAndSpacing {
+    std::string dCoeff;
+    std::string spacing;
+};
+ShownCoefficientAndSpacing shownCoefficientAndSpacing(const SteadyDesign& design);
 
 class DesignSession {
   public:
@@ -95,9 +118,20 @@ class DesignSession {
     std::optional<ReportContent> lastTransientReport(const ReportStamp& stamp) const;
     ReportContent sweepReportOf(const SweepRecord& sweep, const ReportStamp& stamp) const;
 
+    // The pipe tab's Calculate: the pipe sizing and, where cost boxes are given, the cost,
+    // both calculated before either is recorded. Without cost boxes the last cost is
+    // dropped, so that it never describes another design than the last pipe. Throws
+    // CalculationError as the engine does, and then records nothing.
+    PipeCostDesign calculatePipeAndCost(const PipeBoxes& pipe, const std::optional<CostBoxes>& cost);
+    // Each alone, recorded as the last of its kind; throw and record nothing likewise.
+    PipeDesign calculatePipe(const PipeBoxes& boxes);
+    CostDesign calculateCost(const CostBoxes& boxes);
+
     const std::optional<SteadyRecord>& lastSteady() const { return m_lastSteady; }
     const std::optional<TransientRecord>& lastTransient() const { return m_lastTransient; }
     std::shared_ptr<const SweepRecord> lastSweep() const { return m_lastSweep; }
+    const std::optional<PipeRecord>& lastPipe() const { return m_lastPipe; }
+    const std::optional<CostRecord>& lastCost() const { return m_lastCost; }
 
   private:
     void chose(const SoilSelection& selection);
@@ -113,6 +147,8 @@ class DesignSession {
     std::optional<SteadyRecord> m_lastSteady;
     std::optional<TransientRecord> m_lastTransient;
     std::shared_ptr<const SweepRecord> m_lastSweep;
+    std::optional<PipeRecord> m_lastPipe;
+    std::optional<CostRecord> m_lastCost;
 };
 
 } // namespace quarnel

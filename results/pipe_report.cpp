@@ -1,5 +1,6 @@
 #include "results/pipe_report.h"
 
+#include "common/calculation_error.h"
 #include "drainage/design_texts.h"
 
 namespace quarnel {
@@ -147,6 +148,37 @@ ReportSection pipeCostSection(const std::optional<PipeDesign>& pipe, const std::
         addCostRows(section, *cost);
     }
     return section;
+}
+
+CapacityFigure capacityFigure(const PipeDesign& design)
+{
+    const PipeInputs& in = design.inputs;
+    return {in.dCoeff, in.material, in.roughness,      capacityChart(in.dCoeff, in.material, in.roughness),
+            in.grade,  in.area,     design.sizing.size};
+}
+
+void addPipeCost(ReportContent& report, const std::optional<PipeDesign>& pipe,
+                 const std::optional<CostDesign>& cost)
+{
+    if (!pipe && !cost)
+        return;
+    report.sections.push_back(pipeCostSection(pipe, cost));
+    if (!pipe)
+        return;
+    try {
+        report.capacity = capacityFigure(*pipe);
+    } catch (const CalculationError&) {
+        return; // areas beyond what can be drawn: the section stands without its chart
+    }
+    report.capacityHeading = "Capacity of drain pipes flowing full";
+    const PipeInputs& in = pipe->inputs;
+    const std::string pipes = in.roughness ? "pipe with n " + inputText(*in.roughness)
+                                           : std::string(materialName(in.material)) + " pipe";
+    report.capacityCaption = "Acres drained against grade by " + pipes +
+                             " of each standard size from 3 to 12 in at " + inputText(pipe->inputs.dCoeff) +
+                             " in/day, both scales logarithmic; the point marks this design (" +
+                             resultText(pipe->inputs.area) + " acres on a " + inputText(pipe->inputs.grade) +
+                             " % grade, " + inputText(pipe->sizing.size) + " in).";
 }
 
 } // namespace quarnel

@@ -30,4 +30,12 @@ std::string costLine(const CostDesign& design);
 // The section "Drain pipes and cost": the inputs and results of whichever of the two was calculated.
 ReportSection pipeCostSection(const std::optional<PipeDesign>& pipe, const std::optional<CostDesign>& cost);
 
+// The capacity chart of a pipe design. Throws CalculationError as capacityChart does.
+CapacityFigure capacityFigure(const PipeDesign& design);
+
+// Appends the section, and the capacity chart of a pipe design, to a design's report; a
+// report stays as it was when neither was calculated.
+void addPipeCost(ReportContent& report, const std::optional<PipeDesign>& pipe,
+                 const std::optional<CostDesign>& cost);
+
 } // namespace quarnel

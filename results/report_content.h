@@ -2,6 +2,7 @@
 // soil, the inputs, the method, the result as shown, tile length, conductivity's weight, picture.
 #pragma once
 
+#include "drainage/pipe_sizing.h"
 #include "drainage/water_table.h"
 #include "results/curve_data.h"
 #include "results/grid_texts.h"
@@ -77,6 +78,18 @@ struct DesignNotes {
     bool operator==(const DesignNotes&) const = default;
 };
 
+// The capacity chart of a drain pipe design: area drained against grade for each charted
+// size at the design's drainage coefficient and material, with the design marked.
+struct CapacityFigure {
+    double dCoeff = 0; // in/day
+    PipeMaterial material = PipeMaterial::Corrugated;
+    std::optional<double> roughness; // Manning's n given in place of the material's
+    std::vector<CapacityCurve> curves;
+    double grade = 0; // the design: its grade (%), the area draining to it (acres) and its size (in)
+    double area = 0;
+    double size = 0;
+};
+
 struct ReportContent {
     DesignNotes notes;
     std::string title;
@@ -91,6 +104,10 @@ struct ReportContent {
     std::optional<Drawdown> drawdown;
     std::optional<CurveData> chart;
     std::string chartSeries; // what the curves of the chart are labelled by
+    // A drain pipe design's chart, after every section.
+    std::optional<CapacityFigure> capacity;
+    std::string capacityHeading;
+    std::string capacityCaption;
     std::string tableHeading;
     ReportTable table;
     std::string footer;

@@ -103,9 +103,9 @@ ResultTable GetGrid(GridTexts& grid)
             try {
                 spacing = wholeFeet(readCell(spacing));
             } catch (const CalculationError&) {
-                throw CalculationError("The spacing in row " + std::to_string(i) +
-                                       " of the results (drain depth " + trimmed(grid.at(i, 1)) +
-                                       " ft) comes out as " + trimmed(spacing) +
+                throw CalculationError("The spacing in row " + std::to_string(i) + " of the results (" +
+                                       grid.at(0, 0) + " " + trimmed(grid.at(i, 0)) + ", drain depth " +
+                                       trimmed(grid.at(i, 1)) + " ft) comes out as " + trimmed(spacing) +
                                        " ft, too large to show in whole feet (32,767 ft at most). Check the "
                                        "conductivity and the range.");
             }

@@ -2,6 +2,7 @@
 
 #include "ui/data_path.h"
 #include "ui/document_viewer.h"
+#include "ui/pipe_tab.h"
 #include "ui/secondary_windows.h"
 #include "ui/soil_panel.h"
 #include "ui/steady_tab.h"
@@ -32,6 +33,7 @@ void MainWindow::buildLayout()
     m_soilPanel = new SoilPanel(m_session);
     m_steadyTab = new SteadyTab(m_session);
     m_transientTab = new TransientTab(m_session);
+    m_pipeTab = new PipeTab(m_session);
 
     // The buttons run under both columns, so their captions never widen the design area.
     auto* outer = new QVBoxLayout(this);
@@ -46,6 +48,7 @@ void MainWindow::buildLayout()
     tabSpacing->addTab(scrollable(m_steadyTab), QStringLiteral("Steady State Drainage"));
     tabSpacing->addTab(scrollable(m_transientTab), QStringLiteral("Transient Drainage"));
     tabSpacing->addTab(m_soilPanel->documentsPage(), QStringLiteral("General Information"));
+    tabSpacing->addTab(scrollable(m_pipeTab), QStringLiteral("Drain Pipes and Cost"));
     right->addWidget(tabSpacing, 1);
     top->addLayout(right, 1);
 
@@ -69,6 +72,7 @@ void MainWindow::connectParts()
     });
 
     connect(m_steadyTab, &SteadyTab::calculated, m_windows, &SecondaryWindows::followSteadyDesign);
+    connect(m_steadyTab, &SteadyTab::calculated, m_pipeTab, &PipeTab::followSteadyDesign);
     connect(m_steadyTab, &SteadyTab::swept, m_windows, &SecondaryWindows::showSweep);
     connect(m_steadyTab, &SteadyTab::waterTableRequested, m_windows, &SecondaryWindows::showSteadyWaterTable);
     connect(m_steadyTab, &SteadyTab::reportRequested, m_windows, &SecondaryWindows::saveSteadyReport);
@@ -98,7 +102,7 @@ void MainWindow::setUpTabOrder()
     auto* tabBar = tabSpacing->findChild<QTabBar*>();
     tabBar->setFocusPolicy(Qt::StrongFocus);
     chainTabOrder(m_soilPanel->treeTabOrder() + QList<QWidget*>{tabBar} + m_steadyTab->tabOrder() +
-                  m_transientTab->tabOrder() + m_soilPanel->documentsTabOrder() +
+                  m_transientTab->tabOrder() + m_pipeTab->tabOrder() + m_soilPanel->documentsTabOrder() +
                   QList<QWidget*>{cmdPath, lblSeriesSelect, cmdExit});
 }
 

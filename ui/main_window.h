@@ -10,6 +10,7 @@
 
 class DocumentViewer;
 class GuideWindow;
+class PipeTab;
 class QPushButton;
 class QTabWidget;
 class ResultsWindow;
@@ -61,6 +62,7 @@ class MainWindow : public QWidget {
     SoilPanel* m_soilPanel = nullptr;
     SteadyTab* m_steadyTab = nullptr;
     TransientTab* m_transientTab = nullptr;
+    PipeTab* m_pipeTab = nullptr;
     SecondaryWindows* m_windows = nullptr;
 
     QTabWidget* tabSpacing = nullptr;

@@ -24,6 +24,16 @@ void ownWithMainWindow(QObject* mainWindow, QWidget* window)
     QObject::connect(mainWindow, &QObject::destroyed, window, [window] { delete window; });
 }
 
+// A design tab's report ends with the drain pipes and cost where they were calculated.
+ReportContent withPipeCost(ReportContent report, const DesignSession& session)
+{
+    const auto& pipe = session.lastPipe();
+    const auto& cost = session.lastCost();
+    addPipeCost(report, pipe ? std::optional(pipe->design) : std::nullopt,
+                cost ? std::optional(cost->design) : std::nullopt);
+    return report;
+}
+
 } // namespace
 
 SecondaryWindows::SecondaryWindows(DesignSession& session, QWidget* mainWindow)
@@ -135,7 +145,7 @@ void SecondaryWindows::saveSteadyReport()
                                     "describes that design."));
         return;
     }
-    saveReport(*report);
+    saveReport(withPipeCost(*report, m_session));
 }
 
 void SecondaryWindows::saveTransientReport()
@@ -147,7 +157,7 @@ void SecondaryWindows::saveTransientReport()
                                     "describes that design."));
         return;
     }
-    saveReport(*report);
+    saveReport(withPipeCost(*report, m_session));
 }
 
 void SecondaryWindows::saveReport(const ReportContent& report)

@@ -179,11 +179,12 @@ class TestCli : public QObject {
 
     void aValueMayStartWithAMinus()
     {
+        // The value reaches the design, which refuses a negative depth by its box's name.
         const Run separate = run({"steady", "--mid-depth", "-1", "--dc", "0.375"});
         const Run joined = run({"steady", "--mid-depth=-1", "--dc", "0.375"});
-        QCOMPARE(separate.status, 0);
-        QCOMPARE(separate.out, joined.out);
-        QVERIFY(separate.out != " 87\n");
+        QCOMPARE(separate.status, 1);
+        QCOMPARE(separate.err, joined.err);
+        QVERIFY2(separate.err.contains("\"Depth to mid-drain water table (ft)\" is -1:"), separate.err);
     }
 
     void jsonCarriesTheValues()
@@ -213,7 +214,8 @@ class TestCli : public QObject {
         const auto rows = testsupport::readCases("steady_spacing.tsv");
         int checked = 0;
         for (const auto& row : rows) {
-            if (row["shown_text"] == "ERROR" || checked == 20)
+            if (row["shown_text"] == "ERROR" || checked == 20 ||
+                testsupport::listedAsRefused("steady_spacing.tsv", row))
                 continue;
             ++checked;
             const QJsonObject json =
@@ -251,9 +253,9 @@ class TestCli : public QObject {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         QTest::newRow("coefficient 0")
-            << QStringList{"steady", "--dc", "0"} << 1 << "drainage coefficient is 0";
-        QTest::newRow("conductivity 0")
-            << QStringList{"transient", "--k", "", "--time", "1"} << 1 << "conductivity is 0";
+            << QStringList{"steady", "--dc", "0"} << 1 << "\"Drainage Coefficient (in/day)\" is 0:";
+        QTest::newRow("conductivity 0") << QStringList{"transient", "--k", "", "--time", "1"} << 1
+                                        << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("rising water table, time")
             << QStringList{"transient", "--initial-depth", "2.5", "--spacing", "80"} << 1 << "must fall";
         QTest::newRow("guide text in another case")
@@ -457,7 +459,7 @@ class TestCli : public QObject {
         const Run json = run({"steady", "--k", "--json", "--dc", "0.375"});
         QCOMPARE(json.status, 1);
         QVERIFY(json.out.isEmpty());
-        QVERIFY2(json.err.contains("conductivity is 0"), json.err.constData());
+        QVERIFY2(json.err.contains("\"Hydraulic Conductivity (ft/day)\" is 0"), json.err.constData());
         const Run soil = run({"steady", "--soil", "-h", "--dc", "0.375"});
         QCOMPARE(soil.status, 2);
         QVERIFY2(soil.err.contains("no soil named \"-h\""), soil.err.constData());

@@ -159,7 +159,7 @@ class TestCliReport : public QObject {
         old.close();
         const Run result = run({"steady", "--dc", "0", "--report", path("kept.pdf")});
         QCOMPARE(result.status, 1);
-        QVERIFY(result.err.contains("drainage coefficient is 0"));
+        QVERIFY(result.err.contains("\"Drainage Coefficient (in/day)\" is 0:"));
         QCOMPARE(readFile(path("kept.pdf")), QByteArray("old"));
         QCOMPARE(files(), QStringList{"kept.pdf"});
     }

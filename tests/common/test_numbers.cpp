@@ -3,6 +3,7 @@
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "support/cases.h"
+#include "support/refusal.h"
 
 #include <QtTest>
 
@@ -55,41 +56,67 @@ class TestNumbers : public QObject {
     {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QByteArray>("expected");
-        addCaseRows("read_number");
-        QTest::newRow("blanks between digits") << QByteArray(" 1 2") << QByteArray("12");
-        QTest::newRow("unit after the number") << QByteArray("4ft") << QByteArray("4");
-        QTest::newRow("comma ends the number") << QByteArray("2,5") << QByteArray("2");
-        QTest::newRow("second point ends it") << QByteArray("1.2.3") << QByteArray("1.2");
-        QTest::newRow("letters only") << QByteArray("abc") << QByteArray("0");
-        QTest::newRow("point only") << QByteArray(".") << QByteArray("0");
-        QTest::newRow("sign only") << QByteArray("-") << QByteArray("0");
-        QTest::newRow("lower-case exponent") << QByteArray("2e3") << QByteArray("2000");
-        QTest::newRow("D exponent") << QByteArray("1D2") << QByteArray("100");
-        QTest::newRow("lower-case d exponent") << QByteArray("1d2") << QByteArray("100");
-        QTest::newRow("lower-case hex") << QByteArray("&h10") << QByteArray("16");
-        QTest::newRow("lower-case octal") << QByteArray("&o17") << QByteArray("15");
-        QTest::newRow("hex stops at a non-digit") << QByteArray("&H1G") << QByteArray("1");
-        QTest::newRow("hex without digits") << QByteArray("&H") << QByteArray("0");
-        QTest::newRow("octal stops at 8") << QByteArray("&O78") << QByteArray("7");
-        QTest::newRow("ampersand alone") << QByteArray("&") << QByteArray("0");
-        QTest::newRow("sign before ampersand") << QByteArray("-&H10") << QByteArray("0");
-        QTest::newRow("long hex beyond 32 bits") << QByteArray("&H100000000") << QByteArray("4294967296");
+        // For a refusal: a part of its message.
+        QTest::addColumn<QByteArray>("refusal");
+        for (const auto& row : readCases("numbers.tsv"))
+            if (row["func"] == "read_number") {
+                const std::string refusal = testsupport::refusalOf("numbers.tsv", row, {"input"});
+                QTest::newRow(testsupport::rowName("numbers.tsv", row).constData())
+                    << QByteArray::fromStdString(unescape(row["input"]))
+                    << QByteArray::fromStdString(refusal.empty() ? row["output"] : kError)
+                    << QByteArray::fromStdString(refusal);
+            }
+        const QByteArray none;
+        const QByteArray decimalComma("use a period as the decimal separator");
+        const QByteArray tooLarge("too large to calculate with");
+        QTest::newRow("blanks between digits") << QByteArray(" 1 2") << QByteArray("12") << none;
+        QTest::newRow("unit after the number") << QByteArray("4ft") << QByteArray("4") << none;
+        QTest::newRow("unit after a blank") << QByteArray("4 ft") << QByteArray("4") << none;
+        QTest::newRow("decimal comma") << QByteArray("2,5") << QByteArray(kError) << decimalComma;
+        QTest::newRow("decimal comma after 0") << QByteArray("0,375") << QByteArray(kError) << decimalComma;
+        QTest::newRow("decimal comma after blanks")
+            << QByteArray("4 , 5") << QByteArray(kError) << decimalComma;
+        QTest::newRow("comma after an exponent") << QByteArray("1E5,3") << QByteArray(kError) << decimalComma;
+        QTest::newRow("comma before a letter") << QByteArray("4,ft") << QByteArray("4") << none;
+        QTest::newRow("comma at the end") << QByteArray("4,") << QByteArray("4") << none;
+        QTest::newRow("comma after the point") << QByteArray("4.,5") << QByteArray("4") << none;
+        QTest::newRow("comma before the digits") << QByteArray(",5") << QByteArray("0") << none;
+        QTest::newRow("comma after the unit") << QByteArray("4ft,5") << QByteArray("4") << none;
+        QTest::newRow("comma in a hex number") << QByteArray("&H1,2") << QByteArray("1") << none;
+        QTest::newRow("second point ends it") << QByteArray("1.2.3") << QByteArray("1.2") << none;
+        QTest::newRow("letters only") << QByteArray("abc") << QByteArray("0") << none;
+        QTest::newRow("point only") << QByteArray(".") << QByteArray("0") << none;
+        QTest::newRow("sign only") << QByteArray("-") << QByteArray("0") << none;
+        QTest::newRow("lower-case exponent") << QByteArray("2e3") << QByteArray("2000") << none;
+        QTest::newRow("D exponent") << QByteArray("1D2") << QByteArray("100") << none;
+        QTest::newRow("lower-case d exponent") << QByteArray("1d2") << QByteArray("100") << none;
+        QTest::newRow("lower-case hex") << QByteArray("&h10") << QByteArray("16") << none;
+        QTest::newRow("lower-case octal") << QByteArray("&o17") << QByteArray("15") << none;
+        QTest::newRow("hex stops at a non-digit") << QByteArray("&H1G") << QByteArray("1") << none;
+        QTest::newRow("hex without digits") << QByteArray("&H") << QByteArray("0") << none;
+        QTest::newRow("octal stops at 8") << QByteArray("&O78") << QByteArray("7") << none;
+        QTest::newRow("ampersand alone") << QByteArray("&") << QByteArray("0") << none;
+        QTest::newRow("sign before ampersand") << QByteArray("-&H10") << QByteArray("0") << none;
+        QTest::newRow("long hex beyond 32 bits")
+            << QByteArray("&H100000000") << QByteArray("4294967296") << none;
         QTest::newRow("long octal, rounded like the hex")
-            << QByteArray("&O7777777777777777777777") << QByteArray("73786976294838206464");
-        QTest::newRow("carriage return is not skipped") << QByteArray("1\r2") << QByteArray("1");
-        QTest::newRow("exponent sign without digits") << QByteArray("3E-x") << QByteArray("3");
-        QTest::newRow("underflow reads zero") << QByteArray("1E-400") << QByteArray("0");
-        QTest::newRow("subnormal double kept") << QByteArray("4.9e-324") << QByteArray("4.9e-324");
-        QTest::newRow("hex beyond a double") << QByteArray("&H" + QByteArray(300, 'F')) << QByteArray(kError);
-        QTest::newRow("exponent beyond a double") << QByteArray("-1E309") << QByteArray(kError);
+            << QByteArray("&O7777777777777777777777") << QByteArray("73786976294838206464") << none;
+        QTest::newRow("carriage return is not skipped") << QByteArray("1\r2") << QByteArray("1") << none;
+        QTest::newRow("exponent sign without digits") << QByteArray("3E-x") << QByteArray("3") << none;
+        QTest::newRow("underflow reads zero") << QByteArray("1E-400") << QByteArray("0") << none;
+        QTest::newRow("subnormal double kept") << QByteArray("4.9e-324") << QByteArray("4.9e-324") << none;
+        QTest::newRow("hex beyond a double")
+            << QByteArray("&H" + QByteArray(300, 'F')) << QByteArray(kError) << tooLarge;
+        QTest::newRow("exponent beyond a double") << QByteArray("-1E309") << QByteArray(kError) << tooLarge;
     }
 
     void checkReadNumber()
     {
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, expected);
+        QFETCH(QByteArray, refusal);
         if (expected == kError) {
-            QVERIFY_THROWS_EXCEPTION(CalculationError, ReadNumber(input.toStdString()));
+            QVERIFY_REFUSED(ReadNumber(input.toStdString()), QString::fromUtf8(refusal));
             return;
         }
         const double value = ReadNumber(input.toStdString());
@@ -100,6 +127,24 @@ class TestNumbers : public QObject {
   private slots:
     void readNumber_data() { readNumberRows(); }
     void readNumber() { checkReadNumber(); }
+
+    // A decimal comma is told apart from a number too large, so that a box can say which.
+    void decimalCommaHasItsOwnError()
+    {
+        QVERIFY_THROWS_EXCEPTION(DecimalCommaError, ReadNumber("0,375"));
+        try {
+            ReadNumber("1E400");
+            QFAIL("1E400 was read");
+        } catch (const DecimalCommaError&) {
+            QFAIL("1E400 was taken for a decimal comma");
+        } catch (const CalculationError&) {
+        }
+    }
+
+    void everyListedRefusalNamesARow()
+    {
+        QCOMPARE(testsupport::strayRefusals("numbers.tsv"), std::vector<std::string>());
+    }
 
     void readNumberZeroIsPositive()
     {
@@ -257,7 +302,7 @@ class TestNumbers : public QObject {
         QVERIFY2(std::setlocale(LC_ALL, name), name);
         QCOMPARE(*std::localeconv()->decimal_point, ',');
         QCOMPARE_EXACT(ReadNumber("2.5"), 2.5);
-        QCOMPARE_EXACT(ReadNumber("2,5"), 2.0);
+        QVERIFY_THROWS_EXCEPTION(DecimalCommaError, ReadNumber("2,5"));
         QCOMPARE(NumberText(86.758f), std::string(" 86.758"));
         QCOMPARE(NumberText(1.5e-5f), std::string(" 1.5E-05"));
         QCOMPARE(ShortDecimal(0.43858597f), std::string("0.439"));

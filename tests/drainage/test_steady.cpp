@@ -4,6 +4,7 @@
 #include "drainage/equivalent_depth.h"
 #include "drainage/steady.h"
 #include "support/cases.h"
+#include "support/refusal.h"
 
 #include <QtTest>
 
@@ -20,6 +21,10 @@ SteadyBoxes startValues()
     return SteadyBoxes{"4", "6", "1", "3", "0.375", "80"};
 }
 
+const std::vector<std::string> spacingInputs{"drain_depth", "imp_depth", "mid_depth", "k", "dc_in_per_day"};
+const std::vector<std::string> coefficientInputs{"drain_depth", "imp_depth", "mid_depth", "k",
+                                                 "spacing_text"};
+
 } // namespace
 
 class TestSteady : public QObject {
@@ -33,12 +38,14 @@ class TestSteady : public QObject {
         QTest::addColumn<QString>("spacing");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("eqDepth");
+        QTest::addColumn<QString>("refusal");
         for (const auto& row : testsupport::readCases("steady_spacing.tsv"))
             QTest::newRow(testsupport::rowName("steady_spacing.tsv", row).constData())
                 << SteadyBoxes{row["drain_depth"], row["imp_depth"],     row["mid_depth"],
                                row["k"],           row["dc_in_per_day"], "80"}
                 << QString::fromStdString(row["steps"]) << QString::fromStdString(row["spacing_value"])
-                << QString::fromStdString(row["shown_text"]) << QString::fromStdString(row["eq_depth"]);
+                << QString::fromStdString(row["shown_text"]) << QString::fromStdString(row["eq_depth"])
+                << QString::fromStdString(testsupport::refusalOf("steady_spacing.tsv", row, spacingInputs));
     }
     void spacingCases()
     {
@@ -47,9 +54,10 @@ class TestSteady : public QObject {
         QFETCH(QString, spacing);
         QFETCH(QString, shown);
         QFETCH(QString, eqDepth);
+        QFETCH(QString, refusal);
         WorkingVariables w;
-        if (shown == "ERROR") {
-            QVERIFY_THROWS_EXCEPTION(CalculationError, steadyCalculate(w, SteadyMode::Spacing, boxes));
+        if (!refusal.isEmpty()) {
+            QVERIFY_REFUSED(steadyCalculate(w, SteadyMode::Spacing, boxes), refusal);
             return;
         }
         const SteadyResult result = steadyCalculate(w, SteadyMode::Spacing, boxes);
@@ -65,12 +73,14 @@ class TestSteady : public QObject {
         QTest::addColumn<QString>("eqDepth");
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("refusal");
         for (const auto& row : testsupport::readCases("steady_dc.tsv"))
             QTest::newRow(testsupport::rowName("steady_dc.tsv", row).constData())
                 << SteadyBoxes{row["drain_depth"], row["imp_depth"], row["mid_depth"],
                                row["k"],           "0.375",          row["spacing_text"]}
                 << QString::fromStdString(row["eq_depth"]) << QString::fromStdString(row["dc_value"])
-                << QString::fromStdString(row["shown_text"]);
+                << QString::fromStdString(row["shown_text"])
+                << QString::fromStdString(testsupport::refusalOf("steady_dc.tsv", row, coefficientInputs));
     }
     void coefficientCases()
     {
@@ -78,16 +88,22 @@ class TestSteady : public QObject {
         QFETCH(QString, eqDepth);
         QFETCH(QString, coefficient);
         QFETCH(QString, shown);
+        QFETCH(QString, refusal);
         WorkingVariables w;
-        if (shown == "ERROR") {
-            QVERIFY_THROWS_EXCEPTION(CalculationError,
-                                     steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes));
+        if (!refusal.isEmpty()) {
+            QVERIFY_REFUSED(steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes), refusal);
             return;
         }
         const SteadyResult result = steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes);
         QCOMPARE(QString::fromStdString(result.text), shown);
         QCOMPARE_EXACT(w.EqDepth, caseFloat(eqDepth.toStdString()));
         QCOMPARE_EXACT(w.DCoeff, caseFloat(coefficient.toStdString()));
+    }
+
+    void everyListedRefusalNamesARow()
+    {
+        for (const char* file : {"steady_spacing.tsv", "steady_dc.tsv"})
+            QCOMPARE(testsupport::strayRefusals(file), std::vector<std::string>());
     }
 
     void startValuesSpacing()
@@ -163,6 +179,18 @@ class TestSteady : public QObject {
         QCOMPARE_EXACT(w.EqDepth, 0.0f);
     }
 
+    // The layer exactly at drain level is a field: de = 0, so L² = 4·K·m²/q and
+    // q = 4·K·m²/L² (by hand: 58.79 ft; 0.2025 in/day, stored a hair above).
+    void impermeableLayerAtDrainLevelIsComputed()
+    {
+        WorkingVariables w;
+        QCOMPARE(steadyCalculate(w, SteadyMode::Spacing, {"4", "4", "1", "3", "0.375", ""}).text,
+                 std::string(" 59"));
+        QCOMPARE_EXACT(w.EqDepth, 0.0f);
+        QCOMPARE(steadyCalculate(w, SteadyMode::DrainageCoefficient, {"4", "4", "1", "3", "", "80"}).text,
+                 std::string("0.203"));
+    }
+
     void limitsNameTheirCause_data()
     {
         QTest::addColumn<SteadyMode>("mode");
@@ -171,30 +199,35 @@ class TestSteady : public QObject {
         const auto S = SteadyMode::Spacing;
         const auto D = SteadyMode::DrainageCoefficient;
         QTest::newRow("coefficient 0")
-            << S << SteadyBoxes{"4", "6", "1", "3", "0", ""} << "drainage coefficient is 0";
+            << S << SteadyBoxes{"4", "6", "1", "3", "0", ""} << "\"Drainage Coefficient (in/day)\" is 0:";
         QTest::newRow("coefficient empty")
-            << S << SteadyBoxes{"4", "6", "1", "3", "", ""} << "drainage coefficient is 0";
-        QTest::newRow("conductivity 0")
-            << S << SteadyBoxes{"4", "6", "1", "0", "0.375", ""} << "conductivity is 0";
+            << S << SteadyBoxes{"4", "6", "1", "3", "", ""} << "\"Drainage Coefficient (in/day)\" is 0:";
+        QTest::newRow("conductivity 0") << S << SteadyBoxes{"4", "6", "1", "0", "0.375", ""}
+                                        << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("water table at the drains")
             << S << SteadyBoxes{"4", "6", "4", "3", "0.375", ""} << "equals the drain depth";
         QTest::newRow("water table below the drains")
             << S << SteadyBoxes{"4", "6", "5", "3", "0.375", ""} << "must stand above the drains";
-        QTest::newRow("negative conductivity")
-            << S << SteadyBoxes{"4", "6", "1", "-3", "0.375", ""} << "conductivity is negative";
-        QTest::newRow("negative coefficient")
-            << S << SteadyBoxes{"4", "6", "1", "3", "-0.375", ""} << "coefficient is negative";
+        QTest::newRow("negative conductivity") << S << SteadyBoxes{"4", "6", "1", "-3", "0.375", ""}
+                                               << "\"Hydraulic Conductivity (ft/day)\" is -3:";
+        QTest::newRow("negative coefficient") << S << SteadyBoxes{"4", "6", "1", "3", "-0.375", ""}
+                                              << "\"Drainage Coefficient (in/day)\" is -.375:";
         QTest::newRow("impermeable layer far above")
-            << S << SteadyBoxes{"4", "1", "1", "3", "0.375", ""} << "too far above the drains";
+            << S << SteadyBoxes{"4", "1", "1", "3", "0.375", ""} << "impermeable layer lies above the drains";
         QTest::newRow("spacing too large to show")
             << S << SteadyBoxes{"4", "6", "1", "3e6", "0.001", ""} << "32,768 ft or more";
         QTest::newRow("number too large for a float")
             << S << SteadyBoxes{"1e39", "6", "1", "3", "0.375", ""} << "\"Drain Depth (ft)\" is too large";
         QTest::newRow("number beyond a double") << S << SteadyBoxes{"4", "1E400", "1", "3", "0.375", ""}
                                                 << "\"Depth to Impermeable layer (ft)\" is too large";
-        QTest::newRow("spacing 0") << D << SteadyBoxes{"4", "6", "1", "3", "", "0"} << "spacing is 0";
+        QTest::newRow("spacing 0") << D << SteadyBoxes{"4", "6", "1", "3", "", "0"}
+                                   << "\"Required Spacing (ft)\" is 0:";
         QTest::newRow("coefficient overflows")
-            << D << SteadyBoxes{"4", "6", "1e38", "3", "", "80"} << "too large to compute";
+            << D << SteadyBoxes{"4", "6", "1", "1e38", "", "1"} << "too large to compute";
+        QTest::newRow("water table below the drains, coefficient mode")
+            << D << SteadyBoxes{"4", "6", "5", "3", "", "80"} << "must stand above the drains";
+        QTest::newRow("water table at the drains, coefficient mode")
+            << D << SteadyBoxes{"4", "6", "4", "3", "", "80"} << "needs no drains";
     }
     void limitsNameTheirCause()
     {

@@ -1,10 +1,10 @@
 // Transient design: both shapes and both modes against the independent case tables,
 // the worked examples, the shared working variables, and the limits.
 #include "common/calculation_error.h"
-#include "common/numbers.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
 #include "support/cases.h"
+#include "support/refusal.h"
 
 #include <QtTest>
 
@@ -43,6 +43,11 @@ TransientBoxes boxesOf(const testsupport::CaseRow& row, const std::string& time,
                           spacing};
 }
 
+const std::vector<std::string> spacingInputs{"shape",           "drain_depth", "imp_depth", "init_mid_depth",
+                                             "final_mid_depth", "k",           "porosity",  "time_text"};
+const std::vector<std::string> timeInputs{"shape",           "drain_depth", "imp_depth", "init_mid_depth",
+                                          "final_mid_depth", "k",           "porosity",  "spacing_text"};
+
 } // namespace
 
 class TestTransient : public QObject {
@@ -57,11 +62,14 @@ class TestTransient : public QObject {
         QTest::addColumn<QString>("spacing");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("eqDepth");
+        QTest::addColumn<QString>("refusal");
         for (const auto& row : testsupport::readCases("transient_spacing.tsv"))
             QTest::newRow(testsupport::rowName("transient_spacing.tsv", row).constData())
                 << shapeOf(row["shape"]) << boxesOf(row, row["time_text"], "80")
                 << QString::fromStdString(row["steps"]) << QString::fromStdString(row["spacing_value"])
-                << QString::fromStdString(row["shown_text"]) << QString::fromStdString(row["eq_depth"]);
+                << QString::fromStdString(row["shown_text"]) << QString::fromStdString(row["eq_depth"])
+                << QString::fromStdString(
+                       testsupport::refusalOf("transient_spacing.tsv", row, spacingInputs));
     }
     void spacingCases()
     {
@@ -71,10 +79,10 @@ class TestTransient : public QObject {
         QFETCH(QString, spacing);
         QFETCH(QString, shown);
         QFETCH(QString, eqDepth);
+        QFETCH(QString, refusal);
         WorkingVariables w;
-        if (shown == "ERROR") {
-            QVERIFY_THROWS_EXCEPTION(CalculationError,
-                                     transientCalculate(w, TransientMode::Spacing, shape, boxes));
+        if (!refusal.isEmpty()) {
+            QVERIFY_REFUSED(transientCalculate(w, TransientMode::Spacing, shape, boxes), refusal);
             return;
         }
         const TransientResult result = transientCalculate(w, TransientMode::Spacing, shape, boxes);
@@ -91,11 +99,17 @@ class TestTransient : public QObject {
         QTest::addColumn<QString>("eqDepth");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("shown");
-        for (const auto& row : testsupport::readCases("transient_time.tsv"))
+        QTest::addColumn<QString>("refusal");
+        for (const auto& row : testsupport::readCases("transient_time.tsv")) {
+            const std::string refusal = testsupport::refusalOf("transient_time.tsv", row, timeInputs);
+            // A negative time means a water table that rises: refused, though the equation gives it.
+            if (refusal.empty() && row["shown_text"] != "ERROR" && caseFloat(row["time_value"]) < 0.0f)
+                qFatal("transient_time.tsv:%d has a negative time and no refusal listed", row.line);
             QTest::newRow(testsupport::rowName("transient_time.tsv", row).constData())
                 << shapeOf(row["shape"]) << boxesOf(row, "1", row["spacing_text"])
                 << QString::fromStdString(row["eq_depth"]) << QString::fromStdString(row["time_value"])
-                << QString::fromStdString(row["shown_text"]);
+                << QString::fromStdString(row["shown_text"]) << QString::fromStdString(refusal);
+        }
     }
     void timeCases()
     {
@@ -104,17 +118,22 @@ class TestTransient : public QObject {
         QFETCH(QString, eqDepth);
         QFETCH(QString, time);
         QFETCH(QString, shown);
+        QFETCH(QString, refusal);
         WorkingVariables w;
-        // A negative time means a water table that rises: refused, though the equation gives it.
-        if (shown == "ERROR" || caseFloat(time.toStdString()) < 0.0f) {
-            QVERIFY_THROWS_EXCEPTION(CalculationError,
-                                     transientCalculate(w, TransientMode::Time, shape, boxes));
+        if (!refusal.isEmpty()) {
+            QVERIFY_REFUSED(transientCalculate(w, TransientMode::Time, shape, boxes), refusal);
             return;
         }
         const TransientResult result = transientCalculate(w, TransientMode::Time, shape, boxes);
         QCOMPARE(QString::fromStdString(result.text), shown);
         QCOMPARE_EXACT(w.EqDepth, caseFloat(eqDepth.toStdString()));
         QCOMPARE_EXACT(w.DrainTime, caseFloat(time.toStdString()));
+    }
+
+    void everyListedRefusalNamesARow()
+    {
+        for (const char* file : {"transient_spacing.tsv", "transient_time.tsv"})
+            QCOMPARE(testsupport::strayRefusals(file), std::vector<std::string>());
     }
 
     void workedExamples_data()
@@ -175,7 +194,8 @@ class TestTransient : public QObject {
         const CalSpacingResult second = calSpacing(w, WaterTableShape::Elliptic, " 2");
         QCOMPARE_EXACT(w.DrainTime, 2.0f);
         QVERIFY(w.Spacing > oneDay);
-        QCOMPARE(second.text, NumberText(RoundInt(w.Spacing)));
+        // By hand with the same equations in double precision: 122.742 ft.
+        QCOMPARE(second.text, std::string(" 123"));
         w.DrainToImp = 0.5f;
         calSpacing(w, WaterTableShape::Elliptic, "1");
         QVERIFY(w.Spacing < oneDay);
@@ -248,17 +268,20 @@ class TestTransient : public QObject {
         QTest::newRow("rising water table, time")
             << T << E << TransientBoxes{"4", "6", "2.5", "2", "3", "0.03", "1", "80"} << "must fall";
         QTest::newRow("porosity 0") << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0", "1", "80"}
-                                    << "porosity is 0";
+                                    << "\"Drainable Porosity\" is 0:";
         QTest::newRow("conductivity 0")
-            << S << E << TransientBoxes{"4", "6", "1", "2", "0", "0.03", "1", "80"} << "conductivity is 0";
+            << S << E << TransientBoxes{"4", "6", "1", "2", "0", "0.03", "1", "80"}
+            << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("conductivity 0, time")
-            << T << E << TransientBoxes{"4", "6", "1", "2", "", "0.03", "1", "80"} << "conductivity is 0";
+            << T << E << TransientBoxes{"4", "6", "1", "2", "", "0.03", "1", "80"}
+            << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("time 0") << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "0", "80"}
-                                << "time is 0";
+                                << "\"Time (day)\" is 0:";
         QTest::newRow("negative time")
-            << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "-1", "80"} << "time is negative";
+            << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "-1", "80"}
+            << "\"Time (day)\" is -1:";
         QTest::newRow("spacing 0") << T << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "1", "0"}
-                                   << "spacing is 0";
+                                   << "\"Required Spacing (ft)\" is 0:";
         QTest::newRow("spacing too large to show")
             << S << E << TransientBoxes{"4", "6", "1", "2", "3e6", "0.0001", "100", "80"}
             << "32,768 ft or more";

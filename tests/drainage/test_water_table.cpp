@@ -5,6 +5,7 @@
 #include "common/calculation_error.h"
 #include "drainage/water_table.h"
 #include "support/cases.h"
+#include "support/refusal.h"
 
 #include <QtTest>
 
@@ -37,12 +38,13 @@ TransientDesign transientDesign(TransientMode mode, WaterTableShape shape, const
     return design;
 }
 
-// The catalogue soils of a case table; its other rows are random inputs and limits.
+// The catalogue soils of a case table that the program computes; its other rows are
+// random inputs and limits.
 std::vector<testsupport::CaseRow> catalogueCases(const std::string& file)
 {
     std::vector<testsupport::CaseRow> rows;
     for (auto& row : testsupport::readCases(file))
-        if (row["source"].rfind("soil ", 0) == 0)
+        if (row["source"].rfind("soil ", 0) == 0 && !testsupport::listedAsRefused(file, row))
             rows.push_back(std::move(row));
     return rows;
 }
@@ -201,17 +203,22 @@ class TestWaterTable : public QObject {
         QCOMPARE_EXACT(drawdown.points.front().y, 3.0);
     }
 
+    // A conductivity or porosity of 0 is refused by the design itself; a design whose
+    // variables hold one anyway is still not drawn.
     void designsWithoutAWaterTableToDraw_data()
     {
         QTest::addColumn<bool>("steady");
         QTest::addColumn<SteadyBoxes>("steadyBoxes");
         QTest::addColumn<TransientBoxes>("transientBoxes");
+        QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("cause");
         QTest::newRow("coefficient mode with a conductivity of 0")
             << true << SteadyBoxes{"4", "6", "1", "0", "0.375", "80"} << TransientBoxes{}
+            << "\"Hydraulic Conductivity (ft/day)\" is 0:"
             << "conductivity is 0";
         QTest::newRow("time mode with a porosity of 0")
             << false << SteadyBoxes{} << TransientBoxes{"4", "6", "1", "2", "3", "0", "1", "80"}
+            << "\"Drainable Porosity\" is 0:"
             << "porosity is 0";
     }
     void designsWithoutAWaterTableToDraw()
@@ -219,16 +226,23 @@ class TestWaterTable : public QObject {
         QFETCH(bool, steady);
         QFETCH(SteadyBoxes, steadyBoxes);
         QFETCH(TransientBoxes, transientBoxes);
+        QFETCH(QString, refusal);
         QFETCH(QString, cause);
-        try {
-            if (steady)
-                steadyProfile(steadyDesign(SteadyMode::DrainageCoefficient, steadyBoxes));
-            else
-                transientDrawdown(
-                    transientDesign(TransientMode::Time, WaterTableShape::Elliptic, transientBoxes));
-            QFAIL("the design was drawn");
-        } catch (const CalculationError& error) {
-            QVERIFY2(QString(error.what()).contains(cause), error.what());
+        if (steady) {
+            QVERIFY_REFUSED(steadyDesign(SteadyMode::DrainageCoefficient, steadyBoxes), refusal);
+            SteadyBoxes valid = steadyBoxes;
+            valid.hydCon = "3";
+            SteadyDesign design = steadyDesign(SteadyMode::DrainageCoefficient, valid);
+            design.variables.HydCon = 0;
+            QVERIFY_REFUSED(steadyProfile(design), cause);
+        } else {
+            QVERIFY_REFUSED(transientDesign(TransientMode::Time, WaterTableShape::Elliptic, transientBoxes),
+                            refusal);
+            TransientBoxes valid = transientBoxes;
+            valid.drainPor = "0.03";
+            TransientDesign design = transientDesign(TransientMode::Time, WaterTableShape::Elliptic, valid);
+            design.variables.DrainPor = 0;
+            QVERIFY_REFUSED(transientDrawdown(design), cause);
         }
     }
 

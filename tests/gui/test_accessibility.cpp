@@ -89,6 +89,40 @@ class TestAccessibility : public guitest::WindowTest {
             {"txtStartTime", "Time for  Drawdown (days) From"},
             {"txtEndTime", "Time for  Drawdown (days) To"},
             {"txtIncTime", "Time for  Drawdown (days) Step"},
+            {"txtPipeDCoeff", "Drainage coefficient (in/day)"},
+            {"txtPipeSpacing", "Drain spacing (ft)"},
+            {"txtPipeArea", "Area (acres)"},
+            {"txtLateralLength", "Lateral length (ft)"},
+            {"optAreaGiven", "Area given"},
+            {"optAreaFromLength", "Area from the lateral length and the spacing"},
+            {"txtGrade", "Grade (%)"},
+            {"txtRoughness", "Manning's n (blank: the material's)"},
+            {"txtPipeSize", "Pipe size to check (in; blank: choose)"},
+            {"chkSediment", "Fine sand or silt can enter the drains"},
+            {"txtLateralCost", "Laterals installed ($/ft)"},
+            {"txtMainLength", "Main length (ft)"},
+            {"txtMainCost", "Main installed ($/ft)"},
+            {"txtOtherCost", "Other costs ($/acre)"},
+            {"txtInterest", "Interest rate (%/year)"},
+            {"txtYears", "Life (years)"},
+            {"txtReturn", "Return ($/acre/year)"},
+            {"cmdPipeCalculate", "Calculate pipe and cost"},
+            {"txtFlow", "Design flow (ft³/s)"},
+            {"txtFlowGpm", "Design flow (gpm)"},
+            {"txtDiameter", "Required inside diameter (in)"},
+            {"txtChosenSize", "Pipe size (in)"},
+            {"txtPipeN", "Manning's n of the size"},
+            {"txtCapacity", "Capacity flowing full (ft³/s)"},
+            {"txtVelocity", "Full-flow velocity (ft/s)"},
+            {"txtDrainedArea", "Area the pipe drains (acres)"},
+            {"txtLateralsPerAcre", "Laterals per acre (ft)"},
+            {"txtLateralsTotal", "Laterals in all (ft)"},
+            {"txtTotalCost", "Cost in all ($)"},
+            {"txtCostPerAcre", "Cost per acre ($)"},
+            {"txtCrf", "Capital recovery factor"},
+            {"txtAnnualCost", "Cost per acre a year ($)"},
+            {"txtPayback", "Simple payback (years)"},
+            {"picCapacityChart", "Capacity chart: area drained against grade"},
             {"tvwSoilSeries", "Alphabetic Order"},
             {"tvwSoilNo", "Numeric Order"},
             {"brwSoil", "County map of the soil"},
@@ -116,6 +150,8 @@ class TestAccessibility : public guitest::WindowTest {
         QTest::newRow("transient, time") << 1 << QByteArray("optTime");
         QTest::newRow("transient, range") << 1 << QByteArray("optRange");
         QTest::newRow("general information") << 2 << QByteArray();
+        QTest::newRow("drain pipes, area given") << 3 << QByteArray("optAreaGiven");
+        QTest::newRow("drain pipes, lateral length") << 3 << QByteArray("optAreaFromLength");
     }
     void namesAreUniqueAmongVisibleControls()
     {
@@ -130,13 +166,15 @@ class TestAccessibility : public guitest::WindowTest {
 
     void everyDesignInputExplainsItself()
     {
-        for (int tab : {0, 1}) {
+        for (int tab : {0, 1, 3}) {
             const auto boxes =
                 child<QTabWidget>(window, "tabSpacing")->widget(tab)->findChildren<QLineEdit*>();
             QVERIFY(boxes.size() >= 10);
             for (QLineEdit* b : boxes)
                 QVERIFY2(b->toolTip().size() > 20, qPrintable(b->objectName()));
         }
+        for (const char* name : {"cboMaterial", "chkSediment", "cmdPipeCalculate", "picCapacityChart"})
+            QVERIFY2(child<QWidget>(window, name)->toolTip().size() > 20, name);
         QVERIFY(box("txtHydCon")->toolTip().contains("ft/day"));
         QVERIFY(box("txtHydCon")->toolTip().contains("choose a soil"));
     }
@@ -164,6 +202,16 @@ class TestAccessibility : public guitest::WindowTest {
             << QStringList{"optRange", "txtTImpDepth", "txtTHydCon", "txtTDrainPor", "txtDStart",
                            "txtDEnd",  "txtStartTime", "txtEndTime", "txtIncTime",   "cmdTRangeCalculate",
                            "Command1"};
+        QTest::newRow("drain pipes") << 3 << QByteArray("optAreaGiven")
+                                     << QStringList{"optAreaGiven",  "txtPipeArea",      "txtGrade",
+                                                    "cboMaterial",   "txtRoughness",     "txtPipeSize",
+                                                    "chkSediment",   "cmdPipeCalculate", "txtLateralCost",
+                                                    "txtMainLength", "txtMainCost",      "txtOtherCost",
+                                                    "txtInterest",   "txtYears",         "txtReturn",
+                                                    "txtFlow"};
+        QTest::newRow("drain pipes, lateral length")
+            << 3 << QByteArray("optAreaFromLength")
+            << QStringList{"optAreaFromLength", "txtLateralLength", "txtGrade"};
     }
     void tabVisitsTheInputsInOrder()
     {

@@ -49,10 +49,11 @@ class TestMainWindow : public guitest::WindowTest {
         QCOMPARE(window->windowTitle(), QString("Drainage Characteristics of Soil Groups"));
         QCOMPARE(window->objectName(), QString("frmQuarnel"));
         auto* tabs = child<QTabWidget>(window, "tabSpacing");
-        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(0), QString("Steady State Drainage"));
         QCOMPARE(tabs->tabText(1), QString("Transient Drainage"));
         QCOMPARE(tabs->tabText(2), QString("General Information"));
+        QCOMPARE(tabs->tabText(3), QString("Drain Pipes and Cost"));
         QCOMPARE(tabs->currentIndex(), 2);
         auto* order = child<QTabWidget>(window, "sstOrder");
         QCOMPARE(order->currentIndex(), 0);
@@ -370,9 +371,9 @@ class TestMainWindow : public guitest::WindowTest {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cause");
         QTest::newRow("conductivity 0") << QByteArray("txtHydCon") << "0"
-                                        << "conductivity is 0";
+                                        << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("coefficient empty") << QByteArray("txtDCoeff") << ""
-                                           << "drainage coefficient is 0";
+                                           << "\"Drainage Coefficient (in/day)\" is 0:";
         QTest::newRow("water table below the drains") << QByteArray("txtMidDepth") << "5"
                                                       << "above the drains";
     }

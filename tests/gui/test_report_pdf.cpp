@@ -190,6 +190,55 @@ class TestReportPdf : public guitest::WindowTest {
         QVERIFY(text.contains("No soil series of the catalogue was chosen: values typed by the user."));
     }
 
+    // The pipe tab's 20 acres on 0.2 % (8 in, worked in test_pipe_tab.cpp) and the cost of 80 ft
+    // laterals at 0.90 over them (10,890 ft, 9,801.00), after the steady design's own content.
+    void designReportsEndWithThePipesAndCost()
+    {
+        showTab(0);
+        click(window, "cmdCalculate");
+        save(window, "cmdReport", path("before.pdf"));
+        const QString before = pdfText(path("before.pdf"));
+        QVERIFY(!before.contains("Drain pipes and cost"));
+
+        showTab(3);
+        QCOMPARE(box("txtPipeSpacing")->text(), QString("87"));
+        box("txtPipeSpacing")->setText("80");
+        box("txtLateralCost")->setText("0.90");
+        click(window, "cmdPipeCalculate");
+        QCOMPARE(box("txtChosenSize")->text(), QString("8"));
+        for (const auto& [button, file] :
+             {std::pair{"cmdReport", "steady.pdf"}, {"cmdTReport", "transient.pdf"}}) {
+            if (QString(button) == "cmdTReport") {
+                showTab(1);
+                click(window, "cmdTCal");
+            } else {
+                showTab(0);
+            }
+            save(window, button, path(file));
+            const QString text = pdfText(path(file));
+            QVERIFY2(text.contains("Drain pipes and cost"), qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression("Pipe size chosen +8 in")), qPrintable(text));
+            QVERIFY(text.contains(QRegularExpression("Required inside diameter +6\\.9 in")));
+            QVERIFY(text.contains(QRegularExpression("Design flow Q +0\\.315 ft³/s +141 gpm")));
+            QVERIFY(text.contains(QRegularExpression("Laterals in all +10,890 ft")));
+            QVERIFY(text.contains(QRegularExpression("Cost in all +\\$9,801\\.00")));
+            // The capacity chart, drawn as text a reader can find.
+            QVERIFY(text.contains("Capacity of drain pipes flowing full"));
+            QVERIFY(text.contains("Area drained (acres)"));
+            QVERIFY(text.contains("12 in"));
+            QVERIFY(text.contains("20 acres on 0.2 %: 8 in"));
+            QVERIFY(text.contains("Required spacing, as shown"));
+        }
+        // The steady report says all it said before, the section after it.
+        const QString steady = pdfText(path("steady.pdf"));
+        for (const QString& line : before.split('\n')) {
+            const QString kept = line.trimmed();
+            if (!kept.isEmpty() && !kept.startsWith("page ") && !kept.contains("Quarnel"))
+                QVERIFY2(steady.contains(kept), qPrintable(kept));
+        }
+        QVERIFY(steady.indexOf("Drain pipes and cost") > steady.indexOf("Required spacing, as shown"));
+    }
+
     void resultsWindowReportsTheSweep()
     {
         showTab(0);

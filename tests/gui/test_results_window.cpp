@@ -267,12 +267,16 @@ class TestResultsWindow : public guitest::WindowTest {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("good"); // a text of the box that gives a sweep
         QTest::newRow("coefficient step 0") << false << QByteArray("txtDCInc") << "0"
-                                            << "step of the drainage coefficients is 0";
+                                            << "\"Drainage Coefficient (in/day) Step\" is 0"
+                                            << "0.125";
         QTest::newRow("more results than the grid holds") << false << QByteArray("txtDCInc") << "0.00001"
-                                                          << "32,767 values";
-        QTest::newRow("time of 0") << true << QByteArray("txtStartTime") << "0"
-                                   << "time is 0";
+                                                          << "32,767 values"
+                                                          << "0.125";
+        QTest::newRow("porosity above 1") << true << QByteArray("txtTDrainPor") << "1.5"
+                                          << "\"Drainable Porosity\" is 1.5:"
+                                          << "0.03";
     }
     void refusedSweepExplainsAndChangesNothing()
     {
@@ -280,6 +284,7 @@ class TestResultsWindow : public guitest::WindowTest {
         QFETCH(QByteArray, input);
         QFETCH(QString, text);
         QFETCH(QString, cause);
+        QFETCH(QString, good);
         // A refused first sweep creates no window.
         box(input.constData())->setText(text);
         guitest::Answered answered =
@@ -288,7 +293,7 @@ class TestResultsWindow : public guitest::WindowTest {
         QVERIFY(!window->resultsWindow());
 
         // A refused later sweep leaves the window as the last good one left it.
-        box(input.constData())->setText(input == "txtDCInc" ? "0.125" : "1");
+        box(input.constData())->setText(good);
         ResultsWindow* out = transient ? transientSweep() : steadySweep();
         QTest::mouseClick(child<QPushButton>(out, "Command3"), Qt::LeftButton);
         const QList<QStringList> grid = gridRows(child<ResultGrid>(out, "grdOutput"));

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -83,6 +84,8 @@ class TestScaledLayout : public QObject {
         QTest::newRow("transient") << 1 << QByteArray();
         QTest::newRow("transient range") << 1 << QByteArray("optRange");
         QTest::newRow("general information") << 2 << QByteArray();
+        QTest::newRow("drain pipes") << 3 << QByteArray("optAreaFromLength");
+        QTest::newRow("drain pipes calculated") << 3 << QByteArray("cmdPipeCalculate");
     }
     void mainWindowFitsAndClipsNothing()
     {
@@ -93,8 +96,12 @@ class TestScaledLayout : public QObject {
         QVERIFY2(window.width() <= screenRoom.width() && window.height() <= screenRoom.height(),
                  qPrintable(QString("%1x%2").arg(window.width()).arg(window.height())));
         child<QTabWidget>(&window, "tabSpacing")->setCurrentIndex(tab);
-        if (!mode.isEmpty())
+        if (mode.startsWith("cmd")) {
+            child<QAbstractButton>(&window, mode.constData())->click();
+            QCOMPARE(child<QLineEdit>(&window, "txtChosenSize")->text(), QString("8"));
+        } else if (!mode.isEmpty()) {
             guitest::clickOption(child<QRadioButton>(&window, mode.constData()));
+        }
         QCoreApplication::processEvents();
         const QStringList clipped = clippedCaptions(&window);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));

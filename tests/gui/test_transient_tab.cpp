@@ -106,12 +106,15 @@ class TestTransientTab : public guitest::WindowTest {
         QTest::newRow("water table rising") << false << QStringList{"txtTIMidDepth", "2.5"} << "must fall";
         QTest::newRow("water table rising, time mode")
             << true << QStringList{"txtTIMidDepth", "2.5"} << "must fall";
-        QTest::newRow("porosity 0") << false << QStringList{"txtTDrainPor", "0"} << "porosity is 0";
-        QTest::newRow("conductivity 0") << false << QStringList{"txtTHydCon", ""} << "conductivity is 0";
+        QTest::newRow("porosity 0") << false << QStringList{"txtTDrainPor", "0"}
+                                    << "\"Drainable Porosity\" is 0:";
+        QTest::newRow("conductivity 0")
+            << false << QStringList{"txtTHydCon", ""} << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("conductivity 0, time mode")
-            << true << QStringList{"txtTHydCon", "0"} << "conductivity is 0";
-        QTest::newRow("time 0") << false << QStringList{"txtTime", "abc"} << "time is 0";
-        QTest::newRow("spacing 0") << true << QStringList{"txtTSpacing", "0"} << "spacing is 0";
+            << true << QStringList{"txtTHydCon", "0"} << "\"Hydraulic Conductivity (ft/day)\" is 0:";
+        QTest::newRow("time 0") << false << QStringList{"txtTime", "abc"} << "\"Time (day)\" is 0:";
+        QTest::newRow("spacing 0") << true << QStringList{"txtTSpacing", "0"}
+                                   << "\"Required Spacing (ft)\" is 0:";
         QTest::newRow("spacing too large to show")
             << false << QStringList{"txtTHydCon", "3e6", "txtTDrainPor", "0.0001", "txtTime", "100"}
             << "32,768 ft or more";

@@ -14,8 +14,9 @@ Q_DECLARE_METATYPE(Limit)
 
 namespace {
 
-// Runs the limit's calculation from the window's start values with its boxes changed.
-void calculate(const Limit& limit)
+// Runs the limit's calculation on w from the window's start values with its boxes changed,
+// and returns the texts it shows: the result box, or every cell of a sweep's grid.
+std::vector<std::string> calculate(WorkingVariables& w, const Limit& limit)
 {
     SteadyBoxes steady = steadyStartValues();
     TransientBoxes transient = transientStartValues();
@@ -65,22 +66,20 @@ void calculate(const Limit& limit)
     transientSweepBoxes.drainPor = transient.drainPor;
 
     const WaterTableShape shape = limit.parabolic() ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
-    WorkingVariables w;
     const QString kind = limit.kind();
     if (kind == "steady-spacing")
-        steadyCalculate(w, SteadyMode::Spacing, steady);
-    else if (kind == "steady-dc")
-        steadyCalculate(w, SteadyMode::DrainageCoefficient, steady);
-    else if (kind == "transient-spacing")
-        transientCalculate(w, TransientMode::Spacing, shape, transient);
-    else if (kind == "transient-time")
-        transientCalculate(w, TransientMode::Time, shape, transient);
-    else if (kind == "steady-sweep")
-        steadySweep(w, steadySweepBoxes);
-    else if (kind == "transient-sweep")
-        transientSweep(w, shape, transientSweepBoxes);
-    else
-        qFatal("unknown calculation %s", qPrintable(limit.calculation));
+        return {steadyCalculate(w, SteadyMode::Spacing, steady).text};
+    if (kind == "steady-dc")
+        return {steadyCalculate(w, SteadyMode::DrainageCoefficient, steady).text};
+    if (kind == "transient-spacing")
+        return {transientCalculate(w, TransientMode::Spacing, shape, transient).text};
+    if (kind == "transient-time")
+        return {transientCalculate(w, TransientMode::Time, shape, transient).text};
+    if (kind == "steady-sweep")
+        return steadySweep(w, steadySweepBoxes).grid.cells;
+    if (kind == "transient-sweep")
+        return transientSweep(w, shape, transientSweepBoxes).grid.cells;
+    qFatal("unknown calculation %s", qPrintable(limit.calculation));
 }
 
 } // namespace
@@ -98,18 +97,21 @@ class TestLimitsEngine : public QObject {
     void everyLimitIsRefusedWithItsCause()
     {
         QFETCH(Limit, limit);
+        WorkingVariables w;
         try {
-            calculate(limit);
+            calculate(w, limit);
             QFAIL("the calculation was not refused");
         } catch (const CalculationError& error) {
             const QString message = QString::fromUtf8(error.what());
             QVERIFY2(message.contains(limit.message), qPrintable(message));
             QVERIFY2(!message.contains("nan") && !message.contains("inf"), qPrintable(message));
         }
-        // The same calculation from the start values goes through.
+        // The same calculation from the start values goes through on the variables the
+        // refusal left, and shows what it shows on untouched ones.
         Limit valid = limit;
         valid.boxes.clear();
-        calculate(valid);
+        WorkingVariables untouched;
+        QCOMPARE(calculate(w, valid), calculate(untouched, valid));
     }
 };
 

@@ -212,7 +212,7 @@ class TestMonkey : public QObject {
                 return;
             }
             auto* tabs = child<QTabWidget>(window, "tabSpacing");
-            tabs->setCurrentIndex(pick(3));
+            tabs->setCurrentIndex(pick(tabs->count()));
             return;
         }
         case 8: {

@@ -107,6 +107,14 @@ const std::string head = R"({"format": "quarnel-design", "version": 1, )";
 
 } // namespace
 
+// What a case row shows, or "ERROR" for a row the program refuses (the refusals' messages
+// are checked with the design tests; here only that a reopened design is refused alike).
+QString expectedShown(const std::string& file, const testsupport::CaseRow& row)
+{
+    return testsupport::listedAsRefused(file, row) ? QString("ERROR")
+                                                   : QString::fromStdString(row["shown_text"]);
+}
+
 class TestDesignFile : public QObject {
     Q_OBJECT
 
@@ -232,12 +240,12 @@ class TestDesignFile : public QObject {
             QTest::newRow(testsupport::rowName("steady_spacing.tsv", row).constData())
                 << row["drain_depth"] << row["imp_depth"] << row["mid_depth"] << row["k"]
                 << row["dc_in_per_day"] << std::string("80") << int(SteadyMode::Spacing)
-                << QString::fromStdString(row["shown_text"]);
+                << expectedShown("steady_spacing.tsv", row);
         for (const auto& row : testsupport::readCases("steady_dc.tsv"))
             QTest::newRow(testsupport::rowName("steady_dc.tsv", row).constData())
                 << row["drain_depth"] << row["imp_depth"] << row["mid_depth"] << row["k"]
                 << std::string("0.375") << row["spacing_text"] << int(SteadyMode::DrainageCoefficient)
-                << QString::fromStdString(row["shown_text"]);
+                << expectedShown("steady_dc.tsv", row);
     }
 
     void reopenedSteadyDesignsGiveTheSameResults()
@@ -281,17 +289,13 @@ class TestDesignFile : public QObject {
                 << row["shape"] << row["drain_depth"] << row["imp_depth"] << row["init_mid_depth"]
                 << row["final_mid_depth"] << row["k"] << row["porosity"] << row["time_text"]
                 << std::string("80") << int(TransientMode::Spacing)
-                << QString::fromStdString(row["shown_text"]);
+                << expectedShown("transient_spacing.tsv", row);
         for (const auto& row : testsupport::readCases("transient_time.tsv"))
             QTest::newRow(testsupport::rowName("transient_time.tsv", row).constData())
                 << row["shape"] << row["drain_depth"] << row["imp_depth"] << row["init_mid_depth"]
                 << row["final_mid_depth"] << row["k"] << row["porosity"] << std::string("1")
-                << row["spacing_text"]
-                << int(TransientMode::Time)
-                // A negative time, a water table that would have to rise, is refused.
-                << (row["time_value"] != "ERROR" && testsupport::caseFloat(row["time_value"]) < 0.0f
-                        ? QString("ERROR")
-                        : QString::fromStdString(row["shown_text"]));
+                << row["spacing_text"] << int(TransientMode::Time)
+                << expectedShown("transient_time.tsv", row);
     }
 
     void reopenedTransientDesignsGiveTheSameResults()

@@ -138,6 +138,58 @@ class TestPipeReport : public QObject {
         QVERIFY(row(section, "Cost per acre"));
         QCOMPARE(section.paragraphs.size(), std::size_t(2));
     }
+
+    // A design's report gains the section at its end, and the chart where a pipe was sized;
+    // what it said before stays as it was.
+    void addedToADesignReport()
+    {
+        ReportContent report;
+        report.sections = {{"Soil", {"Drummer"}, {}}, {"Inputs", {}, {{"Drain depth", "4 ft", ""}}}};
+        report.pictureAfter = 1;
+        addPipeCost(report, std::nullopt, std::nullopt);
+        QCOMPARE(report.sections.size(), std::size_t(2));
+        QVERIFY(!report.capacity);
+
+        addPipeCost(report, pipeDesign(fortyAcreMain()), costDesign());
+        QCOMPARE(report.sections.size(), std::size_t(3));
+        QCOMPARE(report.sections[0].heading, std::string("Soil"));
+        QCOMPARE(report.sections[1].rows[0].value, std::string("4 ft"));
+        QCOMPARE(report.pictureAfter, std::size_t(1));
+        QCOMPARE(report.sections[2].heading, std::string("Drain pipes and cost"));
+        QVERIFY(row(report.sections[2], "Cost in all"));
+        QVERIFY(report.capacity);
+        const CapacityFigure& figure = *report.capacity;
+        QCOMPARE(figure.curves.size(), std::size_t(7));
+        QCOMPARE(figure.curves.back().size, 12.0);
+        QCOMPARE(figure.curves.back().n, 0.017);
+        QCOMPARE(figure.grade, 0.1);
+        QCOMPARE(figure.area, 40.0);
+        QCOMPARE(figure.size, 12.0);
+        QCOMPARE(figure.dCoeff, 0.5);
+        QVERIFY2(report.capacityCaption.find("corrugated plastic pipe") != std::string::npos,
+                 report.capacityCaption.c_str());
+        QVERIFY(report.capacityCaption.find("(40 acres on a 0.1 % grade, 12 in)") != std::string::npos);
+        QVERIFY(!report.capacityHeading.empty());
+
+        ReportContent costOnly;
+        addPipeCost(costOnly, std::nullopt, costDesign());
+        QCOMPARE(costOnly.sections.size(), std::size_t(1));
+        QVERIFY(!costOnly.capacity);
+    }
+
+    // A given n replaces the material's on every curve: 8 in on 0.2 % with n 0.012 carries
+    // 0.46836 × 0.015 / 0.012 = 0.58545 ft³/s, 0.58545 / 0.021007 = 27.870 acres at 1/2 in/day.
+    void givenRoughnessCharts()
+    {
+        PipeBoxes b = fortyAcreMain();
+        b.roughness = "0.012";
+        const CapacityFigure figure = capacityFigure(pipeDesign(b));
+        for (const CapacityCurve& curve : figure.curves)
+            QCOMPARE(curve.n, 0.012);
+        QCOMPARE(figure.roughness, std::optional<double>(0.012));
+        QCOMPARE(figure.curves[4].points[3].grade, 0.2);
+        QVERIFY(qAbs(figure.curves[4].points[3].acres - 27.8695) < 1e-3);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPipeReport)

@@ -99,12 +99,15 @@ class TestSweeps : public QObject {
         QCOMPARE_EXACT(w.ImpDepth, 6.0f);
 
         const char* values[] = {" .25", " .375", " .5", " .625", " .75"};
+        // Depths 1.25, 1.5, ..., 5.75: exact in binary.
+        const char* depths[] = {" 1.25", " 1.5",  " 1.75", " 2",    " 2.25", " 2.5",  " 2.75",
+                                " 3",    " 3.25", " 3.5",  " 3.75", " 4",    " 4.25", " 4.5",
+                                " 4.75", " 5",    " 5.25", " 5.5",  " 5.75"};
         for (int row = 1; row <= 95; ++row) {
             const int k = (row - 1) / 19;
             const int j = (row - 1) % 19;
             QCOMPARE(text(r.grid.at(row, 0)), QString(values[k]));
-            // Depths 1.25, 1.5, ..., 5.75: exact in binary.
-            QCOMPARE(text(r.grid.at(row, 1)), text(NumberText(1.25f + 0.25f * float(j))));
+            QCOMPARE(text(r.grid.at(row, 1)), QString(depths[j]));
         }
         QCOMPARE(text(r.grid.at(1, 1)), QString(" 1.25"));
         QCOMPARE(text(r.grid.at(95, 0)), QString(" .75"));
@@ -196,6 +199,43 @@ class TestSweeps : public QObject {
         QCOMPARE(text(r.curves.labels.front()), QString(" .75"));
     }
 
+    // A coefficient or time of 0 or less is left out with its block of depths: the grid,
+    // the results file and the chart hold the accepted values only, each computed as in a
+    // range of those values alone.
+    void valuesOfZeroOrLessAreLeftOut()
+    {
+        SteadyRangeBoxes steadyWide = steadyStart();
+        steadyWide.from = "-0.25";
+        steadyWide.to = "0.5";
+        steadyWide.step = "0.25";
+        SteadyRangeBoxes steadyAccepted = steadyWide;
+        steadyAccepted.from = "0.25";
+        WorkingVariables w;
+        const SweepResult wide = steadySweep(w, steadyWide);
+        QCOMPARE(wide.numY, std::int16_t(2));
+        QCOMPARE(wide.numX, std::int16_t(19));
+        QCOMPARE(wide.grid.rows(), 2 * 19 + 1);
+        QCOMPARE(text(wide.grid.at(1, 0)), QString(" .25"));
+        QCOMPARE(text(wide.grid.at(38, 0)), QString(" .5"));
+        QCOMPARE(wide.curves.labels.size(), std::size_t(2));
+        WorkingVariables other;
+        const SweepResult accepted = steadySweep(other, steadyAccepted);
+        QCOMPARE(wide.grid.cells, accepted.grid.cells);
+        QCOMPARE(resultsFileBytes("Drummer ( 152 )", wide.grid),
+                 resultsFileBytes("Drummer ( 152 )", accepted.grid));
+
+        TransientRangeBoxes transientWide = transientStart();
+        transientWide.from = "2";
+        transientWide.to = "-0.5";
+        transientWide.step = "-0.5";
+        const SweepResult falling = transientSweep(w, WaterTableShape::Elliptic, transientWide);
+        QCOMPARE(falling.numY, std::int16_t(4));
+        QCOMPARE(falling.grid.rows(), 4 * 15 + 1);
+        QCOMPARE(text(falling.grid.at(4 * 15, 0)), QString(" .5"));
+        QCOMPARE(text(falling.timeText), QString(" .5"));
+        QCOMPARE(falling.curves.labels.size(), std::size_t(4));
+    }
+
     // The loops run by count: rows that accumulating counters would skip or shift are
     // written like every other.
     void everySizedRowIsWritten_data()
@@ -275,11 +315,13 @@ class TestSweeps : public QObject {
     {
         WorkingVariables w;
         try {
-            steadySweep(w, {"176.25", "1", "3", "9", "-1", "-0.25"});
+            // At 0.1 ft/day the shallowest drains come under 1 ft apart from 1 in/day on (by hand:
+            // 0.98 ft at 1 in/day, 1.17 ft at 0.75), and deeper ones at larger coefficients.
+            steadySweep(w, {"176.25", "1", "0.1", "0.25", "9", "0.25"});
         } catch (const CalculationError& error) {
             const QString message = QString::fromStdString(error.what());
             QVERIFY2(
-                message.startsWith("At a drainage coefficient of 0 in/day and a drain depth of 1.25 ft:"),
+                message.startsWith("At a drainage coefficient of 1 in/day and a drain depth of 1.25 ft:"),
                 qPrintable(message));
             return;
         }
@@ -384,15 +426,18 @@ class TestSweeps : public QObject {
         const auto transient = [](const char* name, QStringList boxes, QStringList causes) {
             QTest::newRow(name) << true << boxes << causes;
         };
-        steady("step 0", {"6", "1", "3", "0.25", "0.75", "0"}, {"step of the drainage coefficients is 0"});
+        steady("step 0", {"6", "1", "3", "0.25", "0.75", "0"},
+               {"\"Drainage Coefficient (in/day) Step\" is 0", "from .25 to .75"});
         steady("step box empty", {"6", "1", "3", "0.25", "0.75", ""},
-               {"step of the drainage coefficients is 0"});
+               {"\"Drainage Coefficient (in/day) Step\" is 0"});
         steady("end below the start with a positive step", {"6", "1", "3", "0.75", "0.25", "0.125"},
                {"from .75 to .25 by .125", "hold no value"});
         steady("count rounding to 0", {"6", "1", "3", "0.5", "0.25", "0.5"}, {"hold no value"});
         steady("count beyond 16 bits", {"6", "1", "3", "0", "1000", "0.01"}, {"32,767 values"});
         steady("layer 0.375 ft below the water table", {"1.375", "1", "3", "0.25", "0.75", "0.125"},
-               {"impermeable layer at 1.375 ft", "more than 0.375 ft below the steady state water table"});
+               {"\"Depth to Impermeable layer (ft)\" is 1.375",
+                "\"Depth to steady state water table (ft)\" is 1",
+                "more than 0.375 ft below the water table"});
         steady("layer above the water table", {"0.5", "1", "3", "0.25", "0.75", "0.125"},
                {"more than 0.375 ft"});
         steady("depth count beyond 16 bits", {"10000", "1", "3", "0.25", "0.75", "0.125"}, {"32,767"});
@@ -402,22 +447,49 @@ class TestSweeps : public QObject {
                {"32767 results", "32,766"});
         steady("more curves than the chart holds", {"1.5", "1", "3", "1", "16384", "1"},
                {"16384 drainage coefficients", "16,383 curves"});
-        steady("coefficient of 0", {"6", "1", "3", "0", "0.5", "0.25"},
-               {"At a drainage coefficient of 0 in/day and a drain depth of 1.25 ft",
-                "drainage coefficient is 0"});
-        steady("conductivity 0", {"6", "1", "0", "0.25", "0.75", "0.125"}, {"conductivity is 0"});
+        steady("coefficients of 0 only", {"6", "1", "3", "0", "0", "0.25"},
+               {"from 0 to 0 by .25 hold no value above 0", "the drainage coefficient must be above 0"});
+        steady("negative coefficients only", {"6", "1", "3", "-0.5", "0", "0.25"},
+               {"from -.5 to 0 by .25 hold no value above 0"});
+        steady("conductivity 0", {"6", "1", "0", "0.25", "0.75", "0.125"},
+               {"\"Hydraulic Conductivity (ft/day)\" is 0"});
+        steady("negative conductivity", {"6", "1", "-3", "0.25", "0.75", "0.125"},
+               {"\"Hydraulic Conductivity (ft/day)\" is -3"});
+        steady("negative water table depth", {"6", "-1", "3", "0.25", "0.75", "0.125"},
+               {"\"Depth to steady state water table (ft)\" is -1", "cannot be negative"});
+        steady("negative impermeable layer", {"-6", "1", "3", "0.25", "0.75", "0.125"},
+               {"\"Depth to Impermeable layer (ft)\" is -6", "cannot be negative"});
+        steady("spacing under 1 ft at a point", {"6", "1", "3", "1E9", "1E9", "1"},
+               {"At a drainage coefficient of 1E+09 in/day and a drain depth of 1.25 ft: ",
+                "closer than any drain layout"});
+        steady("decimal comma", {"6", "1", "3", "0,25", "0.75", "0.125"},
+               {"\"Drainage Coefficient (in/day) From\"", "use a period as the decimal separator"});
         steady("spacing beyond whole feet", {"6", "1", "1000000", "0.25", "0.25", "0.125"},
                {"too large to show in whole feet"});
-        transient("time step 0", {"6", "1", "2", "3", "0.03", "1", "2", "0"}, {"step of the times is 0"});
-        transient("time of 0", {"6", "1", "2", "3", "0.03", "0", "1", "0.5"},
-                  {"At a time of 0 days and a drain depth of 2.25 ft", "time is 0"});
-        transient("porosity 0", {"6", "1", "2", "3", "0", "1", "2", "0.25"}, {"porosity is 0"});
+        transient("time step 0", {"6", "1", "2", "3", "0.03", "1", "2", "0"},
+                  {"\"Time for Drawdown (days) Step\" is 0"});
+        transient("times of 0 or less only", {"6", "1", "2", "3", "0.03", "-1", "0", "0.5"},
+                  {"times from -1 to 0 by .5 hold no value above 0", "the time must be above 0"});
+        transient("porosity 0", {"6", "1", "2", "3", "0", "1", "2", "0.25"}, {"\"Drainable Porosity\" is 0"});
+        transient("porosity 1", {"6", "1", "2", "3", "1", "1", "2", "0.25"},
+                  {"\"Drainable Porosity\" is 1", "between 0 and 1"});
+        transient("conductivity 0, transient", {"6", "1", "2", "0", "0.03", "1", "2", "0.25"},
+                  {"\"Hydraulic Conductivity (ft/day)\" is 0"});
+        transient("negative starting depth", {"6", "-1", "2", "3", "0.03", "1", "2", "0.25"},
+                  {"\"Starting depth to mid-drain water table (ft)\" is -1"});
+        transient("negative ending depth", {"6", "1", "-2", "3", "0.03", "1", "2", "0.25"},
+                  {"\"Ending depth to mid-drain water table (ft)\" is -2"});
+        transient("starting depth below the ending depth", {"6", "2.5", "2", "3", "0.03", "1", "2", "0.25"},
+                  {"\"Starting depth to mid-drain water table (ft)\" is 2.5 and \"Ending depth to mid-drain "
+                   "water table (ft)\" is 2: the water table must fall"});
+        transient("spacing under 1 ft at a point", {"6", "1", "2", "1E-9", "0.03", "1", "2", "0.25"},
+                  {"At a time of 1 day and a drain depth of 2.25 ft: ", "closer than any drain layout"});
         transient("initial depth equal to the final", {"6", "2", "2", "3", "0.03", "1", "2", "0.25"},
                   {"are the same"});
         transient("initial depth below the final", {"6", "2.1", "2", "3", "0.03", "1", "2", "0.25"},
                   {"water table must fall"});
         transient("layer 0.375 ft below the final depth", {"2.375", "1", "2", "3", "0.03", "1", "2", "0.25"},
-                  {"below the ending depth to the mid-drain water table"});
+                  {"\"Ending depth to mid-drain water table (ft)\" is 2"});
         transient("spacing beyond 16 bits", {"6", "1", "2", "1000000", "0.03", "1", "2", "0.25"},
                   {"too large to show"});
     }

@@ -98,6 +98,66 @@ inline QByteArray rowName(const std::string& file, const CaseRow& row)
     return QByteArray::fromStdString(file + ":" + std::to_string(row.line));
 }
 
+// The rows of the case tables that the program refuses (tests/data/case_refusals.tsv), by
+// "file:line": the row's inputs joined by '|', to catch a table that has moved, and a part of
+// the message that names the cause.
+struct CaseRefusal {
+    std::string inputs;
+    std::string message;
+};
+
+inline const std::map<std::string, CaseRefusal>& caseRefusals()
+{
+    static const std::map<std::string, CaseRefusal> refusals = [] {
+        std::map<std::string, CaseRefusal> read;
+        for (const CaseRow& row : readCasesFrom(std::string(QUARNEL_TEST_DATA_DIR) + "/case_refusals.tsv"))
+            read[row["file"] + ":" + row["line"]] = CaseRefusal{row["inputs"], row["message"]};
+        return read;
+    }();
+    return refusals;
+}
+
+// The message part a case row must be refused with, or empty when the row is computed.
+// An ERROR row must have its refusal listed.
+inline std::string refusalOf(const std::string& file, const CaseRow& row,
+                             const std::vector<std::string>& inputColumns)
+{
+    const std::string key = file + ":" + std::to_string(row.line);
+    const auto found = caseRefusals().find(key);
+    const auto shown = row.field.find("shown_text");
+    if (found == caseRefusals().end()) {
+        if (shown != row.field.end() && shown->second == "ERROR")
+            qFatal("%s is an ERROR row without its message in case_refusals.tsv", key.c_str());
+        return {};
+    }
+    std::string inputs;
+    for (std::size_t i = 0; i < inputColumns.size(); ++i)
+        inputs += (i == 0 ? "" : "|") + row[inputColumns[i]];
+    if (inputs != found->second.inputs)
+        qFatal("case_refusals.tsv names %s with the inputs %s, the row has %s", key.c_str(),
+               found->second.inputs.c_str(), inputs.c_str());
+    return found->second.message;
+}
+
+// Whether a case row is listed as refused (its inputs are checked where refusalOf runs).
+inline bool listedAsRefused(const std::string& file, const CaseRow& row)
+{
+    return caseRefusals().count(file + ":" + std::to_string(row.line)) != 0;
+}
+
+// The listed refusals of a case table that name no row of it.
+inline std::vector<std::string> strayRefusals(const std::string& file)
+{
+    std::map<int, bool> lines;
+    for (const CaseRow& row : readCases(file))
+        lines[row.line] = true;
+    std::vector<std::string> stray;
+    for (const auto& [key, refusal] : caseRefusals())
+        if (key.rfind(file + ":", 0) == 0 && !lines.count(std::stoi(key.substr(file.size() + 1))))
+            stray.push_back(key);
+    return stray;
+}
+
 } // namespace testsupport
 
 // QCOMPARE on floating values is fuzzy; the engine's numbers must agree to the bit.

@@ -1,0 +1,132 @@
+// What the session records of the pipe tab: a pipe and a cost recorded together or not at
+// all, a cost dropped when the tab has none, and the coefficient and spacing the tab takes
+// from a steady design.
+#include "common/calculation_error.h"
+#include "results/design_session.h"
+
+#include <QtTest>
+
+using namespace quarnel;
+
+namespace {
+
+// 20 acres at 3/8 in/day on 0.2 %: Q = 0.31510 ft³/s, which 6 in (0.21748) does not carry and
+// 8 in (0.46836) does.
+PipeBoxes twentyAcres()
+{
+    PipeBoxes b;
+    b.dCoeff = "0.375";
+    b.area = "20";
+    b.grade = "0.2";
+    return b;
+}
+
+// 43,560 / 80 × 20 = 10,890 ft at 0.90: 9,801.00.
+CostBoxes lateralsOnly()
+{
+    CostBoxes b;
+    b.spacing = "80";
+    b.area = "20";
+    b.lateralCost = "0.90";
+    return b;
+}
+
+} // namespace
+
+class TestDesignSession : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pipeAndCostAreRecordedTogether()
+    {
+        DesignSession session;
+        QVERIFY(!session.lastPipe() && !session.lastCost());
+        const PipeCostDesign design = session.calculatePipeAndCost(twentyAcres(), lateralsOnly());
+        QCOMPARE(design.pipe.sizing.size, 8.0);
+        QVERIFY(design.cost);
+        QCOMPARE(design.cost->result.cost, 9801.0);
+        QVERIFY(session.lastPipe() && session.lastCost());
+        QCOMPARE(session.lastPipe()->boxes.area, std::string("20"));
+        QCOMPARE(session.lastPipe()->design.inputs.area, 20.0);
+        QCOMPARE(session.lastCost()->boxes.lateralCost, std::string("0.90"));
+
+        // A refused cost records neither, though its pipe (10 acres, 6 in) sizes.
+        PipeBoxes other = twentyAcres();
+        other.area = "10";
+        CostBoxes refused = lateralsOnly();
+        refused.years = "0.5";
+        refused.interest = "5";
+        QVERIFY_THROWS_EXCEPTION(CalculationError, session.calculatePipeAndCost(other, refused));
+        QCOMPARE(session.lastPipe()->boxes.area, std::string("20"));
+        QCOMPARE(session.lastCost()->design.result.cost, 9801.0);
+
+        // A refused pipe records nothing either.
+        PipeBoxes flat = twentyAcres();
+        flat.grade = "0";
+        QVERIFY_THROWS_EXCEPTION(CalculationError, session.calculatePipeAndCost(flat, lateralsOnly()));
+        QCOMPARE(session.lastPipe()->design.inputs.grade, 0.2);
+
+        // No cost boxes: the cost goes, since it would describe another design.
+        session.calculatePipeAndCost(other, std::nullopt);
+        QCOMPARE(session.lastPipe()->design.inputs.area, 10.0);
+        QVERIFY(!session.lastCost());
+    }
+
+    void eachAloneIsRecordedAsTheLastOfItsKind()
+    {
+        DesignSession session;
+        QCOMPARE(session.calculateCost(lateralsOnly()).result.lateralLength, 10890.0);
+        QVERIFY(session.lastCost() && !session.lastPipe());
+        QCOMPARE(session.calculatePipe(twentyAcres()).sizing.size, 8.0);
+        QVERIFY(session.lastCost() && session.lastPipe());
+        CostBoxes negative = lateralsOnly();
+        negative.lateralCost = "-1";
+        QVERIFY_THROWS_EXCEPTION(CalculationError, session.calculateCost(negative));
+        QCOMPARE(session.lastCost()->design.inputs.lateralCost, 0.9);
+    }
+
+    void coefficientAndSpacingAsTheSteadyTabShowsThem_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("dCoeff");
+        QTest::addColumn<QString>("spacing");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("shownDCoeff");
+        QTest::addColumn<QString>("shownSpacing");
+        QTest::newRow("spacing found") << int(SteadyMode::Spacing) << "0.375"
+                                       << "12"
+                                       << " 87"
+                                       << "0.375"
+                                       << "87";
+        QTest::newRow("coefficient found") << int(SteadyMode::DrainageCoefficient) << "0.375"
+                                           << "80"
+                                           << "0.439"
+                                           << "0.439"
+                                           << "80";
+        QTest::newRow("typed with leading blanks") << int(SteadyMode::Spacing) << "  .5"
+                                                   << "80"
+                                                   << " 62"
+                                                   << ".5"
+                                                   << "62";
+    }
+    void coefficientAndSpacingAsTheSteadyTabShowsThem()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, dCoeff);
+        QFETCH(QString, spacing);
+        QFETCH(QString, result);
+        QFETCH(QString, shownDCoeff);
+        QFETCH(QString, shownSpacing);
+        SteadyDesign design;
+        design.mode = SteadyMode(mode);
+        design.boxes.dCoeff = dCoeff.toStdString();
+        design.boxes.spacing = spacing.toStdString();
+        design.result.text = result.toStdString();
+        const ShownCoefficientAndSpacing shown = shownCoefficientAndSpacing(design);
+        QCOMPARE(QString::fromStdString(shown.dCoeff), shownDCoeff);
+        QCOMPARE(QString::fromStdString(shown.spacing), shownSpacing);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDesignSession)
+#include "test_design_session.moc"

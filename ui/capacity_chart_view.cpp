@@ -1,0 +1,52 @@
+#include "ui/capacity_chart_view.h"
+
+#include <QPainter>
+
+CapacityChartView::CapacityChartView(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(tr("Capacity chart: area drained against grade"));
+    setToolTip(tr("Acres each standard pipe size from 3 to 12 in drains flowing full, against the grade, at "
+                  "the drainage coefficient and material of the last calculation; both scales are "
+                  "logarithmic, and the point marks the design"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void CapacityChartView::setFigure(const quarnel::CapacityFigure& figure)
+{
+    m_chart = CapacityChart(figure);
+    update();
+}
+
+void CapacityChartView::clear()
+{
+    m_chart = CapacityChart();
+    update();
+}
+
+QRectF CapacityChartView::drawingArea() const
+{
+    return QRectF(rect()).adjusted(4, 4, -4, -4);
+}
+
+QPointF CapacityChartView::pixelOf(const QPointF& value) const
+{
+    return m_chart.toPlot(m_chart.plotArea(drawingArea(), this), value);
+}
+
+QSize CapacityChartView::sizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * 70, fontMetrics().height() * 22};
+}
+
+QSize CapacityChartView::minimumSizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * 45, fontMetrics().height() * 15};
+}
+
+void CapacityChartView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    m_chart.paint(painter, drawingArea());
+}

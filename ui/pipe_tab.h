@@ -1,0 +1,113 @@
+// The Drain Pipes and Cost tab: the pipe that carries a drainage coefficient's flow, the feet
+// of laterals and the cost of the system, and the capacity chart of the standard sizes. Its
+// coefficient and spacing follow the last steady design until the user types over them.
+#pragma once
+
+#include "drainage/drainage_cost.h"
+#include "drainage/pipe_sizing.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+namespace quarnel {
+class DesignSession;
+struct CostDesign;
+struct PipeDesign;
+} // namespace quarnel
+class CapacityChartView;
+class OptionButton;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class PipeTab : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PipeTab(quarnel::DesignSession& session, QWidget* parent = nullptr);
+
+    // Writes the last steady design's coefficient and spacing into the boxes the user has
+    // not typed in (an emptied box follows the design again).
+    void followSteadyDesign();
+
+    // The tab's stops, in order.
+    QList<QWidget*> tabOrder() const;
+
+  signals:
+    // A pipe (and, where asked, the cost) was calculated and recorded in the session.
+    void calculated();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildPipeFrame();
+    void buildCostFrame();
+    void buildResultFrames();
+    void describeInputs();
+    void describeResults();
+    QLineEdit* addInput(QGridLayout* grid, int row, const QString& label, const QString& name,
+                        const QString& text = {});
+    QLineEdit* addResult(QGridLayout* grid, int row, const QString& label, const QString& name);
+    void chooseAreaMode();
+    quarnel::PipeBoxes pipeBoxes() const;
+    std::optional<quarnel::CostBoxes> costBoxes(const quarnel::PipeBoxes& pipe) const;
+    void calculate();
+    void showPipe(const quarnel::PipeDesign& design);
+    void showCost(const std::optional<quarnel::CostDesign>& design);
+
+    quarnel::DesignSession& m_session;
+    bool m_dCoeffTyped = false;
+    bool m_spacingTyped = false;
+
+    QGroupBox* fraPipe = nullptr;
+    QLineEdit* txtPipeDCoeff = nullptr;
+    QLineEdit* txtPipeSpacing = nullptr;
+    OptionButton* optAreaGiven = nullptr;
+    QLineEdit* txtPipeArea = nullptr;
+    OptionButton* optAreaFromLength = nullptr;
+    QLineEdit* txtLateralLength = nullptr;
+    QLineEdit* txtGrade = nullptr;
+    QLabel* lblMaterial = nullptr;
+    QComboBox* cboMaterial = nullptr;
+    QLineEdit* txtRoughness = nullptr;
+    QLineEdit* txtPipeSize = nullptr;
+    QCheckBox* chkSediment = nullptr;
+
+    QGroupBox* fraCost = nullptr;
+    QLineEdit* txtLateralCost = nullptr;
+    QLineEdit* txtMainLength = nullptr;
+    QLineEdit* txtMainCost = nullptr;
+    QLineEdit* txtOtherCost = nullptr;
+    QLineEdit* txtInterest = nullptr;
+    QLineEdit* txtYears = nullptr;
+    QLineEdit* txtReturn = nullptr;
+    QPushButton* cmdPipeCalculate = nullptr;
+
+    QGroupBox* fraPipeResults = nullptr;
+    QLineEdit* txtFlow = nullptr;
+    QLineEdit* txtFlowGpm = nullptr;
+    QLineEdit* txtDiameter = nullptr;
+    QLineEdit* txtChosenSize = nullptr;
+    QLineEdit* txtPipeN = nullptr;
+    QLineEdit* txtCapacity = nullptr;
+    QLineEdit* txtVelocity = nullptr;
+    QLineEdit* txtDrainedArea = nullptr;
+    QLabel* lblPipeCheck = nullptr;
+
+    QGroupBox* fraCostResults = nullptr;
+    QLineEdit* txtLateralsPerAcre = nullptr;
+    QLineEdit* txtLateralsTotal = nullptr;
+    QLineEdit* txtTotalCost = nullptr;
+    QLineEdit* txtCostPerAcre = nullptr;
+    QLineEdit* txtCrf = nullptr;
+    QLineEdit* txtAnnualCost = nullptr;
+    QLineEdit* txtPayback = nullptr;
+
+    CapacityChartView* picCapacityChart = nullptr;
+};
