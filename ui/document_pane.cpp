@@ -87,10 +87,19 @@ DocumentPane::DocumentPane(const QString& objectName, QWidget* parent)
 
 void DocumentPane::Navigate(const QString& address)
 {
+    m_page.clear();
     m_address = address;
     m_resolved = resolveDocumentAddress(address);
     if (m_resolved.found)
         m_view->load(m_resolved.url);
     else
         m_view->setHtml(notFoundPage(m_notFoundMessage, m_notFoundWithAddress ? address : QString()));
+}
+
+void DocumentPane::showPage(const QString& html)
+{
+    m_address.clear();
+    m_resolved = {};
+    m_page = html;
+    m_view->setHtml(html);
 }

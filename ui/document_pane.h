@@ -30,6 +30,10 @@ class DocumentPane : public QWidget {
     // and linked pages a local document asks for are found ignoring case as it was.
     void Navigate(const QString& address);
 
+    // Shows a page the program made (its address and URL empty, nothing found).
+    void showPage(const QString& html);
+    QString page() const { return m_page; } // the page last shown by showPage, until Navigate
+
     QString address() const { return m_address; } // as last given to Navigate
     QUrl url() const { return m_resolved.url; }   // what it led to
     bool found() const { return m_resolved.found; }
@@ -47,6 +51,7 @@ class DocumentPane : public QWidget {
   private:
     QWebEngineView* m_view;
     QString m_address;
+    QString m_page;
     ResolvedAddress m_resolved;
     QString m_notFoundMessage;
     bool m_notFoundWithAddress = true;

@@ -1,5 +1,7 @@
-// Starts the program: the main window, centred, with the application's event loop.
+// Starts the program: the main window, centred, with the application's event loop; a
+// design file named on the command line ("quarnel FILE.quarnel") is opened in it.
 #include "common/atomic_file.h"
+#include "ui/design_files.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -51,5 +53,9 @@ int main(int argc, char* argv[])
         window.move(available.center() - window.rect().center());
     }
     window.show();
+    // The arguments Qt did not take itself; a desktop passes the file it was asked to open.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!arguments.isEmpty() && !arguments.first().startsWith(QLatin1Char('-')))
+        window.designFiles()->open(arguments.first());
     return app.exec();
 }

@@ -12,6 +12,7 @@
 
 namespace quarnel {
 class DesignSession;
+struct Design;
 struct SoilBoxTexts;
 struct SweepRecord;
 } // namespace quarnel
@@ -36,7 +37,16 @@ class TransientTab : public QWidget {
     // The tab's stops, in order.
     QList<QWidget*> tabOrder() const;
 
+    // The tab's part of a design file: the text of each of its boxes by objectName, and its
+    // mode and water-table shape.
+    void addDesignTexts(quarnel::Design& design) const;
+    // Writes the texts the design holds for the tab's boxes and sets its mode and shape, the
+    // boxes then looking as choosing that mode's option leaves them.
+    void setDesignTexts(const quarnel::Design& design);
+
   signals:
+    // A box's text or the mode changed.
+    void designChanged();
     // A design was calculated and recorded in the session.
     void calculated();
     // A sweep was computed whole and recorded in the session.
@@ -53,6 +63,9 @@ class TransientTab : public QWidget {
     // What a mode option does when it receives the focus: which box is the output, and
     // whether the range frame covers the single design.
     void prepareMode(QLineEdit* output, QLineEdit* input, bool showRange);
+    void applyMode(quarnel::TransientMode mode);
+    // The boxes a design file holds, in the order of DesignBoxNames.
+    QList<QLineEdit*> designBoxes() const;
     void calculate();
     void calculateRange();
 
