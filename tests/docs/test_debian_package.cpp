@@ -95,7 +95,8 @@ class TestDebianPackage : public QObject {
               "./usr/share/quarnel/docs/temp/4B3.htm", "./usr/share/quarnel/docs/soil series/ZWINGLE.html",
               "./usr/share/applications/org.quarnel.quarnel.desktop",
               "./usr/share/icons/hicolor/scalable/apps/org.quarnel.quarnel.svg",
-              "./usr/share/metainfo/org.quarnel.quarnel.metainfo.xml"})
+              "./usr/share/metainfo/org.quarnel.quarnel.metainfo.xml",
+              "./usr/share/mime/packages/org.quarnel.quarnel.xml"})
             QTest::newRow(path) << path;
     }
 

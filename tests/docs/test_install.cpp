@@ -1,7 +1,8 @@
 // An installed tree: `cmake --install` into a temporary prefix, moved elsewhere before it
 // runs, holds the programs, the document set and the desktop files; the installed
 // command line finds the installed documents through the panes' lookup; the installed
-// program starts and keeps running; the desktop entry and the metainfo validate.
+// program starts and keeps running; the desktop entry and the metainfo validate; the design
+// files' type is one shared-mime-info reads, and the desktop entry opens it.
 #include "ui/document_pane.h"
 
 #include <QDir>
@@ -73,6 +74,7 @@ class TestInstall : public QObject {
         QTest::newRow("desktop entry") << "share/applications/" + AppId + ".desktop" << false;
         QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/" + AppId + ".svg" << false;
         QTest::newRow("metainfo") << "share/metainfo/" + AppId + ".metainfo.xml" << false;
+        QTest::newRow("design file type") << "share/mime/packages/" + AppId + ".xml" << false;
     }
 
     void theTreeHoldsWhatADesktopProgramInstalls()
@@ -132,6 +134,30 @@ class TestInstall : public QObject {
             program.kill();
             program.waitForFinished();
         }
+    }
+
+    // What a file manager needs to open a design with Quarnel: the type's glob, as the
+    // shared-mime-info database compiles it, and the desktop entry taking that type and a file.
+    void designFilesOpenWithTheProgram()
+    {
+        const QString tool = QStandardPaths::findExecutable("update-mime-database");
+        if (tool.isEmpty())
+            QSKIP("update-mime-database is not installed (shared-mime-info)");
+        const QString database = work.filePath("mime");
+        QVERIFY(QDir().mkpath(database + "/packages"));
+        QVERIFY(QFile::copy(installed("share/mime/packages/" + AppId + ".xml"),
+                            database + "/packages/" + AppId + ".xml"));
+        const Run update = run(tool, {database});
+        QVERIFY2(update.status == 0, update.err.constData());
+        QFile globs(database + "/globs2");
+        QVERIFY(globs.open(QIODevice::ReadOnly));
+        QVERIFY(globs.readAll().split('\n').contains("50:application/x-quarnel-design:*.quarnel"));
+
+        QFile entry(installed("share/applications/" + AppId + ".desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+        QVERIFY(lines.contains("MimeType=application/x-quarnel-design;"));
+        QVERIFY(lines.contains("Exec=quarnel %f"));
     }
 
     void theDesktopFilesValidate_data()
