@@ -125,11 +125,12 @@ struct DesignOutputs {
 
 DesignOutputs designOutputs(const Arguments& arguments)
 {
-    DesignOutputs outputs{reportOption(arguments), fileOption(arguments, "--save-design")};
-    if (outputs.report && outputs.saveDesign && sameFile(*outputs.report, *outputs.saveDesign))
-        throw UsageError("--report and --save-design name the same file (\"" + *outputs.report + "\" and \"" +
-                         *outputs.saveDesign + "\")");
-    return outputs;
+    const auto saveDesign = fileOption(arguments, "--save-design");
+    const auto report = arguments.value("--report");
+    if (report && saveDesign && !report->empty() && sameFile(*report, *saveDesign))
+        throw UsageError("--report and --save-design name the same file (\"" + *report + "\" and \"" +
+                         *saveDesign + "\")");
+    return {reportOption(arguments), saveDesign};
 }
 
 void noPositional(const Arguments& arguments)

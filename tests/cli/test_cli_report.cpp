@@ -151,6 +151,49 @@ class TestCliReport : public QObject {
             QVERIFY2(text.contains(QRegularExpression(pattern)), qPrintable(pattern + "\n" + text));
     }
 
+    // One of My Soils: the report names it as the user's soil, with its values, and the
+    // inputs that came from it. With the layer at the drains' level (de = 0) the coefficient
+    // at 60 ft is 4·K·m² / L² = 4·2·9 / 3600 ft/day = 0.24 in/day.
+    void aUserSoilIsReportedAsTheUsers()
+    {
+        QFile library(path("team.csv"));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+        library.write("name,group,hydCon,drainPor,impDepth,note\r\nTile test,2B1,2,0.05,4,probe of May\r\n");
+        library.close();
+        const Run result = run({"steady", "--soils-file", path("team.csv"), "--soil", "Tile test",
+                                "--spacing", "60", "--report", path("report.pdf")});
+        QVERIFY2(result.status == 0, result.err.constData());
+        QCOMPARE(result.out, QByteArray("0.24\n"));
+        const QString text = pdfText(path("report.pdf"));
+        for (const char* pattern :
+             {"One of the user's own soils \\(My Soils\\)", "Drainage group +2B1",
+              "Hydraulic conductivity K +2 ft/day\n", "Drainable porosity f +0\\.05", "Note +probe of May",
+              "Hydraulic conductivity K +2 ft/day +My Soils: Tile test",
+              "Depth to the impermeable layer +4 ft +My Soils: Tile test",
+              "Drainage coefficient, as shown +0\\.24 in/day"})
+            QVERIFY2(text.contains(QRegularExpression(pattern)), qPrintable(QString(pattern) + "\n" + text));
+    }
+
+    // --field, --designer and --note reach the report, which prints them in its header.
+    void theNotesArePrinted_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("steady") << QStringList{"steady", "--dc", "0.375"};
+        QTest::newRow("transient") << QStringList{"transient", "--time", "1"};
+    }
+    void theNotesArePrinted()
+    {
+        QFETCH(QStringList, args);
+        const Run result =
+            run(args + QStringList{"--field", "Home farm, north", "--designer", "Ann Lee", "--note",
+                                   "Second try, wet spring", "--report", path("report.pdf")});
+        QVERIFY2(result.status == 0, result.err.constData());
+        const QString text = pdfText(path("report.pdf"));
+        QEXPECT_FAIL("", "the report's header, drawn by the report writer, is not in this branch yet", Abort);
+        for (const char* note : {"Home farm, north", "Ann Lee", "Second try, wet spring"})
+            QVERIFY2(text.contains(note), note);
+    }
+
     void aDesignThatCannotBeComputedWritesNothing()
     {
         QFile old(path("kept.pdf"));
