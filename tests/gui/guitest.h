@@ -43,10 +43,13 @@ struct Answered {
 };
 
 // Arms a poll that answers the next modal widget: a message box is accepted with its
-// default button; another dialog is handed to `handle`.
+// default button, or answered with `button` where it has one; another dialog is handed
+// to `handle`.
 class ModalAnswerer {
   public:
-    explicit ModalAnswerer(std::function<void(QWidget*)> handle = {}) : m_handle(std::move(handle))
+    explicit ModalAnswerer(std::function<void(QWidget*)> handle = {},
+                           QMessageBox::StandardButton button = QMessageBox::NoButton)
+        : m_handle(std::move(handle)), m_button(button)
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
@@ -84,7 +87,10 @@ class ModalAnswerer {
             m_answered.title = box->windowTitle();
             m_answered.text = box->text();
             m_answered.icon = box->icon();
-            box->accept();
+            if (QAbstractButton* chosen = box->button(m_button))
+                chosen->click();
+            else
+                box->accept();
         } else if (m_handle) {
             m_handle(modal);
         } else {
@@ -93,6 +99,7 @@ class ModalAnswerer {
     }
 
     std::function<void(QWidget*)> m_handle;
+    QMessageBox::StandardButton m_button;
     QTimer m_timer;
     Answered m_answered;
 };
@@ -102,6 +109,16 @@ class ModalAnswerer {
 inline Answered answerModal(const std::function<void()>& action, std::function<void(QWidget*)> handle = {})
 {
     ModalAnswerer answerer(std::move(handle));
+    action();
+    answerer.waitAnswered();
+    return answerer.answered();
+}
+
+// Runs `action` (which is expected to ask a question), answers it with `button` and returns
+// what it said.
+inline Answered answerQuestion(const std::function<void()>& action, QMessageBox::StandardButton button)
+{
+    ModalAnswerer answerer({}, button);
     action();
     answerer.waitAnswered();
     return answerer.answered();
