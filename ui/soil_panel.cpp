@@ -18,11 +18,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -162,8 +165,9 @@ SoilPanel::SoilPanel(DesignSession& session, QWidget* parent) : QWidget(parent),
 
     sstOrder = new QTabWidget;
     sstOrder->setObjectName(QStringLiteral("sstOrder"));
-    // Both tab captions in full: no scroll arrows in the keyboard's way.
-    sstOrder->setUsesScrollButtons(false);
+    // Every caption in full where the window has room; where it has not (large fonts, a high
+    // scale factor), the tabs scroll rather than squeeze the design tabs.
+    sstOrder->setUsesScrollButtons(true);
     // Tree lines and plus/minus buttons are drawn by the classic style.
     auto* treeStyle = QStyleFactory::create(QStringLiteral("Windows"));
     if (treeStyle)
@@ -199,7 +203,19 @@ SoilPanel::SoilPanel(DesignSession& session, QWidget* parent) : QWidget(parent),
     // The tab bar is the stop, not the tab widget that proxies the focus to it (a tab
     // widget in the chain would jump the focus to its bar). A click on a tab takes the focus.
     sstOrder->setFocusPolicy(Qt::NoFocus);
-    sstOrder->findChild<QTabBar*>()->setFocusPolicy(Qt::StrongFocus);
+    auto* orderBar = sstOrder->findChild<QTabBar*>();
+    orderBar->setFocusPolicy(Qt::StrongFocus);
+    // Its arrows, where the tabs scroll, are the mouse's: the keyboard moves along the tabs.
+    for (auto [name, caption] : {std::pair{"ScrollLeftButton", "Scroll the soil tabs left"},
+                                 {"ScrollRightButton", "Scroll the soil tabs right"}})
+        if (auto* arrow = orderBar->findChild<QToolButton*>(QString::fromLatin1(name))) {
+            arrow->setFocusPolicy(Qt::NoFocus);
+            arrow->setAccessibleName(tr(caption));
+        }
+    // However narrow the column, it is as wide as the two catalogue trees' captions (the
+    // bar's arrows, where My Soils needs them, may cover the second's end).
+    sstOrder->setMinimumWidth(orderBar->tabRect(0).width() + orderBar->tabRect(1).width() +
+                              2 * sstOrder->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 
     picSoil = new QFrame;
     picSoil->setObjectName(QStringLiteral("picSoil"));
@@ -333,6 +349,21 @@ void SoilPanel::chooseFirstMatch()
         m_mySoils->choose(first);
     else
         chooseSoil(tree, first);
+}
+
+QSize SoilPanel::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    const auto* bar = sstOrder->findChild<QTabBar*>();
+    int tabs = 2 * sstOrder->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    for (int k = 0; k < bar->count(); ++k)
+        tabs += bar->tabRect(k).width();
+    // Unless that would take more than a third of the screen (large fonts, a high scale
+    // factor): the design tabs need the room more, and the trees' tabs then scroll.
+    const QScreen* shownOn = screen();
+    if (!shownOn || tabs <= shownOn->availableGeometry().width() / 3)
+        hint.setWidth(std::max(hint.width(), tabs));
+    return hint;
 }
 
 QList<QWidget*> SoilPanel::treeTabOrder() const

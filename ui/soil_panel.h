@@ -42,6 +42,10 @@ class SoilPanel : public QWidget {
 
     MySoilsPage* mySoils() const { return m_mySoils; }
 
+    // Wide enough for every caption of the trees' tabs where the screen has room; the
+    // column's minimum holds the two catalogue trees' captions.
+    QSize sizeHint() const override;
+
     // Shows the soil of a design that was opened (or none, for a new design) without
     // writing its values into the boxes: the design holds their texts.
     void showDesignSoil(const quarnel::DesignSoil& soil);

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <vector>
 
 namespace guitest {
 
@@ -70,6 +71,7 @@ class ModalAnswerer {
     }
 
   private:
+    friend class ModalSequence;
     static int& armedCount()
     {
         static int count = 0;
@@ -113,6 +115,63 @@ inline Answered answerModal(const std::function<void()>& action, std::function<v
     answerer.waitAnswered();
     return answerer.answered();
 }
+
+// Answers modal widgets that come one after another, each by its own step; a message box's
+// text is kept. Done once every step has run.
+class ModalSequence {
+  public:
+    explicit ModalSequence(std::vector<std::function<void(QWidget*)>> steps) : m_steps(std::move(steps))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+        ++ModalAnswerer::armedCount();
+    }
+    ~ModalSequence() { --ModalAnswerer::armedCount(); }
+    ModalSequence(const ModalSequence&) = delete;
+    ModalSequence& operator=(const ModalSequence&) = delete;
+
+    bool done() const { return m_next == m_steps.size(); }
+    bool waitDone(int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([this] { return done() && !m_busy; }, timeoutMs);
+    }
+    // What each message box answered so far said.
+    const QList<Answered>& messages() const { return m_messages; }
+
+    // A step that clicks `button` of a message box.
+    static std::function<void(QWidget*)> click(QMessageBox::StandardButton button)
+    {
+        return [button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box && box->button(button))
+                box->button(button)->click();
+            else
+                modal->close();
+        };
+    }
+
+  private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (m_busy || done() || !modal || modal == m_last.data())
+            return;
+        m_busy = true;
+        m_last = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            m_messages << Answered{true, box->windowTitle(), box->text(), box->icon()};
+        m_steps[m_next++](modal);
+        m_busy = false;
+    }
+
+    std::vector<std::function<void(QWidget*)>> m_steps;
+    std::size_t m_next = 0;
+    bool m_busy = false;
+    QPointer<QWidget> m_last;
+    QList<Answered> m_messages;
+    QTimer m_timer;
+};
 
 // Runs `action` (which is expected to ask a question), answers it with `button` and returns
 // what it said.
