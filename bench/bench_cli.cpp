@@ -1,9 +1,15 @@
-// quarnel-cli as a script runs it: a single design against the largest sweep, whole
-// processes from start to exit, so the start-up cost shows beside the work.
+// quarnel-cli as a script runs it: a single design against the largest sweep and against a
+// batch of 10,000 designs, whole processes from start to exit, so the start-up cost shows
+// beside the work; and a single design against /bin/true, the start of the smallest
+// program, run side by side.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -14,10 +20,10 @@ extern char** environ;
 
 namespace {
 
-// Runs quarnel-cli with `args`, its output to /dev/null; false if it did not succeed.
-bool runCli(std::vector<std::string> args)
+// Runs `program` with `args`, its output to /dev/null; false if it did not succeed.
+bool runProcess(const char* program, std::vector<std::string> args)
 {
-    args.insert(args.begin(), QUARNEL_CLI);
+    args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
@@ -26,10 +32,31 @@ bool runCli(std::vector<std::string> args)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, QUARNEL_CLI, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool runCli(std::vector<std::string> args)
+{
+    return runProcess(QUARNEL_CLI, std::move(args));
+}
+
+// Seconds the process took from spawn to exit, or a negative number if it failed.
+double timedRun(const char* program, std::vector<std::string> args)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const bool succeeded = runProcess(program, std::move(args));
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    return succeeded ? taken.count() : -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void singleDesign(benchmark::State& state)
@@ -40,6 +67,31 @@ void singleDesign(benchmark::State& state)
 }
 BENCHMARK(singleDesign)->Unit(benchmark::kMillisecond);
 
+// Each iteration runs /bin/true and then one design, so both see the same machine; the
+// time is the design's, the counters the medians of both and their ratio (the goal: 3 or less).
+void singleDesignAgainstTrue(benchmark::State& state)
+{
+    std::vector<double> bare;
+    std::vector<double> design;
+    for (auto _ : state) {
+        const double t = timedRun("/bin/true", {});
+        const double d = timedRun(QUARNEL_CLI, {"steady", "--dc", "0.375"});
+        if (t < 0 || d < 0) {
+            state.SkipWithError("a process failed");
+            return;
+        }
+        bare.push_back(t);
+        design.push_back(d);
+        state.SetIterationTime(d);
+    }
+    const double bareMedian = median(bare);
+    const double designMedian = median(design);
+    state.counters["true_ms"] = bareMedian * 1e3;
+    state.counters["design_ms"] = designMedian * 1e3;
+    state.counters["ratio"] = designMedian / bareMedian;
+}
+BENCHMARK(singleDesignAgainstTrue)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
+
 // Coefficients 0.01 to 10 by 0.01 over 32 drain depths: 32,000 results.
 void largestSweep(benchmark::State& state)
 {
@@ -49,6 +101,69 @@ void largestSweep(benchmark::State& state)
             state.SkipWithError("quarnel-cli failed");
 }
 BENCHMARK(largestSweep)->Unit(benchmark::kMillisecond);
+
+// A farm's worth of designs: both commands in both modes, both water-table shapes, every
+// tenth row on a catalogue soil, the other values varied row by row.
+std::string batchFile(int rows)
+{
+    const std::string path = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                             std::string("/quarnel-bench-batch-") + std::to_string(getpid()) + ".csv";
+    std::ofstream out(path, std::ios::binary);
+    out << "command,soil,drain-depth,k,dc,time,spacing,parabolic\n";
+    for (int k = 0; k < rows; ++k) {
+        const std::string soil = k % 10 == 0 ? "Drummer" : "";
+        const std::string depth = soil.empty() ? std::to_string(3 + k % 20 * 0.1) : "";
+        const std::string conductivity = soil.empty() ? std::to_string(0.5 + k % 37 * 0.1) : "";
+        out << (k % 4 < 2 ? "steady," : "transient,") << soil << "," << depth << "," << conductivity << ",";
+        switch (k % 4) {
+        case 0:
+            out << 0.25 + k % 11 * 0.05 << ",,,\n";
+            break;
+        case 1:
+            out << ",," << 40 + k % 61 << ",\n";
+            break;
+        case 2:
+            out << "," << 0.5 + k % 9 * 0.25 << ",," << (k % 8 == 2 ? "yes" : "") << "\n";
+            break;
+        default:
+            out << ",," << 40 + k % 61 << "," << (k % 8 == 7 ? "yes" : "") << "\n";
+        }
+    }
+    return out ? path : std::string();
+}
+
+// 10,000 designs in one batch call against one single-design process, run by turns so
+// that both meet the same machine. batch_in_singles is the batch's median time in single
+// processes; the goal is 10 at most.
+void batchAgainstSingle(benchmark::State& state)
+{
+    const std::string file = batchFile(10000);
+    if (file.empty()) {
+        state.SkipWithError("the batch file cannot be written");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> single;
+    std::vector<double> batch;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool singleDone = runCli({"steady", "--dc", "0.375"});
+        const auto between = Clock::now();
+        const bool batchDone = runCli({"batch", file});
+        const auto end = Clock::now();
+        if (!singleDone || !batchDone) {
+            state.SkipWithError("quarnel-cli failed");
+            break;
+        }
+        single.push_back(std::chrono::duration<double, std::milli>(between - start).count());
+        batch.push_back(std::chrono::duration<double, std::milli>(end - between).count());
+    }
+    std::remove(file.c_str());
+    state.counters["single_ms"] = median(single);
+    state.counters["batch_ms"] = median(batch);
+    state.counters["batch_in_singles"] = median(batch) / median(single);
+}
+BENCHMARK(batchAgainstSingle)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

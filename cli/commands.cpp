@@ -1,9 +1,11 @@
 #include "cli/commands.h"
 
 #include "cli/arguments.h"
+#include "cli/batch.h"
 #include "cli/design_options.h"
 #include "cli/json.h"
 #include "cli/pipe_commands.h"
+#include "cli/report_part.h"
 #include "cli/soil_commands.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
@@ -17,10 +19,6 @@
 #include "results/sweep_result.h"
 #include "soils/catalogue.h"
 #include "soils/selection.h"
-
-#ifdef QUARNEL_CLI_REPORTS
-#include "render/report_pdf.h"
-#endif
 
 #include <map>
 #include <optional>
@@ -81,12 +79,12 @@ OptionSets sweepOptions(bool steadyKind)
     return options;
 }
 
-std::string defaultRoot()
+// Found once: a batch of designs asks for it on every row.
+const std::string& defaultRoot()
 {
-    return defaultDataPath(runningProgramFolder());
+    static const std::string root = defaultDataPath(runningProgramFolder());
+    return root;
 }
-
-std::optional<std::string> reportOption(const Arguments& arguments);
 
 // The soil named by --soil (a catalogue soil or one of the user's), chosen in `session`.
 std::optional<SoilBoxTexts> soilOption(const Arguments& arguments, DesignSession& session)
@@ -117,6 +115,149 @@ std::optional<std::string> chooseOne(const Arguments& arguments, const char* fir
     return hasFirst ? first : second;
 }
 
+void noPositional(const Arguments& arguments)
+{
+    if (!arguments.positional().empty())
+        throw UsageError("unexpected argument \"" + arguments.positional().front() + "\"");
+}
+
+// The file --report names, and the part that writes it, checked before anything is computed.
+std::optional<std::string> reportOption(const Arguments& arguments)
+{
+    auto file = arguments.value("--report");
+    if (file && file->empty())
+        throw UsageError("--report needs a file name");
+#ifdef QUARNEL_CLI_REPORTS
+    if (file)
+        loadReportModule();
+#else
+    if (file)
+        throw UsageError("this quarnel-cli was built without Qt GUI and writes no reports");
+#endif
+    return file;
+}
+
+// The document the window's "Save Report..." writes for the same design, as the file `file`.
+std::pair<std::string, std::string> reportFile(const std::string& file, const ReportContent& report)
+{
+#ifdef QUARNEL_CLI_REPORTS
+    return {file, reportPdfThroughModule(file, report)};
+#else
+    (void)report;
+    return {file, {}};
+#endif
+}
+
+// A steady or transient call: its options, the design file --design names, and which of the
+// mode's two options is given (none: the design's mode).
+struct DesignCall {
+    Arguments arguments;
+    std::optional<Design> design;
+    std::optional<std::string> mode;
+};
+
+DesignCall steadyCall(const std::vector<std::string>& args)
+{
+    Arguments arguments(args, steadyOptions().values, steadyOptions().flags);
+    noPositional(arguments);
+    auto design = designOption(arguments, catalogue());
+    auto mode = chooseOne(arguments, "--dc", "--spacing", design.has_value());
+    if (!mode && design->steadyMode == SteadyMode::Range)
+        throw UsageError("the design's steady mode is Range, which quarnel-cli sweep steady computes: give "
+                         "--dc or --spacing");
+    return {std::move(arguments), std::move(design), std::move(mode)};
+}
+
+DesignCall transientCall(const std::vector<std::string>& args)
+{
+    Arguments arguments(args, transientOptions().values, transientOptions().flags);
+    noPositional(arguments);
+    auto design = designOption(arguments, catalogue());
+    auto mode = chooseOne(arguments, "--time", "--spacing", design.has_value());
+    if (!mode && design->transientMode == TransientMode::Range)
+        throw UsageError("the design's transient mode is Range, which quarnel-cli sweep transient computes: "
+                         "give --time or --spacing");
+    return {std::move(arguments), std::move(design), std::move(mode)};
+}
+
+// The design of a steady call, computed in `session` as it was just made; `saved`, if given,
+// receives the design file of its inputs.
+DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr)
+{
+    const Arguments& arguments = call.arguments;
+    session.setDataPath(defaultRoot());
+    CallSoils soils(arguments, session.catalogue());
+    const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design);
+    session.setNotes(notesOption(arguments, call.design));
+    const SteadyBoxes boxes{texts.text("txtDrainDepth", "--drain-depth"),
+                            texts.text("txtImpDepth", "--imp-depth"),
+                            texts.text("txtMidDepth", "--mid-depth"),
+                            texts.text("txtHydCon", "--k"),
+                            texts.text("txtDCoeff", "--dc"),
+                            texts.text("txtSpacing", "--spacing")};
+    const SteadyMode steadyMode = !call.mode             ? call.design->steadyMode
+                                  : *call.mode == "--dc" ? SteadyMode::Spacing
+                                                         : SteadyMode::DrainageCoefficient;
+    const SteadyResult result = session.calculateSteady(steadyMode, boxes);
+    if (saved)
+        *saved = texts.designToSave(session,
+                                    {{"txtDrainDepth", boxes.drainDepth},
+                                     {"txtImpDepth", boxes.impDepth},
+                                     {"txtMidDepth", boxes.midDepth},
+                                     {"txtHydCon", boxes.hydCon},
+                                     {"txtDCoeff", boxes.dCoeff},
+                                     {"txtSpacing", boxes.spacing}},
+                                    [steadyMode](Design& design) { design.steadyMode = steadyMode; });
+    const WorkingVariables& w = session.variables();
+    if (steadyMode == SteadyMode::Spacing)
+        return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps};
+    return {DesignResult::Found::DrainageCoefficient, result.text, w.DCoeff, w.EqDepth, 0};
+}
+
+// The design of a transient call, computed in `session` as it was just made; `saved`, if
+// given, receives the design file of its inputs.
+DesignResult transientDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr)
+{
+    const Arguments& arguments = call.arguments;
+    session.setDataPath(defaultRoot());
+    CallSoils soils(arguments, session.catalogue());
+    const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design);
+    session.setNotes(notesOption(arguments, call.design));
+    const TransientBoxes boxes{texts.text("txtTDrainDepth", "--drain-depth"),
+                               texts.text("txtTImpDepth", "--imp-depth"),
+                               texts.text("txtTIMidDepth", "--initial-depth"),
+                               texts.text("txtTFMidDepth", "--final-depth"),
+                               texts.text("txtTHydCon", "--k"),
+                               texts.text("txtTDrainPor", "--porosity"),
+                               texts.text("txtTime", "--time"),
+                               texts.text("txtTSpacing", "--spacing")};
+    const WaterTableShape shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic
+                                  : call.design                 ? call.design->shape
+                                                                : WaterTableShape::Elliptic;
+    const TransientMode transientMode = !call.mode               ? call.design->transientMode
+                                        : *call.mode == "--time" ? TransientMode::Spacing
+                                                                 : TransientMode::Time;
+    const TransientResult result = session.calculateTransient(transientMode, shape, boxes);
+    if (saved)
+        *saved = texts.designToSave(session,
+                                    {{"txtTDrainDepth", boxes.drainDepth},
+                                     {"txtTImpDepth", boxes.impDepth},
+                                     {"txtTIMidDepth", boxes.initialDepth},
+                                     {"txtTFMidDepth", boxes.finalDepth},
+                                     {"txtTHydCon", boxes.hydCon},
+                                     {"txtTDrainPor", boxes.drainPor},
+                                     {"txtTime", boxes.time},
+                                     {"txtTSpacing", boxes.spacing}},
+                                    [transientMode, shape](Design& design) {
+                                        design.transientMode = transientMode;
+                                        design.shape = shape;
+                                    });
+    const WorkingVariables& w = session.variables();
+    if (transientMode == TransientMode::Spacing)
+        return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps};
+    return {DesignResult::Found::Time, result.text, w.DrainTime, w.EqDepth, 0};
+}
+
 // The files a design writes, checked before anything is computed.
 struct DesignOutputs {
     std::optional<std::string> report;
@@ -133,158 +274,46 @@ DesignOutputs designOutputs(const Arguments& arguments)
     return {reportOption(arguments), saveDesign};
 }
 
-void noPositional(const Arguments& arguments)
+// What a single design command prints: the shown text, or its JSON.
+std::string designText(const DesignResult& result, bool json)
 {
-    if (!arguments.positional().empty())
-        throw UsageError("unexpected argument \"" + arguments.positional().front() + "\"");
-}
-
-// The file --report names, checked before anything is computed.
-std::optional<std::string> reportOption(const Arguments& arguments)
-{
-    auto file = arguments.value("--report");
-    if (file && file->empty())
-        throw UsageError("--report needs a file name");
-#ifndef QUARNEL_CLI_REPORTS
-    if (file)
-        throw UsageError("this quarnel-cli was built without Qt GUI and writes no reports");
-#endif
-    return file;
-}
-
-// The document the window's "Save Report..." writes for the same design, as the file `file`.
-std::pair<std::string, std::string> reportFile(const std::string& file, const ReportContent& report)
-{
-#ifdef QUARNEL_CLI_REPORTS
-    std::optional<std::string> document = reportPdfWithoutApplication(report);
-    if (!document)
-        throw FileError("the report \"" + file + "\" could not be drawn", "the report could not be drawn");
-    return {file, std::move(*document)};
-#else
-    (void)report;
-    return {file, {}};
-#endif
+    if (!json)
+        return result.shown + "\n";
+    JsonObject object;
+    addDesignMembers(object, result);
+    return object.text() + "\n";
 }
 
 Output steady(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args, steadyOptions().values, steadyOptions().flags);
-    noPositional(arguments);
-    const auto design = designOption(arguments, catalogue());
-    const auto mode = chooseOne(arguments, "--dc", "--spacing", design.has_value());
-    if (!mode && design->steadyMode == SteadyMode::Range)
-        throw UsageError("the design's steady mode is Range, which quarnel-cli sweep steady computes: give "
-                         "--dc or --spacing");
-    const DesignOutputs outputs = designOutputs(arguments);
+    const DesignCall call = steadyCall(args);
+    const DesignOutputs outputs = designOutputs(call.arguments);
     DesignSession session;
-    session.setDataPath(defaultRoot());
-    CallSoils soils(arguments, session.catalogue());
-    const auto soil = chooseSoils(arguments, design, session, soils);
-    session.setNotes(notesOption(arguments, design));
-    const BoxTexts texts(arguments, soil, design);
-    const SteadyBoxes boxes{texts.text("txtDrainDepth", "--drain-depth"),
-                            texts.text("txtImpDepth", "--imp-depth"),
-                            texts.text("txtMidDepth", "--mid-depth"),
-                            texts.text("txtHydCon", "--k"),
-                            texts.text("txtDCoeff", "--dc"),
-                            texts.text("txtSpacing", "--spacing")};
-    const SteadyMode steadyMode = !mode             ? design->steadyMode
-                                  : *mode == "--dc" ? SteadyMode::Spacing
-                                                    : SteadyMode::DrainageCoefficient;
-    const bool spacingMode = steadyMode == SteadyMode::Spacing;
-    const SteadyResult result = session.calculateSteady(steadyMode, boxes);
-    const WorkingVariables& w = session.variables();
+    std::string saved;
+    const DesignResult result = steadyDesign(call, session, outputs.saveDesign ? &saved : nullptr);
     Output output;
     if (outputs.report)
         output.files.push_back(reportFile(*outputs.report, *session.lastSteadyReport(currentReportStamp())));
     if (outputs.saveDesign)
-        output.files.emplace_back(
-            *outputs.saveDesign,
-            texts.designToSave(session,
-                               {{"txtDrainDepth", boxes.drainDepth},
-                                {"txtImpDepth", boxes.impDepth},
-                                {"txtMidDepth", boxes.midDepth},
-                                {"txtHydCon", boxes.hydCon},
-                                {"txtDCoeff", boxes.dCoeff},
-                                {"txtSpacing", boxes.spacing}},
-                               [steadyMode](Design& saved) { saved.steadyMode = steadyMode; }));
-    if (!arguments.flag("--json")) {
-        output.text = result.text + "\n";
-        return output;
-    }
-    JsonObject json;
-    json.add("shown", result.text);
-    if (spacingMode)
-        json.add("spacing", w.Spacing).add("eqDepth", w.EqDepth).add("steps", result.steps);
-    else
-        json.add("dcoeff", w.DCoeff).add("eqDepth", w.EqDepth);
-    output.text = json.text() + "\n";
+        output.files.emplace_back(*outputs.saveDesign, std::move(saved));
+    output.text = designText(result, call.arguments.flag("--json"));
     return output;
 }
 
 Output transient(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args, transientOptions().values, transientOptions().flags);
-    noPositional(arguments);
-    const auto design = designOption(arguments, catalogue());
-    const auto mode = chooseOne(arguments, "--time", "--spacing", design.has_value());
-    if (!mode && design->transientMode == TransientMode::Range)
-        throw UsageError("the design's transient mode is Range, which quarnel-cli sweep transient computes: "
-                         "give --time or --spacing");
-    const DesignOutputs outputs = designOutputs(arguments);
+    const DesignCall call = transientCall(args);
+    const DesignOutputs outputs = designOutputs(call.arguments);
     DesignSession session;
-    session.setDataPath(defaultRoot());
-    CallSoils soils(arguments, session.catalogue());
-    const auto soil = chooseSoils(arguments, design, session, soils);
-    session.setNotes(notesOption(arguments, design));
-    const BoxTexts texts(arguments, soil, design);
-    const TransientBoxes boxes{texts.text("txtTDrainDepth", "--drain-depth"),
-                               texts.text("txtTImpDepth", "--imp-depth"),
-                               texts.text("txtTIMidDepth", "--initial-depth"),
-                               texts.text("txtTFMidDepth", "--final-depth"),
-                               texts.text("txtTHydCon", "--k"),
-                               texts.text("txtTDrainPor", "--porosity"),
-                               texts.text("txtTime", "--time"),
-                               texts.text("txtTSpacing", "--spacing")};
-    const WaterTableShape shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic
-                                  : design                      ? design->shape
-                                                                : WaterTableShape::Elliptic;
-    const TransientMode transientMode = !mode               ? design->transientMode
-                                        : *mode == "--time" ? TransientMode::Spacing
-                                                            : TransientMode::Time;
-    const bool spacingMode = transientMode == TransientMode::Spacing;
-    const TransientResult result = session.calculateTransient(transientMode, shape, boxes);
-    const WorkingVariables& w = session.variables();
+    std::string saved;
+    const DesignResult result = transientDesign(call, session, outputs.saveDesign ? &saved : nullptr);
     Output output;
     if (outputs.report)
         output.files.push_back(
             reportFile(*outputs.report, *session.lastTransientReport(currentReportStamp())));
     if (outputs.saveDesign)
-        output.files.emplace_back(*outputs.saveDesign,
-                                  texts.designToSave(session,
-                                                     {{"txtTDrainDepth", boxes.drainDepth},
-                                                      {"txtTImpDepth", boxes.impDepth},
-                                                      {"txtTIMidDepth", boxes.initialDepth},
-                                                      {"txtTFMidDepth", boxes.finalDepth},
-                                                      {"txtTHydCon", boxes.hydCon},
-                                                      {"txtTDrainPor", boxes.drainPor},
-                                                      {"txtTime", boxes.time},
-                                                      {"txtTSpacing", boxes.spacing}},
-                                                     [transientMode, shape](Design& saved) {
-                                                         saved.transientMode = transientMode;
-                                                         saved.shape = shape;
-                                                     }));
-    if (!arguments.flag("--json")) {
-        output.text = result.text + "\n";
-        return output;
-    }
-    JsonObject json;
-    json.add("shown", result.text);
-    if (spacingMode)
-        json.add("spacing", w.Spacing).add("eqDepth", w.EqDepth).add("steps", result.steps);
-    else
-        json.add("time", w.DrainTime).add("eqDepth", w.EqDepth);
-    output.text = json.text() + "\n";
+        output.files.emplace_back(*outputs.saveDesign, std::move(saved));
+    output.text = designText(result, call.arguments.flag("--json"));
     return output;
 }
 
@@ -303,20 +332,12 @@ Output guide(const std::vector<std::string>& args)
     return {std::string(ranges->mineral) + "\n" + std::string(ranges->organic) + "\n", {}};
 }
 
-// The options of the design files and the soil library that steady and transient share,
-// put in where a help text says %COMMON%.
+// The help texts, with designOptionsHelp() where they say %COMMON%.
 std::map<std::string, std::string> withCommonHelp(std::map<std::string, std::string> texts)
 {
-    const std::string common =
-        "  --soils-file FILE  find --soil's user soil in that soil library instead of the user's own\n"
-        "  --design FILE      take the inputs, the mode, the soil and the notes of a design file that\n"
-        "                     the window saved; an option given as well overrides the design's value\n"
-        "  --save-design FILE also write the design file of the inputs as given, for the window to open\n"
-        "  --field T, --designer T, --note T\n"
-        "                     the field or site, the designer and a note, printed in the report's header\n";
     for (auto& [command, text] : texts)
         if (const auto at = text.find("%COMMON%"); at != std::string::npos)
-            text.replace(at, 8, common);
+            text.replace(at, 8, designOptionsHelp());
     return texts;
 }
 
@@ -414,6 +435,21 @@ Output sweepCommand(const std::vector<std::string>& args);
 
 } // namespace
 
+DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args)
+{
+    if (command == "steady") {
+        const DesignCall call = steadyCall(args);
+        DesignSession session;
+        return steadyDesign(call, session);
+    }
+    if (command == "transient") {
+        const DesignCall call = transientCall(args);
+        DesignSession session;
+        return transientDesign(call, session);
+    }
+    throw UsageError("unknown command \"" + command + "\"");
+}
+
 Output runCommand(const std::string& command, const std::vector<std::string>& args)
 {
     if (command == "steady")
@@ -432,6 +468,8 @@ Output runCommand(const std::string& command, const std::vector<std::string>& ar
         return pipeCommand(args);
     if (command == "cost")
         return costCommand(args);
+    if (command == "batch")
+        return batchCommand(args);
     throw UsageError("unknown command \"" + command + "\"");
 }
 
@@ -451,6 +489,8 @@ bool asksForHelp(const std::string& command, const std::vector<std::string>& arg
     }
     if (command == "soil")
         return Arguments::asksForHelp(args, soilCommandValueOptions());
+    if (command == "batch")
+        return Arguments::asksForHelp(args, {"-o"});
     return Arguments::asksForHelp(args, {});
 }
 
@@ -469,6 +509,7 @@ std::string generalHelp()
            "  guide      recommended drainage coefficients\n"
            "  pipe       the drain pipe size that carries a design flow\n"
            "  cost       feet of laterals and the cost of the system, per acre and per year\n"
+           "  batch      a table of steady and transient designs (CSV) in one call\n"
            "\n"
            "Every value is read as a box of the window reads it (\"4ft\" reads 4, an empty text 0); a\n"
            "value not given takes the window's start value. --soil NAME fills in a catalogue soil's\n"
@@ -484,6 +525,8 @@ std::string commandHelp(const std::string& command)
         return pipeHelp();
     if (command == "cost")
         return costHelp();
+    if (command == "batch")
+        return batchHelp();
     const auto found = helpTexts().find(command);
     return found == helpTexts().end() ? std::string() : found->second;
 }

@@ -3,6 +3,8 @@
 // completed throws CalculationError, a wrong call UsageError.
 #pragma once
 
+#include "cli/design_result.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,11 +12,18 @@
 namespace quarnel::cli {
 
 // What a command gives back: the files to write, as one (each name with its contents), and
-// the text for standard output, printed once they are written.
+// the text for standard output, printed once they are written; then the message for
+// standard error, and the exit status (1 when part of the work was refused).
 struct Output {
     std::string text;
     std::vector<std::pair<std::string, std::string>> files;
+    std::string message = {};
+    int status = 0;
 };
+
+// The design `command` ("steady" or "transient") computes from `args`, from fresh working
+// variables; throws UsageError and CalculationError as the command does.
+DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args);
 
 Output runCommand(const std::string& command, const std::vector<std::string>& args);
 

@@ -126,6 +126,17 @@ std::string BoxTexts::text(std::string_view box, const std::string& option) cons
     return start.boxes.find(box)->second;
 }
 
+std::string designOptionsHelp()
+{
+    return "  --soils-file FILE  find --soil's user soil in that soil library instead of the user's own\n"
+           "  --design FILE      take the inputs, the mode, the soil and the notes of a design file that\n"
+           "                     the window saved; an option given as well overrides the design's value\n"
+           "  --save-design FILE also write the design file of the inputs as given, for the window to open\n"
+           "  --field T, --designer T, --note T\n"
+           "                     the field or site, the designer and a note, printed in the report's "
+           "header\n";
+}
+
 std::string userSoilsListing(const UserSoilLibrary& library, bool json)
 {
     if (json) {

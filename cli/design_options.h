@@ -96,6 +96,10 @@ class BoxTexts {
     const std::optional<Design>& m_design;
 };
 
+// The help lines of the options steady and transient share: the soil library's, the design
+// files' and the notes'.
+std::string designOptionsHelp();
+
 // "soils --mine": the library as CSV with the library file's heading (LF line ends), or as
 // a JSON array of the same texts.
 std::string userSoilsListing(const UserSoilLibrary& library, bool json);

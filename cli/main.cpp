@@ -82,7 +82,8 @@ int main(int argc, char* argv[])
             files.add(name, contents);
         files.commit();
         print(output.text);
-        return 0;
+        std::cerr << output.message;
+        return output.status;
     } catch (const UsageError& error) {
         return usageError(error.what());
     } catch (const quarnel::CalculationError& error) {

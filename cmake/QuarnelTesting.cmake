@@ -32,3 +32,15 @@ function(quarnel_add_test name)
         set_tests_properties(${name} PROPERTIES LABELS engine)
     endif()
 endfunction()
+
+# quarnel_add_xvfb_test(<name> <test target>): runs a window test's executable once more on
+# an X server of its own without a window manager (xvfb-run and xauth are named in ./dev),
+# where a window that closes leaves the others without the focus and focus handlers run
+# only when a window is activated, unlike on the offscreen platform.
+function(quarnel_add_xvfb_test name target)
+    add_test(NAME ${name}
+        COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
+    # One at a time: two xvfb-run -a starting together can pick the same display.
+    set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK xvfb ENVIRONMENT
+        "QT_QPA_PLATFORM=xcb;HOME=${QUARNEL_TEST_HOME};XDG_CONFIG_HOME=${QUARNEL_TEST_HOME}/config;XDG_CACHE_HOME=${QUARNEL_TEST_HOME}/cache;XDG_RUNTIME_DIR=${QUARNEL_TEST_HOME}/runtime")
+endfunction()

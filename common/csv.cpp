@@ -43,6 +43,9 @@ std::vector<CsvRecord> readCsv(std::string_view text)
     while (i < n) {
         CsvRecord record;
         record.line = line;
+        // Records mostly have as many fields as the one before: one allocation for each.
+        if (!records.empty())
+            record.fields.reserve(records.back().fields.size());
         for (;;) {
             std::string field;
             if (text[i] == '"') {

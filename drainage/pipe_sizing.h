@@ -87,11 +87,15 @@ const char* materialName(PipeMaterial material);
 struct CapacityPoint {
     double grade; // percent
     double acres; // area the pipe drains at the drainage coefficient
+
+    bool operator==(const CapacityPoint&) const = default;
 };
 struct CapacityCurve {
     double size; // in
     double n;
     std::vector<CapacityPoint> points;
+
+    bool operator==(const CapacityCurve&) const = default;
 };
 
 // The capacity chart: area drained against grade, 0.05 % to 1 % in steps of 0.05 %, for each

@@ -31,6 +31,8 @@ struct TransientDesign {
 struct WaterTablePoint {
     double x = 0;
     double y = 0;
+
+    bool operator==(const WaterTablePoint&) const = default;
 };
 
 // Height of the water table above drain level at x ft from a drain, in Hooghoudt's flow
@@ -49,6 +51,8 @@ struct SteadyProfile {
     double impDepth = 0;   // ft below the surface
     // x in ft from the first drain, y in ft above drain level.
     std::vector<WaterTablePoint> points;
+
+    bool operator==(const SteadyProfile&) const = default;
 };
 
 // `intervals` + 1 points, evenly spaced; for an even count the middle one lies at L/2.
@@ -82,6 +86,8 @@ struct Drawdown {
     double finalDepth = 0;    // ft below the surface
     // x the time in days, y the height in ft above drain level.
     std::vector<WaterTablePoint> points;
+
+    bool operator==(const Drawdown&) const = default;
 };
 
 // `intervals` + 1 points from startTime to time. Throws CalculationError where the curve

@@ -4,6 +4,7 @@
 #include "render/capacity_chart.h"
 #include "render/sweep_chart.h"
 #include "render/water_table_pictures.h"
+#include "results/report_notes.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScopeGuard>
@@ -20,13 +22,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int Resolution = 300;
-
-double points(double pt)
-{
-    return pt * Resolution / 72.0;
-}
 
 QString qt(const std::string& text)
 {
@@ -46,12 +41,13 @@ QFont documentFont(double pointSize, bool bold = false, bool italic = false)
 }
 
 // Lays the content out from the top of the first page down, starting a new page where
-// the next piece does not fit; every page gets the footer.
+// the next piece does not fit; every page gets the footer. Sizes are in points of the
+// device's resolution, so a printer gets the pages of the PDF.
 class Layout {
   public:
-    Layout(QPdfWriter& writer, QPainter& painter, const quarnel::ReportContent& report)
-        : m_writer(writer), m_painter(painter), m_report(report), m_width(writer.width()),
-          m_height(writer.height())
+    Layout(QPagedPaintDevice& device, QPainter& painter, const quarnel::ReportContent& report)
+        : m_writer(device), m_painter(painter), m_report(report), m_width(device.width()),
+          m_height(device.height()), m_dotsPerPoint(device.logicalDpiY() / 72.0)
     {
     }
 
@@ -59,6 +55,8 @@ class Layout {
     {
         text(qt(m_report.title), documentFont(18, true), points(4));
         text(qt(m_report.subtitle), documentFont(11, false, true), points(10));
+        header();
+        list(QStringLiteral("Warnings"), m_report.warnings, QColor(150, 30, 20));
         const std::size_t before = std::min(m_report.pictureAfter, m_report.sections.size());
         for (std::size_t i = 0; i < before; ++i)
             sectionBlock(m_report.sections[i]);
@@ -67,10 +65,15 @@ class Layout {
             sectionBlock(m_report.sections[i]);
         capacityPicture();
         table();
+        list(QStringLiteral("Assumptions"), m_report.assumptions);
+        list(QStringLiteral("References"), m_report.references);
+        text(qt(m_report.disclaimer), documentFont(9, false, true), points(4));
         footer();
     }
 
   private:
+    double points(double pt) const { return pt * m_dotsPerPoint; }
+
     double bottom() const { return m_height - points(22); }
 
     void need(double height)
@@ -108,6 +111,71 @@ class Layout {
         need(h);
         draw(content, font, QRectF(0, m_y, m_width, h));
         m_y += h + after;
+    }
+
+    // A rule to write on, from `left` to `right`, at the text's baseline.
+    void fillInLine(double left, double right, double top, double lineHeight)
+    {
+        m_painter.setPen(QPen(QColor(90, 90, 90), points(0.5)));
+        m_painter.drawLine(QPointF(left, top + lineHeight), QPointF(right, top + lineHeight));
+    }
+
+    // The design's field, landowner, designer and date (a line to fill in where the design
+    // names none), then the signature and approval block.
+    void header()
+    {
+        const QFont label = documentFont(10);
+        const QFont value = documentFont(10, true);
+        const double lineHeight = QFontMetricsF(label, &m_writer).height() * 1.15;
+        const double valueLeft = m_width * 0.22;
+        for (const quarnel::ReportRow& row : quarnel::headerRows(m_report.notes, m_report.date)) {
+            const double h = std::max(lineHeight, height(qt(row.value), value, m_width - valueLeft));
+            need(h);
+            draw(qt(row.label) + QLatin1Char(':'), label, QRectF(0, m_y, valueLeft, h));
+            if (row.value.empty())
+                fillInLine(valueLeft, m_width * 0.75, m_y, lineHeight);
+            else
+                draw(qt(row.value), value, QRectF(valueLeft, m_y, m_width - valueLeft, h));
+            m_y += h + points(3);
+        }
+        m_y += points(4);
+        const double signatureLeft = m_width * 0.50;
+        const double dateLeft = m_width * 0.80;
+        const double roleWidth =
+            QFontMetricsF(label, &m_writer).horizontalAdvance(QStringLiteral("Checked and approved by ")) +
+            points(4);
+        const double nameLeft = std::min(roleWidth, m_width * 0.32);
+        for (const std::string& role : quarnel::approvalRoles()) {
+            const double h = std::max(lineHeight, height(qt(role), label, nameLeft)) + points(6);
+            need(h);
+            const double top = m_y + h - lineHeight;
+            draw(qt(role), label, QRectF(0, top, nameLeft, lineHeight));
+            fillInLine(nameLeft, signatureLeft - points(8), top, lineHeight);
+            draw(QStringLiteral("Signature"), label, QRectF(signatureLeft, top, m_width * 0.12, lineHeight));
+            fillInLine(signatureLeft + m_width * 0.12, dateLeft - points(8), top, lineHeight);
+            draw(QStringLiteral("Date"), label, QRectF(dateLeft, top, m_width * 0.07, lineHeight));
+            fillInLine(dateLeft + m_width * 0.07, m_width, top, lineHeight);
+            m_y += h + points(3);
+        }
+        m_y += points(10);
+    }
+
+    // A heading and its items, each behind a bullet; nothing when there are none.
+    void list(const QString& title, const std::vector<std::string>& items, const QColor& colour = Qt::black)
+    {
+        if (items.empty())
+            return;
+        const QFont body = documentFont(10);
+        const double indent = points(12);
+        heading(title, points(30));
+        for (const std::string& item : items) {
+            const double h = height(qt(item), body, m_width - indent);
+            need(h);
+            draw(QStringLiteral("•"), body, QRectF(points(2), m_y, indent, h), colour);
+            draw(qt(item), body, QRectF(indent, m_y, m_width - indent, h), colour);
+            m_y += h + points(3);
+        }
+        m_y += points(8);
     }
 
     void heading(const QString& content, double keepWith)
@@ -245,30 +313,46 @@ class Layout {
         m_painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("page %1").arg(m_page));
     }
 
-    QPdfWriter& m_writer;
+    QPagedPaintDevice& m_writer;
     QPainter& m_painter;
     const quarnel::ReportContent& m_report;
     const double m_width;
     const double m_height;
+    const double m_dotsPerPoint;
     double m_y = 0;
     int m_page = 1;
 };
 
 } // namespace
 
+QPageLayout reportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.75, 0.75, 0.75, 0.75),
+                       QPageLayout::Inch);
+}
+
+QString reportDocumentName(const quarnel::ReportContent& report)
+{
+    return qt(report.title + " — " + report.subtitle);
+}
+
+bool paintReport(const quarnel::ReportContent& report, QPagedPaintDevice& device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    Layout(device, painter, report).run();
+    return painter.end();
+}
+
 bool writeReportPdf(const quarnel::ReportContent& report, QIODevice& device)
 {
     QPdfWriter writer(&device);
-    writer.setResolution(Resolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                     QMarginsF(0.75, 0.75, 0.75, 0.75), QPageLayout::Inch));
-    writer.setTitle(qt(report.title + " — " + report.subtitle));
+    writer.setResolution(ReportResolution);
+    writer.setPageLayout(reportPageLayout());
+    writer.setTitle(reportDocumentName(report));
     writer.setCreator(QStringLiteral("Quarnel"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    Layout(writer, painter, report).run();
-    return painter.end();
+    return paintReport(report, writer);
 }
 
 namespace {

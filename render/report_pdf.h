@@ -1,13 +1,28 @@
-// A design report as a PDF document: US Letter pages laid out from the report's content,
-// the picture drawn by the same painting code as the water-table window.
+// A design report as a PDF document or printed pages: US Letter pages laid out from the
+// report's content, the picture drawn by the same painting code as the water-table window.
 #pragma once
 
 #include "results/report_content.h"
+
+#include <QPageLayout>
+#include <QString>
 
 #include <optional>
 #include <string>
 
 class QIODevice;
+class QPagedPaintDevice;
+
+// The pages of a report: US Letter, portrait, 0.75 in margins, laid out at 300 dots an inch
+// (words wrap where their measures at that resolution put them, so a printer set to it gets
+// the PDF's lines and pages); and the document's name.
+inline constexpr int ReportResolution = 300;
+QPageLayout reportPageLayout();
+QString reportDocumentName(const quarnel::ReportContent& report);
+
+// Lays the report out onto `device` (a PDF writer or a printer, its page layout already
+// set), page after page. False when the device cannot be painted on.
+bool paintReport(const quarnel::ReportContent& report, QPagedPaintDevice& device);
 
 // Writes the document into `device`, which is open for writing. Needs a QGuiApplication.
 // False when the device takes no document.

@@ -15,21 +15,87 @@ namespace {
 
 using namespace picturekit;
 
+const QColor DrainedSoil(201, 170, 125);
+const QColor SaturatedSoil(60, 125, 205, 150);
+const QColor LayerFill(150, 150, 150);
+const QColor LayerHatch(110, 110, 110);
+const QColor WaterTableLine(20, 70, 160);
+
 // The water table repeats from spacing to spacing: the margins beside the two drains show
-// the neighbouring spacings' ends.
-QPolygonF periodicWaterTable(const quarnel::SteadyProfile& profile, double xLow, double xHigh)
+// the ends of the neighbouring spacings' arcs, one spacing to the left and to the right.
+struct PeriodicWaterTable {
+    QPolygonF left, own, right;
+};
+
+PeriodicWaterTable periodicWaterTable(const quarnel::SteadyProfile& profile, double xLow, double xHigh)
 {
     const double L = profile.spacing;
-    QPolygonF line;
-    for (const auto& p : profile.points)
-        if (p.x - L >= xLow && p.x < L)
-            line << QPointF(p.x - L, p.y);
-    for (const auto& p : profile.points)
-        line << QPointF(p.x, p.y);
-    for (const auto& p : profile.points)
-        if (p.x > 0 && p.x + L <= xHigh)
-            line << QPointF(p.x + L, p.y);
-    return line;
+    PeriodicWaterTable table;
+    for (const auto& p : profile.points) {
+        if (p.x - L >= xLow)
+            table.left << QPointF(p.x - L, p.y);
+        table.own << QPointF(p.x, p.y);
+        if (p.x + L <= xHigh)
+            table.right << QPointF(p.x + L, p.y);
+    }
+    return table;
+}
+
+// "Vertical scale exaggerated 12×" where a foot down is drawn longer than a foot across
+// (and the other way round); nothing for a picture drawn about true to scale.
+QString scaleNote(double exaggeration)
+{
+    const auto times = [](double factor) {
+        return QString::number(factor, 'f', factor < 10 ? 1 : 0) + QStringLiteral("×");
+    };
+    if (exaggeration >= 1.05)
+        return QStringLiteral("Vertical scale exaggerated %1").arg(times(exaggeration));
+    if (exaggeration > 0 && exaggeration <= 1 / 1.05)
+        return QStringLiteral("Horizontal scale exaggerated %1").arg(times(1 / exaggeration));
+    return {};
+}
+
+// The key in a row along the top of `strip`, right-aligned: a swatch before each name.
+void drawProfileKey(QPainter& painter, const QRectF& strip, double unit)
+{
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double swatch = metrics.height() * 0.7;
+    const double gap = 4 * unit;
+    const QStringList names{QStringLiteral("Drained soil"), QStringLiteral("Saturated soil"),
+                            QStringLiteral("Drains"), QStringLiteral("Impermeable layer")};
+    double width = 0;
+    for (const QString& name : names)
+        width += swatch + gap + metrics.horizontalAdvance(name) + 3 * gap;
+    double left = std::max(strip.left(), strip.right() - width + 3 * gap);
+    const double middle = strip.center().y();
+    for (int i = 0; i < names.size(); ++i) {
+        const QRectF box(left, middle - swatch / 2, swatch, swatch);
+        painter.setPen(QPen(QColor(60, 60, 60), 0.6 * unit));
+        switch (i) {
+        case 0:
+            painter.setBrush(DrainedSoil);
+            painter.drawRect(box);
+            break;
+        case 1:
+            painter.fillRect(box, DrainedSoil);
+            painter.setBrush(SaturatedSoil);
+            painter.drawRect(box);
+            break;
+        case 2:
+            painter.setBrush(QColor(30, 30, 30));
+            painter.drawEllipse(box.center(), swatch / 2.5, swatch / 2.5);
+            break;
+        default:
+            painter.fillRect(box, LayerFill);
+            painter.setBrush(QBrush(LayerHatch, Qt::BDiagPattern));
+            painter.drawRect(box);
+            break;
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(box.right() + gap, middle + metrics.ascent() / 2.5), names[i]);
+        left = box.right() + gap + metrics.horizontalAdvance(names[i]) + 3 * gap;
+    }
+    painter.setBrush(Qt::NoBrush);
 }
 
 } // namespace
@@ -41,7 +107,10 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
     const double unit = unitOf(area);
     painter.setFont(pictureFont(unit));
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const QRectF plot = plotArea(area, metrics, unit);
+    // A row for the key above the plot.
+    QRectF plot = plotArea(area, metrics, unit);
+    const QRectF keyStrip(plot.left(), area.top(), plot.width(), metrics.height() * 1.5);
+    plot.setTop(keyStrip.bottom() + unit);
     const double L = profile.spacing;
 
     double highest = 0;
@@ -56,24 +125,37 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
     painter.setClipRect(plot);
     painter.fillRect(QRectF(plot.topLeft(), QPointF(plot.right(), depth(0))), QColor(226, 239, 251));
     painter.fillRect(QRectF(QPointF(plot.left(), depth(0)), QPointF(plot.right(), depth(profile.impDepth))),
-                     QColor(201, 170, 125));
+                     DrainedSoil);
     const QRectF layer(QPointF(plot.left(), depth(profile.impDepth)), plot.bottomRight());
-    painter.fillRect(layer, QColor(150, 150, 150));
-    painter.fillRect(layer, QBrush(QColor(110, 110, 110), Qt::BDiagPattern));
+    painter.fillRect(layer, LayerFill);
+    painter.fillRect(layer, QBrush(LayerHatch, Qt::BDiagPattern));
 
-    const QPolygonF table = periodicWaterTable(profile, x.from, x.to);
-    QPolygonF pixels;
-    for (const QPointF& p : table)
-        pixels << QPointF(x(p.x()), depth(profile.drainDepth - p.y()));
-    QPolygonF saturated = pixels;
-    saturated << QPointF(pixels.back().x(), depth(profile.impDepth))
-              << QPointF(pixels.front().x(), depth(profile.impDepth));
+    const PeriodicWaterTable table = periodicWaterTable(profile, x.from, x.to);
+    const auto toPixels = [&](const QPolygonF& line) {
+        QPolygonF pixels;
+        for (const QPointF& p : line)
+            pixels << QPointF(x(p.x()), depth(profile.drainDepth - p.y()));
+        return pixels;
+    };
+    const QPolygonF left = toPixels(table.left);
+    const QPolygonF own = toPixels(table.own);
+    const QPolygonF right = toPixels(table.right);
+    QPolygonF saturated = left + own + right;
+    saturated << QPointF(saturated.back().x(), depth(profile.impDepth))
+              << QPointF(saturated.front().x(), depth(profile.impDepth));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(60, 125, 205, 150));
+    painter.setBrush(SaturatedSoil);
     painter.drawPolygon(saturated);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(20, 70, 160), 2.0 * unit));
-    painter.drawPolyline(pixels);
+    // The neighbours' arcs fainter and thinner, so the design's own spacing stands out.
+    QColor faint = WaterTableLine;
+    faint.setAlpha(110);
+    painter.setPen(QPen(faint, 1.2 * unit));
+    for (const QPolygonF* neighbour : {&left, &right})
+        if (neighbour->size() > 1)
+            painter.drawPolyline(*neighbour);
+    painter.setPen(QPen(WaterTableLine, 2.0 * unit));
+    painter.drawPolyline(own);
 
     painter.setPen(QPen(QColor(40, 40, 40), 0.8 * unit, Qt::DashLine));
     painter.drawLine(QPointF(plot.left(), depth(profile.drainDepth)),
@@ -100,6 +182,13 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
     drawLabel(painter, QStringLiteral("Impermeable layer %1 deep").arg(feet(profile.impDepth)),
               QPointF(plot.left() + 3 * unit, depth(profile.impDepth) + 2 * unit),
               Qt::AlignLeft | Qt::AlignTop, unit);
+    // Pixels per foot down against pixels per foot across.
+    const double exaggeration = (plot.height() / (depth.to - depth.from)) / (plot.width() / (x.to - x.from));
+    const QString note = scaleNote(exaggeration);
+    if (!note.isEmpty())
+        drawLabel(painter, note, QPointF(plot.right() - 3 * unit, plot.bottom() - 2 * unit),
+                  Qt::AlignRight | Qt::AlignBottom, unit);
+    drawProfileKey(painter, keyStrip, unit);
 
     // The spacing as a dimension line between the drains, under the picture.
     const double lineY = plot.bottom() + 5 * unit + metrics.height() / 2;

@@ -18,6 +18,8 @@ struct CurveData {
     float minDepth = 0, maxDepth = 0;     // the span of every x value
     float minSpacing = 0, maxSpacing = 0; // and of every y value
 
+    bool operator==(const CurveData&) const = default;
+
     int curves() const { return static_cast<int>(labels.size()); }
     float x(int /*curve*/, int point) const { return depths[std::size_t(point)]; }
     float y(int curve, int point) const

@@ -22,6 +22,16 @@ CostDesign designCost(const CostBoxes& boxes)
     return {inputs, drainageCost(inputs)};
 }
 
+const SoilCatalogue& builtInCatalogue()
+{
+    static const SoilCatalogue loaded = [] {
+        SoilCatalogue c;
+        LoadSoilData(c);
+        return c;
+    }();
+    return loaded;
+}
+
 } // namespace
 
 ShownCoefficientAndSpacing shownCoefficientAndSpacing(const SteadyDesign& design)
@@ -31,16 +41,15 @@ ShownCoefficientAndSpacing shownCoefficientAndSpacing(const SteadyDesign& design
             withoutLeadingBlanks(spacingFound ? design.result.text : design.boxes.spacing)};
 }
 
-DesignSession::DesignSession()
+DesignSession::DesignSession() : m_catalogue(&builtInCatalogue())
 {
-    LoadSoilData(m_catalogue);
-    m_soil = reportSoil(m_catalogue, 0, m_soilTitle);
+    m_soil = reportSoil(*m_catalogue, 0, m_soilTitle);
 }
 
 std::optional<SoilSelection> DesignSession::chooseSoil(SoilTree tree, std::string_view nodeKey,
                                                        std::string_view nodeText, int childCount)
 {
-    auto selection = selectSoil(m_catalogue, tree, nodeKey, nodeText, childCount, m_dataPath);
+    auto selection = selectSoil(*m_catalogue, tree, nodeKey, nodeText, childCount, m_dataPath);
     if (selection)
         chose(*selection);
     return selection;
@@ -48,7 +57,7 @@ std::optional<SoilSelection> DesignSession::chooseSoil(SoilTree tree, std::strin
 
 SoilSelection DesignSession::chooseCatalogueSoil(int index)
 {
-    SoilSelection selection = selectSoilByIndex(m_catalogue, index, m_dataPath);
+    SoilSelection selection = selectSoilByIndex(*m_catalogue, index, m_dataPath);
     chose(selection);
     return selection;
 }
@@ -57,10 +66,10 @@ void DesignSession::chose(const SoilSelection& selection)
 {
     m_soilTitle = selection.title;
     m_seriesName = selection.name;
-    m_soil = reportSoil(m_catalogue, selection.index, selection.title);
+    m_soil = reportSoil(*m_catalogue, selection.index, selection.title);
     if (selection.index != 0)
-        m_designSoil = CatalogueSoilChoice{m_catalogue.SoilName[std::size_t(selection.index)],
-                                           m_catalogue.SoilNumber[std::size_t(selection.index)]};
+        m_designSoil = CatalogueSoilChoice{m_catalogue->SoilName[std::size_t(selection.index)],
+                                           m_catalogue->SoilNumber[std::size_t(selection.index)]};
     else
         m_designSoil = std::monostate{};
 }
@@ -78,14 +87,14 @@ void DesignSession::chooseNoSoil()
 {
     m_soilTitle = NoSoilTitle;
     m_seriesName.clear();
-    m_soil = reportSoil(m_catalogue, 0, m_soilTitle);
+    m_soil = reportSoil(*m_catalogue, 0, m_soilTitle);
     m_designSoil = std::monostate{};
 }
 
 void DesignSession::chooseDesignSoil(const DesignSoil& soil)
 {
     if (const auto* choice = std::get_if<CatalogueSoilChoice>(&soil)) {
-        const int index = findCatalogueSoil(m_catalogue, *choice);
+        const int index = findCatalogueSoil(*m_catalogue, *choice);
         if (index == 0)
             throw DesignFileError("The catalogue has no soil \"" + choice->name + "\" numbered " +
                                   std::to_string(choice->number) + ".");

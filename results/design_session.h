@@ -61,10 +61,10 @@ ShownCoefficientAndSpacing shownCoefficientAndSpacing(const SteadyDesign& design
 
 class DesignSession {
   public:
-    // The catalogue is filled once; the document root starts empty.
+    // The catalogue is filled once for all sessions; the document root starts empty.
     DesignSession();
 
-    const SoilCatalogue& catalogue() const { return m_catalogue; }
+    const SoilCatalogue& catalogue() const { return *m_catalogue; }
     WorkingVariables& variables() { return m_variables; }
     const WorkingVariables& variables() const { return m_variables; }
 
@@ -136,7 +136,8 @@ class DesignSession {
   private:
     void chose(const SoilSelection& selection);
 
-    SoilCatalogue m_catalogue;
+    // Never changed once filled, so that a session is cheap to make, one per design of a batch.
+    const SoilCatalogue* m_catalogue;
     WorkingVariables m_variables;
     std::string m_dataPath;
     std::string m_soilTitle{NoSoilTitle};

@@ -3,6 +3,7 @@
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "drainage/inputs.h"
+#include "results/report_notes.h"
 #include "soils/selection.h"
 
 #include <algorithm>
@@ -33,11 +34,31 @@ std::string withUnit(const std::string& value, const char* unit)
     return *unit ? value + " " + unit : value;
 }
 
-// The value a box's text reads as; the text itself where it cannot be stored.
-std::string boxValue(const std::string& text, const char* caption, const char* unit)
+// Values as an engineer writes them: depths to 0.01 ft, conductivity and porosity to three
+// significant digits.
+std::string depth(double feet)
+{
+    return depthText(feet) + " ft";
+}
+
+std::string conductivity(double hydCon)
+{
+    return significantText(hydCon) + " ft/day";
+}
+
+std::string porosity(double drainPor)
+{
+    return significantText(drainPor);
+}
+
+// The value a box's text reads as, written by `format` (as the program shows it by
+// default); the text itself where it cannot be stored.
+std::string boxValue(const std::string& text, const char* caption, const char* unit,
+                     std::string (*format)(double) = nullptr)
 {
     try {
-        return withUnit(number(readBox(text, caption)), unit);
+        const float value = readBox(text, caption);
+        return format ? format(value) : withUnit(number(value), unit);
     } catch (const CalculationError&) {
         return withUnit(text, unit);
     }
@@ -76,13 +97,17 @@ ReportSection soilSection(const ReportSoil& soil)
             "One of the user's own soils (My Soils), with the values the user gave:");
         if (!soil.group.empty())
             section.rows.push_back({"Drainage group", soil.group, ""});
+        // As a catalogue soil's values are written; a value no box can store, as typed.
+        const auto value = [](float stored, const std::string& text, std::string (*written)(double),
+                              const char* unit) {
+            return stored > 0 ? written(stored) : withUnit(text, unit);
+        };
         section.rows.push_back({"Hydraulic conductivity K",
-                                boxValue(soil.boxes.steadyHydCon, "hydraulic conductivity", "ft/day"), ""});
+                                value(soil.hydCon, soil.boxes.steadyHydCon, conductivity, "ft/day"), ""});
         section.rows.push_back(
-            {"Drainable porosity f", boxValue(soil.boxes.transientDrainPor, "drainable porosity", ""), ""});
+            {"Drainable porosity f", value(soil.drainPor, soil.boxes.transientDrainPor, porosity, ""), ""});
         section.rows.push_back({"Depth to the impermeable layer",
-                                boxValue(soil.boxes.steadyImpDepth, "depth to the impermeable layer", "ft"),
-                                ""});
+                                value(soil.impDepth, soil.boxes.steadyImpDepth, depth, "ft"), ""});
         if (!soil.note.empty())
             section.rows.push_back({"Note", soil.note, ""});
         return section;
@@ -98,9 +123,9 @@ ReportSection soilSection(const ReportSoil& soil)
     section.paragraphs.push_back(shownTitle(soil.title));
     section.paragraphs.push_back("Catalogue values of the series:");
     section.rows = {{"Drainage group", soil.group, ""},
-                    {"Hydraulic conductivity K", withUnit(number(soil.hydCon), "ft/day"), ""},
-                    {"Drainable porosity f", number(soil.drainPor), ""},
-                    {"Depth to the impermeable layer", withUnit(number(soil.impDepth), "ft"), ""}};
+                    {"Hydraulic conductivity K", conductivity(soil.hydCon), ""},
+                    {"Drainable porosity f", porosity(soil.drainPor), ""},
+                    {"Depth to the impermeable layer", depth(soil.impDepth), ""}};
     return section;
 }
 
@@ -163,23 +188,39 @@ std::vector<std::string> transientMethod(WaterTableShape shape, bool iterated)
     return words;
 }
 
-ReportSection tileSection(double spacing)
+ReportSection tileSection(double shownSpacing)
 {
     ReportSection section;
     section.heading = "Tile length";
     section.paragraphs.push_back(
         "An acre is 43,560 square feet: parallel drains L feet apart need 43,560 / L feet "
         "of drain per acre.");
-    section.rows.push_back({"Drain per acre", tileLengthText(spacing) + " ft",
-                            "43,560 / L with L = " + number(float(spacing)) + " ft"});
+    section.rows.push_back(
+        {"Drain per acre", tileLengthText(shownSpacing) + " ft",
+         "43,560 / L with L = " + number(float(shownSpacing)) + " ft, the spacing as shown"});
     return section;
+}
+
+// The spacing a design is laid out at: the result as shown, or the spacing it was given.
+double shownSpacing(bool spacingMode, const std::string& resultText, float spacing)
+{
+    return spacingMode ? ReadNumber(resultText) : double(spacing);
+}
+
+// The parts that state the design's basis: its warnings, assumptions and references.
+void addBasis(ReportContent& report, const DesignBasis& basis, std::vector<std::string> warnings)
+{
+    report.warnings = std::move(warnings);
+    report.assumptions = designAssumptions(basis);
+    report.references = designReferences(basis.transient);
+    report.disclaimer = ReportDisclaimer;
 }
 
 // The same calculation with the conductivity's box text replaced, as the user would retype it.
 template <typename Run>
-ReportRow sensitivityRow(const std::string& label, double conductivity, const char* unit, Run&& run)
+ReportRow sensitivityRow(const std::string& label, double hydCon, const char* unit, Run&& run)
 {
-    const float stored = static_cast<float>(conductivity);
+    const float stored = static_cast<float>(hydCon);
     ReportRow row;
     if (!std::isfinite(stored)) {
         row.label = label;
@@ -187,7 +228,7 @@ ReportRow sensitivityRow(const std::string& label, double conductivity, const ch
         return row;
     }
     const std::string text = NumberText(stored);
-    row.label = label + ", K = " + number(stored) + " ft/day";
+    row.label = label + ", K = " + conductivity(stored);
     try {
         row.value = withUnit(run(text), unit);
     } catch (const CalculationError& error) {
@@ -206,7 +247,7 @@ ReportSection sensitivitySection(float hydCon, const std::string& shown, const c
     section.paragraphs.push_back(std::string("Soil conductivity is an estimate: the ") + quantity +
                                  " for half and for twice the conductivity show how much it matters.");
     section.rows.push_back(sensitivityRow("Half the conductivity", double(hydCon) / 2.0, unit, run));
-    section.rows.push_back({"As designed, K = " + number(hydCon) + " ft/day", withUnit(shown, unit), ""});
+    section.rows.push_back({"As designed, K = " + conductivity(hydCon), withUnit(shown, unit), ""});
     section.rows.push_back(sensitivityRow("Twice the conductivity", double(hydCon) * 2.0, unit, run));
     return section;
 }
@@ -215,6 +256,7 @@ ReportContent baseReport(const ReportSoil& soil, const ReportStamp& stamp)
 {
     ReportContent report;
     report.title = "Subsurface Drainage Design Report";
+    report.date = stamp.date;
     report.sections.push_back(soilSection(soil));
     report.footer = "Quarnel " + stamp.version + " · " + stamp.date;
     return report;
@@ -226,8 +268,8 @@ template <typename Result> ReportSection spacingResult(const Result& result, con
     ReportSection section;
     section.heading = "Result";
     section.rows = {{"Required spacing, as shown", withUnit(result.text, "ft"), ""},
-                    {"Spacing L", withUnit(number(w.Spacing), "ft"), "before rounding"},
-                    {"Equivalent depth de", withUnit(number(w.EqDepth), "ft"), ""},
+                    {"Spacing L", depth(w.Spacing), "before rounding"},
+                    {"Equivalent depth de", depth(w.EqDepth), ""},
                     {"Iteration steps", std::to_string(result.steps), ""}};
     return section;
 }
@@ -240,7 +282,7 @@ ReportSection directResult(const std::string& quantity, const char* unit, const 
     ReportSection section;
     section.heading = "Result";
     section.rows = {{quantity + ", as shown", withUnit(result.text, unit), ""},
-                    {"Equivalent depth de", withUnit(number(w.EqDepth), "ft"), ""},
+                    {"Equivalent depth de", depth(w.EqDepth), ""},
                     {"Iteration steps", "none", what + " follows from the spacing directly"}};
     return section;
 }
@@ -326,30 +368,32 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
 
     ReportSection inputs;
     inputs.heading = "Inputs";
-    inputs.rows = {
-        {"Drain depth", withUnit(number(w.DrainDepth), "ft"), "below the surface"},
-        {"Depth to the impermeable layer", withUnit(number(w.ImpDepth), "ft"),
-         sourceOf(soil, boxes.impDepth, &SoilBoxTexts::steadyImpDepth)},
-        {"Depth to the mid-drain water table", withUnit(number(w.MidDepth), "ft"), "below the surface"},
-        {"Hydraulic conductivity K", withUnit(number(w.HydCon), "ft/day"),
-         sourceOf(soil, boxes.hydCon, &SoilBoxTexts::steadyHydCon)}};
+    inputs.rows = {{"Drain depth", depth(w.DrainDepth), "below the surface"},
+                   {"Depth to the impermeable layer", depth(w.ImpDepth),
+                    sourceOf(soil, boxes.impDepth, &SoilBoxTexts::steadyImpDepth)},
+                   {"Depth to the mid-drain water table", depth(w.MidDepth), "below the surface"},
+                   {"Hydraulic conductivity K", conductivity(w.HydCon),
+                    sourceOf(soil, boxes.hydCon, &SoilBoxTexts::steadyHydCon)}};
     if (spacingMode)
         inputs.rows.push_back({"Drainage coefficient q",
                                boxValue(boxes.dCoeff, "Drainage Coefficient (in/day)", "in/day"),
                                number(w.DCoeff) + " ft/day"});
     else
         inputs.rows.push_back({"Drain spacing L", withUnit(number(w.Spacing), "ft"), ""});
-    inputs.rows.push_back({"Water table above the drains m", withUnit(number(w.WtHeight), "ft"),
-                           "drain depth − depth to the water table"});
-    inputs.rows.push_back({"Drains to the impermeable layer d", withUnit(number(w.DrainToImp), "ft"),
-                           "depth to the layer − drain depth"});
+    inputs.rows.push_back(
+        {"Water table above the drains m", depth(w.WtHeight), "drain depth − depth to the water table"});
+    inputs.rows.push_back(
+        {"Drains to the impermeable layer d", depth(w.DrainToImp), "depth to the layer − drain depth"});
     report.sections.push_back(std::move(inputs));
 
     report.sections.push_back(
         spacingMode ? spacingResult(design.result, w)
                     : directResult("Drainage coefficient", "in/day", "the coefficient", design.result, w));
     report.pictureAfter = report.sections.size();
-    report.sections.push_back(tileSection(w.Spacing));
+    const double spacing = shownSpacing(spacingMode, design.result.text, w.Spacing);
+    report.sections.push_back(tileSection(spacing));
+    addBasis(report, DesignBasis{false, WaterTableShape::Elliptic, w.ImpDepth},
+             designWarnings(spacing, w.DrainDepth, w.ImpDepth));
 
     report.sections.push_back(sensitivitySection(
         w.HydCon, design.result.text, spacingMode ? "required spacings" : "drainage coefficients removed",
@@ -371,9 +415,9 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
         report.pictureCaption =
             "Height of the water table above the drains across one spacing, y(x) = −de + "
             "√(de² + q·x·(L − x)/K), with L = " +
-            number(w.Spacing) + " ft, de = " + number(w.EqDepth) +
-            " ft, q = " + number(float(report.profile->dCoeff)) + " ft/day and K = " + number(w.HydCon) +
-            " ft/day; midway between the drains it stands m = " + number(w.WtHeight) + " ft above them.";
+            depth(w.Spacing) + ", de = " + depth(w.EqDepth) +
+            ", q = " + number(float(report.profile->dCoeff)) + " ft/day and K = " + conductivity(w.HydCon) +
+            "; midway between the drains it stands m = " + depth(w.WtHeight) + " above them.";
     } catch (const CalculationError& error) {
         report.pictureCaption = error.what();
     }
@@ -392,33 +436,34 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
 
     ReportSection inputs;
     inputs.heading = "Inputs";
-    inputs.rows = {{"Drain depth", withUnit(number(w.TDrainDepth), "ft"), "below the surface"},
-                   {"Depth to the impermeable layer", withUnit(number(w.TImpDepth), "ft"),
+    inputs.rows = {{"Drain depth", depth(w.TDrainDepth), "below the surface"},
+                   {"Depth to the impermeable layer", depth(w.TImpDepth),
                     sourceOf(soil, boxes.impDepth, &SoilBoxTexts::transientImpDepth)},
-                   {"Initial depth to the mid-drain water table", withUnit(number(w.TIMidDepth), "ft"),
-                    "below the surface"},
-                   {"Final depth to the mid-drain water table", withUnit(number(w.TFMidDepth), "ft"),
-                    "below the surface"},
-                   {"Hydraulic conductivity K", withUnit(number(w.HydCon), "ft/day"),
+                   {"Initial depth to the mid-drain water table", depth(w.TIMidDepth), "below the surface"},
+                   {"Final depth to the mid-drain water table", depth(w.TFMidDepth), "below the surface"},
+                   {"Hydraulic conductivity K", conductivity(w.HydCon),
                     sourceOf(soil, boxes.hydCon, &SoilBoxTexts::transientHydCon)},
-                   {"Drainable porosity f", number(w.DrainPor),
+                   {"Drainable porosity f", porosity(w.DrainPor),
                     sourceOf(soil, boxes.drainPor, &SoilBoxTexts::transientDrainPor)}};
     if (spacingMode)
         inputs.rows.push_back({"Drawdown time t", withUnit(number(w.DrainTime), "days"), ""});
     else
         inputs.rows.push_back({"Drain spacing L", withUnit(number(w.Spacing), "ft"), ""});
-    inputs.rows.push_back({"Initial height above the drains m0", withUnit(number(w.WtHeight0), "ft"),
-                           "drain depth − initial depth"});
     inputs.rows.push_back(
-        {"Final height above the drains m", withUnit(number(w.WtHeight), "ft"), "drain depth − final depth"});
-    inputs.rows.push_back({"Drains to the impermeable layer d", withUnit(number(w.DrainToImp), "ft"),
-                           "depth to the layer − drain depth"});
+        {"Initial height above the drains m0", depth(w.WtHeight0), "drain depth − initial depth"});
+    inputs.rows.push_back(
+        {"Final height above the drains m", depth(w.WtHeight), "drain depth − final depth"});
+    inputs.rows.push_back(
+        {"Drains to the impermeable layer d", depth(w.DrainToImp), "depth to the layer − drain depth"});
     report.sections.push_back(std::move(inputs));
 
     report.sections.push_back(spacingMode ? spacingResult(design.result, w)
                                           : directResult("Time", "days", "the time", design.result, w));
     report.pictureAfter = report.sections.size();
-    report.sections.push_back(tileSection(w.Spacing));
+    const double spacing = shownSpacing(spacingMode, design.result.text, w.Spacing);
+    report.sections.push_back(tileSection(spacing));
+    addBasis(report, DesignBasis{true, design.shape, w.TImpDepth},
+             designWarnings(spacing, w.TDrainDepth, w.TImpDepth));
 
     report.sections.push_back(
         sensitivitySection(w.HydCon, design.result.text, spacingMode ? "required spacings" : "times needed",
@@ -443,8 +488,8 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
         else
             caption += "m(t) = 1.16·m0 / A, drawn from the time at which it has fallen to m0 (" +
                        number(float(report.drawdown->startTime)) + " days)";
-        caption += " with A = exp(10·K·de·t / (f·L²)): from m0 = " + number(w.WtHeight0) +
-                   " ft to m = " + number(w.WtHeight) + " ft in t = " + number(w.DrainTime) + " days.";
+        caption += " with A = exp(10·K·de·t / (f·L²)): from m0 = " + depth(w.WtHeight0) +
+                   " to m = " + depth(w.WtHeight) + " in t = " + number(w.DrainTime) + " days.";
         report.pictureCaption = caption;
     } catch (const CalculationError& error) {
         report.pictureCaption = error.what();
@@ -466,36 +511,39 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
         const SteadyRangeBoxes& b = design.steadyBoxes;
         report.subtitle =
             "Steady-state designs: the drain spacing for a range of drainage coefficients and drain depths";
-        inputs.rows = {
-            {"Depth to the impermeable layer", boxValue(b.impDepth, "Depth to Impermeable layer (ft)", "ft"),
-             sourceOf(soil, b.impDepth, &SoilBoxTexts::steadyImpDepth)},
-            {"Depth to the steady-state water table",
-             boxValue(b.midDepth, "Depth to steady state water table (ft)", "ft"), "below the surface"},
-            {"Hydraulic conductivity K", boxValue(b.hydCon, "Hydraulic Conductivity (ft/day)", "ft/day"),
-             sourceOf(soil, b.hydCon, &SoilBoxTexts::steadyHydCon)},
-            {"Drainage coefficients from", boxValue(b.from, "From", "in/day"), ""},
-            {"Drainage coefficients to", boxValue(b.to, "To", "in/day"), ""},
-            {"Drainage coefficients in steps of", boxValue(b.step, "Step", "in/day"), ""}};
+        inputs.rows = {{"Depth to the impermeable layer",
+                        boxValue(b.impDepth, "Depth to Impermeable layer (ft)", "ft", depth),
+                        sourceOf(soil, b.impDepth, &SoilBoxTexts::steadyImpDepth)},
+                       {"Depth to the steady-state water table",
+                        boxValue(b.midDepth, "Depth to steady state water table (ft)", "ft", depth),
+                        "below the surface"},
+                       {"Hydraulic conductivity K",
+                        boxValue(b.hydCon, "Hydraulic Conductivity (ft/day)", "ft/day", conductivity),
+                        sourceOf(soil, b.hydCon, &SoilBoxTexts::steadyHydCon)},
+                       {"Drainage coefficients from", boxValue(b.from, "From", "in/day"), ""},
+                       {"Drainage coefficients to", boxValue(b.to, "To", "in/day"), ""},
+                       {"Drainage coefficients in steps of", boxValue(b.step, "Step", "in/day"), ""}};
         method.paragraphs = steadyMethod(SteadyMode::Spacing);
         report.chartSeries = seriesTitle(design.kind);
     } else {
         const TransientRangeBoxes& b = design.transientBoxes;
         report.subtitle = "Transient designs, " + shapeName(design.shape) +
                           " water table: the drain spacing for a range of drawdown times and drain depths";
-        inputs.rows = {
-            {"Depth to the impermeable layer", boxValue(b.impDepth, "Depth to Impermeable layer (ft)", "ft"),
-             sourceOf(soil, b.impDepth, &SoilBoxTexts::transientImpDepth)},
-            {"Initial depth to the mid-drain water table", boxValue(b.startDepth, "Starting", "ft"),
-             "below the surface"},
-            {"Final depth to the mid-drain water table", boxValue(b.endDepth, "Ending", "ft"),
-             "below the surface"},
-            {"Hydraulic conductivity K", boxValue(b.hydCon, "Hydraulic Conductivity (ft/day)", "ft/day"),
-             sourceOf(soil, b.hydCon, &SoilBoxTexts::transientHydCon)},
-            {"Drainable porosity f", boxValue(b.drainPor, "Drainable Porosity", ""),
-             sourceOf(soil, b.drainPor, &SoilBoxTexts::transientDrainPor)},
-            {"Drawdown times from", boxValue(b.from, "From", "days"), ""},
-            {"Drawdown times to", boxValue(b.to, "To", "days"), ""},
-            {"Drawdown times in steps of", boxValue(b.step, "Step", "days"), ""}};
+        inputs.rows = {{"Depth to the impermeable layer",
+                        boxValue(b.impDepth, "Depth to Impermeable layer (ft)", "ft", depth),
+                        sourceOf(soil, b.impDepth, &SoilBoxTexts::transientImpDepth)},
+                       {"Initial depth to the mid-drain water table",
+                        boxValue(b.startDepth, "Starting", "ft", depth), "below the surface"},
+                       {"Final depth to the mid-drain water table",
+                        boxValue(b.endDepth, "Ending", "ft", depth), "below the surface"},
+                       {"Hydraulic conductivity K",
+                        boxValue(b.hydCon, "Hydraulic Conductivity (ft/day)", "ft/day", conductivity),
+                        sourceOf(soil, b.hydCon, &SoilBoxTexts::transientHydCon)},
+                       {"Drainable porosity f", boxValue(b.drainPor, "Drainable Porosity", "", porosity),
+                        sourceOf(soil, b.drainPor, &SoilBoxTexts::transientDrainPor)},
+                       {"Drawdown times from", boxValue(b.from, "From", "days"), ""},
+                       {"Drawdown times to", boxValue(b.to, "To", "days"), ""},
+                       {"Drawdown times in steps of", boxValue(b.step, "Step", "days"), ""}};
         method.paragraphs = transientMethod(design.shape, true);
         report.chartSeries = seriesTitle(design.kind);
     }
@@ -503,14 +551,13 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
         const auto [shallow, deep] =
             std::minmax_element(points.begin(), points.end(),
                                 [](const SweepPoint& a, const SweepPoint& b) { return a.depth < b.depth; });
-        inputs.rows.push_back({"Drain depths from", withUnit(number(shallow->depth), "ft"), ""});
-        inputs.rows.push_back(
-            {"Drain depths to", withUnit(number(deep->depth), "ft"), "in steps of 0.25 ft"});
+        inputs.rows.push_back({"Drain depths from", depth(shallow->depth), ""});
+        inputs.rows.push_back({"Drain depths to", depth(deep->depth), "in steps of 0.25 ft"});
     }
     method.paragraphs.push_back(
         "Every value of the range is designed so for every drain depth. The table shows the "
         "spacings rounded up to the next whole foot, as the results window does, and the tile "
-        "length 43,560 / L feet of drain per acre for the spacing before rounding.");
+        "length 43,560 / L feet of drain per acre for the spacing as shown.");
     report.sections.push_back(std::move(inputs));
     report.sections.push_back(std::move(method));
     report.pictureAfter = report.sections.size();
@@ -528,16 +575,30 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
             report.table.headings.push_back(grid.at(0, c));
         report.table.headings.push_back("Tile(ft/acre)");
     }
+    std::vector<RangeDesign> designs;
     for (int r = 1; r < grid.rows(); ++r) {
         std::vector<std::string> row;
         for (int c = 0; c < grid.columns; ++c)
             row.push_back(grid.at(r, c));
         const std::size_t point = std::size_t(r) - 1;
-        row.push_back(point < points.size() && points[point].spacing > 0.0f
-                          ? tileLengthText(points[point].spacing)
-                          : std::string());
+        // The spacing the grid shows (its third column); a design without one stays blank.
+        const double shown =
+            point < points.size() && points[point].spacing > 0.0f ? ReadNumber(grid.at(r, 2)) : 0.0;
+        row.push_back(shown > 0 ? tileLengthText(shown) : std::string());
+        if (point < points.size())
+            designs.push_back({shown, points[point].depth});
         report.table.rows.push_back(std::move(row));
     }
+    const std::string& impDepth =
+        design.kind == SweepKind::Steady ? design.steadyBoxes.impDepth : design.transientBoxes.impDepth;
+    double layer = 0;
+    try {
+        layer = readBox(impDepth, "Depth to Impermeable layer (ft)");
+    } catch (const CalculationError&) {
+        layer = 0;
+    }
+    addBasis(report, DesignBasis{design.kind == SweepKind::Transient, design.shape, layer},
+             rangeWarnings(designs, layer));
     return report;
 }
 

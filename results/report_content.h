@@ -1,5 +1,6 @@
 // What a design report says, as plain data shared by the window and the command line: the
-// soil, the inputs, the method, the result as shown, tile length, conductivity's weight, picture.
+// header, the soil, the inputs, the method, the result as shown, tile length, conductivity's
+// weight, picture, warnings, assumptions and references.
 #pragma once
 
 #include "drainage/pipe_sizing.h"
@@ -55,17 +56,23 @@ struct ReportRow {
     std::string label;
     std::string value; // with its unit
     std::string note;
+
+    bool operator==(const ReportRow&) const = default;
 };
 
 struct ReportSection {
     std::string heading;
     std::vector<std::string> paragraphs;
     std::vector<ReportRow> rows;
+
+    bool operator==(const ReportSection&) const = default;
 };
 
 struct ReportTable {
     std::vector<std::string> headings;
     std::vector<std::vector<std::string>> rows;
+
+    bool operator==(const ReportTable&) const = default;
 };
 
 // What the user says of the design, for the report's header: the field or site, the
@@ -88,12 +95,17 @@ struct CapacityFigure {
     double grade = 0; // the design: its grade (%), the area draining to it (acres) and its size (in)
     double area = 0;
     double size = 0;
+
+    bool operator==(const CapacityFigure&) const = default;
 };
 
 struct ReportContent {
     DesignNotes notes;
+    std::string date; // the header's date
     std::string title;
     std::string subtitle;
+    // Where the design is unusual; shown under the header.
+    std::vector<std::string> warnings;
     std::vector<ReportSection> sections;
     // The picture follows the first `pictureAfter` sections (all of them when there are fewer).
     std::size_t pictureAfter = 0;
@@ -110,7 +122,13 @@ struct ReportContent {
     std::string capacityCaption;
     std::string tableHeading;
     ReportTable table;
+    // After everything else: the design's basis, its sources and a one-line disclaimer.
+    std::vector<std::string> assumptions;
+    std::vector<std::string> references;
+    std::string disclaimer;
     std::string footer;
+
+    bool operator==(const ReportContent&) const = default;
 };
 
 // The range inputs a sweep was computed from.
@@ -128,7 +146,8 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
 ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, const SweepResult& sweep,
                           const ReportStamp& stamp);
 
-// Feet of drain per acre for parallel drains `spacing` ft apart: 43,560 / L, to 0.1 ft.
+// Feet of drain per acre for parallel drains `spacing` ft apart (the spacing as shown):
+// 43,560 / L, to 0.1 ft.
 std::string tileLengthText(double spacing);
 
 } // namespace quarnel

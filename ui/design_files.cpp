@@ -134,9 +134,9 @@ bool DesignFiles::open(const QString& path)
     return true;
 }
 
-bool DesignFiles::mayDropChanges()
+bool DesignFiles::mayDropChanges(Leaving leaving)
 {
-    if (!m_modified)
+    if (!m_modified || (leaving == Leaving::Program && m_fileName.isEmpty()))
         return true;
     const QString text =
         m_fileName.isEmpty()

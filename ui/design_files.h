@@ -41,9 +41,12 @@ class DesignFiles : public QObject {
     // Opens the design file: read and checked whole first, and a file that is refused is a
     // message that leaves the window as it is. True when it was opened.
     bool open(const QString& path);
+    // What is about to drop the window's design: another design (New, Open), or the end of
+    // the program, which ends at once as it always has unless a design file is open.
+    enum class Leaving { ForAnotherDesign, Program };
     // Asks what to do with unsaved changes (Save, Discard, Cancel): true when there are none,
     // they were saved, or may be dropped.
-    bool mayDropChanges();
+    bool mayDropChanges(Leaving leaving = Leaving::ForAnotherDesign);
 
     // The last designs opened or saved, most recent first.
     QStringList recentDesigns() const;

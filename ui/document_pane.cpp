@@ -1,13 +1,16 @@
 #include "ui/document_pane.h"
 #include "common/document_path.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <QWindow>
 
 #include <string>
 
@@ -73,27 +76,89 @@ ResolvedAddress resolveDocumentAddress(const QString& address)
 }
 
 DocumentPane::DocumentPane(const QString& objectName, QWidget* parent)
-    : QWidget(parent), m_view(new QWebEngineView(this)),
+    : QWidget(parent), m_placeholder(new QWidget(this)),
       m_notFoundMessage(tr("This document is not in the document set:"))
 {
     setObjectName(objectName);
-    // A child of the page, so that it outlives the page's last request.
-    m_view->page()->setUrlRequestInterceptor(new CaseInsensitiveLocalFiles(m_view->page()));
-    m_view->setObjectName(objectName + QStringLiteral("View"));
+    // The colour of an empty page, and nothing else: no focus, no text.
+    m_placeholder->setAutoFillBackground(true);
+    m_placeholder->setBackgroundRole(QPalette::Base);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    layout->addWidget(m_placeholder);
+    // The window this pane will be in is not known yet; its first exposure is watched for
+    // among all the application's events, until the view is asked for.
+    qApp->installEventFilter(this);
 }
 
 void DocumentPane::Navigate(const QString& address)
 {
-    m_page.clear();
+    m_page.reset();
     m_address = address;
     m_resolved = resolveDocumentAddress(address);
-    if (m_resolved.found)
+    m_navigated = true;
+    if (m_view)
+        showDocument();
+}
+
+void DocumentPane::showDocument()
+{
+    const bool hadStop = tabStop();
+    if (m_page)
+        m_view->setHtml(*m_page);
+    else if (m_resolved.found)
         m_view->load(m_resolved.url);
     else
-        m_view->setHtml(notFoundPage(m_notFoundMessage, m_notFoundWithAddress ? address : QString()));
+        m_view->setHtml(notFoundPage(m_notFoundMessage, m_notFoundWithAddress ? m_address : QString()));
+    // The view makes the widget that shows the page, and sets it as its focus proxy, with
+    // its first document.
+    if (!hadStop && tabStop())
+        emit tabStopCreated(tabStop());
+}
+
+QWidget* DocumentPane::tabStop() const
+{
+    return m_view ? m_view->focusProxy() : nullptr;
+}
+
+bool DocumentPane::event(QEvent* event)
+{
+    // Shown in, or moved into, a window that is already on screen.
+    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
+        if (const QWindow* shown = window()->windowHandle(); shown && shown->isExposed())
+            createViewWhenShown();
+    return QWidget::event(event);
+}
+
+bool DocumentPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == window()->windowHandle() &&
+        static_cast<QWindow*>(watched)->isExposed())
+        createViewWhenShown();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DocumentPane::createViewWhenShown()
+{
+    if (m_viewRequested)
+        return;
+    m_viewRequested = true;
+    qApp->removeEventFilter(this);
+    // From the event loop, after the exposed window has been painted.
+    QTimer::singleShot(0, this, &DocumentPane::createView);
+}
+
+void DocumentPane::createView()
+{
+    m_view = new QWebEngineView(this);
+    // A child of the page, so that it outlives the page's last request.
+    m_view->page()->setUrlRequestInterceptor(new CaseInsensitiveLocalFiles(m_view->page()));
+    m_view->setObjectName(objectName() + QStringLiteral("View"));
+    delete layout()->replaceWidget(m_placeholder, m_view);
+    delete m_placeholder;
+    m_placeholder = nullptr;
+    if (m_navigated)
+        showDocument();
 }
 
 void DocumentPane::showPage(const QString& html)
@@ -101,5 +166,7 @@ void DocumentPane::showPage(const QString& html)
     m_address.clear();
     m_resolved = {};
     m_page = html;
-    m_view->setHtml(html);
+    m_navigated = true;
+    if (m_view)
+        showDocument();
 }

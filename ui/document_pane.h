@@ -1,10 +1,14 @@
 // A pane that shows one document of the document set by its address: a browser engine
-// behind Navigate(address), resolving the program's Windows-style addresses here.
+// behind Navigate(address), resolving the program's Windows-style addresses here. The
+// engine starts only once the pane's window is on screen, so windows appear without
+// waiting for it.
 #pragma once
 
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+
+#include <optional>
 
 class QWebEngineView;
 
@@ -28,11 +32,13 @@ class DocumentPane : public QWidget {
     // Starts to load the document and returns at once; an address that leads nowhere
     // shows a short page naming it. Nothing is reported back. The stylesheets, pictures
     // and linked pages a local document asks for are found ignoring case as it was.
+    // Before the view exists the address is kept, and the last one given is shown then.
     void Navigate(const QString& address);
 
     // Shows a page the program made (its address and URL empty, nothing found).
     void showPage(const QString& html);
-    QString page() const { return m_page; } // the page last shown by showPage, until Navigate
+    // The page last shown by showPage, until Navigate.
+    QString page() const { return m_page.value_or(QString()); }
 
     QString address() const { return m_address; } // as last given to Navigate
     QUrl url() const { return m_resolved.url; }   // what it led to
@@ -46,12 +52,35 @@ class DocumentPane : public QWidget {
         m_notFoundWithAddress = withAddress;
     }
 
+    // The browser view, named objectName() + "View": nullptr until the window the pane is
+    // in has first been exposed (the pane shows a plain placeholder till then), since the
+    // first view starts the web engine, which holds the thread for a while.
     QWebEngineView* view() const { return m_view; }
 
+    // What Tab stops at for this pane: the widget the view shows its page in, which the
+    // view makes with its first document; nullptr before.
+    QWidget* tabStop() const;
+
+  signals:
+    // tabStop() has just been made.
+    void tabStopCreated(QWidget* stop);
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
-    QWebEngineView* m_view;
+    // Makes the view from the event loop once the pane's window is exposed.
+    void createViewWhenShown();
+    void createView();
+    void showDocument();
+
+    QWidget* m_placeholder = nullptr;
+    QWebEngineView* m_view = nullptr;
+    bool m_viewRequested = false;
+    bool m_navigated = false;
     QString m_address;
-    QString m_page;
+    std::optional<QString> m_page;
     ResolvedAddress m_resolved;
     QString m_notFoundMessage;
     bool m_notFoundWithAddress = true;

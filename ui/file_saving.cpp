@@ -53,8 +53,7 @@ QString askReportFileName(QFileDialog& dialog, const QString& proposed)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters =
-        nameFiltersFrom(QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"));
+    const QStringList filters = nameFiltersFrom(QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*)|*"));
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.first());
     // A name typed without a suffix becomes a .pdf; the dialog's other saves add none.

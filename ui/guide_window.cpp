@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -129,6 +131,14 @@ void GuideWindow::Load()
     // Adding the first entry made it current; the edit field shows the invitation instead.
     comDegDrain->setCurrentIndex(-1);
     comDegDrain->setEditText(initialDegreeText());
+    // Wide enough for the invitation whole, the box's frame and arrow around it.
+    QStyleOptionComboBox option;
+    option.initFrom(comDegDrain);
+    option.editable = true;
+    const QFontMetrics metrics = comDegDrain->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(initialDegreeText()) + 8, metrics.height());
+    comDegDrain->setMinimumWidth(
+        comDegDrain->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, comDegDrain).width());
 }
 
 void GuideWindow::dcDisplay()

@@ -3,9 +3,9 @@
 #include "common/atomic_file.h"
 #include "ui/design_files.h"
 #include "ui/main_window.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,15 +44,8 @@ int main(int argc, char* argv[])
 
     MainWindow window;
     QObject::connect(&window, &MainWindow::exitRequested, &app, [] { QCoreApplication::exit(0); });
-    window.resize(window.sizeHint());
-    if (const QScreen* screen = window.screen()) {
-        // Large fonts or a high scale factor must not push the window off the screen.
-        const QRect available = screen->availableGeometry();
-        window.resize(
-            window.sizeHint().boundedTo(available.size() * 0.95).expandedTo(window.minimumSizeHint()));
-        window.move(available.center() - window.rect().center());
-    }
-    window.show();
+    // Large fonts or a high scale factor must not push the window off the screen.
+    showAtStartSize(&window);
     // The arguments Qt did not take itself; a desktop passes the file it was asked to open.
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (!arguments.isEmpty() && !arguments.first().startsWith(QLatin1Char('-')))

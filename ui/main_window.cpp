@@ -37,6 +37,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     Load();
 }
 
+MainWindow::~MainWindow()
+{
+    delete m_windows;
+}
+
 void MainWindow::buildLayout()
 {
     m_soilPanel = new SoilPanel(m_session);
@@ -94,6 +99,7 @@ void MainWindow::connectParts()
     connect(m_steadyTab, &SteadyTab::swept, m_windows, &SecondaryWindows::showSweep);
     connect(m_steadyTab, &SteadyTab::waterTableRequested, m_windows, &SecondaryWindows::showSteadyWaterTable);
     connect(m_steadyTab, &SteadyTab::reportRequested, m_windows, &SecondaryWindows::saveSteadyReport);
+    connect(m_steadyTab, &SteadyTab::printRequested, m_windows, &SecondaryWindows::printSteadyReport);
     connect(m_steadyTab, &SteadyTab::guideRequested, m_windows, &SecondaryWindows::openCoefficientGuide);
     connect(m_steadyTab, &SteadyTab::helpRequested, this, &MainWindow::showSteadyHelp);
 
@@ -103,6 +109,8 @@ void MainWindow::connectParts()
             &SecondaryWindows::showTransientWaterTable);
     connect(m_transientTab, &TransientTab::reportRequested, m_windows,
             &SecondaryWindows::saveTransientReport);
+    connect(m_transientTab, &TransientTab::printRequested, m_windows,
+            &SecondaryWindows::printTransientReport);
     connect(m_transientTab, &TransientTab::helpRequested, this, &MainWindow::showTransientHelp);
 
     // What the design file holds: any change marks the design changed.
@@ -165,7 +173,7 @@ void MainWindow::applyDesign(const quarnel::Design& design)
 
 void MainWindow::requestExit()
 {
-    if (m_files->mayDropChanges())
+    if (m_files->mayDropChanges(DesignFiles::Leaving::Program))
         emit exitRequested();
 }
 
@@ -179,7 +187,7 @@ void MainWindow::saveCurrentReport()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_files->mayDropChanges()) {
+    if (!m_files->mayDropChanges(DesignFiles::Leaving::Program)) {
         event->ignore();
         return;
     }

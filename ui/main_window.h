@@ -26,6 +26,8 @@ class MainWindow : public QWidget {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+    // The secondary windows go first, while the session they read still exists.
+    ~MainWindow() override;
 
     quarnel::DesignSession& session() { return m_session; }
     // Shorthands for what the session holds: the working variables, DataPath (the
@@ -52,12 +54,12 @@ class MainWindow : public QWidget {
     DesignFiles* designFiles() const { return m_files; }
 
   signals:
-    // Exit was clicked (and any unsaved changes saved or given up): the program is to end
-    // at once.
+    // Exit was clicked (and unsaved changes to an open design file saved or given up): the
+    // program is to end at once.
     void exitRequested();
 
   protected:
-    // Unsaved changes are asked about first; Cancel keeps the window open.
+    // Unsaved changes to an open design file are asked about first; Cancel keeps the window open.
     void closeEvent(QCloseEvent* event) override;
     // Once shown, the window says whether My Soils could not be read.
     void showEvent(QShowEvent* event) override;

@@ -90,12 +90,13 @@ MySoilsPage::MySoilsPage(const SoilCatalogue& catalogue, const QString& path, QW
     cmdImportSoils->setToolTip(tr("Add every soil of a CSV file (heading name,group,hydCon,drainPor,"
                                   "impDepth,note), or none if any row is refused"));
     cmdExportSoils->setToolTip(tr("Write My Soils to a CSV file, e.g. to share with a colleague"));
+    // Two buttons a row at most, so that they never widen the column of the trees.
     auto* buttons = new QGridLayout;
     buttons->addWidget(cmdAddSoil, 0, 0);
     buttons->addWidget(cmdEditSoil, 0, 1);
-    buttons->addWidget(cmdDeleteSoil, 0, 2);
-    buttons->addWidget(cmdImportSoils, 1, 0, 1, 2);
-    buttons->addWidget(cmdExportSoils, 1, 2);
+    buttons->addWidget(cmdDeleteSoil, 1, 0, 1, 2);
+    buttons->addWidget(cmdImportSoils, 2, 0);
+    buttons->addWidget(cmdExportSoils, 2, 1);
     layout->addLayout(buttons);
 
     connect(tvwMySoils, &QTreeWidget::itemDoubleClicked, this, &MySoilsPage::choose);

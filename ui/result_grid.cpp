@@ -40,6 +40,9 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const
         return cellBackground;
     case Qt::ForegroundRole:
         return QColor(Qt::blue);
+    case Qt::TextAlignmentRole:
+        // Numbers line up on their last digit.
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:
         return {};
     }
@@ -47,7 +50,11 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const
 
 QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_texts.columns)
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_texts.columns)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
         return {};
     return QString::fromStdString(m_texts.at(0, section));
 }

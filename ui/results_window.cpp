@@ -4,6 +4,7 @@
 #include "render/report_pdf.h"
 #include "results/design_session.h"
 #include "ui/file_saving.h"
+#include "ui/report_printing.h"
 #include "ui/result_grid.h"
 #include "ui/sweep_chart_view.h"
 #include "ui/widgets.h"
@@ -31,13 +32,14 @@ QLineEdit* makeCountBox(const QString& objectName, const QString& text, QWidget*
 
 } // namespace
 
-ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_session(session)
+ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, const QWidget* beside)
+    : m_session(session), m_beside(beside)
 {
     setObjectName(QStringLiteral("frmOutput"));
     setWindowTitle(QStringLiteral("Depth/Spacing Combinations"));
     setAttribute(Qt::WA_DeleteOnClose);
-    closeOnEscape(this);
+    // Escape is Continue, not the close box: the window and the name saved last stay.
+    onEscape(this, [this] { hideResults(); });
 
     grdOutput = new ResultGrid;
     grdOutput->setObjectName(QStringLiteral("grdOutput"));
@@ -67,10 +69,17 @@ ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, QWidget* par
     cmdSaveData =
         makeButton(QStringLiteral("cmdSaveData"), QStringLiteral("Save Results in Comma Delimited File"));
     cmdSaveGraph = makeButton(QStringLiteral("cmdSaveGraph"), QStringLiteral("Save Graph as Bitmap"));
+    cmdSaveGraph->setToolTip(tr("Save the chart as a bitmap (BMP), a PNG image or an SVG drawing"));
     cmdSaveReport = makeButton(QStringLiteral("cmdSaveReport"), QStringLiteral("Save Report as PDF"));
     cmdSaveReport->setToolTip(tr("Save a PDF report of this range of designs: the soil, the inputs, the "
                                  "method, the chart and the table"));
     cmdSaveReport->setEnabled(false);
+    cmdPrintSweepReport =
+        makeButton(QStringLiteral("cmdPrintSweepReport"), QStringLiteral("Print Report..."));
+    cmdPrintSweepReport->setToolTip(
+        tr("Print the report of this range of designs: the pages Save Report as PDF "
+           "writes"));
+    cmdPrintSweepReport->setEnabled(false);
     Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Continue"));
 
     auto* layout = new QGridLayout(this);
@@ -81,6 +90,7 @@ ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, QWidget* par
     buttons->addWidget(cmdSaveData);
     buttons->addWidget(cmdSaveGraph);
     buttons->addWidget(cmdSaveReport);
+    buttons->addWidget(cmdPrintSweepReport);
     buttons->addStretch(1);
     buttons->addWidget(Command3);
     layout->addLayout(buttons, 1, 0, 1, 2);
@@ -88,6 +98,7 @@ ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, QWidget* par
     connect(cmdSaveData, &QPushButton::clicked, this, &ResultsWindow::saveResultsFile);
     connect(cmdSaveGraph, &QPushButton::clicked, this, &ResultsWindow::saveChartBitmap);
     connect(cmdSaveReport, &QPushButton::clicked, this, &ResultsWindow::saveReport);
+    connect(cmdPrintSweepReport, &QPushButton::clicked, this, &ResultsWindow::printSweepReport);
     connect(Command3, &QPushButton::clicked, this, &ResultsWindow::hideResults);
 
     resize(sizeHint().expandedTo(QSize(720, 460)));
@@ -105,6 +116,7 @@ void ResultsWindow::showSweep(std::shared_ptr<const quarnel::SweepRecord> sweep)
     m_sweep = std::move(sweep);
     const quarnel::SweepResult& result = m_sweep->result;
     cmdSaveReport->setEnabled(true);
+    cmdPrintSweepReport->setEnabled(true);
     txtNumY->setText(QString::fromStdString(quarnel::NumberText(result.numY)));
     txtnumX->setText(QString::fromStdString(quarnel::NumberText(result.numX)));
     // Row 0 keeps the headings of Load; the sweep writes its own into cell (0, 0).
@@ -115,9 +127,12 @@ void ResultsWindow::showSweep(std::shared_ptr<const quarnel::SweepRecord> sweep)
     m_table = result.table;
 
     show();
-    // Centred once its frame is known; later showings keep where the user put it.
+    // Placed once its frame is known; later showings keep where the user put it.
     if (!m_placed) {
-        centreOnScreen(this);
+        if (m_beside)
+            placeBeside(this, m_beside);
+        else
+            centreOnScreen(this);
         m_placed = true;
     }
     bringToFront(this);
@@ -145,4 +160,10 @@ void ResultsWindow::saveReport()
         return;
     m_reportFileName = name;
     saveReportShowingFailure(this, report, name);
+}
+
+void ResultsWindow::printSweepReport()
+{
+    if (m_sweep)
+        printReport(this, m_session.sweepReportOf(*m_sweep, quarnel::currentReportStamp()));
 }

@@ -4,6 +4,7 @@
 
 #include "results/result_table.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -27,9 +28,11 @@ class ResultGrid;
 class ResultsWindow : public QWidget {
     Q_OBJECT
   public:
-    // A top-level window; with a parent it is dropped with it. The results file takes its
-    // title from the session's soil title.
-    explicit ResultsWindow(const quarnel::DesignSession& session, QWidget* parent = nullptr);
+    // A top-level window of its own, owned by no other window, so that it keeps the program
+    // running when the main window closes; whoever creates it drops it before the session.
+    // Shown beside `beside` the first time (centred without one). The results file takes
+    // its title from the session's soil title.
+    explicit ResultsWindow(const quarnel::DesignSession& session, const QWidget* beside = nullptr);
 
     // Shows a sweep that has been computed whole: the counts, the grid as GetGrid leaves
     // it, ResultTable and the curves; its report states its inputs. The window is shown
@@ -51,6 +54,7 @@ class ResultsWindow : public QWidget {
     QPushButton* cmdSaveData = nullptr;
     QPushButton* cmdSaveGraph = nullptr;
     QPushButton* cmdSaveReport = nullptr;
+    QPushButton* cmdPrintSweepReport = nullptr;
     QPushButton* Command3 = nullptr;
 
     // The window's Load handler: the grid's headings.
@@ -68,6 +72,7 @@ class ResultsWindow : public QWidget {
     bool writeFile(const QString& name, const std::function<bool(QIODevice&)>& write);
 
     void saveReport();
+    void printSweepReport();
 
     const quarnel::DesignSession& m_session;
     // The shown sweep, as its report needs it.
@@ -76,5 +81,6 @@ class ResultsWindow : public QWidget {
 
     quarnel::ResultTable m_table;
     QString m_fileName;
+    QPointer<const QWidget> m_beside;
     bool m_placed = false;
 };

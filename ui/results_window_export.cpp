@@ -1,5 +1,5 @@
 // The results window's exports: the grid as a comma-separated file and the chart as a
-// bitmap, both named in the window's one save dialog.
+// bitmap, a PNG image or an SVG drawing, all named in the window's one save dialog.
 #include "ui/results_window.h"
 
 #include "results/design_session.h"
@@ -12,12 +12,15 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
+#include <QSvgGenerator>
 
 QString ResultsWindow::askFileName(const QString& kind)
 {
@@ -26,11 +29,14 @@ QString ResultsWindow::askFileName(const QString& kind)
 #else
     dlgCommon->setDirectory(QDir::homePath());
 #endif
+    // "All Files" lists every file, those without an extension too: "*", not "*.*".
     QString filter;
     if (kind == QLatin1String("bmp"))
-        filter = QStringLiteral("Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*");
+        filter =
+            QStringLiteral("Bitmap Files (*.bmp)|*.bmp|PNG Images (*.png)|*.png|SVG Drawings (*.svg)|*.svg|"
+                           "All Files (*)|*");
     if (kind == QLatin1String("csv"))
-        filter = QStringLiteral("Comma Delimted Files (*.csv)|*.csv|All Files (*.*)|*.*");
+        filter = QStringLiteral("Comma Delimted Files (*.csv)|*.csv|All Files (*)|*");
     const QStringList filters = nameFiltersFrom(filter);
     dlgCommon->setNameFilters(filters);
     if (!filters.isEmpty())
@@ -77,11 +83,59 @@ void ResultsWindow::saveResultsFile()
     });
 }
 
+namespace {
+
+enum class ChartFormat { Bitmap, Png, Svg };
+
+// The name's own extension decides; without a known one, the filter chosen in the dialog.
+ChartFormat chartFormatOf(const QString& name, const QString& filter)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QLatin1String("bmp"))
+        return ChartFormat::Bitmap;
+    if (suffix == QLatin1String("png"))
+        return ChartFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return ChartFormat::Svg;
+    if (filter.contains(QLatin1String("*.png")))
+        return ChartFormat::Png;
+    if (filter.contains(QLatin1String("*.svg")))
+        return ChartFormat::Svg;
+    return ChartFormat::Bitmap;
+}
+
+} // namespace
+
 void ResultsWindow::saveChartBitmap()
 {
     const QString name = askFileName(QStringLiteral("bmp"));
     if (name.isEmpty())
         return;
+    switch (chartFormatOf(name, dlgCommon->selectedNameFilter())) {
+    case ChartFormat::Bitmap:
+        break;
+    case ChartFormat::Png: {
+        const QImage picture = Chart1->grab().toImage();
+        writeFile(name, [&picture](QIODevice& device) { return picture.save(&device, "PNG"); });
+        return;
+    }
+    case ChartFormat::Svg:
+        writeFile(name, [this](QIODevice& device) {
+            // The chart's own drawing in vectors, at the size the window shows it.
+            QSvgGenerator drawing;
+            drawing.setOutputDevice(&device);
+            drawing.setSize(Chart1->size());
+            drawing.setViewBox(Chart1->rect());
+            drawing.setTitle(tr("Spacing against drain depth"));
+            drawing.setDescription(QString::fromStdString(m_session.soilTitle()).trimmed());
+            QPainter painter;
+            if (!painter.begin(&drawing))
+                return false;
+            Chart1->paintDrawing(painter);
+            return painter.end();
+        });
+        return;
+    }
     const QImage picture = Chart1->grab().toImage();
     QGuiApplication::clipboard()->setImage(picture);
     picPlot->resize(picture.size());

@@ -2,10 +2,12 @@
 
 #include "common/calculation_error.h"
 #include "results/design_session.h"
+#include "results/pipe_report.h"
 #include "ui/document_pane.h"
 #include "ui/document_viewer.h"
 #include "ui/file_saving.h"
 #include "ui/guide_window.h"
+#include "ui/report_printing.h"
 #include "ui/results_window.h"
 #include "ui/water_table_window.h"
 #include "ui/widgets.h"
@@ -17,19 +19,14 @@ using namespace quarnel;
 
 namespace {
 
-// The viewer and the guide are top-level windows of their own, so that they outlive the
-// main window's closing; they go when the user closes them or with the main window.
-void ownWithMainWindow(QObject* mainWindow, QWidget* window)
-{
-    QObject::connect(mainWindow, &QObject::destroyed, window, [window] { delete window; });
-}
-
 // A design tab's report ends with the drain pipes and cost where they were calculated.
-ReportContent withPipeCost(ReportContent report, const DesignSession& session)
+std::optional<ReportContent> withPipeCost(std::optional<ReportContent> report, const DesignSession& session)
 {
+    if (!report)
+        return report;
     const auto& pipe = session.lastPipe();
     const auto& cost = session.lastCost();
-    addPipeCost(report, pipe ? std::optional(pipe->design) : std::nullopt,
+    addPipeCost(*report, pipe ? std::optional(pipe->design) : std::nullopt,
                 cost ? std::optional(cost->design) : std::nullopt);
     return report;
 }
@@ -39,6 +36,14 @@ ReportContent withPipeCost(ReportContent report, const DesignSession& session)
 SecondaryWindows::SecondaryWindows(DesignSession& session, QWidget* mainWindow)
     : QObject(mainWindow), m_session(session), m_mainWindow(mainWindow)
 {
+}
+
+SecondaryWindows::~SecondaryWindows()
+{
+    delete m_results;
+    delete m_waterTable;
+    delete m_viewer;
+    delete m_guide;
 }
 
 ResultsWindow* SecondaryWindows::resultsWindow() const
@@ -64,7 +69,6 @@ GuideWindow* SecondaryWindows::guideWindow() const
 void SecondaryWindows::showSweep(std::shared_ptr<const SweepRecord> sweep)
 {
     if (!m_results)
-        // A child window, so that it never outlives the session it reads.
         m_results = new ResultsWindow(m_session, m_mainWindow);
     m_results->showSweep(std::move(sweep));
 }
@@ -136,28 +140,48 @@ void SecondaryWindows::showTransientWaterTable()
     window->present();
 }
 
-void SecondaryWindows::saveSteadyReport()
+std::optional<ReportContent> SecondaryWindows::steadyReportForUse(const QString& title) const
 {
-    const auto report = m_session.lastSteadyReport(currentReportStamp());
-    if (!report) {
-        QMessageBox::information(m_mainWindow, tr("Save Report"),
+    auto report = withPipeCost(m_session.lastSteadyReport(currentReportStamp()), m_session);
+    if (!report)
+        QMessageBox::information(m_mainWindow, title,
                                  tr("There is no steady-state design yet: click Calculate first; the report "
                                     "describes that design."));
-        return;
-    }
-    saveReport(withPipeCost(*report, m_session));
+    return report;
+}
+
+std::optional<ReportContent> SecondaryWindows::transientReportForUse(const QString& title) const
+{
+    auto report = withPipeCost(m_session.lastTransientReport(currentReportStamp()), m_session);
+    if (!report)
+        QMessageBox::information(m_mainWindow, title,
+                                 tr("There is no transient design yet: click Calculate first; the report "
+                                    "describes that design."));
+    return report;
+}
+
+void SecondaryWindows::saveSteadyReport()
+{
+    if (const auto report = steadyReportForUse(tr("Save Report")))
+        saveReport(*report);
 }
 
 void SecondaryWindows::saveTransientReport()
 {
-    const auto report = m_session.lastTransientReport(currentReportStamp());
-    if (!report) {
-        QMessageBox::information(m_mainWindow, tr("Save Report"),
-                                 tr("There is no transient design yet: click Calculate first; the report "
-                                    "describes that design."));
-        return;
-    }
-    saveReport(withPipeCost(*report, m_session));
+    if (const auto report = transientReportForUse(tr("Save Report")))
+        saveReport(*report);
+}
+
+void SecondaryWindows::printSteadyReport()
+{
+    if (const auto report = steadyReportForUse(tr("Print Report")))
+        printReport(m_mainWindow, *report);
+}
+
+void SecondaryWindows::printTransientReport()
+{
+    if (const auto report = transientReportForUse(tr("Print Report")))
+        printReport(m_mainWindow, *report);
 }
 
 void SecondaryWindows::saveReport(const ReportContent& report)
@@ -175,7 +199,6 @@ void SecondaryWindows::showInViewer(const QString& caption, const QString& addre
 {
     if (!m_viewer) {
         m_viewer = new DocumentViewer;
-        ownWithMainWindow(m_mainWindow, m_viewer);
         m_viewer->show();
     } else {
         bringToFront(m_viewer);
@@ -191,7 +214,6 @@ void SecondaryWindows::openCoefficientGuide()
         return;
     }
     m_guide = new GuideWindow;
-    ownWithMainWindow(m_mainWindow, m_guide);
     connect(m_guide, &GuideWindow::exitRequested, this, &SecondaryWindows::exitRequested);
     m_guide->show();
 }

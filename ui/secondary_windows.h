@@ -1,6 +1,9 @@
 // The windows the main window opens beside itself, each one shared instance created on
 // first use: the results window, the water-table window, the document viewer and the
-// guide; and the report dialog of the design tabs. They show what the session holds.
+// guide; and the report dialog of the design tabs. They show what the session holds. Each is
+// a top-level window of its own, so that it keeps the program running when the main window
+// closes (which only hides it, the session staying); they go when the user closes them, or
+// with the main window, before its session.
 #pragma once
 
 #include <QObject>
@@ -8,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace quarnel {
 class DesignSession;
@@ -24,6 +28,8 @@ class SecondaryWindows : public QObject {
     Q_OBJECT
   public:
     SecondaryWindows(quarnel::DesignSession& session, QWidget* mainWindow);
+    // The windows go with it, so none outlives the session it reads.
+    ~SecondaryWindows() override;
 
     // While they exist (dropped when the user closes them).
     ResultsWindow* resultsWindow() const;
@@ -40,9 +46,11 @@ class SecondaryWindows : public QObject {
     // "Water Table..." of either tab: the picture of its last design, or why there is none.
     void showSteadyWaterTable();
     void showTransientWaterTable();
-    // "Save Report..." of either tab.
+    // "Save Report..." and "Print Report..." of either tab.
     void saveSteadyReport();
     void saveTransientReport();
+    void printSteadyReport();
+    void printTransientReport();
 
     // The viewer, at its designed place if it was closed (or never opened), captioned and
     // sent to `address`.
@@ -58,6 +66,9 @@ class SecondaryWindows : public QObject {
     void drawSteadyWaterTable(WaterTableWindow& window) const;
     void drawTransientWaterTable(WaterTableWindow& window) const;
     void saveReport(const quarnel::ReportContent& report);
+    // The tab's last report, or a message saying there is none yet.
+    std::optional<quarnel::ReportContent> steadyReportForUse(const QString& title) const;
+    std::optional<quarnel::ReportContent> transientReportForUse(const QString& title) const;
 
     quarnel::DesignSession& m_session;
     QWidget* m_mainWindow;

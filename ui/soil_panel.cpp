@@ -28,7 +28,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 #include <set>
 
@@ -212,10 +211,6 @@ SoilPanel::SoilPanel(DesignSession& session, QWidget* parent) : QWidget(parent),
             arrow->setFocusPolicy(Qt::NoFocus);
             arrow->setAccessibleName(tr(caption));
         }
-    // However narrow the column, it is as wide as the two catalogue trees' captions (the
-    // bar's arrows, where My Soils needs them, may cover the second's end).
-    sstOrder->setMinimumWidth(orderBar->tabRect(0).width() + orderBar->tabRect(1).width() +
-                              2 * sstOrder->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 
     picSoil = new QFrame;
     picSoil->setObjectName(QStringLiteral("picSoil"));
@@ -237,6 +232,8 @@ SoilPanel::SoilPanel(DesignSession& session, QWidget* parent) : QWidget(parent),
 
     m_titleRow = buildTitleRow();
     m_documentsPage = buildDocumentsPage();
+    for (DocumentPane* pane : {brwSoil, brwRecommend, brwSeries})
+        connect(pane, &DocumentPane::tabStopCreated, this, &SoilPanel::placeInTabOrder);
 }
 
 QWidget* SoilPanel::buildTitleRow()
@@ -355,26 +352,55 @@ QSize SoilPanel::sizeHint() const
 {
     QSize hint = QWidget::sizeHint();
     const auto* bar = sstOrder->findChild<QTabBar*>();
-    int tabs = 2 * sstOrder->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    for (int k = 0; k < bar->count(); ++k)
-        tabs += bar->tabRect(k).width();
-    // Unless that would take more than a third of the screen (large fonts, a high scale
-    // factor): the design tabs need the room more, and the trees' tabs then scroll.
+    const int frame = 2 * sstOrder->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int catalogueTabs = frame + bar->tabRect(0).width() + bar->tabRect(1).width();
+    const int allTabs = catalogueTabs + bar->tabRect(2).width();
+    // Every caption where the screen has room; where it has not (large fonts, a high scale
+    // factor), the catalogue trees' captions, and My Soils behind the bar's arrows: the
+    // design tabs need the room more.
     const QScreen* shownOn = screen();
-    if (!shownOn || tabs <= shownOn->availableGeometry().width() / 3)
-        hint.setWidth(std::max(hint.width(), tabs));
+    const bool room = !shownOn || allTabs <= shownOn->availableGeometry().width() / 3;
+    hint.setWidth(std::max(hint.width(), room ? allTabs : catalogueTabs));
     return hint;
+}
+
+QList<QWidget*> SoilPanel::treeStops() const
+{
+    return QList<QWidget*>{txtFindSoil, sstOrder->findChild<QTabBar*>(), tvwSoilSeries, tvwSoilNo} +
+           m_mySoils->tabOrder() + QList<QWidget*>{brwSoil->tabStop(), txtSerNo};
+}
+
+QList<QWidget*> SoilPanel::documentsStops() const
+{
+    return {optDrainageRecommendation, optSeriesDescription, brwRecommend->tabStop(), brwSeries->tabStop()};
 }
 
 QList<QWidget*> SoilPanel::treeTabOrder() const
 {
-    return QList<QWidget*>{txtFindSoil, sstOrder->findChild<QTabBar*>(), tvwSoilSeries, tvwSoilNo} +
-           m_mySoils->tabOrder() + QList<QWidget*>{brwSoil->view(), txtSerNo};
+    QList<QWidget*> stops = treeStops();
+    stops.removeAll(nullptr);
+    return stops;
 }
 
 QList<QWidget*> SoilPanel::documentsTabOrder() const
 {
-    return {optDrainageRecommendation, optSeriesDescription, brwRecommend->view(), brwSeries->view()};
+    QList<QWidget*> stops = documentsStops();
+    stops.removeAll(nullptr);
+    return stops;
+}
+
+// A pane's stop made after the window's tab order was set goes in after the nearest stop
+// before it that exists; setTabOrder inserts it there, so the stop after it stays after it.
+void SoilPanel::placeInTabOrder(QWidget* stop)
+{
+    for (const QList<QWidget*>& stops : {treeStops(), documentsStops()}) {
+        const qsizetype at = stops.indexOf(stop);
+        for (qsizetype before = at - 1; at > 0 && before >= 0; --before)
+            if (stops[before]) {
+                QWidget::setTabOrder(stops[before], stop);
+                return;
+            }
+    }
 }
 
 void SoilPanel::showEvent(QShowEvent* event)

@@ -42,15 +42,16 @@ class SoilPanel : public QWidget {
 
     MySoilsPage* mySoils() const { return m_mySoils; }
 
-    // Wide enough for every caption of the trees' tabs where the screen has room; the
-    // column's minimum holds the two catalogue trees' captions.
+    // Wide enough for every caption of the trees' tabs where the screen has room, else for
+    // the catalogue trees' two.
     QSize sizeHint() const override;
 
     // Shows the soil of a design that was opened (or none, for a new design) without
     // writing its values into the boxes: the design holds their texts.
     void showDesignSoil(const quarnel::DesignSoil& soil);
 
-    // The stops of the tree column and title, and those of the documents page, in order.
+    // The stops of the tree column and title, and those of the documents page, in order; a
+    // document pane's stop once it shows a document, and in its place in the tab order then.
     QList<QWidget*> treeTabOrder() const;
     QList<QWidget*> documentsTabOrder() const;
 
@@ -63,6 +64,10 @@ class SoilPanel : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // As above, with nullptr for a pane's stop not made yet.
+    QList<QWidget*> treeStops() const;
+    QList<QWidget*> documentsStops() const;
+    void placeInTabOrder(QWidget* stop);
     QWidget* buildTitleRow();
     QWidget* buildDocumentsPage();
     void chooseSoil(QTreeWidget* tree, QTreeWidgetItem* item);

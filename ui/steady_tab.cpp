@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -61,10 +62,14 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
 
     cmdWaterTable = makeButton(QStringLiteral("cmdWaterTable"), QStringLiteral("Water Table..."));
     cmdReport = makeButton(QStringLiteral("cmdReport"), QStringLiteral("Save Report..."));
-    auto* designButtons = new QVBoxLayout;
+    cmdPrintReport = makeButton(QStringLiteral("cmdPrintReport"), QStringLiteral("Print Report..."));
+    // One row under both columns, so the buttons widen neither column of the page.
+    auto* designButtons = new QHBoxLayout;
     designButtons->setContentsMargins(0, 0, 0, 0);
     designButtons->addWidget(cmdWaterTable);
     designButtons->addWidget(cmdReport);
+    designButtons->addWidget(cmdPrintReport);
+    designButtons->addStretch(1);
 
     layout->addWidget(Frame1, 0, 0);
     layout->addWidget(fraSteady, 1, 0);
@@ -72,28 +77,30 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
     // The range frame takes the single design's place when shown.
     layout->addWidget(Frame8, 0, 1, 3, 1);
     layout->addWidget(Frame3, 0, 1, 3, 1);
-    layout->addLayout(designButtons, 3, 0, Qt::AlignTop);
+    layout->addLayout(designButtons, 3, 0, 1, 2, Qt::AlignTop);
     layout->setRowStretch(3, 1);
 
-    connect(optSSpacing, &OptionButton::gotFocus, this,
-            [this] { prepareMode(txtSpacing, txtDCoeff, false); });
-    connect(optDC, &OptionButton::gotFocus, this, [this] { prepareMode(txtDCoeff, txtSpacing, false); });
-    connect(optSRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr, true); });
+    connect(optSSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtSpacing, txtDCoeff); });
+    connect(optDC, &OptionButton::gotFocus, this, [this] { prepareMode(txtDCoeff, txtSpacing); });
+    connect(optSRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr); });
     connect(cmdCalculate, &QPushButton::clicked, this, &SteadyTab::calculate);
-    connect(cmdCalculateRange, &QPushButton::clicked, this, &SteadyTab::calculateRange);
+    connect(cmdCalculateRange, &QPushButton::clicked, this, &SteadyTab::calculateCheckedMode);
+    // The frame follows the checked option whatever checked it: a click in a window that has
+    // not got the focus back runs no focus handler, and the program may check an option.
+    for (OptionButton* option : {optSSpacing, optDC, optSRange})
+        connect(option, &QAbstractButton::toggled, this, [this, option](bool checked) {
+            if (checked)
+                showModeFrame(option == optSRange);
+        });
     connect(Command2, &QPushButton::clicked, this, &SteadyTab::helpRequested);
     connect(Command3, &QPushButton::clicked, this, &SteadyTab::guideRequested);
     connect(cmdWaterTable, &QPushButton::clicked, this, &SteadyTab::waterTableRequested);
     connect(cmdReport, &QPushButton::clicked, this, &SteadyTab::reportRequested);
-    // Return in a box runs the Calculate the user sees.
+    connect(cmdPrintReport, &QPushButton::clicked, this, &SteadyTab::printRequested);
+    // Return in a box runs the Calculate of the checked option, which is the one shown.
     for (QLineEdit* box : {txtImpDepth, txtHydCon, txtDrainDepth, txtMidDepth, txtDCoeff, txtSpacing,
                            txtMidDepth2, txtDCLow, txtDCHigh, txtDCInc})
-        connect(box, &QLineEdit::returnPressed, this, [this] {
-            if (optSRange->isChecked())
-                calculateRange();
-            else
-                calculate();
-        });
+        connect(box, &QLineEdit::returnPressed, this, &SteadyTab::calculateCheckedMode);
     for (QLineEdit* box : designBoxes())
         connect(box, &QLineEdit::textChanged, this, &SteadyTab::designChanged);
     for (OptionButton* option : {optDC, optSSpacing, optSRange})
@@ -147,6 +154,13 @@ void SteadyTab::buildRangeFrame()
     cmdCalculateRange = makeButton(QStringLiteral("cmdCalculateRange"), QStringLiteral("Calculate"));
     range->addWidget(cmdCalculateRange, 2, 0, 1, 2, Qt::AlignHCenter);
     Frame3->setAutoFillBackground(true);
+    // Both frames keep their room while hidden, so the page is as tall in every mode and
+    // fits at the start size whichever mode is chosen.
+    for (QGroupBox* frame : {Frame3, Frame8}) {
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        frame->setSizePolicy(policy);
+    }
     Frame3->hide();
 }
 
@@ -186,13 +200,16 @@ void SteadyTab::describeInputs()
     cmdReport->setToolTip(tr("Save a PDF report of the last steady-state calculation: the soil, the inputs, "
                              "the method, the result, the tile length and the water table"));
     cmdReport->setAccessibleName(tr("Save report of the last steady-state design"));
+    cmdPrintReport->setToolTip(
+        tr("Print the report of the last steady-state calculation: the pages Save Report writes"));
+    cmdPrintReport->setAccessibleName(tr("Print report of the last steady-state design"));
 }
 
 QList<QWidget*> SteadyTab::tabOrder() const
 {
     return {optDC,    optSSpacing,       optSRange,  txtImpDepth,   txtHydCon,    txtDrainDepth, txtMidDepth,
             Command3, txtDCoeff,         txtSpacing, cmdCalculate,  txtMidDepth2, txtDCLow,      txtDCHigh,
-            txtDCInc, cmdCalculateRange, Command2,   cmdWaterTable, cmdReport};
+            txtDCInc, cmdCalculateRange, Command2,   cmdWaterTable, cmdReport,    cmdPrintReport};
 }
 
 void SteadyTab::setSoilValues(const SoilBoxTexts& values)
@@ -228,15 +245,15 @@ void SteadyTab::applyMode(SteadyMode mode)
     switch (mode) {
     case SteadyMode::DrainageCoefficient:
         optDC->setChecked(true);
-        prepareMode(txtDCoeff, txtSpacing, false);
+        prepareMode(txtDCoeff, txtSpacing);
         break;
     case SteadyMode::Spacing:
         optSSpacing->setChecked(true);
-        prepareMode(txtSpacing, txtDCoeff, false);
+        prepareMode(txtSpacing, txtDCoeff);
         break;
     case SteadyMode::Range:
         optSRange->setChecked(true);
-        prepareMode(nullptr, nullptr, true);
+        prepareMode(nullptr, nullptr);
         break;
     }
 }
@@ -248,7 +265,7 @@ SteadyMode SteadyTab::mode() const
                                     : SteadyMode::Range;
 }
 
-void SteadyTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRange)
+void SteadyTab::prepareMode(QLineEdit* output, QLineEdit* input)
 {
     if (output) {
         setButtonFaceBackground(output);
@@ -258,10 +275,25 @@ void SteadyTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRange)
         setWindowBackground(input);
         input->setEnabled(true);
     }
+    // The checked option's frame: a press gives an option the focus before it is checked
+    // (and a press dragged off checks nothing); the check then shows its own frame.
+    showModeFrame(optSRange->isChecked());
+}
+
+void SteadyTab::showModeFrame(bool showRange)
+{
     Frame3->setVisible(showRange);
     Frame8->setVisible(!showRange);
     if (showRange)
         Frame3->raise();
+}
+
+void SteadyTab::calculateCheckedMode()
+{
+    if (optSRange->isChecked())
+        calculateRange();
+    else
+        calculate();
 }
 
 void SteadyTab::calculate()

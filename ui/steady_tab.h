@@ -52,15 +52,20 @@ class SteadyTab : public QWidget {
     void guideRequested();
     void waterTableRequested();
     void reportRequested();
+    void printRequested();
 
   private:
     void buildSingleFrame();
     void buildRangeFrame();
     void describeInputs();
     quarnel::SteadyMode mode() const;
-    // What a mode option does when it receives the focus: which box is the output, and
-    // whether the range frame covers the single design.
-    void prepareMode(QLineEdit* output, QLineEdit* input, bool showRange);
+    // What a mode option does when it receives the focus from the user: which box is the
+    // output, and the checked option's frame.
+    void prepareMode(QLineEdit* output, QLineEdit* input);
+    // The range frame over the single design, or the single design alone.
+    void showModeFrame(bool showRange);
+    // Calculate and Return: the range sweep when Range is checked, else the single design.
+    void calculateCheckedMode();
     void applyMode(quarnel::SteadyMode mode);
     // The boxes a design file holds, in the order of DesignBoxNames.
     QList<QLineEdit*> designBoxes() const;
@@ -102,4 +107,5 @@ class SteadyTab : public QWidget {
     QPushButton* cmdCalculateRange = nullptr;
     QPushButton* cmdWaterTable = nullptr;
     QPushButton* cmdReport = nullptr;
+    QPushButton* cmdPrintReport = nullptr;
 };

@@ -57,6 +57,12 @@ void SweepChartView::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_drawn);
 }
 
+void SweepChartView::paintDrawing(QPainter& painter) const
+{
+    painter.fillRect(rect(), Qt::white);
+    m_chart.paint(painter, drawingArea());
+}
+
 QPointF SweepChartView::pixelOf(const QPointF& value) const
 {
     return m_chart.toPlot(currentLayout(), value);

@@ -23,6 +23,9 @@ class SweepChartView : public QWidget {
     const SweepChart::Axis& spacingAxis() const { return m_chart.spacingAxis(); }
     static constexpr double lineWidth = SweepChart::lineWidth;
 
+    // The drawing as the view shows it, on white, at the view's size (for a vector copy).
+    void paintDrawing(QPainter& painter) const;
+
     // Where a point in data units (depth, spacing) lies in the view, in pixels.
     QPointF pixelOf(const QPointF& value) const;
 

@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -76,10 +77,14 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
 
     cmdTWaterTable = makeButton(QStringLiteral("cmdTWaterTable"), QStringLiteral("Water Table..."));
     cmdTReport = makeButton(QStringLiteral("cmdTReport"), QStringLiteral("Save Report..."));
-    auto* designButtons = new QVBoxLayout;
+    cmdTPrintReport = makeButton(QStringLiteral("cmdTPrintReport"), QStringLiteral("Print Report..."));
+    // One row under both columns, so the buttons widen neither column of the page.
+    auto* designButtons = new QHBoxLayout;
     designButtons->setContentsMargins(0, 0, 0, 0);
     designButtons->addWidget(cmdTWaterTable);
     designButtons->addWidget(cmdTReport);
+    designButtons->addWidget(cmdTPrintReport);
+    designButtons->addStretch(1);
 
     layout->addWidget(frmCal, 0, 0);
     layout->addWidget(fraShape, 1, 0);
@@ -87,27 +92,30 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
     layout->addWidget(Command1, 3, 0);
     layout->addWidget(Frame9, 0, 1, 4, 1);
     layout->addWidget(Frame5, 0, 1, 4, 1);
-    layout->addLayout(designButtons, 4, 0, Qt::AlignTop);
+    layout->addLayout(designButtons, 4, 0, 1, 2, Qt::AlignTop);
     layout->setRowStretch(4, 1);
 
-    connect(optSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtTSpacing, txtTime, false); });
-    connect(optTime, &OptionButton::gotFocus, this, [this] { prepareMode(txtTime, txtTSpacing, false); });
-    connect(optRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr, true); });
+    connect(optSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtTSpacing, txtTime); });
+    connect(optTime, &OptionButton::gotFocus, this, [this] { prepareMode(txtTime, txtTSpacing); });
+    connect(optRange, &OptionButton::gotFocus, this, [this] { prepareMode(nullptr, nullptr); });
     connect(cmdTCal, &QPushButton::clicked, this, &TransientTab::calculate);
-    connect(cmdTRangeCalculate, &QPushButton::clicked, this, &TransientTab::calculateRange);
+    connect(cmdTRangeCalculate, &QPushButton::clicked, this, &TransientTab::calculateCheckedMode);
+    // The frame follows the checked option whatever checked it: a click in a window that has
+    // not got the focus back runs no focus handler, and the program may check an option.
+    for (OptionButton* option : {optSpacing, optTime, optRange})
+        connect(option, &QAbstractButton::toggled, this, [this, option](bool checked) {
+            if (checked)
+                showModeFrame(option == optRange);
+        });
     connect(Command1, &QPushButton::clicked, this, &TransientTab::helpRequested);
     connect(cmdTWaterTable, &QPushButton::clicked, this, &TransientTab::waterTableRequested);
     connect(cmdTReport, &QPushButton::clicked, this, &TransientTab::reportRequested);
-    // Return in a box runs the Calculate the user sees.
+    connect(cmdTPrintReport, &QPushButton::clicked, this, &TransientTab::printRequested);
+    // Return in a box runs the Calculate of the checked option, which is the one shown.
     for (QLineEdit* box :
          {txtTImpDepth, txtTHydCon, txtTDrainPor, txtTDrainDepth, txtTIMidDepth, txtTFMidDepth, txtTime,
           txtTSpacing, txtDStart, txtDEnd, txtStartTime, txtEndTime, txtIncTime})
-        connect(box, &QLineEdit::returnPressed, this, [this] {
-            if (optRange->isChecked())
-                calculateRange();
-            else
-                calculate();
-        });
+        connect(box, &QLineEdit::returnPressed, this, &TransientTab::calculateCheckedMode);
     for (QLineEdit* box : designBoxes())
         connect(box, &QLineEdit::textChanged, this, &TransientTab::designChanged);
     for (QRadioButton* option : {static_cast<QRadioButton*>(optTime), static_cast<QRadioButton*>(optSpacing),
@@ -170,6 +178,13 @@ void TransientTab::buildRangeFrame()
     range->addWidget(Frame6);
     range->addWidget(cmdTRangeCalculate, 0, Qt::AlignHCenter);
     Frame5->setAutoFillBackground(true);
+    // Both frames keep their room while hidden, so the page is as tall in every mode and
+    // fits at the start size whichever mode is chosen.
+    for (QGroupBox* frame : {Frame5, Frame9}) {
+        QSizePolicy policy = frame->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        frame->setSizePolicy(policy);
+    }
     Frame5->hide();
 }
 
@@ -210,14 +225,17 @@ void TransientTab::describeInputs()
     cmdTReport->setToolTip(tr("Save a PDF report of the last transient calculation: the soil, the inputs, "
                               "the method, the result, the tile length and the falling water table"));
     cmdTReport->setAccessibleName(tr("Save report of the last transient design"));
+    cmdTPrintReport->setToolTip(
+        tr("Print the report of the last transient calculation: the pages Save Report writes"));
+    cmdTPrintReport->setAccessibleName(tr("Print report of the last transient design"));
 }
 
 QList<QWidget*> TransientTab::tabOrder() const
 {
-    return {optTime,        optSpacing,     optRange,      txtTImpDepth, txtTHydCon,  txtTDrainPor,
-            txtTDrainDepth, txtTIMidDepth,  txtTFMidDepth, txtTime,      txtTSpacing, cmdTCal,
-            txtDStart,      txtDEnd,        txtStartTime,  txtEndTime,   txtIncTime,  cmdTRangeCalculate,
-            Command1,       cmdTWaterTable, cmdTReport};
+    return {optTime,        optSpacing,     optRange,      txtTImpDepth,   txtTHydCon,  txtTDrainPor,
+            txtTDrainDepth, txtTIMidDepth,  txtTFMidDepth, txtTime,        txtTSpacing, cmdTCal,
+            txtDStart,      txtDEnd,        txtStartTime,  txtEndTime,     txtIncTime,  cmdTRangeCalculate,
+            Command1,       cmdTWaterTable, cmdTReport,    cmdTPrintReport};
 }
 
 void TransientTab::setSoilValues(const SoilBoxTexts& values)
@@ -261,15 +279,15 @@ void TransientTab::applyMode(TransientMode mode)
     switch (mode) {
     case TransientMode::Time:
         optTime->setChecked(true);
-        prepareMode(txtTime, txtTSpacing, false);
+        prepareMode(txtTime, txtTSpacing);
         break;
     case TransientMode::Spacing:
         optSpacing->setChecked(true);
-        prepareMode(txtTSpacing, txtTime, false);
+        prepareMode(txtTSpacing, txtTime);
         break;
     case TransientMode::Range:
         optRange->setChecked(true);
-        prepareMode(nullptr, nullptr, true);
+        prepareMode(nullptr, nullptr);
         break;
     }
 }
@@ -281,7 +299,7 @@ TransientMode TransientTab::mode() const
                                    : TransientMode::Range;
 }
 
-void TransientTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRange)
+void TransientTab::prepareMode(QLineEdit* output, QLineEdit* input)
 {
     if (output) {
         setButtonFaceBackground(output);
@@ -291,10 +309,25 @@ void TransientTab::prepareMode(QLineEdit* output, QLineEdit* input, bool showRan
         setWindowBackground(input);
         input->setEnabled(true);
     }
+    // The checked option's frame: a press gives an option the focus before it is checked
+    // (and a press dragged off checks nothing); the check then shows its own frame.
+    showModeFrame(optRange->isChecked());
+}
+
+void TransientTab::showModeFrame(bool showRange)
+{
     Frame5->setVisible(showRange);
     Frame9->setVisible(!showRange);
     if (showRange)
         Frame5->raise();
+}
+
+void TransientTab::calculateCheckedMode()
+{
+    if (optRange->isChecked())
+        calculateRange();
+    else
+        calculate();
 }
 
 void TransientTab::calculate()

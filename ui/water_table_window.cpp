@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 // Paints whichever picture the window holds, at the size the window gives it.
@@ -43,7 +42,7 @@ QString num(double value)
 
 } // namespace
 
-WaterTableWindow::WaterTableWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+WaterTableWindow::WaterTableWindow(const QWidget* beside) : m_beside(beside)
 {
     setObjectName(QStringLiteral("frmWaterTable"));
     setWindowTitle(QStringLiteral("Water Table"));
@@ -129,14 +128,7 @@ void WaterTableWindow::present()
     show();
     // Beside the main window the first time; later showings keep where the user put it.
     if (!m_placed) {
-        if (const QWidget* owner = parentWidget(); owner && screen()) {
-            const QRect available = screen()->availableGeometry();
-            QRect frame = frameGeometry();
-            frame.moveTopLeft(owner->frameGeometry().topRight() + QPoint(8, 0));
-            if (!available.contains(frame))
-                frame.moveCenter(available.center());
-            move(frame.topLeft());
-        }
+        placeBeside(this, m_beside);
         m_placed = true;
     }
     bringToFront(this);

@@ -4,6 +4,7 @@
 
 #include "drainage/water_table.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -16,8 +17,9 @@ class WaterTablePicture;
 class WaterTableWindow : public QWidget {
     Q_OBJECT
   public:
-    // A top-level window; with a parent it is dropped with it.
-    explicit WaterTableWindow(QWidget* parent = nullptr);
+    // A top-level window of its own, owned by no other window, so that it keeps the
+    // program running when the main window closes; shown beside `beside` the first time.
+    explicit WaterTableWindow(const QWidget* beside = nullptr);
 
     // The picture changes in place; present() shows the window and brings it to the front.
     void showSteady(quarnel::SteadyProfile profile);
@@ -39,5 +41,6 @@ class WaterTableWindow : public QWidget {
     QPushButton* cmdClose = nullptr;
     std::optional<quarnel::SteadyProfile> m_profile;
     std::optional<quarnel::Drawdown> m_drawdown;
+    QPointer<const QWidget> m_beside;
     bool m_placed = false;
 };

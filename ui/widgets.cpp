@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QShortcut>
 
+#include <algorithm>
+
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
     // Tab enters a group at its selected option only, as the arrow keys then move
@@ -146,9 +148,55 @@ void showResult(QLineEdit* box, const QString& text)
     box->setText(text);
 }
 
+namespace {
+
+// QScrollArea caps its size hint at 36 × 24 lines of text, which would give the window a
+// start size in which a taller page scrolls.
+class PageScrollArea : public QScrollArea {
+  public:
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return (widget() ? widget()->sizeHint() : QSize()) + QSize(frame, frame);
+    }
+};
+
+} // namespace
+
+void showAtStartSize(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    const QSize room = screen ? screen->availableGeometry().size() * 0.95 : window->sizeHint();
+    window->resize(window->sizeHint().boundedTo(room).expandedTo(window->minimumSizeHint()));
+    window->show();
+    // The pages share their tab widget's room; a page's height is known for a width only.
+    int missingWidth = 0;
+    int missingHeight = 0;
+    for (QScrollArea* area : window->findChildren<QScrollArea*>()) {
+        QWidget* page = area->widget();
+        const QWidget* shared = area->parentWidget();
+        if (!page || !shared)
+            continue;
+        // A page not shown yet has its style's fonts and margins only once polished.
+        page->ensurePolished();
+        const int frame = 2 * area->frameWidth();
+        const int width = std::max(shared->width() - frame, page->minimumSizeHint().width());
+        const int height =
+            std::max(page->minimumSizeHint().height(),
+                     page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height());
+        missingWidth = std::max(missingWidth, width + frame - shared->width());
+        missingHeight = std::max(missingHeight, height + frame - shared->height());
+    }
+    const QSize grown =
+        (window->size() + QSize(missingWidth, missingHeight)).boundedTo(room.expandedTo(window->size()));
+    if (grown != window->size())
+        window->resize(grown);
+    centreOnScreen(window);
+}
+
 QScrollArea* scrollable(QWidget* page)
 {
-    auto* area = new QScrollArea;
+    auto* area = new PageScrollArea;
     area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
@@ -180,6 +228,30 @@ void centreOnScreen(QWidget* window)
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
+}
+
+void placeBeside(QWidget* window, const QWidget* owner)
+{
+    const QScreen* screen = owner ? owner->screen() : window->screen();
+    if (!owner || !screen)
+        return;
+    constexpr int gap = 8;
+    const QRect available = screen->availableGeometry();
+    const QRect beside = owner->frameGeometry();
+    QRect frame = window->frameGeometry();
+    const int roomRight = available.right() - beside.right() - gap;
+    const int roomLeft = beside.left() - available.left() - gap;
+    if (roomRight >= frame.width() || roomRight >= roomLeft)
+        frame.moveLeft(beside.right() + 1 + gap);
+    else
+        frame.moveRight(beside.left() - 1 - gap);
+    frame.moveTop(beside.top());
+    // Never off the screen, even where that means covering part of the owner.
+    frame.moveLeft(std::clamp(frame.left(), available.left(),
+                              std::max(available.left(), available.right() - frame.width() + 1)));
+    frame.moveTop(std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() - frame.height() + 1)));
+    window->move(frame.topLeft());
 }
 
 void bringToFront(QWidget* window)

@@ -58,8 +58,13 @@ void showResult(QLineEdit* box, const QString& text);
 void useBlueTexts(QWidget* widget);
 
 // A page that scrolls rather than squeeze its captions when large fonts or a high scale
-// factor make it taller than the screen allows.
+// factor make it taller than the screen allows. It asks for the page's whole size.
 QScrollArea* scrollable(QWidget* page);
+
+// Shows a main window at its start size, centred: the size it asks for, within 95 % of the
+// screen, then taller where a page's captions wrap onto more lines at that width, so that
+// no page scrolls while the screen has room.
+void showAtStartSize(QWidget* window);
 
 // Tab order through `widgets` in turn.
 void chainTabOrder(const QList<QWidget*>& widgets);
@@ -70,5 +75,9 @@ void closeOnEscape(QWidget* window);
 void onEscape(QWidget* window, std::function<void()> action);
 // Moves a window's frame to the centre of its screen.
 void centreOnScreen(QWidget* window);
+// Moves a window's frame beside `owner`'s, right of it or else left of it, so that it stands
+// beside the window it came from rather than over it; where the screen has room for neither,
+// to the side with more room, kept on the screen.
+void placeBeside(QWidget* window, const QWidget* owner);
 // Shows a window that may be hidden or behind others, and gives it the focus.
 void bringToFront(QWidget* window);

@@ -575,6 +575,26 @@ class TestCli : public QObject {
         QCOMPARE(written, golden("sweep_steady_start_values.csv"));
         unlink(path.constData()); // QTemporaryDir cannot name it to remove it
     }
+
+    // A build without the windows has no report part: --report is a wrong call there.
+    void withoutTheWindowsReportsAreRefused()
+    {
+#ifdef QUARNEL_CLI_WRITES_REPORTS
+        QSKIP("this build writes reports: see test_cli_report");
+#else
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("report.pdf");
+        for (const QStringList& args : {QStringList{"steady", "--dc", "0.375", "--report", pdf},
+                                        QStringList{"sweep", "transient", "--report", pdf}}) {
+            const Run result = run(args);
+            QCOMPARE(result.status, 2);
+            QVERIFY(result.out.isEmpty());
+            QVERIFY2(result.err.contains("built without Qt GUI and writes no reports"),
+                     result.err.constData());
+            QVERIFY(!QFile::exists(pdf));
+        }
+#endif
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -106,27 +106,44 @@ class TestCliReport : public QObject {
         QTest::addColumn<QStringList>("found");
         QTest::newRow("steady spacing")
             << QStringList{"steady", "--dc", "0.375"}
-            << QStringList{"Required spacing, as shown +87 ft", "Drain per acre +502\\.1 ft",
-                           "Depth to the impermeable layer +6 ft +values typed by the user",
-                           "Water table between two drains"};
+            << QStringList{"Required spacing, as shown +87 ft",
+                           "Drain per acre +500\\.7 ft",
+                           "Depth to the impermeable layer +6\\.00 ft +values typed by the user",
+                           "Water table between two drains",
+                           "Landowner:",
+                           "Checked and approved by",
+                           "Assumptions",
+                           "equals the drainage coefficient q",
+                           "References",
+                           "ILRI Publication 16",
+                           "qualified engineer"};
+        // 43,560 / 15 = 2904.0; the drains 2.25 ft deep.
+        QTest::newRow("steady, unusual")
+            << QStringList{"steady", "--spacing", "15", "--drain-depth", "2.25", "--mid-depth", "0.5"}
+            << QStringList{"Warnings", "The spacing, 15 ft, is under 20 ft", "The drains lie 2\\.25 ft deep",
+                           "Drain per acre +2904\\.0 ft"};
         QTest::newRow("steady coefficient")
             << QStringList{"steady", "--spacing", "80"}
             << QStringList{"Drainage coefficient, as shown +0\\.439 in/day", "Drain per acre +544\\.5 ft"};
         QTest::newRow("transient spacing, parabolic")
             << QStringList{"transient", "--time", "1", "--parabolic"}
             << QStringList{"Required spacing, as shown +55 ft", "parabolic water table",
-                           "ln\\(1\\.16·m0 / m\\)"};
+                           "ln\\(1\\.16·m0 / m\\)", "Glover–Dumm equation with the factor 10",
+                           "van Schilfgaarde, J\\. \\(1963\\)"};
         QTest::newRow("transient time")
             << QStringList{"transient", "--spacing", "80"}
             << QStringList{"Time, as shown +0\\.872 days", "Drain per acre +544\\.5 ft",
-                           "Falling water table midway between the drains"};
+                           "Falling water table midway between the drains",
+                           "No recharge reaches the water table during the drawdown",
+                           "Dumm, L\\. D\\. \\(1954\\)"};
         QTest::newRow("a catalogue soil with its conductivity overridden")
             << QStringList{"steady", "--soil", "Drummer", "--k", "3", "--dc", "0.375"}
-            << QStringList{"Drummer \\( 152 \\)",
-                           "Hydraulic conductivity K +3 ft/day +values typed by the user",
-                           "Depth to the impermeable layer +4\\.986876 ft +catalogue: Drummer"};
+            << QStringList{
+                   "Drummer \\( 152 \\)", "Hydraulic conductivity K +3\\.00 ft/day +values typed by the user",
+                   "Depth to the impermeable layer +4\\.99 ft +catalogue: Drummer", "4\\.99 ft \\(152 cm\\)"};
         QTest::newRow("steady sweep") << QStringList{"sweep", "steady"}
-                                      << QStringList{"\\.375 +4 +87 +502\\.1", "Spacing against drain depth"};
+                                      << QStringList{"\\.375 +4 +87 +500\\.7", "Spacing against drain depth",
+                                                     "have drains less than 2\\.5 ft deep"};
         QTest::newRow("transient sweep")
             << QStringList{"sweep", "transient"}
             << QStringList{"Time\\(day\\) +Depth\\(ft\\) +Spacing\\(ft\\) +Tile\\(ft/acre\\)",
@@ -166,15 +183,16 @@ class TestCliReport : public QObject {
         QCOMPARE(result.out, QByteArray("0.24\n"));
         const QString text = pdfText(path("report.pdf"));
         for (const char* pattern :
-             {"One of the user's own soils \\(My Soils\\)", "Drainage group +2B1",
-              "Hydraulic conductivity K +2 ft/day\n", "Drainable porosity f +0\\.05", "Note +probe of May",
-              "Hydraulic conductivity K +2 ft/day +My Soils: Tile test",
-              "Depth to the impermeable layer +4 ft +My Soils: Tile test",
+             {"One of the user's own soils \\(My Soils\\)", "Drainage group +2B1\n",
+              "Hydraulic conductivity K +2\\.00 ft/day\n", "Drainable porosity f +0\\.0500\n",
+              "Depth to the impermeable layer +4\\.00 ft\n", "Note +probe of May",
+              "Hydraulic conductivity K +2\\.00 ft/day +My Soils: Tile test",
+              "Depth to the impermeable layer +4\\.00 ft +My Soils: Tile test",
               "Drainage coefficient, as shown +0\\.24 in/day"})
             QVERIFY2(text.contains(QRegularExpression(pattern)), qPrintable(QString(pattern) + "\n" + text));
     }
 
-    // --field, --designer and --note reach the report, which prints them in its header.
+    // --field, --designer and --note are printed in the report's header.
     void theNotesArePrinted_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -189,9 +207,9 @@ class TestCliReport : public QObject {
                                    "Second try, wet spring", "--report", path("report.pdf")});
         QVERIFY2(result.status == 0, result.err.constData());
         const QString text = pdfText(path("report.pdf"));
-        QEXPECT_FAIL("", "the report's header, drawn by the report writer, is not in this branch yet", Abort);
-        for (const char* note : {"Home farm, north", "Ann Lee", "Second try, wet spring"})
-            QVERIFY2(text.contains(note), note);
+        for (const char* line : {"Field or site: +Home farm, north\n", "Designer: +Ann Lee\n",
+                                 "Note: +Second try, wet spring\n"})
+            QVERIFY2(text.contains(QRegularExpression(line)), qPrintable(line + QString("\n") + text));
     }
 
     void aDesignThatCannotBeComputedWritesNothing()

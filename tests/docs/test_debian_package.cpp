@@ -1,6 +1,7 @@
-// The Debian package that `cpack -G DEB` builds: the programs, the document set and the
-// desktop files under /usr, the project's version, and dependencies that dpkg-shlibdeps
-// found in the executables (the Qt libraries among them), not a hand-kept list.
+// The Debian package that `cpack -G DEB` builds: the programs, the command line's report
+// part, the document set and the desktop files under /usr, the project's version, and
+// dependencies that dpkg-shlibdeps found in the executables and the part (the Qt libraries
+// among them), not a hand-kept list.
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -98,6 +99,7 @@ class TestDebianPackage : public QObject {
               "./usr/share/metainfo/org.quarnel.quarnel.metainfo.xml",
               "./usr/share/mime/packages/org.quarnel.quarnel.xml"})
             QTest::newRow(path) << path;
+        QTest::newRow("the command line's report part") << QStringLiteral("./usr/" QUARNEL_REPORT_PART);
     }
 
     void thePackageHoldsTheInstalledTree()

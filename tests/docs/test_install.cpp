@@ -1,11 +1,13 @@
 // An installed tree: `cmake --install` into a temporary prefix, moved elsewhere before it
-// runs, holds the programs, the document set and the desktop files; the installed
-// command line finds the installed documents through the panes' lookup; the installed
-// program starts and keeps running; the desktop entry and the metainfo validate; the design
-// files' type is one shared-mime-info reads, and the desktop entry opens it.
+// runs, holds the programs, the command line's report part, the document set and the
+// desktop files; the installed command line finds the installed documents through the
+// panes' lookup and writes a report through its part; the installed program starts and
+// keeps running; the desktop entry and the metainfo validate; the design files' type is one
+// shared-mime-info reads, and the desktop entry opens it.
 #include "ui/document_pane.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,6 +69,8 @@ class TestInstall : public QObject {
         QTest::addColumn<bool>("executable");
         QTest::newRow("program") << "bin/quarnel" << true;
         QTest::newRow("command line") << "bin/quarnel-cli" << true;
+        // Loaded, never run.
+        QTest::newRow("report part") << QUARNEL_REPORT_PART << false;
         for (const char* doc :
              {"general.htm", "soilreg.jpg", "steady.htm", "transient.htm", "soils.htm", "quarnel.css",
               "temp/2A1.htm", "temp/3b1shale.htm", "soil series/DRUMMER.html"})
@@ -115,6 +119,22 @@ class TestInstall : public QObject {
                         .startsWith(QDir(docs).canonicalPath()));
         }
         QVERIFY(!resolveDocumentAddress(json["map"].toString()).found);
+    }
+
+    void theInstalledCommandLineWritesAReport()
+    {
+        const QString pdf = work.filePath("report.pdf");
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        cli.setProcessEnvironment(environment);
+        cli.start(installed("bin/quarnel-cli"), {"sweep", "transient", "--report", pdf});
+        QVERIFY(cli.waitForFinished(60000));
+        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("%PDF-"));
     }
 
     void theInstalledProgramStartsAndKeepsRunning()

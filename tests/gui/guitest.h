@@ -3,7 +3,10 @@
 // (a test fails instead of hanging when one appears unasked).
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -227,13 +230,46 @@ class UnexpectedModalGuard {
     QString m_seen;
 };
 
+// The visible captions of `window` that do not fit the room they were given.
+inline QStringList clippedCaptions(QWidget* window)
+{
+    QStringList clipped;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QSize room = label->contentsRect().size();
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : label->sizeHint().width() <= label->width() + 1;
+        if (!fits)
+            clipped << QString("%1 '%2' in %3x%4")
+                           .arg(label->objectName(), label->text())
+                           .arg(room.width())
+                           .arg(room.height());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        if (button->sizeHint().width() > button->width() + 1 ||
+            button->sizeHint().height() > button->height() + 1)
+            clipped << QString("%1 '%2'").arg(button->objectName(), button->text());
+    }
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        if (!frame->isVisible() || frame->title().isEmpty())
+            continue;
+        if (frame->fontMetrics().horizontalAdvance(frame->title()) > frame->width())
+            clipped << QString("%1 '%2'").arg(frame->objectName(), frame->title());
+    }
+    return clipped;
+}
+
 // Shows a test's window and waits until it is active: offscreen it is at once, under Xvfb
 // (no window manager) only when asked, and focus handlers run only in an active window.
 inline bool showActive(QWidget* window)
 {
     window->show();
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    // Generous: an X server on a loaded machine can take seconds to hand over the focus.
+    return QTest::qWaitForWindowActive(window, 20000);
 }
 
 } // namespace guitest

@@ -344,6 +344,7 @@ class TestDesignFiles : public guitest::WindowTest {
     void exitAsksFirst()
     {
         QSignalSpy exit(window, &MainWindow::exitRequested);
+        QVERIFY(saveAs(path("north.quarnel")));
         box("txtDrainDepth")->setText("5");
         guitest::answerQuestion(
             [&] { QTest::mouseClick(child<QPushButton>(window, "cmdExit"), Qt::LeftButton); },
@@ -356,6 +357,23 @@ class TestDesignFiles : public guitest::WindowTest {
     void anUnchangedDesignClosesWithoutAQuestion()
     {
         QVERIFY(saveAs(path("north.quarnel")));
+        QVERIFY(window->close());
+    }
+
+    // With no design file open the program ends at once, as it always has; a new design or
+    // another one opened still asks.
+    void withoutAFileOnlyAnotherDesignAsks()
+    {
+        box("txtDrainDepth")->setText("5");
+        QVERIFY(files()->isModified());
+        QSignalSpy exit(window, &MainWindow::exitRequested);
+        QTest::mouseClick(child<QPushButton>(window, "cmdExit"), Qt::LeftButton);
+        QCOMPARE(exit.count(), 1);
+        const guitest::Answered asked =
+            guitest::answerQuestion([&] { action("actNewDesign")->trigger(); }, QMessageBox::Cancel);
+        QCOMPARE(asked.title, QString("Unsaved Design"));
+        QVERIFY(asked.text.contains("not saved in a design file"));
+        QCOMPARE(box("txtDrainDepth")->text(), QString("5"));
         QVERIFY(window->close());
     }
 

@@ -1,11 +1,13 @@
 // The document pane: how the program's Windows-style addresses resolve on this system,
-// and what a real browser pane shows for a document it finds and for one it does not.
+// what a real browser pane shows for a document it finds and for one it does not, and
+// that of the addresses given before its view exists only the last is shown.
 #include "gui/window_test.h"
 #include "ui/document_pane.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -112,6 +114,7 @@ class TestDocumentPane : public QObject {
         DocumentPane pane("brwTest");
         pane.resize(400, 300);
         pane.show();
+        QVERIFY(guitest::viewOnceMade(pane));
         QSignalSpy loaded(pane.view(), &QWebEngineView::loadFinished);
         pane.Navigate(root.path() + "\\general.htm");
         QVERIFY(loaded.wait(10000));
@@ -133,6 +136,7 @@ class TestDocumentPane : public QObject {
         pane.setNotFoundMessage("No map of this soil is in the document set.", withAddress);
         pane.resize(400, 300);
         pane.show();
+        QVERIFY(guitest::viewOnceMade(pane));
         QSignalSpy loaded(pane.view(), &QWebEngineView::loadFinished);
         const QString address = root.path() + "\\Soil Series\\Nowhere <b>.gif";
         pane.Navigate(address);
@@ -142,6 +146,40 @@ class TestDocumentPane : public QObject {
         const QString text = plainText(pane.view()->page());
         QVERIFY2(text.contains("No map of this soil is in the document set."), qPrintable(text));
         QCOMPARE(text.contains(address), withAddress);
+    }
+
+    void theLastAddressGivenBeforeTheViewIsShown_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("a document after a missing one") << "\\temp\\9Z9.htm"
+                                                        << "\\general.htm"
+                                                        << "Hello";
+        QTest::newRow("a missing one after a document") << "\\general.htm"
+                                                        << "\\temp\\9Z9.htm"
+                                                        << "This document is not in the document set:";
+        QTest::newRow("another document after a document") << "\\general.htm"
+                                                           << "\\temp\\2B2.htm"
+                                                           << "2B2";
+    }
+    void theLastAddressGivenBeforeTheViewIsShown()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, shows);
+        DocumentPane pane("brwTest");
+        pane.Navigate(root.path() + first);
+        pane.Navigate(root.path() + last);
+        QVERIFY(!pane.view());
+        QCOMPARE(pane.address(), root.path() + last);
+        pane.resize(400, 300);
+        pane.show();
+        QWebEngineView* view = guitest::viewOnceMade(pane);
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), QString("brwTestView"));
+        QTRY_VERIFY_WITH_TIMEOUT(plainText(view->page()).contains(shows), 10000);
+        QCOMPARE(view->history()->count(), 1);
     }
 };
 

@@ -64,6 +64,8 @@ class TestDocumentsAnyCase : public QObject {
     // Shows the document an address leads to in a new pane and waits for it.
     bool navigate(DocumentPane& pane, const QString& address)
     {
+        if (!guitest::viewOnceMade(pane))
+            return false;
         QSignalSpy loaded(pane.view(), &QWebEngineView::loadFinished);
         pane.Navigate(root + address);
         return pane.found() && loaded.wait(10000) && loaded.first().first().toBool();

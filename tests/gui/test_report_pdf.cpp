@@ -1,7 +1,7 @@
 // The PDF reports saved from the design tabs and from the results window, read back with
-// pdftotext and rendered with pdftoppm: the soil title, the shown result, the tile length
-// and where the soil values came from; a cancelled dialog and a replaced file; a report
-// that cannot be written.
+// pdftotext and rendered with pdftoppm: the header, the soil title, the shown result, the
+// tile length and where the soil values came from, the basis of the design; a cancelled
+// dialog and a replaced file; a report that cannot be written; the same pages printed.
 #include "gui/window_test.h"
 #include "render/report_pdf.h"
 #include "ui/main_window.h"
@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,6 +107,50 @@ class TestReportPdf : public guitest::WindowTest {
         QVERIFY2(answered.seen, "the save dialog did not come up");
     }
 
+    // Clicks a print button and answers the print dialog with a PDF printer writing `name`,
+    // or cancels it when `name` is empty.
+    // With `afterwards`, what a message box after the dialog said.
+    void print(QWidget* owner, const char* button, const QString& name,
+               guitest::Answered* afterwards = nullptr)
+    {
+        std::unique_ptr<guitest::ModalAnswerer> message;
+        const guitest::Answered answered =
+            guitest::answerModal([&] { click(owner, button); },
+                                 [&](QWidget* modal) {
+                                     auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                                     QVERIFY(dialog);
+                                     QCOMPARE(dialog->windowTitle(), QString("Print Report"));
+                                     if (name.isEmpty()) {
+                                         dialog->reject();
+                                         return;
+                                     }
+                                     // No real printer: the pages go to a file.
+                                     dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                                     dialog->printer()->setOutputFileName(name);
+                                     if (afterwards)
+                                         message = std::make_unique<guitest::ModalAnswerer>();
+                                     dialog->done(QDialog::Accepted);
+                                 });
+        QVERIFY2(answered.seen, "the print dialog did not come up");
+        if (afterwards && message) {
+            message->waitAnswered(3000);
+            *afterwards = message->answered();
+        }
+    }
+
+    int pageCount(const QString& file)
+    {
+        const Tool info = runTool(QStringLiteral("pdfinfo"), {file});
+        const QRegularExpression pages(QStringLiteral("Pages: +(\\d+)"));
+        return pages.match(info.out).captured(1).toInt();
+    }
+
+    // The texts in reading order, line by line as laid out, without the layout's spacing.
+    QString pdfRawText(const QString& file)
+    {
+        return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")}).out;
+    }
+
     QString pdfText(const QString& file)
     {
         const Tool tool =
@@ -137,7 +183,7 @@ class TestReportPdf : public guitest::WindowTest {
   private slots:
 
     // Drummer chosen, then the start values typed over its depth and conductivity: the
-    // worked example's 87 ft and 502.1 ft of drain per acre, under Drummer's title.
+    // worked example's 87 ft and 43,560 / 87 = 500.7 ft of drain per acre, under Drummer's title.
     void steadyReportStatesTheDesign()
     {
         chooseSoil(QStringLiteral("Drummer"));
@@ -146,6 +192,7 @@ class TestReportPdf : public guitest::WindowTest {
         box("txtHydCon")->setText("3");
         click(window, "cmdCalculate");
         QCOMPARE(box("txtSpacing")->text(), QString(" 87"));
+        window->session().setNotes({"North 40", "A. Designer", "Outlet at the east ditch"});
         save(window, "cmdReport", path("steady.pdf"));
 
         QVERIFY(readFile(path("steady.pdf")).startsWith("%PDF-"));
@@ -154,12 +201,24 @@ class TestReportPdf : public guitest::WindowTest {
         QVERIFY2(text.contains(guitest::child<QLineEdit>(window, "txtSerNo")->text().trimmed()),
                  qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Required spacing, as shown +87 ft")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Drain per acre +502\\.1 ft")), qPrintable(text));
-        QVERIFY2(
-            text.contains(QRegularExpression("Hydraulic conductivity K +3 ft/day +values typed by the user")),
-            qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Drain per acre +500\\.7 ft")), qPrintable(text));
+        QVERIFY2(text.contains(
+                     QRegularExpression("Hydraulic conductivity K +3\\.00 ft/day +values typed by the user")),
+                 qPrintable(text));
         QVERIFY(text.contains("r = 2/30 ft"));
         QVERIFY(text.contains("Water table between two drains"));
+        // The header: the design's notes, a line for the landowner, the signatures.
+        for (const char* line : {"Field or site: +North 40", "Landowner:", "Designer: +A\\. Designer",
+                                 "Note: +Outlet at the east ditch", "Designed by +Signature +Date",
+                                 "Checked and approved by +Signature +Date"})
+            QVERIFY2(text.contains(QRegularExpression(line)), line);
+        QVERIFY(text.contains(QRegularExpression(
+            "Date: +" +
+            QRegularExpression::escape(QString::fromStdString(quarnel::currentReportStamp().date)))));
+        for (const char* part : {"Assumptions", "homogeneous down to the impermeable layer", "References",
+                                 "ILRI Publication 16", "Vertical scale exaggerated", "Saturated soil"})
+            QVERIFY2(text.contains(part), part);
+        QVERIFY(!text.contains("Warnings"));
         QVERIFY(text.contains("page 1"));
 
         const Tool render =
@@ -180,7 +239,8 @@ class TestReportPdf : public guitest::WindowTest {
         QCOMPARE(box("txtTSpacing")->text(), QString(" 86"));
         save(window, "cmdTReport", path("transient.pdf"));
         const QString text = pdfText(path("transient.pdf"));
-        const QString tile = QString::number(43560.0 / window->variables().Spacing, 'f', 1);
+        // 43,560 / 86, the spacing as shown.
+        const QString tile = QStringLiteral("506.5");
         QVERIFY2(text.contains(QRegularExpression("Required spacing, as shown +86 ft")), qPrintable(text));
         QVERIFY2(
             text.contains(QRegularExpression("Drain per acre +" + QRegularExpression::escape(tile) + " ft")),
@@ -229,10 +289,11 @@ class TestReportPdf : public guitest::WindowTest {
             QVERIFY(text.contains("20 acres on 0.2 %: 8 in"));
             QVERIFY(text.contains("Required spacing, as shown"));
         }
-        // The steady report says all it said before, the section after it.
-        const QString steady = pdfText(path("steady.pdf"));
+        // The steady report says all it said before, the section after it (the columns'
+        // spacing in the text depends on the page a line falls on).
+        const QString steady = pdfText(path("steady.pdf")).simplified();
         for (const QString& line : before.split('\n')) {
-            const QString kept = line.trimmed();
+            const QString kept = line.simplified();
             if (!kept.isEmpty() && !kept.startsWith("page ") && !kept.contains("Quarnel"))
                 QVERIFY2(steady.contains(kept), qPrintable(kept));
         }
@@ -252,8 +313,73 @@ class TestReportPdf : public guitest::WindowTest {
         QVERIFY(text.contains(
             QRegularExpression("D\\. Coeff\\.\\(in\\) +Depth\\(ft\\) +Spacing\\(ft\\) +Tile\\(ft/acre\\)")));
         // Grid row 31, the worked example: 0.375 in/day at 4 ft, 87 ft, 86.758 ft before rounding.
-        QVERIFY2(text.contains(QRegularExpression("\\.375 +4 +87 +502\\.1")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("\\.375 +4 +87 +500\\.7")), qPrintable(text));
         QVERIFY(text.contains(QRegularExpression("Drainage coefficients in steps of +0\\.125 in/day")));
+    }
+
+    // What the print buttons print is what the save buttons write: the same texts on the
+    // same number of US Letter pages.
+    void printedPagesAreTheSavedPages_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 steady, 1 transient, 2 a steady range
+        QTest::newRow("steady") << 0;
+        QTest::newRow("transient") << 1;
+        QTest::newRow("range") << 2;
+    }
+    void printedPagesAreTheSavedPages()
+    {
+        QFETCH(int, kind);
+        QWidget* owner = window;
+        const char* saveButton = kind == 0 ? "cmdReport" : "cmdTReport";
+        const char* printButton = kind == 0 ? "cmdPrintReport" : "cmdTPrintReport";
+        window->session().setNotes({"North 40", "A. Designer", ""});
+        if (kind == 2) {
+            showTab(0);
+            guitest::clickOption(child<QRadioButton>(window, "optSRange"));
+            click(window, "cmdCalculateRange");
+            owner = window->resultsWindow();
+            saveButton = "cmdSaveReport";
+            printButton = "cmdPrintSweepReport";
+        } else {
+            showTab(kind);
+            click(window, kind == 0 ? "cmdCalculate" : "cmdTCal");
+        }
+        save(owner, saveButton, path("saved.pdf"));
+        print(owner, printButton, path("printed.pdf"));
+        QVERIFY(readFile(path("printed.pdf")).startsWith("%PDF-"));
+        const QString saved = pdfText(path("saved.pdf"));
+        QVERIFY(saved.contains("Field or site: "));
+        QCOMPARE(pdfRawText(path("printed.pdf")), pdfRawText(path("saved.pdf")));
+        QCOMPARE(pageCount(path("printed.pdf")), pageCount(path("saved.pdf")));
+        QVERIFY(pageCount(path("saved.pdf")) >= 2);
+        const Tool size = runTool(QStringLiteral("pdfinfo"), {path("printed.pdf")});
+        QVERIFY2(size.out.contains("612 x 792 pts (letter)"), qPrintable(size.out));
+    }
+
+    void cancelledPrintingPrintsNothing()
+    {
+        showTab(0);
+        click(window, "cmdCalculate");
+        print(window, "cmdPrintReport", QString());
+        QVERIFY(QDir(folder->path()).isEmpty());
+    }
+
+    // The printer's file lies under a regular file, which stops root as well.
+    void aPrinterThatTakesNoPagesSaysSo()
+    {
+        QFile plain(path("plain.txt"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        showTab(0);
+        click(window, "cmdCalculate");
+        guitest::Answered message;
+        print(window, "cmdPrintReport", path("plain.txt/report.pdf"), &message);
+        QVERIFY(message.seen);
+        QCOMPARE(message.title, QString("Cannot Print"));
+        QCOMPARE(message.icon, QMessageBox::Warning);
+        QVERIFY2(message.text.contains("cannot be printed") && message.text.contains("plain.txt/report.pdf"),
+                 qPrintable(message.text));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plain.txt"});
     }
 
     void nothingToReportYet_data()
@@ -262,6 +388,8 @@ class TestReportPdf : public guitest::WindowTest {
         QTest::addColumn<QByteArray>("button");
         QTest::newRow("steady") << 0 << QByteArray("cmdReport");
         QTest::newRow("transient") << 1 << QByteArray("cmdTReport");
+        QTest::newRow("steady, print") << 0 << QByteArray("cmdPrintReport");
+        QTest::newRow("transient, print") << 1 << QByteArray("cmdTPrintReport");
     }
     void nothingToReportYet()
     {

@@ -1,6 +1,7 @@
 // The results window's exports through its real save dialog: the results file byte for
-// byte, the bitmap of the chart and the clipboard, the name proposed again, and files
-// that a cancelled dialog or a failed write must leave alone.
+// byte, the bitmap of the chart and the clipboard, the chart as PNG and SVG, the name
+// proposed again, the files each filter lists, and files that a cancelled dialog or a
+// failed write must leave alone.
 #include "gui/window_test.h"
 #include "support/cases.h"
 #include "support/file_size_limit.h"
@@ -17,8 +18,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -65,6 +68,8 @@ class TestResultExport : public guitest::WindowTest {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> folder;
+    // The filter a save picks in the dialog before the name is typed; none: the proposed one.
+    QString chosenFilter;
 
     ResultsWindow* sweep(bool transient = false)
     {
@@ -77,6 +82,33 @@ class TestResultExport : public guitest::WindowTest {
     }
 
     QString path(const QString& name) const { return folder->filePath(name); }
+
+    // The file names a save dialog lists in the test's folder under `filter`; the dialog
+    // is then cancelled.
+    QStringList listedBy(QWidget* owner, const char* button, const QString& filter)
+    {
+        QStringList listed;
+        guitest::answerModal([&] { QTest::mouseClick(child<QPushButton>(owner, button), Qt::LeftButton); },
+                             [&](QWidget* modal) {
+                                 auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                 QVERIFY(dialog);
+                                 QVERIFY2(dialog->nameFilters().contains(filter),
+                                          qPrintable(dialog->nameFilters().join(", ")));
+                                 dialog->setDirectory(folder->path());
+                                 dialog->selectNameFilter(filter);
+                                 auto* view = child<QListView>(dialog, "listView");
+                                 // Listed in the background: every filter here lists one file at least.
+                                 QVERIFY(QTest::qWaitFor(
+                                     [&] { return view->model()->rowCount(view->rootIndex()) >= 1; }, 3000));
+                                 QTest::qWait(300);
+                                 for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+                                     listed
+                                         << view->model()->index(r, 0, view->rootIndex()).data().toString();
+                                 dialog->reject();
+                             });
+        listed.sort();
+        return listed;
+    }
 
     // Clicks an export button and answers its dialog: types `name` and presses Return,
     // or cancels when `name` is empty. With `replace`, says Yes to the overwrite question.
@@ -105,6 +137,8 @@ class TestResultExport : public guitest::WindowTest {
                                          dialog->reject();
                                          return;
                                      }
+                                     if (!chosenFilter.isEmpty())
+                                         dialog->selectNameFilter(chosenFilter);
                                      if (replace)
                                          replacer = std::make_unique<guitest::ReplaceAnswerer>();
                                      edit->clear();
@@ -150,7 +184,7 @@ class TestResultExport : public guitest::WindowTest {
         const Proposed proposed = save("cmdSaveData", path("steady.csv"));
         QCOMPARE(proposed.name, QString());
         QCOMPARE(proposed.folder, QDir(QDir::homePath()).absolutePath());
-        QCOMPARE(proposed.filters, (QStringList{"Comma Delimted Files (*.csv)", "All Files (*.*)"}));
+        QCOMPARE(proposed.filters, (QStringList{"Comma Delimted Files (*.csv)", "All Files (*)"}));
         QCOMPARE(proposed.selectedFilter, QString("Comma Delimted Files (*.csv)"));
         QCOMPARE(fileBytes(path("steady.csv")), golden("sweep_steady_start_values.csv"));
     }
@@ -186,11 +220,22 @@ class TestResultExport : public guitest::WindowTest {
         Proposed proposed = save("cmdSaveGraph", path("graph.bmp"));
         QCOMPARE(proposed.name, QString("first.csv"));
         QCOMPARE(proposed.folder, folder->path());
-        QCOMPARE(proposed.filters, (QStringList{"Bitmap Files (*.bmp)", "All Files (*.*)"}));
+        QCOMPARE(proposed.filters, (QStringList{"Bitmap Files (*.bmp)", "PNG Images (*.png)",
+                                                "SVG Drawings (*.svg)", "All Files (*)"}));
         QCOMPARE(proposed.selectedFilter, QString("Bitmap Files (*.bmp)"));
         proposed = save("cmdSaveData", QString());
         QCOMPARE(proposed.name, QString("graph.bmp"));
         // A cancelled dialog keeps the name chosen before.
+        proposed = save("cmdSaveData", QString());
+        QCOMPARE(proposed.name, QString("graph.bmp"));
+
+        // Escape hides the window as Continue does: the next sweep's window proposes the name.
+        QPointer<ResultsWindow> hidden = window->resultsWindow();
+        hidden->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(hidden));
+        QTest::keyClick(hidden, Qt::Key_Escape);
+        QTRY_VERIFY(!hidden->isVisible());
+        QCOMPARE(sweep(), hidden.data());
         proposed = save("cmdSaveData", QString());
         QCOMPARE(proposed.name, QString("graph.bmp"));
 
@@ -302,6 +347,80 @@ class TestResultExport : public guitest::WindowTest {
         QCOMPARE(child<QLabel>(window->resultsWindow(), "picPlot")->pixmap().size(), chart);
         // The chart was drawn: more than the background's colour in the picture.
         QVERIFY(written.convertToFormat(QImage::Format_Indexed8).colorCount() > 2);
+    }
+
+    // The name's extension decides the format; without one, the filter chosen.
+    void chartAsPngOrSvg_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png by name") << "chart.png" << QString() << QByteArray("PNG");
+        QTest::newRow("svg by name") << "chart.SVG" << QString() << QByteArray("SVG");
+        QTest::newRow("png by filter") << "chart"
+                                       << "PNG Images (*.png)" << QByteArray("PNG");
+        QTest::newRow("svg by filter") << "drawing"
+                                       << "SVG Drawings (*.svg)" << QByteArray("SVG");
+        QTest::newRow("bitmap by name under the png filter") << "chart.bmp"
+                                                             << "PNG Images (*.png)" << QByteArray("BMP");
+        QTest::newRow("bitmap without a name's extension") << "chart" << QString() << QByteArray("BMP");
+    }
+    void chartAsPngOrSvg()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QByteArray, format);
+        chosenFilter = filter;
+        save("cmdSaveGraph", path(name));
+        chosenFilter.clear();
+        const QByteArray bytes = fileBytes(path(name));
+        auto* chart = child<SweepChartView>(window->resultsWindow(), "Chart1");
+        if (format == "PNG") {
+            QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+            const QImage written = QImage::fromData(bytes, "PNG");
+            QCOMPARE(written.size(), chart->size());
+            QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
+                     chart->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        } else if (format == "SVG") {
+            QVERIFY(bytes.startsWith("<?xml"));
+            QSvgRenderer drawing(bytes);
+            QVERIFY(drawing.isValid());
+            QCOMPARE(drawing.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(chart->size())));
+            // Vectors with their texts: the legend's heading with its unit, the axes' titles.
+            for (const char* text : {"Drainage coefficient (in/day):", "Depth (ft)", "Spacing (ft)"})
+                QVERIFY2(bytes.contains(text), text);
+        } else {
+            QCOMPARE(bytes.left(2), QByteArray("BM"));
+        }
+    }
+
+    // "All Files" lists every file, also one without an extension; each kind only its own.
+    void eachFilterListsItsFiles_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("listed");
+        const QStringList all{"README", "old.bmp", "old.csv", "old.pdf", "old.png", "old.svg"};
+        QTest::newRow("results file, all") << QByteArray("cmdSaveData") << "All Files (*)" << all;
+        QTest::newRow("results file, csv")
+            << QByteArray("cmdSaveData") << "Comma Delimted Files (*.csv)" << QStringList{"old.csv"};
+        QTest::newRow("chart, all") << QByteArray("cmdSaveGraph") << "All Files (*)" << all;
+        QTest::newRow("chart, bitmap")
+            << QByteArray("cmdSaveGraph") << "Bitmap Files (*.bmp)" << QStringList{"old.bmp"};
+        QTest::newRow("chart, svg") << QByteArray("cmdSaveGraph") << "SVG Drawings (*.svg)"
+                                    << QStringList{"old.svg"};
+        QTest::newRow("report, all") << QByteArray("cmdSaveReport") << "All Files (*)" << all;
+        QTest::newRow("report, pdf") << QByteArray("cmdSaveReport") << "PDF Files (*.pdf)"
+                                     << QStringList{"old.pdf"};
+    }
+    void eachFilterListsItsFiles()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, filter);
+        QFETCH(QStringList, listed);
+        for (const char* name : {"README", "old.bmp", "old.csv", "old.pdf", "old.png", "old.svg"})
+            writeBytes(path(name), "x");
+        QCOMPARE(listedBy(window->resultsWindow(), button.constData(), filter), listed);
     }
 };
 

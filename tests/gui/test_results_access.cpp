@@ -87,13 +87,16 @@ class TestResultsAccess : public guitest::WindowTest {
         QCOMPARE(QToolTip::text(), text);
     }
 
-    void escapeClosesTheWindow()
+    // Escape does what Continue does: the window is hidden, not dropped.
+    void escapeHidesTheWindow()
     {
         QPointer<ResultsWindow> alive(output);
         output->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(output));
         QTest::keyClick(guitest::child<ResultGrid>(output, "grdOutput"), Qt::Key_Escape);
-        QVERIFY(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return !alive || !alive->isVisible(); }, 2000));
+        QVERIFY(alive);
+        QCOMPARE(window->resultsWindow(), alive.data());
     }
 
     void gridAndChartAreNamed()

@@ -116,6 +116,10 @@ class TestResultsWindow : public guitest::WindowTest {
         const QModelIndex cell = grid->model()->index(0, 1);
         QCOMPARE(grid->model()->data(cell, Qt::BackgroundRole).value<QColor>(), QColor(224, 224, 224));
         QCOMPARE(grid->model()->data(cell, Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+        // Numbers and their headings line up on the right.
+        const auto right = QVariant(Qt::AlignRight | Qt::AlignVCenter).toInt();
+        QCOMPARE(grid->model()->data(cell, Qt::TextAlignmentRole).toInt(), right);
+        QCOMPARE(grid->model()->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), right);
         QVERIFY(grid->verticalHeader()->isHidden());
 
         for (const auto& [name, text] : {std::pair{"txtnumX", "numXs"}, std::pair{"txtNumY", "numYs"}}) {
@@ -175,6 +179,11 @@ class TestResultsWindow : public guitest::WindowTest {
         for (const QPolygonF& curve : chart->curves())
             QCOMPARE(curve.size(), 19);
         QCOMPARE(chart->legendLabels(), (QStringList{" .25", " .375", " .5", " .625", " .75"}));
+        // The legend's heading gives the values' unit.
+        const SweepChart::Layout drawn = chart->chart().layout(QRectF(chart->rect()), chart);
+        QVERIFY(!drawn.legend.isEmpty());
+        QCOMPARE(drawn.legend.first().curve, -1);
+        QCOMPARE(drawn.legend.first().text, QString("Drainage coefficient (in/day):"));
         QCOMPARE(chart->curves()[1][11], QPointF(4.0, double(out->resultTable()(31, 3))));
         QCOMPARE(chart->curves()[4][18].x(), 5.75);
         QCOMPARE(chart->depthAxis().title, QString("Depth (ft)"));
@@ -182,8 +191,9 @@ class TestResultsWindow : public guitest::WindowTest {
         QVERIFY(chart->depthAxis().min <= 1.25 && chart->depthAxis().max >= 5.75);
         QVERIFY(SweepChartView::lineWidth >= 3);
 
+        // Beside the main window (test_window_lifetimes says where), wholly on the screen.
         const QRect screen = out->screen()->availableGeometry();
-        QVERIFY2((out->frameGeometry().center() - screen.center()).manhattanLength() <= 2,
+        QVERIFY2(screen.contains(out->frameGeometry()),
                  qPrintable(QString("window %1,%2 %3x%4 on a screen of %5x%6")
                                 .arg(out->frameGeometry().x())
                                 .arg(out->frameGeometry().y())
@@ -207,6 +217,8 @@ class TestResultsWindow : public guitest::WindowTest {
         QCOMPARE(chart->curves().size(), 5);
         QCOMPARE(chart->curves()[0].size(), 15);
         QCOMPARE(chart->legendLabels(), (QStringList{" 1", " 1.25", " 1.5", " 1.75", " 2"}));
+        QCOMPARE(chart->chart().layout(QRectF(chart->rect()), chart).legend.first().text,
+                 QString("Drawdown time (days):"));
 
         // txtTime and txtTSpacing as calSpacing leaves them at the last point: the
         // single design at depth 5.75 and 2 days.

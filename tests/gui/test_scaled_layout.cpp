@@ -8,9 +8,6 @@
 #include "ui/results_window.h"
 #include "ui/user_soil_dialog.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -22,38 +19,6 @@ namespace {
 
 // 1920 × 1080 pixels at a scale factor of 2, less room for a title bar and a panel.
 const QSize screenRoom(1920 / 2, 1080 / 2 - 40);
-
-// The visible captions of `window` that do not fit the room they were given.
-QStringList clippedCaptions(QWidget* window)
-{
-    QStringList clipped;
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty())
-            continue;
-        const QSize room = label->contentsRect().size();
-        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                            : label->sizeHint().width() <= label->width() + 1;
-        if (!fits)
-            clipped << QString("%1 '%2' in %3x%4")
-                           .arg(label->objectName(), label->text())
-                           .arg(room.width())
-                           .arg(room.height());
-    }
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || button->text().isEmpty())
-            continue;
-        if (button->sizeHint().width() > button->width() + 1 ||
-            button->sizeHint().height() > button->height() + 1)
-            clipped << QString("%1 '%2'").arg(button->objectName(), button->text());
-    }
-    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
-        if (!frame->isVisible() || frame->title().isEmpty())
-            continue;
-        if (frame->fontMetrics().horizontalAdvance(frame->title()) > frame->width())
-            clipped << QString("%1 '%2'").arg(frame->objectName(), frame->title());
-    }
-    return clipped;
-}
 
 void showWithin(QWidget* window)
 {
@@ -108,7 +73,7 @@ class TestScaledLayout : public QObject {
             guitest::clickOption(child<QRadioButton>(&window, mode.constData()));
         }
         QCoreApplication::processEvents();
-        const QStringList clipped = clippedCaptions(&window);
+        const QStringList clipped = guitest::clippedCaptions(&window);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
         if (tab == 0 && mode.isEmpty()) {
             const QImage picture = window.grab().toImage();
@@ -122,7 +87,7 @@ class TestScaledLayout : public QObject {
         UserSoilDialog dialog(QStringLiteral("Add Soil"), {}, [](const quarnel::UserSoil&) { return true; });
         showWithin(&dialog);
         QVERIFY(dialog.width() <= screenRoom.width() && dialog.height() <= screenRoom.height());
-        const QStringList clipped = clippedCaptions(&dialog);
+        const QStringList clipped = guitest::clippedCaptions(&dialog);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     }
 
@@ -131,7 +96,7 @@ class TestScaledLayout : public QObject {
         GuideWindow guide;
         showWithin(&guide);
         QVERIFY(guide.width() <= screenRoom.width() && guide.height() <= screenRoom.height());
-        const QStringList clipped = clippedCaptions(&guide);
+        const QStringList clipped = guitest::clippedCaptions(&guide);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     }
 
@@ -141,7 +106,7 @@ class TestScaledLayout : public QObject {
         ResultsWindow output(session);
         showWithin(&output);
         QVERIFY(output.width() <= screenRoom.width() && output.height() <= screenRoom.height());
-        const QStringList clipped = clippedCaptions(&output);
+        const QStringList clipped = guitest::clippedCaptions(&output);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     }
 };

@@ -1,4 +1,5 @@
 #include "gui/window_test.h"
+#include "ui/document_pane.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -28,6 +29,11 @@ void WindowTest::cleanup()
     const QString unexpected = m_guard->takeSeen();
     m_guard.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected message box: ") + unexpected));
+}
+
+QWebEngineView* viewOnceMade(const DocumentPane& pane, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return pane.view() != nullptr; }, timeoutMs) ? pane.view() : nullptr;
 }
 
 std::unique_ptr<QTemporaryDir> isolateEnvironment()

@@ -12,7 +12,9 @@
 
 #include <memory>
 
+class DocumentPane;
 class QTemporaryDir;
+class QWebEngineView;
 
 namespace guitest {
 
@@ -39,6 +41,10 @@ class WindowTest : public QObject {
     QPointer<QWidget> m_window;
     std::unique_ptr<UnexpectedModalGuard> m_guard;
 };
+
+// The view of a pane whose window is shown, once the pane has made it; nullptr when it does
+// not come within the time.
+QWebEngineView* viewOnceMade(const DocumentPane& pane, int timeoutMs = 10000);
 
 // A home, configuration, cache and runtime folder of the test's own, made before the
 // application, and the offscreen platform unless the environment names one.

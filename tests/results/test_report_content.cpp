@@ -103,10 +103,15 @@ class TestReportContent : public QObject {
         const ReportContent report = steadyReport(noSoil(), design, stamp);
         QCOMPARE(text(row(report, "Result", "Required spacing, as shown").value), QString(" 87 ft"));
         QCOMPARE(text(row(report, "Result", "Iteration steps").value), QString("2"));
-        QCOMPARE(text(row(report, "Tile length", "Drain per acre").value), QString("502.1 ft"));
+        // 43,560 / 87, the spacing as shown (not the 86.758 ft before rounding).
+        QCOMPARE(text(row(report, "Tile length", "Drain per acre").value), QString("500.7 ft"));
         QCOMPARE(text(row(report, "Inputs", "Drainage coefficient q").value), QString("0.375 in/day"));
-        QCOMPARE(text(row(report, "Inputs", "Water table above the drains m").value), QString("3 ft"));
-        QCOMPARE(text(row(report, "Inputs", "Drains to the impermeable layer d").value), QString("2 ft"));
+        QCOMPARE(text(row(report, "Inputs", "Drain depth").value), QString("4.00 ft"));
+        QCOMPARE(text(row(report, "Inputs", "Depth to the mid-drain water table").value), QString("1.00 ft"));
+        QCOMPARE(text(row(report, "Inputs", "Hydraulic conductivity K").value), QString("3.00 ft/day"));
+        QCOMPARE(text(row(report, "Inputs", "Water table above the drains m").value), QString("3.00 ft"));
+        QCOMPARE(text(row(report, "Inputs", "Drains to the impermeable layer d").value), QString("2.00 ft"));
+        QCOMPARE(text(row(report, "Result", "Spacing L").value), QString("86.76 ft"));
         const std::string method = section(report, "Method").paragraphs.front();
         QVERIFY(text(method).contains("L² = 4·K·m·(2·de + m) / q"));
         bool radius = false;
@@ -128,7 +133,7 @@ class TestReportContent : public QObject {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("method");
-        // 43,560 / 80 = 544.5; the transient spacing 85.891 ft gives 507.15.
+        // 43,560 / 80 = 544.5; the shown transient spacings 86 and 55 ft give 506.51 and 792.0.
         QTest::newRow("steady coefficient")
             << true << int(SteadyMode::DrainageCoefficient) << 0 << "Drainage coefficient, as shown"
             << "0.439 in/day"
@@ -138,13 +143,13 @@ class TestReportContent : public QObject {
             << false << int(TransientMode::Spacing) << int(WaterTableShape::Elliptic)
             << "Required spacing, as shown"
             << " 86 ft"
-            << "507.2 ft"
+            << "506.5 ft"
             << "ln(m0·(2·de + m) / (m·(2·de + m0)))";
         QTest::newRow("transient spacing, parabolic")
             << false << int(TransientMode::Spacing) << int(WaterTableShape::Parabolic)
             << "Required spacing, as shown"
             << " 55 ft"
-            << ""
+            << "792.0 ft"
             << "ln(1.16·m0 / m)";
         QTest::newRow("transient time, elliptic")
             << false << int(TransientMode::Time) << int(WaterTableShape::Elliptic) << "Time, as shown"
@@ -215,9 +220,9 @@ class TestReportContent : public QObject {
                       transientDesign(TransientMode(mode), WaterTableShape(shape), transientStart()), stamp);
         const auto& rows = section(report, "Weight of the conductivity").rows;
         QCOMPARE(rows.size(), std::size_t(3));
-        QCOMPARE(text(rows[0].label), QString("Half the conductivity, K = 1.5 ft/day"));
-        QCOMPARE(text(rows[1].label), QString("As designed, K = 3 ft/day"));
-        QCOMPARE(text(rows[2].label), QString("Twice the conductivity, K = 6 ft/day"));
+        QCOMPARE(text(rows[0].label), QString("Half the conductivity, K = 1.50 ft/day"));
+        QCOMPARE(text(rows[1].label), QString("As designed, K = 3.00 ft/day"));
+        QCOMPARE(text(rows[2].label), QString("Twice the conductivity, K = 6.00 ft/day"));
         const double designed = leadingNumber(rows[1].value);
         const double half = leadingNumber(rows[0].value) / designed;
         const double twice = leadingNumber(rows[2].value) / designed;
@@ -302,8 +307,10 @@ class TestReportContent : public QObject {
         QCOMPARE(text(s.paragraphs.front()), QString("Drummer ( 152 )"));
         const auto i = std::size_t(drummer());
         QCOMPARE(text(row(report, "Soil", "Drainage group").value), text(catalogue().SoilGroup[i]));
-        QCOMPARE(text(row(report, "Soil", "Hydraulic conductivity K").value),
-                 QString::fromStdString(NumberText(catalogue().SoilHydCon[i])).trimmed() + " ft/day");
+        // Drummer's 3.152 ft/day, 0.076 and 152 cm, as an engineer writes them.
+        QCOMPARE(text(row(report, "Soil", "Hydraulic conductivity K").value), QString("3.15 ft/day"));
+        QCOMPARE(text(row(report, "Soil", "Drainable porosity f").value), QString("0.0760"));
+        QCOMPARE(text(row(report, "Soil", "Depth to the impermeable layer").value), QString("4.99 ft"));
 
         const ReportContent none =
             steadyReport(noSoil(), steadyDesign(SteadyMode::Spacing, steadyStart()), stamp);
@@ -322,11 +329,11 @@ class TestReportContent : public QObject {
         QCOMPARE(report.table.headings,
                  (std::vector<std::string>{"D. Coeff.(in)", "Depth(ft)", "Spacing(ft)", "Tile(ft/acre)"}));
         QCOMPARE(int(report.table.rows.size()), sweep.grid.rows() - 1);
-        // Grid row 31: 0.375 in/day at 4 ft, shown 87, stored 86.758 ft.
+        // Grid row 31: 0.375 in/day at 4 ft, shown 87 (86.758 ft before rounding): 43,560 / 87.
         const auto& design31 = report.table.rows[30];
         QCOMPARE(text(design31[0]), text(sweep.grid.at(31, 0)));
         QCOMPARE(text(design31[2]), QString("87"));
-        QCOMPARE(text(design31[3]), QString("502.1"));
+        QCOMPARE(text(design31[3]), QString("500.7"));
         QVERIFY(report.chart);
         QCOMPARE(report.chart->curves(), 5);
         // 4·(6 − 1) − 1 = 19 depths from 0.25 ft below the water table.
@@ -347,7 +354,9 @@ class TestReportContent : public QObject {
         const ReportContent report = sweepReport(noSoil(), design, sweep, stamp);
         QVERIFY(text(report.subtitle).contains("parabolic"));
         QCOMPARE(text(report.table.headings.front()), QString("Time(day)"));
-        QCOMPARE(text(row(report, "Inputs", "Drainable porosity f").value), QString("0.03"));
+        QCOMPARE(text(row(report, "Inputs", "Drainable porosity f").value), QString("0.0300"));
+        QCOMPARE(text(row(report, "Inputs", "Hydraulic conductivity K").value), QString("3.00 ft/day"));
+        QCOMPARE(text(row(report, "Inputs", "Depth to the impermeable layer").value), QString("6.00 ft"));
     }
 
     void tileLengthIsAnAcreOverTheSpacing_data()

@@ -66,9 +66,10 @@ class TestSessionSoils : public QObject {
         const ReportSection& soil = report.sections.at(0);
         QCOMPARE(soil.paragraphs.at(0), std::string("Tile test"));
         QCOMPARE(rowValue(soil, "Drainage group"), std::string("2B1"));
-        QCOMPARE(rowValue(soil, "Hydraulic conductivity K"), std::string("2 ft/day"));
-        QCOMPARE(rowValue(soil, "Drainable porosity f"), std::string("0.05"));
-        QCOMPARE(rowValue(soil, "Depth to the impermeable layer"), std::string("4 ft"));
+        // Written as the catalogue's values are: three significant digits, depths to 0.01 ft.
+        QCOMPARE(rowValue(soil, "Hydraulic conductivity K"), std::string("2.00 ft/day"));
+        QCOMPARE(rowValue(soil, "Drainable porosity f"), std::string("0.0500"));
+        QCOMPARE(rowValue(soil, "Depth to the impermeable layer"), std::string("4.00 ft"));
         QCOMPARE(rowValue(soil, "Note"), std::string("probe of May"));
         const ReportSection& inputs = report.sections.at(1);
         QCOMPARE(rowNote(inputs, "Hydraulic conductivity K"), std::string("My Soils: Tile test"));

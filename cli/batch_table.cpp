@@ -1,0 +1,140 @@
+#include "cli/batch_table.h"
+
+#include "cli/arguments.h"
+#include "common/csv.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quarnel::cli {
+
+namespace {
+
+// The option columns and the commands that take them.
+struct OptionColumn {
+    std::string_view name;
+    bool steady;
+    bool transient;
+};
+
+constexpr std::array<OptionColumn, 12> optionColumns{{
+    {"soil", true, true},
+    {"drain-depth", true, true},
+    {"imp-depth", true, true},
+    {"mid-depth", true, false},
+    {"k", true, true},
+    {"dc", true, false},
+    {"spacing", true, true},
+    {"initial-depth", false, true},
+    {"final-depth", false, true},
+    {"porosity", false, true},
+    {"time", false, true},
+    {"parabolic", false, true},
+}};
+
+const OptionColumn* optionColumn(std::string_view name)
+{
+    const auto found = std::find_if(optionColumns.begin(), optionColumns.end(),
+                                    [&](const OptionColumn& column) { return column.name == name; });
+    return found == optionColumns.end() ? nullptr : &*found;
+}
+
+bool allEmpty(const std::vector<std::string>& fields)
+{
+    return std::all_of(fields.begin(), fields.end(), [](const std::string& field) { return field.empty(); });
+}
+
+std::string quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+// Where the heading names `name`, or columns.size().
+std::size_t columnIndex(const std::vector<std::string>& columns, std::string_view name)
+{
+    return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) - columns.begin());
+}
+
+std::vector<std::string> checkedHeading(const CsvRecord& heading)
+{
+    if (allEmpty(heading.fields))
+        throw CsvError(heading.line,
+                       "the heading line is empty (it names the columns, \"command\" among them)");
+    for (std::size_t k = 0; k < heading.fields.size(); ++k) {
+        const std::string& name = heading.fields[k];
+        if (name != "command" && !optionColumn(name))
+            throw CsvError(heading.line, "unknown column " + quoted(name) +
+                                             " (the columns are command and the options without their "
+                                             "dashes, e.g. drain-depth)");
+        if (columnIndex(heading.fields, name) != k)
+            throw CsvError(heading.line, "the column " + quoted(name) + " is named twice");
+    }
+    if (columnIndex(heading.fields, "command") == heading.fields.size())
+        throw CsvError(heading.line, "no column \"command\" (steady or transient on each row)");
+    return heading.fields;
+}
+
+} // namespace
+
+BatchTable readBatchTable(std::string_view text)
+{
+    std::vector<CsvRecord> records = readCsv(text);
+    if (records.empty())
+        throw CsvError(1, "no heading line (the first line names the columns, \"command\" among them)");
+    BatchTable table;
+    table.columns = checkedHeading(records.front());
+    const std::size_t command = columnIndex(table.columns, "command");
+    const std::size_t parabolic = columnIndex(table.columns, "parabolic");
+    for (auto record = records.begin() + 1; record != records.end(); ++record) {
+        if (allEmpty(record->fields))
+            continue;
+        if (record->fields.size() != table.columns.size())
+            throw CsvError(record->line, std::to_string(record->fields.size()) +
+                                             " cells where the heading has " +
+                                             std::to_string(table.columns.size()));
+        BatchRow row;
+        row.line = record->line;
+        const std::string& name = record->fields[command];
+        if (name == "steady")
+            row.command = BatchCommand::Steady;
+        else if (name == "transient")
+            row.command = BatchCommand::Transient;
+        else
+            throw CsvError(record->line, "the command is " + quoted(name) + ", not steady or transient");
+        if (parabolic < table.columns.size()) {
+            const std::string& shape = record->fields[parabolic];
+            if (!shape.empty() && shape != "yes")
+                throw CsvError(record->line, "parabolic is " + quoted(shape) + ", not yes or empty");
+        }
+        row.cells = std::move(record->fields);
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+std::vector<std::string> rowArguments(const BatchTable& table, const BatchRow& row)
+{
+    std::vector<std::string> args;
+    for (std::size_t k = 0; k < table.columns.size(); ++k) {
+        const std::string& cell = row.cells[k];
+        const OptionColumn* column = optionColumn(table.columns[k]);
+        if (!column || cell.empty())
+            continue;
+        const bool takes = row.command == BatchCommand::Steady ? column->steady : column->transient;
+        if (!takes)
+            throw UsageError(std::string(commandName(row.command)) + " takes no " +
+                             std::string(column->name) + " (" + quoted(cell) +
+                             " under it): leave the cell empty on its rows");
+        args.push_back("--" + std::string(column->name));
+        if (column->name != "parabolic")
+            args.push_back(cell);
+    }
+    return args;
+}
+
+const char* commandName(BatchCommand command)
+{
+    return command == BatchCommand::Steady ? "steady" : "transient";
+}
+
+} // namespace quarnel::cli

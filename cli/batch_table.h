@@ -1,0 +1,38 @@
+// The table quarnel-cli batch reads: CSV with a heading of the design options' names and a
+// steady or transient design on each row, turned into the command line each row stands for.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarnel::cli {
+
+enum class BatchCommand { Steady, Transient };
+
+struct BatchRow {
+    int line = 0; // the line of the text the row starts on, from 1
+    BatchCommand command = BatchCommand::Steady;
+    std::vector<std::string> cells; // as given, one per column
+};
+
+struct BatchTable {
+    std::vector<std::string> columns; // the heading as given
+    std::vector<BatchRow> rows;       // in input order
+};
+
+// The table in `text` (UTF-8, RFC 4180). The heading names the column "command" and any of
+// the option columns, each once; every row has as many cells as the heading, a command
+// "steady" or "transient", and "yes" or nothing under "parabolic". A line with nothing on
+// it, or only empty cells, is no row and is left out. Throws CsvError with the line for
+// anything else.
+BatchTable readBatchTable(std::string_view text);
+
+// The options of a row as its single command takes them: "--NAME" and the cell for each
+// filled option cell, "--parabolic" for yes. Throws UsageError for a filled cell in a
+// column of the other command only.
+std::vector<std::string> rowArguments(const BatchTable& table, const BatchRow& row);
+
+const char* commandName(BatchCommand command);
+
+} // namespace quarnel::cli

@@ -1,0 +1,371 @@
+#include "results/report_bytes.h"
+
+#include <bit>
+#include <cstring>
+
+namespace quarnel {
+
+namespace {
+
+constexpr char Magic[4] = {'Q', 'R', 'P', 'T'};
+
+// Fixed-width little-endian integers; a double or a float as its bit pattern.
+class Writer {
+  public:
+    std::string bytes;
+
+    void unsigned8(std::uint8_t value) { bytes.push_back(static_cast<char>(value)); }
+    void unsigned32(std::uint32_t value) { little(value, 4); }
+    void unsigned64(std::uint64_t value) { little(value, 8); }
+    void integer32(std::int32_t value) { unsigned32(static_cast<std::uint32_t>(value)); }
+    void real(double value) { unsigned64(std::bit_cast<std::uint64_t>(value)); }
+    void single(float value) { unsigned32(std::bit_cast<std::uint32_t>(value)); }
+    void text(const std::string& value)
+    {
+        unsigned64(value.size());
+        bytes += value;
+    }
+    void texts(const std::vector<std::string>& values)
+    {
+        unsigned64(values.size());
+        for (const std::string& value : values)
+            text(value);
+    }
+    void points(const std::vector<WaterTablePoint>& values)
+    {
+        unsigned64(values.size());
+        for (const WaterTablePoint& point : values) {
+            real(point.x);
+            real(point.y);
+        }
+    }
+    void shape(WaterTableShape value) { unsigned8(value == WaterTableShape::Parabolic ? 1 : 0); }
+
+  private:
+    void little(std::uint64_t value, int size)
+    {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+};
+
+class Reader {
+  public:
+    explicit Reader(std::string_view bytes) : m_bytes(bytes) {}
+
+    std::uint8_t unsigned8() { return static_cast<std::uint8_t>(take(1)[0]); }
+    std::uint32_t unsigned32() { return static_cast<std::uint32_t>(little(4)); }
+    std::uint64_t unsigned64() { return little(8); }
+    std::int32_t integer32() { return static_cast<std::int32_t>(unsigned32()); }
+    double real() { return std::bit_cast<double>(unsigned64()); }
+    float single() { return std::bit_cast<float>(unsigned32()); }
+    bool flag()
+    {
+        const std::uint8_t value = unsigned8();
+        if (value > 1)
+            throw ReportBytesError("a yes-or-no byte holds " + std::to_string(value));
+        return value == 1;
+    }
+    WaterTableShape shape() { return flag() ? WaterTableShape::Parabolic : WaterTableShape::Elliptic; }
+
+    // A count of elements that take at least `leastSize` bytes each: never more than the
+    // bytes left could hold, so a corrupt count cannot ask for a huge allocation.
+    std::size_t count(std::size_t leastSize)
+    {
+        const std::uint64_t value = unsigned64();
+        if (value > left() / leastSize)
+            throw ReportBytesError("a count of " + std::to_string(value) + " exceeds the bytes left");
+        return static_cast<std::size_t>(value);
+    }
+    std::string text()
+    {
+        const std::size_t size = count(1);
+        return std::string(take(size));
+    }
+    std::vector<std::string> texts()
+    {
+        std::vector<std::string> values(count(8));
+        for (std::string& value : values)
+            value = text();
+        return values;
+    }
+    std::vector<WaterTablePoint> points()
+    {
+        std::vector<WaterTablePoint> values(count(16));
+        for (WaterTablePoint& point : values) {
+            point.x = real();
+            point.y = real();
+        }
+        return values;
+    }
+
+    std::size_t left() const { return m_bytes.size() - m_at; }
+
+  private:
+    std::string_view take(std::size_t size)
+    {
+        if (size > left())
+            throw ReportBytesError("the report's bytes end early");
+        const std::string_view part = m_bytes.substr(m_at, size);
+        m_at += size;
+        return part;
+    }
+    std::uint64_t little(int size)
+    {
+        const std::string_view part = take(std::size_t(size));
+        std::uint64_t value = 0;
+        for (int i = 0; i < size; ++i)
+            value |= std::uint64_t(static_cast<unsigned char>(part[std::size_t(i)])) << (8 * i);
+        return value;
+    }
+
+    std::string_view m_bytes;
+    std::size_t m_at = 0;
+};
+
+void writeCapacity(Writer& out, const CapacityFigure& figure)
+{
+    out.real(figure.dCoeff);
+    out.unsigned8(static_cast<std::uint8_t>(figure.material));
+    out.unsigned8(figure.roughness ? 1 : 0);
+    out.real(figure.roughness.value_or(0.0));
+    out.unsigned64(figure.curves.size());
+    for (const CapacityCurve& curve : figure.curves) {
+        out.real(curve.size);
+        out.real(curve.n);
+        out.unsigned64(curve.points.size());
+        for (const CapacityPoint& point : curve.points) {
+            out.real(point.grade);
+            out.real(point.acres);
+        }
+    }
+    out.real(figure.grade);
+    out.real(figure.area);
+    out.real(figure.size);
+}
+
+CapacityFigure readCapacity(Reader& in)
+{
+    CapacityFigure figure;
+    figure.dCoeff = in.real();
+    const std::uint8_t material = in.unsigned8();
+    if (material > static_cast<std::uint8_t>(PipeMaterial::Tile))
+        throw ReportBytesError("a pipe material of " + std::to_string(material));
+    figure.material = static_cast<PipeMaterial>(material);
+    const bool withRoughness = in.flag();
+    const double roughness = in.real();
+    if (withRoughness)
+        figure.roughness = roughness;
+    figure.curves.resize(in.count(24));
+    for (CapacityCurve& curve : figure.curves) {
+        curve.size = in.real();
+        curve.n = in.real();
+        curve.points.resize(in.count(16));
+        for (CapacityPoint& point : curve.points) {
+            point.grade = in.real();
+            point.acres = in.real();
+        }
+    }
+    figure.grade = in.real();
+    figure.area = in.real();
+    figure.size = in.real();
+    return figure;
+}
+
+void writeProfile(Writer& out, const SteadyProfile& profile)
+{
+    for (double value : {profile.spacing, profile.eqDepth, profile.dCoeff, profile.hydCon, profile.midHeight,
+                         profile.drainDepth, profile.midDepth, profile.impDepth})
+        out.real(value);
+    out.points(profile.points);
+}
+
+SteadyProfile readProfile(Reader& in)
+{
+    SteadyProfile profile;
+    for (double* value : {&profile.spacing, &profile.eqDepth, &profile.dCoeff, &profile.hydCon,
+                          &profile.midHeight, &profile.drainDepth, &profile.midDepth, &profile.impDepth})
+        *value = in.real();
+    profile.points = in.points();
+    return profile;
+}
+
+void writeDrawdown(Writer& out, const Drawdown& drawdown)
+{
+    out.shape(drawdown.shape);
+    for (double value : {drawdown.time, drawdown.startTime, drawdown.initialHeight, drawdown.finalHeight,
+                         drawdown.eqDepth, drawdown.hydCon, drawdown.drainPor, drawdown.spacing,
+                         drawdown.drainDepth, drawdown.initialDepth, drawdown.finalDepth})
+        out.real(value);
+    out.points(drawdown.points);
+}
+
+Drawdown readDrawdown(Reader& in)
+{
+    Drawdown drawdown;
+    drawdown.shape = in.shape();
+    for (double* value : {&drawdown.time, &drawdown.startTime, &drawdown.initialHeight, &drawdown.finalHeight,
+                          &drawdown.eqDepth, &drawdown.hydCon, &drawdown.drainPor, &drawdown.spacing,
+                          &drawdown.drainDepth, &drawdown.initialDepth, &drawdown.finalDepth})
+        *value = in.real();
+    drawdown.points = in.points();
+    return drawdown;
+}
+
+void writeSingles(Writer& out, const std::vector<float>& values)
+{
+    out.unsigned64(values.size());
+    for (float value : values)
+        out.single(value);
+}
+
+std::vector<float> readSingles(Reader& in)
+{
+    std::vector<float> values(in.count(4));
+    for (float& value : values)
+        value = in.single();
+    return values;
+}
+
+void writeChart(Writer& out, const CurveData& chart)
+{
+    out.integer32(chart.points);
+    writeSingles(out, chart.depths);
+    writeSingles(out, chart.spacings);
+    out.texts(chart.labels);
+    for (float value : {chart.minDepth, chart.maxDepth, chart.minSpacing, chart.maxSpacing})
+        out.single(value);
+}
+
+// The chart is drawn by indexing its vectors with its counts: they must agree.
+CurveData readChart(Reader& in)
+{
+    CurveData chart;
+    chart.points = in.integer32();
+    chart.depths = readSingles(in);
+    chart.spacings = readSingles(in);
+    chart.labels = in.texts();
+    for (float* value : {&chart.minDepth, &chart.maxDepth, &chart.minSpacing, &chart.maxSpacing})
+        *value = in.single();
+    if (chart.points < 0 || chart.depths.size() != std::size_t(chart.points) ||
+        chart.spacings.size() != chart.labels.size() * std::size_t(chart.points))
+        throw ReportBytesError("the chart's counts do not match its values");
+    return chart;
+}
+
+template <typename T>
+void writeOptional(Writer& out, const std::optional<T>& value, void (*write)(Writer&, const T&))
+{
+    out.unsigned8(value ? 1 : 0);
+    if (value)
+        write(out, *value);
+}
+
+template <typename T> std::optional<T> readOptional(Reader& in, T (*read)(Reader&))
+{
+    if (!in.flag())
+        return std::nullopt;
+    return read(in);
+}
+
+} // namespace
+
+std::string reportBytes(const ReportContent& report)
+{
+    Writer out;
+    out.bytes.append(Magic, sizeof Magic);
+    out.unsigned32(ReportBytesVersion);
+    out.text(report.title);
+    out.text(report.subtitle);
+    out.unsigned64(report.sections.size());
+    for (const ReportSection& section : report.sections) {
+        out.text(section.heading);
+        out.texts(section.paragraphs);
+        out.unsigned64(section.rows.size());
+        for (const ReportRow& row : section.rows) {
+            out.text(row.label);
+            out.text(row.value);
+            out.text(row.note);
+        }
+    }
+    out.unsigned64(report.pictureAfter);
+    out.text(report.pictureHeading);
+    out.text(report.pictureCaption);
+    writeOptional(out, report.profile, writeProfile);
+    writeOptional(out, report.drawdown, writeDrawdown);
+    writeOptional(out, report.chart, writeChart);
+    out.text(report.chartSeries);
+    out.text(report.tableHeading);
+    out.texts(report.table.headings);
+    out.unsigned64(report.table.rows.size());
+    for (const std::vector<std::string>& row : report.table.rows)
+        out.texts(row);
+    out.text(report.footer);
+    // Added since the first layout, at the end.
+    out.text(report.notes.field);
+    out.text(report.notes.designer);
+    out.text(report.notes.note);
+    writeOptional(out, report.capacity, writeCapacity);
+    out.text(report.capacityHeading);
+    out.text(report.capacityCaption);
+    out.text(report.date);
+    out.texts(report.warnings);
+    out.texts(report.assumptions);
+    out.texts(report.references);
+    out.text(report.disclaimer);
+    return std::move(out.bytes);
+}
+
+ReportContent reportFromBytes(std::string_view bytes)
+{
+    if (bytes.size() < sizeof Magic || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0)
+        throw ReportBytesError("these bytes are not a report");
+    Reader in(bytes.substr(sizeof Magic));
+    const std::uint32_t version = in.unsigned32();
+    if (version != ReportBytesVersion)
+        throw ReportBytesError("the report's bytes are of version " + std::to_string(version) + ", not " +
+                               std::to_string(ReportBytesVersion));
+    ReportContent report;
+    report.title = in.text();
+    report.subtitle = in.text();
+    report.sections.resize(in.count(24));
+    for (ReportSection& section : report.sections) {
+        section.heading = in.text();
+        section.paragraphs = in.texts();
+        section.rows.resize(in.count(24));
+        for (ReportRow& row : section.rows) {
+            row.label = in.text();
+            row.value = in.text();
+            row.note = in.text();
+        }
+    }
+    report.pictureAfter = static_cast<std::size_t>(in.unsigned64());
+    report.pictureHeading = in.text();
+    report.pictureCaption = in.text();
+    report.profile = readOptional(in, readProfile);
+    report.drawdown = readOptional(in, readDrawdown);
+    report.chart = readOptional(in, readChart);
+    report.chartSeries = in.text();
+    report.tableHeading = in.text();
+    report.table.headings = in.texts();
+    report.table.rows.resize(in.count(8));
+    for (std::vector<std::string>& row : report.table.rows)
+        row = in.texts();
+    report.footer = in.text();
+    report.notes.field = in.text();
+    report.notes.designer = in.text();
+    report.notes.note = in.text();
+    report.capacity = readOptional(in, readCapacity);
+    report.capacityHeading = in.text();
+    report.capacityCaption = in.text();
+    report.date = in.text();
+    report.warnings = in.texts();
+    report.assumptions = in.texts();
+    report.references = in.texts();
+    report.disclaimer = in.text();
+    if (in.left() != 0)
+        throw ReportBytesError("the report's bytes go on after its end");
+    return report;
+}
+
+} // namespace quarnel

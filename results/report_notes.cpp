@@ -1,0 +1,193 @@
+#include "results/report_notes.h"
+
+#include "common/numbers.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace quarnel {
+
+namespace {
+
+std::string fixed(double value, int decimals)
+{
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("-");
+}
+
+// The spacing as the window shows it, without its leading blank ("15", "19.5").
+std::string spacingText(double spacing)
+{
+    const std::string text = NumberText(static_cast<float>(spacing));
+    return text.substr(text.find_first_not_of(' '));
+}
+
+std::string count(std::size_t n, std::size_t of, const char* what)
+{
+    return std::to_string(n) + " of the " + std::to_string(of) + " " + what;
+}
+
+const char* const SurfaceDrainageAdvice = "consider surface drainage, or check the conductivity";
+const char* const CoverAdvice = "check that the cover above them is enough for field traffic";
+const char* const LayerAdvice = "the flow to them is nearly horizontal and the spacing depends strongly on "
+                                "the layer's depth: check that depth in the field";
+
+} // namespace
+
+std::string depthText(double feet)
+{
+    return fixed(feet, 2);
+}
+
+std::string significantText(double value)
+{
+    if (!std::isfinite(value))
+        return "-";
+    if (value == 0)
+        return "0.00";
+    const int exponent = int(std::floor(std::log10(std::fabs(value))));
+    int decimals = 2 - exponent;
+    // A value that rounds up into the next power of ten (9.996 to 10.0) keeps three digits.
+    const double rounded = std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+    if (std::fabs(rounded) >= std::pow(10.0, exponent + 1))
+        --decimals;
+    if (decimals >= 0)
+        return fixed(value, decimals);
+    const double unit = std::pow(10.0, -decimals);
+    return fixed(std::round(value / unit) * unit, 0);
+}
+
+bool isSurveyDescriptionDepth(double impDepth)
+{
+    // Within half a millimetre of 152 cm: the catalogue's 4.986876 ft, not a typed 4.99.
+    return std::fabs(impDepth * 30.48 - 152.0) < 0.05;
+}
+
+std::vector<std::string> designAssumptions(const DesignBasis& basis)
+{
+    std::vector<std::string> items;
+    items.push_back(
+        basis.transient
+            ? "The soil is homogeneous down to the impermeable layer: one hydraulic conductivity K "
+              "and one drainable porosity f hold from the surface to the layer, and no water "
+              "passes through the layer."
+            : "The soil is homogeneous down to the impermeable layer: one hydraulic conductivity K "
+              "holds from the surface to the layer, and no water passes through the layer.");
+    items.push_back(
+        "The drains are parallel, equally spaced and at one depth, with the effective drain radius "
+        "r = 2/30 ft (0.0667 ft, 0.8 in) in the equivalent depth.");
+    if (!basis.transient) {
+        items.push_back("Recharge is steady and equals the drainage coefficient q: as much water reaches the "
+                        "water table as the drains remove, so it stands still at the design height.");
+    } else {
+        items.push_back("No recharge reaches the water table during the drawdown: from the initial height m0 "
+                        "it falls by drainage alone.");
+        if (basis.shape == WaterTableShape::Elliptic)
+            items.push_back(
+                "The elliptic equation has the factor 10 where van Schilfgaarde's equation for a falling "
+                "water table has 9 (and the Glover–Dumm equation π² ≈ 9.87): for the same time the spacing "
+                "here is √(10/9) ≈ 1.054 times van Schilfgaarde's, about 5 % wider, and for the same "
+                "spacing the time is 9/10 of his, 10 % shorter.");
+        else
+            items.push_back(
+                "The parabolic equation is the Glover–Dumm equation with the factor 10 in place of its "
+                "π² ≈ 9.87: for the same time the spacing here is √(10/π²) ≈ 1.007 times Glover–Dumm's, "
+                "under 1 % wider, and √(10/9) ≈ 1.054 times (about 5 %) wider than with van "
+                "Schilfgaarde's factor 9.");
+    }
+    if (isSurveyDescriptionDepth(basis.impDepth))
+        items.push_back("The depth to the impermeable layer, 4.99 ft (152 cm), is the catalogue's depth for "
+                        "this soil: the depth to which the soil survey describes the soil, not a measured "
+                        "barrier. Where the real barrier lies deeper the drains may be spaced wider; check "
+                        "it with a boring.");
+    return items;
+}
+
+std::vector<std::string> designWarnings(double spacing, double drainDepth, double impDepth)
+{
+    std::vector<std::string> items;
+    if (spacing > 0 && spacing < NarrowSpacing)
+        items.push_back("The spacing, " + spacingText(spacing) +
+                        " ft, is under 20 ft: " + SurfaceDrainageAdvice + ".");
+    if (drainDepth < ShallowDrains)
+        items.push_back("The drains lie " + depthText(drainDepth) +
+                        " ft deep, less than 2.5 ft: " + CoverAdvice + ".");
+    const double above = impDepth - drainDepth;
+    if (above <= NearLayer) {
+        const std::string where = above < 0.005 ? std::string("at the level of the impermeable layer")
+                                                : depthText(above) + " ft above the impermeable layer";
+        items.push_back("The drains lie " + where + ", within 0.5 ft of it: " + LayerAdvice + ".");
+    }
+    return items;
+}
+
+std::vector<std::string> rangeWarnings(const std::vector<RangeDesign>& designs, double impDepth)
+{
+    std::size_t narrow = 0;
+    std::size_t shallow = 0;
+    std::size_t near = 0;
+    for (const RangeDesign& design : designs) {
+        narrow += design.spacing > 0 && design.spacing < NarrowSpacing;
+        shallow += design.drainDepth < ShallowDrains;
+        near += impDepth - design.drainDepth <= NearLayer;
+    }
+    const std::size_t all = designs.size();
+    std::vector<std::string> items;
+    if (narrow > 0)
+        items.push_back(count(narrow, all, "designs") +
+                        " of the range have spacings under 20 ft: " + SurfaceDrainageAdvice + ".");
+    if (shallow > 0)
+        items.push_back(count(shallow, all, "designs") + " have drains less than 2.5 ft deep: for those, " +
+                        CoverAdvice + ".");
+    if (near > 0)
+        items.push_back(count(near, all, "designs") +
+                        " have drains within 0.5 ft of the impermeable layer at " + depthText(impDepth) +
+                        " ft: " + LayerAdvice + ".");
+    return items;
+}
+
+std::vector<std::string> designReferences(bool transient)
+{
+    std::vector<std::string> items{
+        "Hooghoudt, S. B. (1940). Bijdragen tot de kennis van eenige natuurkundige grootheden van den grond, "
+        "7. Verslagen van Landbouwkundige Onderzoekingen 46: 515–707. The steady-state equation and the "
+        "equivalent depth.",
+        "van der Molen, W. H., and J. Wesseling (1991). A solution in closed form and a series solution to "
+        "replace the tables for the thickness of the equivalent layer in Hooghoudt's drain spacing formula. "
+        "Agricultural Water Management 19: 1–16. The equivalent depth as computed here."};
+    if (transient) {
+        items.push_back(
+            "Dumm, L. D. (1954). Drain-spacing formula. Agricultural Engineering 35: 726–730. The "
+            "Glover–Dumm equation for a falling water table.");
+        items.push_back("van Schilfgaarde, J. (1963). Design of tile drainage for falling water tables. "
+                        "Journal of the Irrigation and Drainage Division, ASCE 89 (IR2): 1–11.");
+    }
+    items.push_back(
+        "Ritzema, H. P. (editor) (1994). Drainage Principles and Applications. ILRI Publication 16, "
+        "second edition. International Institute for Land Reclamation and Improvement, Wageningen.");
+    return items;
+}
+
+const char* const ReportDisclaimer =
+    "A design aid: the result holds only for the inputs and assumptions stated here, and a qualified "
+    "engineer must check it against the field before drains are laid.";
+
+std::vector<ReportRow> headerRows(const DesignNotes& notes, const std::string& date)
+{
+    std::vector<ReportRow> rows{{"Field or site", notes.field, ""},
+                                {"Landowner", "", ""},
+                                {"Designer", notes.designer, ""},
+                                {"Date", date, ""}};
+    if (!notes.note.empty())
+        rows.push_back({"Note", notes.note, ""});
+    return rows;
+}
+
+std::vector<std::string> approvalRoles()
+{
+    return {"Designed by", "Checked and approved by"};
+}
+
+} // namespace quarnel

@@ -1,0 +1,487 @@
+// quarnel-cli batch as a script runs it: every row gives what its single command gives
+// with the same options, refused rows stop nothing, a file that is no table of designs
+// writes nothing, and the output is the same on one thread as on many.
+#include "common/csv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run run(const QStringList& args, const QByteArray& input = {}, const QString& threads = {})
+{
+    QProcess process;
+    if (!threads.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUARNEL_BATCH_THREADS", threads);
+        process.setProcessEnvironment(environment);
+    }
+    process.start(QStringLiteral(QUARNEL_CLI), args);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        qFatal("quarnel-cli did not finish");
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The output table by heading name; the result columns are the last seven, so that a
+// "spacing" among the inputs keeps its own name apart from the result's.
+struct OutputRow {
+    std::map<std::string, std::string> inputs;
+    std::map<std::string, std::string> results;
+};
+
+std::vector<OutputRow> outputRows(const QByteArray& out)
+{
+    const std::vector<quarnel::CsvRecord> records = quarnel::readCsv(out.toStdString());
+    std::vector<OutputRow> rows;
+    if (records.empty())
+        return rows;
+    const std::vector<std::string>& heading = records.front().fields;
+    const std::size_t firstResult = heading.size() - 7;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        OutputRow row;
+        for (std::size_t k = 0; k < heading.size(); ++k)
+            (k < firstResult ? row.inputs : row.results)[heading[k]] = records[r].fields.at(k);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A design given as cells under the batch columns; the single command takes the same as options.
+struct Case {
+    const char* name;
+    std::map<std::string, std::string> cells; // "command" and the filled options
+};
+
+const std::vector<std::string> columns{"command",  "soil", "drain-depth", "imp-depth",     "mid-depth",
+                                       "k",        "dc",   "spacing",     "initial-depth", "final-depth",
+                                       "porosity", "time", "parabolic"};
+
+const std::vector<Case>& cases()
+{
+    static const std::vector<Case> table{
+        {"steady Drummer", {{"command", "steady"}, {"soil", "Drummer"}, {"dc", "0.375"}}},
+        {"transient Drummer", {{"command", "transient"}, {"soil", "Drummer"}, {"time", "1"}}},
+        {"steady start values", {{"command", "steady"}, {"dc", "0.375"}}},
+        {"transient start values", {{"command", "transient"}, {"time", "1"}}},
+        {"steady coefficient", {{"command", "steady"}, {"spacing", "80"}}},
+        {"transient time", {{"command", "transient"}, {"spacing", "80"}}},
+        {"transient spacing parabolic", {{"command", "transient"}, {"time", "1"}, {"parabolic", "yes"}}},
+        {"transient time parabolic", {{"command", "transient"}, {"spacing", "80"}, {"parabolic", "yes"}}},
+        {"soil overridden",
+         {{"command", "transient"}, {"soil", "Selma, bedrock substratum"}, {"k", "3"}, {"time", "2"}}},
+        {"every steady box",
+         {{"command", "steady"},
+          {"drain-depth", "4.5"},
+          {"imp-depth", "9.25"},
+          {"mid-depth", "0.5"},
+          {"k", "1.2"},
+          {"dc", "0.5"}}},
+        {"every transient box",
+         {{"command", "transient"},
+          {"drain-depth", "3.5"},
+          {"imp-depth", "8"},
+          {"initial-depth", "0.5"},
+          {"final-depth", "1.5"},
+          {"k", "0.8"},
+          {"porosity", "0.05"},
+          {"spacing", "60"}}},
+        {"a unit in the box", {{"command", "steady"}, {"drain-depth", "4ft"}, {"dc", "0.375"}}},
+        {"a value with a minus", {{"command", "steady"}, {"mid-depth", "-1"}, {"dc", "0.375"}}},
+        {"a value with a comma", {{"command", "steady"}, {"dc", "0,375"}}},
+        {"refused: coefficient 0", {{"command", "steady"}, {"dc", "0"}}},
+        {"refused: water table below the drains",
+         {{"command", "steady"}, {"mid-depth", "5"}, {"dc", "0.375"}}},
+        {"refused: rising water table",
+         {{"command", "transient"}, {"initial-depth", "2.5"}, {"spacing", "80"}}},
+        {"refused: conductivity 0", {{"command", "transient"}, {"k", " "}, {"time", "1"}}},
+        {"refused: unknown soil", {{"command", "steady"}, {"soil", "drummer"}, {"dc", "1"}}},
+        {"refused: both modes", {{"command", "transient"}, {"time", "1"}, {"spacing", "80"}}},
+        {"refused: neither mode", {{"command", "steady"}, {"k", "3"}}},
+    };
+    return table;
+}
+
+QStringList singleArguments(const Case& design)
+{
+    QStringList args{QString::fromStdString(design.cells.at("command"))};
+    for (const auto& [column, cell] : design.cells) {
+        if (column == "command")
+            continue;
+        args << QString::fromStdString("--" + column);
+        if (column != "parabolic")
+            args << QString::fromStdString(cell);
+    }
+    return args;
+}
+
+QByteArray table(const std::vector<Case>& designs)
+{
+    QByteArray text = QByteArray::fromStdString(quarnel::csvRecord(columns, quarnel::LineEnd::Lf));
+    for (const Case& design : designs) {
+        std::vector<std::string> cells;
+        for (const std::string& column : columns) {
+            const auto found = design.cells.find(column);
+            cells.push_back(found == design.cells.end() ? std::string() : found->second);
+        }
+        text += QByteArray::fromStdString(quarnel::csvRecord(cells, quarnel::LineEnd::Lf));
+    }
+    return text;
+}
+
+// The message of a single command's refusal without the program's name and hint around it.
+std::string refusal(const Run& single)
+{
+    QByteArray message = single.err.chopped(1);
+    if (single.status == 2) {
+        message.remove(0, int(strlen("quarnel-cli: ")));
+        message.chop(int(strlen("; see quarnel-cli --help")));
+    }
+    return message.toStdString();
+}
+
+// The text of a member's value in a JSON object of numbers and plain strings ("" when absent).
+QByteArray member(const QByteArray& json, const char* key)
+{
+    const QByteArray name = "\"" + QByteArray(key) + "\":";
+    const qsizetype at = json.indexOf(name);
+    if (at < 0)
+        return {};
+    const qsizetype from = at + name.size();
+    qsizetype to = from;
+    while (to < json.size() && json[to] != ',' && json[to] != '}')
+        ++to;
+    return json.mid(from, to - from);
+}
+
+} // namespace
+
+class TestCliBatch : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Each case through batch and through its single command, plainly and with --json:
+    // the same text, the same numbers to the character, the same message for a refusal.
+    void rowsGiveWhatTheSingleCommandsGive()
+    {
+        const Run batch = run({"batch"}, table(cases()));
+        QCOMPARE(batch.status, 1);
+        const std::vector<OutputRow> rows = outputRows(batch.out);
+        QCOMPARE(rows.size(), cases().size());
+        const QList<QByteArray> jsonLines = run({"batch", "--json"}, table(cases())).out.split('\n');
+        QCOMPARE(jsonLines.size(), qsizetype(cases().size() + 1));
+        QVERIFY(jsonLines.back().isEmpty());
+        int computed = 0;
+        int refused = 0;
+        for (std::size_t k = 0; k < cases().size(); ++k) {
+            const Case& design = cases()[k];
+            const OutputRow& row = rows[k];
+            const QByteArray line = QByteArray::number(qlonglong(k + 2));
+            QCOMPARE(row.inputs.at("row"), line.toStdString());
+            for (const std::string& column : columns) {
+                const auto given = design.cells.find(column);
+                QCOMPARE(row.inputs.at(column), given == design.cells.end() ? std::string() : given->second);
+            }
+            const Run single = run(singleArguments(design));
+            const Run singleJson = run(singleArguments(design) << "--json");
+            const QJsonObject json = QJsonDocument::fromJson(jsonLines[int(k)]).object();
+            QCOMPARE(json["row"].toInt(), int(k + 2));
+            if (single.status != 0) {
+                ++refused;
+                QCOMPARE(row.results.at("error"), refusal(single));
+                for (const char* result : {"shown", "spacing", "dcoeff", "time", "eqDepth", "steps"})
+                    QVERIFY2(row.results.at(result).empty(), design.name);
+                QCOMPARE(json.keys(), (QStringList{"error", "row"}));
+                QCOMPARE(json["error"].toString().toStdString(), refusal(single));
+                continue;
+            }
+            ++computed;
+            QCOMPARE(row.results.at("error"), std::string());
+            QCOMPARE(QByteArray::fromStdString(row.results.at("shown")) + "\n", single.out);
+            // The single command's JSON, with row first and error last.
+            const QByteArray members = singleJson.out.mid(1).chopped(2);
+            QCOMPARE(jsonLines[int(k)], "{\"row\":" + line + "," + members + ",\"error\":null}");
+            for (const char* result : {"spacing", "dcoeff", "time", "eqDepth", "steps"})
+                QCOMPARE(QByteArray::fromStdString(row.results.at(result)), member(singleJson.out, result));
+        }
+        QVERIFY(computed >= 10 && refused >= 5);
+    }
+
+    // Values from the worked examples, whatever the single commands print.
+    void theWorkedExamples()
+    {
+        const std::vector<Case> examples(cases().begin(), cases().begin() + 4);
+        const Run batch = run({"batch"}, table(examples));
+        QCOMPARE(batch.status, 0);
+        QVERIFY(batch.err.isEmpty());
+        const std::vector<OutputRow> rows = outputRows(batch.out);
+        QCOMPARE(rows.size(), std::size_t(4));
+        QCOMPARE(rows[0].results.at("shown"), std::string(" 77"));
+        QCOMPARE(rows[1].results.at("shown"), std::string(" 47"));
+        QCOMPARE(rows[1].results.at("spacing"), std::string("46.732307"));
+        QCOMPARE(rows[2].results.at("shown"), std::string(" 87"));
+        QCOMPARE(rows[3].results.at("shown"), std::string(" 86"));
+        QVERIFY(batch.out.startsWith("row,command,soil,drain-depth,imp-depth,mid-depth,k,dc,spacing,"
+                                     "initial-depth,final-depth,porosity,time,parabolic,"
+                                     "shown,spacing,dcoeff,time,eqDepth,steps,error\n"));
+    }
+
+    void aRefusedRowStopsNoOther()
+    {
+        const QByteArray text = "command,dc,time,mid-depth\n"
+                                "steady,0.375,,\n"
+                                "transient,0.5,1,\n"
+                                "steady,0.375,,5\n"
+                                "transient,,1,1\n"
+                                "transient,,1,\n";
+        const Run batch = run({"batch"}, text);
+        QCOMPARE(batch.status, 1);
+        QVERIFY2(batch.err.contains("3 of 5 rows refused, the first on line 3"), batch.err.constData());
+        const std::vector<OutputRow> rows = outputRows(batch.out);
+        QCOMPARE(rows.size(), std::size_t(5));
+        QCOMPARE(rows[0].results.at("shown"), std::string(" 87"));
+        QCOMPARE(rows[4].results.at("shown"), std::string(" 86"));
+        // A cell under the other command's option refuses its row, naming the option and the value.
+        QCOMPARE(rows[1].results.at("error"),
+                 std::string("transient takes no dc (\"0.5\" under it): leave the cell empty on its rows"));
+        QCOMPARE(
+            rows[3].results.at("error"),
+            std::string("transient takes no mid-depth (\"1\" under it): leave the cell empty on its rows"));
+        QVERIFY(rows[2].results.at("error").find("water table") != std::string::npos);
+        for (int k : {1, 2, 3})
+            QVERIFY(rows[k].results.at("shown").empty());
+    }
+
+    void malformedFilesWriteNothing_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing") << QByteArray() << 1 << "no heading line";
+        QTest::newRow("a byte order mark only") << QByteArray("\xEF\xBB\xBF") << 1 << "no heading line";
+        QTest::newRow("an empty heading") << QByteArray("\nsteady,1\n") << 1 << "the heading line is empty";
+        QTest::newRow("no command column") << QByteArray("dc,k\n0.375,3\n") << 1 << "no column \"command\"";
+        QTest::newRow("unknown column")
+            << QByteArray("command,dc,units\nsteady,1,US\n") << 1 << "unknown column \"units\"";
+        QTest::newRow("an option with its dashes")
+            << QByteArray("command,--dc\nsteady,1\n") << 1 << "unknown column \"--dc\"";
+        QTest::newRow("column named twice")
+            << QByteArray("command,k,dc,k\nsteady,1,1,2\n") << 1 << "the column \"k\" is named twice";
+        QTest::newRow("a cell too many")
+            << QByteArray("command,dc\nsteady,1\nsteady,1,2\n") << 3 << "3 cells where the heading has 2";
+        QTest::newRow("a cell too few") << QByteArray("command,dc,k\r\nsteady,1,3\r\nsteady,1\r\n") << 3
+                                        << "2 cells where the heading has 3";
+        QTest::newRow("command misspelt")
+            << QByteArray("command,dc\nsteady,1\nSteady,1\n") << 3 << "the command is \"Steady\"";
+        QTest::newRow("command empty") << QByteArray("command,dc\nsteady,1\n,1\n") << 3
+                                       << "the command is \"\", not steady or transient";
+        QTest::newRow("a sweep") << QByteArray("command,k\nsweep steady,1\n") << 2
+                                 << "not steady or transient";
+        QTest::newRow("parabolic other than yes")
+            << QByteArray("command,time,parabolic\ntransient,1,yes\ntransient,1,no\n") << 3
+            << "parabolic is \"no\", not yes or empty";
+        QTest::newRow("parabolic in capitals")
+            << QByteArray("command,time,parabolic\ntransient,1,Yes\n") << 2 << "parabolic is \"Yes\"";
+        QTest::newRow("not UTF-8") << QByteArray("command,soil,dc\nsteady,,1\nsteady,Dr\xFCmmer,1\n") << 3
+                                   << "not UTF-8";
+        QTest::newRow("a quote never closed")
+            << QByteArray("command,soil,dc\nsteady,\"Drummer,1\nsteady,,1\n") << 2 << "never closed";
+        QTest::newRow("the line after a quoted line break")
+            << QByteArray("command,soil,dc\nsteady,\"Drum\nmer\",1\nstedy,,1\n") << 4 << "\"stedy\"";
+        QTest::newRow("after skipped lines")
+            << QByteArray("command,dc\n\nsteady,1\n,\n\nsteady\n") << 6 << "1 cells where the heading has 2";
+    }
+    void malformedFilesWriteNothing()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, line);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString input = folder.filePath("farm.csv");
+        writeFile(input, text);
+        const QString kept = folder.filePath("kept.csv");
+        writeFile(kept, "old output\n");
+        const QString absent = folder.filePath("absent.csv");
+        for (const QStringList& args :
+             {QStringList{"batch", input}, QStringList{"batch", input, "--json"},
+              QStringList{"batch", input, "-o", kept}, QStringList{"batch", input, "-o", absent}}) {
+            const Run batch = run(args);
+            QCOMPARE(batch.status, 2);
+            QVERIFY(batch.out.isEmpty());
+            const QString err = QString::fromUtf8(batch.err);
+            QVERIFY2(err.startsWith("quarnel-cli: " + input + ": line " + QString::number(line) + ": "),
+                     qPrintable(err));
+            QVERIFY2(err.contains(message), qPrintable(err));
+            QCOMPARE(err.count('\n'), 1);
+        }
+        QCOMPARE(readFile(kept), QByteArray("old output\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"farm.csv", "kept.csv"}));
+        const Run fromInput = run({"batch"}, text);
+        QCOMPARE(fromInput.status, 2);
+        QVERIFY(fromInput.out.isEmpty());
+        QVERIFY2(
+            fromInput.err.startsWith("quarnel-cli: standard input: line " + QByteArray::number(line) + ": "),
+            fromInput.err.constData());
+    }
+
+    void aFileThatCannotBeReadIsAWrongCall()
+    {
+        QTemporaryDir folder;
+        const Run missing = run({"batch", folder.filePath("missing.csv")});
+        QCOMPARE(missing.status, 2);
+        QVERIFY2(missing.err.contains("missing.csv") && missing.err.contains("No such file"),
+                 missing.err.constData());
+        const Run twoFiles = run({"batch", "a.csv", "b.csv"});
+        QCOMPARE(twoFiles.status, 2);
+        QVERIFY(twoFiles.out.isEmpty());
+        const Run noName = run({"batch", "-o", ""}, "command,dc\nsteady,1\n");
+        QCOMPARE(noName.status, 2);
+        QVERIFY(noName.err.contains("-o needs a file name"));
+        for (const char* threads : {"0", "two", "4x", "-1"}) {
+            const Run capped = run({"batch"}, "command,dc\nsteady,1\n", threads);
+            QCOMPARE(capped.status, 2);
+            QVERIFY2(capped.err.contains("QUARNEL_BATCH_THREADS is \"" + QByteArray(threads) + "\""),
+                     capped.err.constData());
+            QVERIFY(capped.out.isEmpty());
+        }
+    }
+
+    // Empty lines, and rows of empty cells as a spreadsheet leaves them, are no designs;
+    // the rows keep the numbers of their own lines.
+    void emptyLinesAreSkipped()
+    {
+        const Run batch =
+            run({"batch"}, "\xEF\xBB\xBF"
+                           "command,dc\r\n\r\nsteady,0.375\r\n,\r\n,,,\r\n\r\nsteady,\"0.5\"\r\n\r\n");
+        QCOMPARE(batch.status, 0);
+        const std::vector<OutputRow> rows = outputRows(batch.out);
+        QCOMPARE(rows.size(), std::size_t(2));
+        QCOMPARE(rows[0].inputs.at("row"), std::string("3"));
+        QCOMPARE(rows[0].results.at("shown"), std::string(" 87"));
+        QCOMPARE(rows[1].inputs.at("row"), std::string("7"));
+        QCOMPARE(rows[1].inputs.at("dc"), std::string("0.5"));
+        QCOMPARE(QByteArray::fromStdString(rows[1].results.at("shown")) + "\n",
+                 run({"steady", "--dc", "0.5"}).out);
+
+        const Run headingOnly = run({"batch"}, "command,soil,dc\n\n");
+        QCOMPARE(headingOnly.status, 0);
+        QCOMPARE(headingOnly.out,
+                 QByteArray("row,command,soil,dc,shown,spacing,dcoeff,time,eqDepth,steps,error\n"));
+        QCOMPARE(run({"batch", "--json"}, "command\n").out, QByteArray());
+    }
+
+    void inputCellsComeBackAsGiven()
+    {
+        const Run batch = run({"batch"}, "soil,command,dc\n\"Selma, bedrock substratum\",steady,\" 0.375 \"\n"
+                                         "\"say \"\"hi\"\"\",steady,1\n");
+        QCOMPARE(batch.status, 1);
+        const QList<QByteArray> lines = batch.out.split('\n');
+        QCOMPARE(lines[0], QByteArray("row,soil,command,dc,shown,spacing,dcoeff,time,eqDepth,steps,error"));
+        QVERIFY2(lines[1].startsWith("2,\"Selma, bedrock substratum\",steady, 0.375 ,"),
+                 lines[1].constData());
+        QVERIFY2(lines[2].startsWith("3,\"say \"\"hi\"\"\",steady,1,,,,,,,\"no soil named \"\"say "),
+                 lines[2].constData());
+    }
+
+    void standardInputAndOutputFile()
+    {
+        const QByteArray text = table(cases());
+        QTemporaryDir folder;
+        const QString input = folder.filePath("farm.csv");
+        writeFile(input, text);
+        const Run fromFile = run({"batch", input});
+        QCOMPARE(fromFile.status, 1);
+        QVERIFY(!fromFile.out.isEmpty());
+        QCOMPARE(run({"batch", "-"}, text).out, fromFile.out);
+        QCOMPARE(run({"batch"}, text).out, fromFile.out);
+
+        const QString output = folder.filePath("designs.csv");
+        const Run toFile = run({"batch", input, "-o", output});
+        QCOMPARE(toFile.status, 1);
+        QVERIFY(toFile.out.isEmpty());
+        QVERIFY(toFile.err.contains("rows refused"));
+        QCOMPARE(readFile(output), fromFile.out);
+        const Run jsonToFile = run({"batch", "--json", "-o", output, "-"}, text);
+        QCOMPARE(readFile(output), run({"batch", "--json", input}).out);
+        QVERIFY(jsonToFile.out.isEmpty());
+        // The input replaced by its own results.
+        const QString same = folder.filePath("same.csv");
+        writeFile(same, "command,dc\nsteady,0.375\n");
+        QCOMPARE(run({"batch", same, "-o", same}).status, 0);
+        QVERIFY(readFile(same).startsWith("row,command,dc,shown,"));
+    }
+
+    // Enough rows for many threads; the output is the same to the byte on one.
+    void oneThreadOrMany()
+    {
+        std::vector<Case> many;
+        for (int k = 0; k < 4000; ++k)
+            many.push_back(cases()[std::size_t(k) % cases().size()]);
+        const QByteArray text = table(many);
+        const Run one = run({"batch"}, text, "1");
+        QCOMPARE(one.status, 1);
+        // Each row in its place, with what the row gives in a table of its own.
+        const std::vector<OutputRow> rows = outputRows(one.out);
+        const std::vector<OutputRow> alone = outputRows(run({"batch"}, table(cases())).out);
+        QCOMPARE(int(rows.size()), 4000);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            QCOMPARE(rows[k].inputs.at("row"), std::to_string(k + 2));
+            QCOMPARE(rows[k].results, alone[k % alone.size()].results);
+        }
+        QCOMPARE(run({"batch"}, text).out, one.out);
+        QCOMPARE(run({"batch"}, text, "3").out, one.out);
+        QCOMPARE(run({"batch", "--json"}, text).out, run({"batch", "--json"}, text, "1").out);
+    }
+
+    void help()
+    {
+        const Run help = run({"batch", "--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.startsWith("usage: quarnel-cli batch [FILE | -] [--json] [-o FILE]\n"));
+        QVERIFY(run({"--help"}).out.contains("\n  batch "));
+        // -o takes the next argument as its file, whatever it looks like.
+        QTemporaryDir folder;
+        const QString input = folder.filePath("farm.csv");
+        writeFile(input, "command,time\ntransient,1\n");
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral(QUARNEL_CLI), {"batch", input, "-o", "--help"});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(readFile(folder.filePath("--help")).startsWith("row,command,time,"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliBatch)
+#include "test_cli_batch.moc"

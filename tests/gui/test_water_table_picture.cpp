@@ -1,0 +1,195 @@
+// The steady water-table picture as drawn, recorded by a paint device of the test's own: its
+// key, the note on an exaggerated scale against the scales the drawing really uses, and the
+// neighbouring spacings' arcs fainter than the design's own.
+#include "drainage/steady.h"
+#include "drainage/water_table.h"
+#include "render/water_table_pictures.h"
+
+#include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+struct Stroke {
+    QPolygonF points;
+    QPen pen;
+};
+
+// Keeps the texts, lines and polylines painted, with the pen each was painted with.
+class RecordingEngine : public QPaintEngine {
+  public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen)
+            pen = state.pen();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        if (mode == PolylineMode)
+            polylines.append({QPolygonF(QList<QPointF>(points, points + count)), pen});
+    }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            this->lines.append({QPolygonF({lines[i].p1(), lines[i].p2()}), pen});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QPen pen;
+    QStringList texts;
+    QList<Stroke> polylines;
+    QList<Stroke> lines;
+};
+
+class RecordingDevice : public QPaintDevice {
+  public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable RecordingEngine engine;
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 800;
+        case PdmHeight:
+            return 500;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+};
+
+quarnel::SteadyProfile profileOf(const quarnel::SteadyBoxes& boxes)
+{
+    quarnel::SteadyDesign design{boxes, quarnel::SteadyMode::Spacing, {}, {}};
+    design.result = quarnel::steadyCalculate(design.variables, design.mode, boxes);
+    return quarnel::steadyProfile(design);
+}
+
+const QColor WaterTableLine(20, 70, 160);
+const QColor GroundLine(70, 110, 40);
+
+} // namespace
+
+class TestWaterTablePicture : public QObject {
+    Q_OBJECT
+
+    RecordingEngine& draw(RecordingDevice& device, const quarnel::SteadyProfile& profile)
+    {
+        QPainter painter(&device);
+        paintSteadyProfile(painter, QRectF(0, 0, 800, 500), profile);
+        return device.engine;
+    }
+
+  private slots:
+    void keyNamesWhatThePictureShows()
+    {
+        RecordingDevice device;
+        const QStringList texts = draw(device, profileOf({"4", "6", "1", "3", "0.375", "80"})).texts;
+        for (const char* name : {"Drained soil", "Saturated soil", "Drains", "Impermeable layer"})
+            QVERIFY2(texts.contains(name), qPrintable(name + (" not in " + texts.join(" | "))));
+    }
+
+    // The note's factor is pixels per foot down over pixels per foot across, as drawn: across
+    // from the design's own arc (drain to drain), down from the ground line to the drains'.
+    void scaleNoteTellsTheExaggeration_data()
+    {
+        QTest::addColumn<QString>("spacingBox"); // a coefficient giving a wide or a narrow spacing
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("87 ft apart") << "0.375"
+                                     << "Vertical";
+        // q = 40 in/day: drains a few feet apart, drawn across larger than down.
+        QTest::newRow("a few feet apart") << "40"
+                                          << "Horizontal";
+    }
+    void scaleNoteTellsTheExaggeration()
+    {
+        QFETCH(QString, spacingBox);
+        QFETCH(QString, kind);
+        const quarnel::SteadyProfile profile =
+            profileOf({"4", "6", "1", "3", spacingBox.toStdString(), "80"});
+        RecordingDevice device;
+        const RecordingEngine& drawn = draw(device, profile);
+        const QRegularExpression note(kind + " scale exaggerated ([0-9.]+)×");
+        QString said;
+        for (const QString& text : drawn.texts)
+            if (note.match(text).hasMatch())
+                said = note.match(text).captured(1);
+        QVERIFY2(!said.isEmpty(), qPrintable(drawn.texts.join(" | ")));
+
+        double across = 0;
+        for (const Stroke& stroke : drawn.polylines)
+            if (stroke.pen.color() == WaterTableLine)
+                across = (stroke.points.last().x() - stroke.points.first().x()) / profile.spacing;
+        double ground = -1;
+        double drains = -1;
+        for (const Stroke& stroke : drawn.lines) {
+            if (stroke.pen.color() == GroundLine)
+                ground = stroke.points.first().y();
+            if (stroke.pen.style() == Qt::DashLine && stroke.points.first().y() == stroke.points.last().y() &&
+                std::fabs(stroke.points.last().x() - stroke.points.first().x()) > 100)
+                drains = stroke.points.first().y();
+        }
+        QVERIFY(across > 0 && ground >= 0 && drains > ground);
+        const double down = (drains - ground) / profile.drainDepth;
+        const double factor = kind == "Vertical" ? down / across : across / down;
+        const double shown = said.toDouble();
+        // One decimal under 10, whole numbers above.
+        QVERIFY2(std::fabs(shown - factor) <= (shown < 10 ? 0.05 : 0.5) + 1e-9,
+                 qPrintable(QString("%1 said, %2 drawn").arg(said).arg(factor)));
+    }
+
+    void neighbouringArcsAreFainter()
+    {
+        const quarnel::SteadyProfile profile = profileOf({"4", "6", "1", "3", "0.375", "80"});
+        RecordingDevice device;
+        const RecordingEngine& drawn = draw(device, profile);
+        QList<Stroke> arcs;
+        for (const Stroke& stroke : drawn.polylines)
+            if (stroke.pen.color().rgb() == WaterTableLine.rgb())
+                arcs << stroke;
+        QCOMPARE(arcs.size(), 3);
+        const auto own = std::max_element(arcs.begin(), arcs.end(), [](const Stroke& a, const Stroke& b) {
+            return a.points.boundingRect().width() < b.points.boundingRect().width();
+        });
+        QCOMPARE(own->pen.color().alpha(), 255);
+        const QRectF ownSpan = own->points.boundingRect();
+        int left = 0;
+        int right = 0;
+        for (auto arc = arcs.begin(); arc != arcs.end(); ++arc) {
+            if (arc == own)
+                continue;
+            QVERIFY(arc->pen.color().alpha() < 160);
+            QVERIFY(arc->pen.widthF() < own->pen.widthF());
+            const QRectF span = arc->points.boundingRect();
+            left += span.right() <= ownSpan.left() + 1e-9;
+            right += span.left() >= ownSpan.right() - 1e-9;
+        }
+        QCOMPARE(left, 1);
+        QCOMPARE(right, 1);
+    }
+};
+
+QTEST_MAIN(TestWaterTablePicture)
+#include "test_water_table_picture.moc"
