@@ -308,35 +308,6 @@ ReportSoil reportSoil(const SoilCatalogue& catalogue, int index, std::string tit
     return soil;
 }
 
-SoilBoxTexts userSoilBoxTexts(const UserSoil& soil)
-{
-    const std::array<std::string, 5> boxes = userSoilBoxes(soil);
-    return {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]};
-}
-
-ReportSoil reportSoil(const UserSoil& own)
-{
-    ReportSoil soil;
-    soil.title = own.name;
-    soil.name = own.name;
-    soil.group = own.group;
-    soil.userSoil = true;
-    soil.note = own.note;
-    soil.boxes = userSoilBoxTexts(own);
-    // A value the library takes but a box cannot store stays 0, as the box refuses it.
-    const auto stored = [](const std::string& text) {
-        try {
-            return readBox(text, "soil value");
-        } catch (const CalculationError&) {
-            return 0.0f;
-        }
-    };
-    soil.hydCon = stored(own.hydCon);
-    soil.drainPor = stored(own.drainPor);
-    soil.impDepth = stored(own.impDepth);
-    return soil;
-}
-
 ReportStamp currentReportStamp()
 {
     static const char* const months[] = {"January",   "February", "March",    "April",
