@@ -5,9 +5,11 @@
 
 #include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/design_options.h"
 #include "cli/json.h"
 #include "cli/pipe_commands.h"
 #include "cli/report_part.h"
+#include "cli/soil_commands.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
 #include "common/install_paths.h"
@@ -30,12 +32,7 @@ namespace {
 
 const SoilCatalogue& catalogue()
 {
-    static const SoilCatalogue loaded = [] {
-        SoilCatalogue c;
-        LoadSoilData(c);
-        return c;
-    }();
-    return loaded;
+    return loadedCatalogue();
 }
 
 // The options a command takes with a value, and its flags.
@@ -44,25 +41,38 @@ struct OptionSets {
     std::set<std::string> flags;
 };
 
+// A command's own options with those of the soil library and, for a design, of design files.
+OptionSets withLibrary(OptionSets options, bool designFiles)
+{
+    options.values.insert(soilLibraryOptions.begin(), soilLibraryOptions.end());
+    if (designFiles)
+        options.values.insert(designOptions.begin(), designOptions.end());
+    return options;
+}
+
 const OptionSets& steadyOptions()
 {
-    static const OptionSets options{
-        {"--soil", "--drain-depth", "--imp-depth", "--mid-depth", "--k", "--dc", "--spacing", "--report"},
-        {"--json"}};
+    static const OptionSets options = withLibrary(
+        {{"--soil", "--drain-depth", "--imp-depth", "--mid-depth", "--k", "--dc", "--spacing", "--report"},
+         {"--json"}},
+        true);
     return options;
 }
 
 const OptionSets& transientOptions()
 {
-    static const OptionSets options{{"--soil", "--drain-depth", "--imp-depth", "--initial-depth",
-                                     "--final-depth", "--k", "--porosity", "--time", "--spacing", "--report"},
-                                    {"--json", "--parabolic"}};
+    static const OptionSets options =
+        withLibrary({{"--soil", "--drain-depth", "--imp-depth", "--initial-depth", "--final-depth", "--k",
+                      "--porosity", "--time", "--spacing", "--report"},
+                     {"--json", "--parabolic"}},
+                    true);
     return options;
 }
 
 OptionSets sweepOptions(bool steadyKind)
 {
-    OptionSets options{{"--soil", "--imp-depth", "--k", "--from", "--to", "--step", "-o", "--report"}, {}};
+    OptionSets options = withLibrary(
+        {{"--soil", "--imp-depth", "--k", "--from", "--to", "--step", "-o", "--report"}, {}}, false);
     if (steadyKind) {
         options.values.insert("--mid-depth");
     } else {
@@ -72,9 +82,6 @@ OptionSets sweepOptions(bool steadyKind)
     return options;
 }
 
-const OptionSets soilOptions{{"--data-path"}, {"--json"}};
-const OptionSets soilsOptions{{}, {"--json"}};
-
 // Found once: a batch of designs asks for it on every row.
 const std::string& defaultRoot()
 {
@@ -82,34 +89,32 @@ const std::string& defaultRoot()
     return root;
 }
 
-// The soil named by --soil, chosen in `session` as a double-click in the alphabetic tree
-// would choose it.
-std::optional<SoilSelection> soilOption(const Arguments& arguments, DesignSession& session)
+// The soil named by --soil (a catalogue soil or one of the user's), chosen in `session`.
+std::optional<SoilBoxTexts> soilOption(const Arguments& arguments, DesignSession& session)
 {
-    const auto name = arguments.value("--soil");
-    if (!name)
-        return std::nullopt;
-    const int index = findSoilByName(session.catalogue(), *name);
-    if (index == 0)
-        throw UsageError("no soil named \"" + *name + "\" (names are case-sensitive; see quarnel-cli soils)");
-    return session.chooseCatalogueSoil(index);
+    CallSoils soils(arguments, session.catalogue());
+    return chooseSoils(arguments, std::nullopt, session, soils).named;
 }
 
 std::string pick(const Arguments& arguments, const std::string& option,
-                 const std::optional<SoilSelection>& soil, std::string SoilBoxTexts::*box,
+                 const std::optional<SoilBoxTexts>& soil, std::string SoilBoxTexts::*box,
                  const std::string& start)
 {
     if (auto given = arguments.value(option))
         return *given;
-    return soil ? (*soil).boxes.*box : start;
+    return soil ? (*soil).*box : start;
 }
 
-std::string chooseOne(const Arguments& arguments, const char* first, const char* second)
+// Which of the two options is given; with a design, neither takes the design's mode (nullopt).
+std::optional<std::string> chooseOne(const Arguments& arguments, const char* first, const char* second,
+                                     bool fromDesign)
 {
     const bool hasFirst = arguments.value(first).has_value();
     const bool hasSecond = arguments.value(second).has_value();
-    if (hasFirst == hasSecond)
+    if (hasFirst == hasSecond && !(fromDesign && !hasFirst))
         throw UsageError(std::string("give either ") + first + " or " + second);
+    if (!hasFirst && !hasSecond)
+        return std::nullopt;
     return hasFirst ? first : second;
 }
 
@@ -146,74 +151,130 @@ std::pair<std::string, std::string> reportFile(const std::string& file, const Re
 #endif
 }
 
-// A steady or transient call: its options, and whether it asks for a spacing.
+// A steady or transient call: its options, the design file --design names, and which of the
+// mode's two options is given (none: the design's mode).
 struct DesignCall {
     Arguments arguments;
-    bool spacingMode;
+    std::optional<Design> design;
+    std::optional<std::string> mode;
 };
 
 DesignCall steadyCall(const std::vector<std::string>& args)
 {
     Arguments arguments(args, steadyOptions().values, steadyOptions().flags);
     noPositional(arguments);
-    const bool spacingMode = chooseOne(arguments, "--dc", "--spacing") == "--dc";
-    return {std::move(arguments), spacingMode};
+    auto design = designOption(arguments, catalogue());
+    auto mode = chooseOne(arguments, "--dc", "--spacing", design.has_value());
+    if (!mode && design->steadyMode == SteadyMode::Range)
+        throw UsageError("the design's steady mode is Range, which quarnel-cli sweep steady computes: give "
+                         "--dc or --spacing");
+    return {std::move(arguments), std::move(design), std::move(mode)};
 }
 
 DesignCall transientCall(const std::vector<std::string>& args)
 {
     Arguments arguments(args, transientOptions().values, transientOptions().flags);
     noPositional(arguments);
-    const bool spacingMode = chooseOne(arguments, "--time", "--spacing") == "--time";
-    return {std::move(arguments), spacingMode};
+    auto design = designOption(arguments, catalogue());
+    auto mode = chooseOne(arguments, "--time", "--spacing", design.has_value());
+    if (!mode && design->transientMode == TransientMode::Range)
+        throw UsageError("the design's transient mode is Range, which quarnel-cli sweep transient computes: "
+                         "give --time or --spacing");
+    return {std::move(arguments), std::move(design), std::move(mode)};
 }
 
-// The design of a steady call, computed in `session` as it was just made.
-DesignResult steadyDesign(const DesignCall& call, DesignSession& session)
+// The design of a steady call, computed in `session` as it was just made; `saved`, if given,
+// receives the design file of its inputs.
+DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr)
 {
     const Arguments& arguments = call.arguments;
     session.setDataPath(defaultRoot());
-    const auto soil = soilOption(arguments, session);
-    const SteadyBoxes start = steadyStartValues();
-    const SteadyBoxes boxes{
-        arguments.valueOr("--drain-depth", start.drainDepth),
-        pick(arguments, "--imp-depth", soil, &SoilBoxTexts::steadyImpDepth, start.impDepth),
-        arguments.valueOr("--mid-depth", start.midDepth),
-        pick(arguments, "--k", soil, &SoilBoxTexts::steadyHydCon, start.hydCon),
-        arguments.valueOr("--dc", start.dCoeff),
-        arguments.valueOr("--spacing", start.spacing)};
-    const SteadyMode steadyMode = call.spacingMode ? SteadyMode::Spacing : SteadyMode::DrainageCoefficient;
+    CallSoils soils(arguments, session.catalogue());
+    const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design);
+    session.setNotes(notesOption(arguments, call.design));
+    const SteadyBoxes boxes{texts.text("txtDrainDepth", "--drain-depth"),
+                            texts.text("txtImpDepth", "--imp-depth"),
+                            texts.text("txtMidDepth", "--mid-depth"),
+                            texts.text("txtHydCon", "--k"),
+                            texts.text("txtDCoeff", "--dc"),
+                            texts.text("txtSpacing", "--spacing")};
+    const SteadyMode steadyMode = !call.mode             ? call.design->steadyMode
+                                  : *call.mode == "--dc" ? SteadyMode::Spacing
+                                                         : SteadyMode::DrainageCoefficient;
     const SteadyResult result = session.calculateSteady(steadyMode, boxes);
+    if (saved)
+        *saved = texts.designToSave(session,
+                                    {{"txtDrainDepth", boxes.drainDepth},
+                                     {"txtImpDepth", boxes.impDepth},
+                                     {"txtMidDepth", boxes.midDepth},
+                                     {"txtHydCon", boxes.hydCon},
+                                     {"txtDCoeff", boxes.dCoeff},
+                                     {"txtSpacing", boxes.spacing}},
+                                    [steadyMode](Design& design) { design.steadyMode = steadyMode; });
     const WorkingVariables& w = session.variables();
-    if (call.spacingMode)
+    if (steadyMode == SteadyMode::Spacing)
         return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps};
     return {DesignResult::Found::DrainageCoefficient, result.text, w.DCoeff, w.EqDepth, 0};
 }
 
-// The design of a transient call, computed in `session` as it was just made.
-DesignResult transientDesign(const DesignCall& call, DesignSession& session)
+// The design of a transient call, computed in `session` as it was just made; `saved`, if
+// given, receives the design file of its inputs.
+DesignResult transientDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr)
 {
     const Arguments& arguments = call.arguments;
     session.setDataPath(defaultRoot());
-    const auto soil = soilOption(arguments, session);
-    const TransientBoxes start = transientStartValues();
-    const TransientBoxes boxes{
-        arguments.valueOr("--drain-depth", start.drainDepth),
-        pick(arguments, "--imp-depth", soil, &SoilBoxTexts::transientImpDepth, start.impDepth),
-        arguments.valueOr("--initial-depth", start.initialDepth),
-        arguments.valueOr("--final-depth", start.finalDepth),
-        pick(arguments, "--k", soil, &SoilBoxTexts::transientHydCon, start.hydCon),
-        pick(arguments, "--porosity", soil, &SoilBoxTexts::transientDrainPor, start.drainPor),
-        arguments.valueOr("--time", start.time),
-        arguments.valueOr("--spacing", start.spacing)};
-    const WaterTableShape shape =
-        arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
-    const TransientMode transientMode = call.spacingMode ? TransientMode::Spacing : TransientMode::Time;
+    CallSoils soils(arguments, session.catalogue());
+    const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design);
+    session.setNotes(notesOption(arguments, call.design));
+    const TransientBoxes boxes{texts.text("txtTDrainDepth", "--drain-depth"),
+                               texts.text("txtTImpDepth", "--imp-depth"),
+                               texts.text("txtTIMidDepth", "--initial-depth"),
+                               texts.text("txtTFMidDepth", "--final-depth"),
+                               texts.text("txtTHydCon", "--k"),
+                               texts.text("txtTDrainPor", "--porosity"),
+                               texts.text("txtTime", "--time"),
+                               texts.text("txtTSpacing", "--spacing")};
+    const WaterTableShape shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic
+                                  : call.design                 ? call.design->shape
+                                                                : WaterTableShape::Elliptic;
+    const TransientMode transientMode = !call.mode               ? call.design->transientMode
+                                        : *call.mode == "--time" ? TransientMode::Spacing
+                                                                 : TransientMode::Time;
     const TransientResult result = session.calculateTransient(transientMode, shape, boxes);
+    if (saved)
+        *saved = texts.designToSave(session,
+                                    {{"txtTDrainDepth", boxes.drainDepth},
+                                     {"txtTImpDepth", boxes.impDepth},
+                                     {"txtTIMidDepth", boxes.initialDepth},
+                                     {"txtTFMidDepth", boxes.finalDepth},
+                                     {"txtTHydCon", boxes.hydCon},
+                                     {"txtTDrainPor", boxes.drainPor},
+                                     {"txtTime", boxes.time},
+                                     {"txtTSpacing", boxes.spacing}},
+                                    [transientMode, shape](Design& design) {
+                                        design.transientMode = transientMode;
+                                        design.shape = shape;
+                                    });
     const WorkingVariables& w = session.variables();
-    if (call.spacingMode)
+    if (transientMode == TransientMode::Spacing)
         return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps};
     return {DesignResult::Found::Time, result.text, w.DrainTime, w.EqDepth, 0};
+}
+
+// The files a design writes, checked before anything is computed.
+struct DesignOutputs {
+    std::optional<std::string> report;
+    std::optional<std::string> saveDesign;
+};
+
+DesignOutputs designOutputs(const Arguments& arguments)
+{
+    const auto saveDesign = fileOption(arguments, "--save-design");
+    const auto report = arguments.value("--report");
+    if (report && saveDesign && !report->empty() && sameFile(*report, *saveDesign))
+        throw UsageError("--report and --save-design name the same file (\"" + *report + "\" and \"" +
+                         *saveDesign + "\")");
+    return {reportOption(arguments), saveDesign};
 }
 
 // What a single design command prints: the shown text, or its JSON.
@@ -229,12 +290,15 @@ std::string designText(const DesignResult& result, bool json)
 Output steady(const std::vector<std::string>& args)
 {
     const DesignCall call = steadyCall(args);
-    const auto report = reportOption(call.arguments);
+    const DesignOutputs outputs = designOutputs(call.arguments);
     DesignSession session;
-    const DesignResult result = steadyDesign(call, session);
+    std::string saved;
+    const DesignResult result = steadyDesign(call, session, outputs.saveDesign ? &saved : nullptr);
     Output output;
-    if (report)
-        output.files.push_back(reportFile(*report, *session.lastSteadyReport(currentReportStamp())));
+    if (outputs.report)
+        output.files.push_back(reportFile(*outputs.report, *session.lastSteadyReport(currentReportStamp())));
+    if (outputs.saveDesign)
+        output.files.emplace_back(*outputs.saveDesign, std::move(saved));
     output.text = designText(result, call.arguments.flag("--json"));
     return output;
 }
@@ -242,96 +306,18 @@ Output steady(const std::vector<std::string>& args)
 Output transient(const std::vector<std::string>& args)
 {
     const DesignCall call = transientCall(args);
-    const auto report = reportOption(call.arguments);
+    const DesignOutputs outputs = designOutputs(call.arguments);
     DesignSession session;
-    const DesignResult result = transientDesign(call, session);
+    std::string saved;
+    const DesignResult result = transientDesign(call, session, outputs.saveDesign ? &saved : nullptr);
     Output output;
-    if (report)
-        output.files.push_back(reportFile(*report, *session.lastTransientReport(currentReportStamp())));
+    if (outputs.report)
+        output.files.push_back(
+            reportFile(*outputs.report, *session.lastTransientReport(currentReportStamp())));
+    if (outputs.saveDesign)
+        output.files.emplace_back(*outputs.saveDesign, std::move(saved));
     output.text = designText(result, call.arguments.flag("--json"));
     return output;
-}
-
-// A CSV field: quoted when it holds a comma or a quote.
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
-Output soils(const std::vector<std::string>& args)
-{
-    const Arguments arguments(args, soilsOptions.values, soilsOptions.flags);
-    noPositional(arguments);
-    const SoilCatalogue& c = catalogue();
-    if (arguments.flag("--json")) {
-        std::vector<std::string> entries;
-        for (int i = 1; i <= SoilCount; ++i)
-            entries.push_back(JsonObject()
-                                  .add("name", c.SoilName[i])
-                                  .add("number", int(c.SoilNumber[i]))
-                                  .add("group", c.SoilGroup[i])
-                                  .add("hydCon", c.SoilHydCon[i])
-                                  .add("drainPor", c.SoilDrainPor[i])
-                                  .add("impDepth", c.SoilImpDepth[i])
-                                  .text());
-        return {jsonArray(entries) + "\n", {}};
-    }
-    std::string out = "name,number,group,hydCon,drainPor,impDepth\n";
-    for (int i = 1; i <= SoilCount; ++i)
-        out += csvField(c.SoilName[i]) + "," + IntText(c.SoilNumber[i]) + "," + c.SoilGroup[i] + "," +
-               shortestText(c.SoilHydCon[i]) + "," + shortestText(c.SoilDrainPor[i]) + "," +
-               shortestText(c.SoilImpDepth[i]) + "\n";
-    return {out, {}};
-}
-
-Output soil(const std::vector<std::string>& args)
-{
-    const Arguments arguments(args, soilOptions.values, soilOptions.flags);
-    if (arguments.positional().size() != 1)
-        throw UsageError("give one soil name, e.g. quarnel-cli soil Drummer");
-    const std::string& name = arguments.positional().front();
-    const int index = findSoilByName(catalogue(), name);
-    if (index == 0)
-        throw UsageError("no soil named \"" + name + "\" (names are case-sensitive; see quarnel-cli soils)");
-    const SoilCatalogue& c = catalogue();
-    const SoilSelection chosen = selectSoilByIndex(c, index, arguments.valueOr("--data-path", defaultRoot()));
-    if (arguments.flag("--json")) {
-        // In the order the window's tab order meets them: transient depth, conductivity and
-        // porosity, then steady depth and conductivity.
-        const SoilBoxTexts& b = chosen.boxes;
-        std::vector<std::string> boxes;
-        for (const std::string* box : {&b.transientImpDepth, &b.transientHydCon, &b.transientDrainPor,
-                                       &b.steadyImpDepth, &b.steadyHydCon})
-            boxes.push_back(jsonString(*box));
-        JsonObject json;
-        json.add("name", c.SoilName[index])
-            .add("number", int(c.SoilNumber[index]))
-            .add("group", c.SoilGroup[index])
-            .add("title", chosen.title)
-            .add("hydCon", c.SoilHydCon[index])
-            .add("drainPor", c.SoilDrainPor[index])
-            .add("impDepth", c.SoilImpDepth[index])
-            .addRaw("boxes", jsonArray(boxes))
-            .add("caption", chosen.caption)
-            .add("map", chosen.mapAddress)
-            .add("recommendation", chosen.recommendationAddress)
-            .add("description", chosen.descriptionAddress);
-        return {json.text() + "\n", {}};
-    }
-    std::string out = chosen.title + "\n";
-    out += "group: " + c.SoilGroup[index] + "\n";
-    out += "hydraulic conductivity: " + shortestText(c.SoilHydCon[index]) + " ft/day\n";
-    out += "drainable porosity: " + shortestText(c.SoilDrainPor[index]) + "\n";
-    out += "depth to impermeable layer: " + shortestText(c.SoilImpDepth[index]) + " ft\n";
-    out += "map: " + chosen.mapAddress + "\n";
-    out += "recommendation: " + chosen.recommendationAddress + "\n";
-    out += "description: " + chosen.descriptionAddress + "\n";
-    return {out, {}};
 }
 
 Output guide(const std::vector<std::string>& args)
@@ -349,12 +335,23 @@ Output guide(const std::vector<std::string>& args)
     return {std::string(ranges->mineral) + "\n" + std::string(ranges->organic) + "\n", {}};
 }
 
+// The help texts, with designOptionsHelp() where they say %COMMON%.
+std::map<std::string, std::string> withCommonHelp(std::map<std::string, std::string> texts)
+{
+    for (auto& [command, text] : texts)
+        if (const auto at = text.find("%COMMON%"); at != std::string::npos)
+            text.replace(at, 8, designOptionsHelp());
+    return texts;
+}
+
 const std::map<std::string, std::string>& helpTexts()
 {
-    static const std::map<std::string, std::string> texts{
+    static const std::map<std::string, std::string> texts = withCommonHelp({
         {"steady",
-         "usage: quarnel-cli steady [--soil NAME] [--drain-depth T] [--imp-depth T] [--mid-depth T] [--k T]\n"
+         "usage: quarnel-cli steady [--design FILE.quarnel] [--soil NAME] [--soils-file FILE.csv]\n"
+         "                          [--drain-depth T] [--imp-depth T] [--mid-depth T] [--k T]\n"
          "                          (--dc T | --spacing T) [--json] [--report FILE.pdf]\n"
+         "                          [--save-design FILE.quarnel] [--field T] [--designer T] [--note T]\n"
          "\n"
          "Steady-state design with Hooghoudt's equation and the equivalent depth.\n"
          "  --dc T           drainage coefficient (in/day): prints the required spacing (ft)\n"
@@ -363,15 +360,19 @@ const std::map<std::string, std::string>& helpTexts()
          "  --imp-depth T    depth to the impermeable layer (ft), start value 6\n"
          "  --mid-depth T    depth to the mid-drain water table (ft), start value 1\n"
          "  --k T            hydraulic conductivity (ft/day), start value 3\n"
-         "  --soil NAME      take the depth and conductivity of a catalogue soil\n"
+         "  --soil NAME      take the depth and conductivity of a catalogue soil, or of one of My Soils\n"
+         "%COMMON%"
          "  --json           print shown, spacing or dcoeff, eqDepth and steps as JSON\n"
          "  --report FILE    also write the design's report as a PDF (US Letter): the soil, the inputs,\n"
          "                   the method, the result, the tile length, the results at half and at\n"
-         "                   twice the conductivity, and the water table between two drains\n"},
+         "                   twice the conductivity, and the water table between two drains\n"
+         "  With --design and neither --dc nor --spacing, the design's mode is computed.\n"},
         {"transient",
-         "usage: quarnel-cli transient [--soil NAME] [--drain-depth T] [--imp-depth T] [--initial-depth T]\n"
+         "usage: quarnel-cli transient [--design FILE.quarnel] [--soil NAME] [--soils-file FILE.csv]\n"
+         "                             [--drain-depth T] [--imp-depth T] [--initial-depth T]\n"
          "                             [--final-depth T] [--k T] [--porosity T] (--time T | --spacing T)\n"
          "                             [--parabolic] [--json] [--report FILE.pdf]\n"
+         "                             [--save-design FILE.quarnel] [--field T] [--designer T] [--note T]\n"
          "\n"
          "Transient design for a falling water table (elliptic shape unless --parabolic).\n"
          "  --time T           drawdown time (days): prints the required spacing (ft)\n"
@@ -382,15 +383,21 @@ const std::map<std::string, std::string>& helpTexts()
          "  --final-depth T    final depth to the mid-drain water table (ft), start value 2\n"
          "  --k T              hydraulic conductivity (ft/day), start value 3\n"
          "  --porosity T       drainable porosity, start value 0.03\n"
-         "  --soil NAME        take the depth, conductivity and porosity of a catalogue soil\n"
+         "  --soil NAME        take the depth, conductivity and porosity of a catalogue soil, or of one\n"
+         "                     of My Soils\n"
+         "%COMMON%"
          "  --json             print shown, spacing or time, eqDepth and steps as JSON\n"
          "  --report FILE      also write the design's report as a PDF (US Letter): the soil, the inputs,\n"
          "                     the method, the result, the tile length, the results at half and at\n"
-         "                     twice the conductivity, and the falling water table\n"},
+         "                     twice the conductivity, and the falling water table\n"
+         "  With --design and neither --time nor --spacing, the design's mode is computed; its shape\n"
+         "  is kept unless --parabolic is given.\n"},
         {"sweep",
-         "usage: quarnel-cli sweep steady [--soil NAME] [--imp-depth T] [--mid-depth T] [--k T]\n"
-         "                                [--from T] [--to T] [--step T] [-o FILE] [--report FILE.pdf]\n"
-         "       quarnel-cli sweep transient [--soil NAME] [--imp-depth T] [--initial-depth T]\n"
+         "usage: quarnel-cli sweep steady [--soil NAME] [--soils-file FILE.csv] [--imp-depth T]\n"
+         "                                [--mid-depth T] [--k T] [--from T] [--to T] [--step T]\n"
+         "                                [-o FILE] [--report FILE.pdf]\n"
+         "       quarnel-cli sweep transient [--soil NAME] [--soils-file FILE.csv] [--imp-depth T]\n"
+         "                                   [--initial-depth T]\n"
          "                                   [--final-depth T] [--k T] [--porosity T]\n"
          "                                   [--from T] [--to T] [--step T] [--parabolic] [-o FILE]\n"
          "                                   [--report FILE.pdf]\n"
@@ -407,9 +414,14 @@ const std::map<std::string, std::string>& helpTexts()
          "                 are written or neither\n"},
         {"soils",
          "usage: quarnel-cli soils [--json]\n"
+         "       quarnel-cli soils --mine [--soils-file FILE.csv] [--json]\n"
          "\n"
          "The soil catalogue: name, number, group, hydCon (ft/day), drainPor, impDepth (ft), as CSV\n"
-         "with a heading line, or as a JSON array.\n"},
+         "with a heading line, or as a JSON array.\n"
+         "  --mine             the user's own soils (My Soils) instead: name, group, hydCon, drainPor,\n"
+         "                     impDepth, note, as the library file holds them (CSV with its heading\n"
+         "                     line, or a JSON array of the same texts)\n"
+         "  --soils-file FILE  read that soil library instead of the user's own\n"},
         {"soil", "usage: quarnel-cli soil NAME [--data-path P] [--json]\n"
                  "\n"
                  "One soil: its title, values and the addresses of its map, recommendation and description\n"
@@ -418,7 +430,7 @@ const std::map<std::string, std::string>& helpTexts()
                   "\n"
                   "Recommended drainage coefficients (in/day) for mineral and then organic soil. DEGREE is\n"
                   "one of \"Good surface drainage\", \"Blind inlets\", \"Surface inlets\", exactly.\n"},
-    };
+    });
     return texts;
 }
 
@@ -450,9 +462,9 @@ Output runCommand(const std::string& command, const std::vector<std::string>& ar
     if (command == "sweep")
         return sweepCommand(args);
     if (command == "soils")
-        return soils(args);
+        return soilsCommand(args);
     if (command == "soil")
-        return soil(args);
+        return soilCommand(args);
     if (command == "guide")
         return guide(args);
     if (command == "pipe")
@@ -479,7 +491,7 @@ bool asksForHelp(const std::string& command, const std::vector<std::string>& arg
         return Arguments::asksForHelp(args, either);
     }
     if (command == "soil")
-        return Arguments::asksForHelp(args, soilOptions.values);
+        return Arguments::asksForHelp(args, soilCommandValueOptions());
     if (command == "batch")
         return Arguments::asksForHelp(args, {"-o"});
     return Arguments::asksForHelp(args, {});
@@ -504,7 +516,8 @@ std::string generalHelp()
            "\n"
            "Every value is read as a box of the window reads it (\"4ft\" reads 4, an empty text 0); a\n"
            "value not given takes the window's start value. --soil NAME fills in a catalogue soil's\n"
-           "values; a value given as well overrides the soil's.\n"
+           "values (or those of one of My Soils, the user's own soil library); a value given as well\n"
+           "overrides the soil's. --design FILE.quarnel takes a design the window saved.\n"
            "Exit status: 0 done, 1 the calculation cannot be completed, 2 wrong usage.\n"
            "Run quarnel-cli COMMAND --help for the options of a command; quarnel-cli --version.\n";
 }

@@ -3,12 +3,14 @@
 
 // quarnel-cli: the window's designs, sweeps, catalogue and guide for scripts and batch work.
 // Results go to standard output, messages to standard error; the exit status is 0 when
-// done, 1 when the calculation cannot be completed or its output not written, 2 for a
-// wrong call.
+// done, 1 when the calculation cannot be completed, a file it reads is refused or its output
+// not written, 2 for a wrong call.
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
+#include "results/design_file.h"
+#include "soils/user_soils.h"
 
 #include <cerrno>
 #include <cstring>
@@ -91,6 +93,12 @@ int main(int argc, char* argv[])
         std::cerr << error.what() << "\n";
         return 1;
     } catch (const quarnel::FileError& error) {
+        std::cerr << "quarnel-cli: " << error.what() << "\n";
+        return 1;
+    } catch (const quarnel::DesignFileError& error) {
+        std::cerr << "quarnel-cli: " << error.what() << "\n";
+        return 1;
+    } catch (const quarnel::UserSoilError& error) {
         std::cerr << "quarnel-cli: " << error.what() << "\n";
         return 1;
     }

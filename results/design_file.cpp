@@ -6,6 +6,7 @@
 #include "common/atomic_file.h"
 #include "common/file_reading.h"
 #include "common/utf8.h"
+#include "drainage/start_values.h"
 
 #include <nlohmann/json.hpp>
 
@@ -138,9 +139,8 @@ DesignSoil readSoil(const json& soil, const SoilCatalogue& catalogue)
             number->get<std::int64_t>() > 32767)
             refuse("The catalogue soil's \"number\" is " + shown(*number) + ", not a soil number.");
         choice.number = number->get<int>();
-        for (int index = 1; index <= SoilCount; ++index)
-            if (catalogue.SoilName[index] == choice.name && catalogue.SoilNumber[index] == choice.number)
-                return choice;
+        if (findCatalogueSoil(catalogue, choice) != 0)
+            return choice;
         refuse("The catalogue has no soil " + inQuotes(choice.name) + " numbered " +
                std::to_string(choice.number) + ".");
     }
@@ -202,6 +202,48 @@ json parseStrictly(std::string_view text)
 }
 
 } // namespace
+
+int findCatalogueSoil(const SoilCatalogue& catalogue, const CatalogueSoilChoice& choice)
+{
+    for (int index = 1; index <= SoilCount; ++index)
+        if (catalogue.SoilName[std::size_t(index)] == choice.name &&
+            catalogue.SoilNumber[std::size_t(index)] == choice.number)
+            return index;
+    return 0;
+}
+
+Design newDesign()
+{
+    const SteadyBoxes steady = steadyStartValues();
+    const SteadyRangeStart steadyRange;
+    const TransientBoxes transient = transientStartValues();
+    const TransientRangeStart transientRange;
+    Design design;
+    design.boxes = {{"txtDrainDepth", steady.drainDepth},
+                    {"txtImpDepth", steady.impDepth},
+                    {"txtMidDepth", steady.midDepth},
+                    {"txtHydCon", steady.hydCon},
+                    {"txtDCoeff", steady.dCoeff},
+                    {"txtSpacing", steady.spacing},
+                    {"txtMidDepth2", steadyRange.midDepth},
+                    {"txtDCLow", steadyRange.from},
+                    {"txtDCHigh", steadyRange.to},
+                    {"txtDCInc", steadyRange.step},
+                    {"txtTDrainDepth", transient.drainDepth},
+                    {"txtTImpDepth", transient.impDepth},
+                    {"txtTIMidDepth", transient.initialDepth},
+                    {"txtTFMidDepth", transient.finalDepth},
+                    {"txtTHydCon", transient.hydCon},
+                    {"txtTDrainPor", transient.drainPor},
+                    {"txtTime", transient.time},
+                    {"txtTSpacing", transient.spacing},
+                    {"txtDStart", transientRange.initialDepth},
+                    {"txtDEnd", transientRange.finalDepth},
+                    {"txtStartTime", transientRange.from},
+                    {"txtEndTime", transientRange.to},
+                    {"txtIncTime", transientRange.step}};
+    return design;
+}
 
 std::string designFileText(const Design& design)
 {

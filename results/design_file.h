@@ -52,6 +52,9 @@ struct CatalogueSoilChoice {
 // the design opens where that soil is not in the library).
 using DesignSoil = std::variant<std::monostate, CatalogueSoilChoice, UserSoil>;
 
+// The catalogue index of the soil with this name and number, or 0.
+int findCatalogueSoil(const SoilCatalogue& catalogue, const CatalogueSoilChoice& choice);
+
 struct Design {
     // objectName -> text as typed, for names of DesignBoxNames. A box that is missing was
     // not in the file: the window leaves it as it is.
@@ -68,6 +71,10 @@ struct Design {
 
     bool operator==(const Design&) const = default;
 };
+
+// The design the window starts with: every box of DesignBoxNames at its start value, the
+// start modes, no soil and no notes.
+Design newDesign();
 
 // A design file that is refused, or a design that cannot be written as one; what() is
 // the message for the user.

@@ -71,6 +71,11 @@ void DesignSession::chose(const SoilSelection& selection)
     m_seriesName = selection.name;
     m_soil = reportSoil(*m_catalogue, selection.index, selection.title);
     m_soil.boxes = selection.boxes;
+    if (selection.index != 0)
+        m_designSoil = CatalogueSoilChoice{m_catalogue->SoilName[std::size_t(selection.index)],
+                                           m_catalogue->SoilNumber[std::size_t(selection.index)]};
+    else
+        m_designSoil = std::monostate{};
 }
 
 void DesignSession::setUnits(UnitSystem units)
@@ -87,6 +92,38 @@ void DesignSession::setUnits(UnitSystem units)
     convert(boxes.steadyImpDepth, Quantity::Length);
     convert(boxes.steadyHydCon, Quantity::Conductivity);
     m_units = units;
+}
+
+SoilBoxTexts DesignSession::chooseUserSoil(const UserSoil& soil)
+{
+    m_soilTitle = soil.name;
+    m_seriesName = soil.name;
+    m_soil = reportSoil(soil);
+    m_designSoil = soil;
+    return m_soil.boxes;
+}
+
+void DesignSession::chooseNoSoil()
+{
+    m_soilTitle = NoSoilTitle;
+    m_seriesName.clear();
+    m_soil = reportSoil(*m_catalogue, 0, m_soilTitle);
+    m_designSoil = std::monostate{};
+}
+
+void DesignSession::chooseDesignSoil(const DesignSoil& soil)
+{
+    if (const auto* choice = std::get_if<CatalogueSoilChoice>(&soil)) {
+        const int index = findCatalogueSoil(*m_catalogue, *choice);
+        if (index == 0)
+            throw DesignFileError("The catalogue has no soil \"" + choice->name + "\" numbered " +
+                                  std::to_string(choice->number) + ".");
+        chooseCatalogueSoil(index);
+    } else if (const auto* own = std::get_if<UserSoil>(&soil)) {
+        chooseUserSoil(*own);
+    } else {
+        chooseNoSoil();
+    }
 }
 
 SteadyResult DesignSession::calculateSteady(SteadyMode mode, const SteadyBoxes& boxes)

@@ -12,6 +12,7 @@
 #include "drainage/transient.h"
 #include "drainage/water_table.h"
 #include "drainage/working_variables.h"
+#include "results/design_file.h"
 #include "results/pipe_report.h"
 #include "results/report_content.h"
 #include "results/sweep_result.h"
@@ -86,6 +87,18 @@ class DesignSession {
                                             std::string_view nodeText, int childCount);
     // As if the leaf of catalogue soil `index` had been chosen in the alphabetic tree.
     SoilSelection chooseCatalogueSoil(int index);
+    // One of the user's soils: its name becomes the title and SeriesName, the report says
+    // it is the user's soil with its values. Returns what it writes into the five soil boxes.
+    SoilBoxTexts chooseUserSoil(const UserSoil& soil);
+    // Back to no soil, as at the start.
+    void chooseNoSoil();
+    // The chosen soil as a design file names it: none, a catalogue soil (a node whose name
+    // the catalogue lacks is none) or the user's soil.
+    const DesignSoil& designSoil() const { return m_designSoil; }
+    // Chooses the soil a design file names, as choosing it in its tree would. Throws
+    // DesignFileError for a catalogue soil the catalogue does not have.
+    void chooseDesignSoil(const DesignSoil& soil);
+
     // The soil title (txtSerNo) and SeriesName, the name of the soil last chosen.
     const std::string& soilTitle() const { return m_soilTitle; }
     const std::string& seriesName() const { return m_seriesName; }
@@ -140,6 +153,7 @@ class DesignSession {
     std::string m_soilTitle{NoSoilTitle};
     std::string m_seriesName;
     ReportSoil m_soil;
+    DesignSoil m_designSoil;
     DesignNotes m_notes;
     std::optional<SteadyRecord> m_lastSteady;
     std::optional<TransientRecord> m_lastTransient;

@@ -79,6 +79,8 @@ std::string sourceOf(const ReportSoil& soil, const std::string& boxText, std::st
 {
     if (soil.index != 0 && boxText == soil.boxes.*box)
         return "catalogue: " + soil.name;
+    if (soil.userSoil && boxText == soil.boxes.*box)
+        return "My Soils: " + soil.name;
     return TypedByUser;
 }
 
@@ -92,6 +94,27 @@ ReportSection soilSection(const ReportSoil& soil)
 {
     ReportSection section;
     section.heading = "Soil";
+    if (soil.userSoil) {
+        section.paragraphs.push_back(soil.name);
+        section.paragraphs.push_back(
+            "One of the user's own soils (My Soils), with the values the user gave:");
+        if (!soil.group.empty())
+            section.rows.push_back({"Drainage group", soil.group, ""});
+        // As a catalogue soil's values are written; a value no box can store, as typed.
+        const auto value = [](float stored, const std::string& text, std::string (*written)(double),
+                              const char* unit) {
+            return stored > 0 ? written(stored) : withUnit(text, unit);
+        };
+        section.rows.push_back({"Hydraulic conductivity K",
+                                value(soil.hydCon, soil.boxes.steadyHydCon, conductivity, "ft/day"), ""});
+        section.rows.push_back(
+            {"Drainable porosity f", value(soil.drainPor, soil.boxes.transientDrainPor, porosity, ""), ""});
+        section.rows.push_back({"Depth to the impermeable layer",
+                                value(soil.impDepth, soil.boxes.steadyImpDepth, depth, "ft"), ""});
+        if (!soil.note.empty())
+            section.rows.push_back({"Note", soil.note, ""});
+        return section;
+    }
     if (soil.index == 0) {
         const std::string title = shownTitle(soil.title);
         if (!title.empty() && title != shownTitle(std::string(NoSoilTitle)))

@@ -13,6 +13,7 @@
 #include "results/sweep_result.h"
 #include "soils/catalogue.h"
 #include "soils/selection.h"
+#include "soils/user_soils.h"
 
 #include <array>
 #include <optional>
@@ -34,11 +35,18 @@ struct ReportSoil {
     float hydCon = 0;
     float drainPor = 0;
     float impDepth = 0;
-    SoilBoxTexts boxes; // what choosing the soil wrote
+    SoilBoxTexts boxes;    // what choosing the soil wrote
+    bool userSoil = false; // one of the user's own soils (index 0), with its note
+    std::string note;
 };
 
 // `index` 0 (no soil chosen, or a name the catalogue lacks) leaves the catalogue values empty.
 ReportSoil reportSoil(const SoilCatalogue& catalogue, int index, std::string title);
+// One of the user's soils: titled by its name, its values as the user typed them.
+ReportSoil reportSoil(const UserSoil& soil);
+
+// The texts choosing a user soil writes into the five soil boxes.
+SoilBoxTexts userSoilBoxTexts(const UserSoil& soil);
 
 // The date and the program version for the footer.
 struct ReportStamp {

@@ -96,6 +96,7 @@ DocumentPane::DocumentPane(const QString& objectName, QWidget* parent)
 
 void DocumentPane::Navigate(const QString& address)
 {
+    m_page.reset();
     m_address = address;
     m_resolved = resolveDocumentAddress(address);
     m_navigated = true;
@@ -106,7 +107,9 @@ void DocumentPane::Navigate(const QString& address)
 void DocumentPane::showDocument()
 {
     const bool hadStop = tabStop();
-    if (m_resolved.found)
+    if (m_page)
+        m_view->setHtml(*m_page);
+    else if (m_resolved.found)
         m_view->load(m_resolved.url);
     else
         m_view->setHtml(notFoundPage(m_notFoundMessage, m_notFoundWithAddress ? m_address : QString()));
@@ -158,5 +161,15 @@ void DocumentPane::createView()
     delete m_placeholder;
     m_placeholder = nullptr;
     if (m_navigated)
+        showDocument();
+}
+
+void DocumentPane::showPage(const QString& html)
+{
+    m_address.clear();
+    m_resolved = {};
+    m_page = html;
+    m_navigated = true;
+    if (m_view)
         showDocument();
 }

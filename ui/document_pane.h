@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <optional>
+
 class QWebEngineView;
 
 // Where an address leads: a web address, an existing local file, or nothing.
@@ -35,6 +37,11 @@ class DocumentPane : public QWidget {
     // and linked pages a local document asks for are found ignoring case as it was.
     // Before the view exists the address is kept, and the last one given is shown then.
     void Navigate(const QString& address);
+
+    // Shows a page the program made (its address and URL empty, nothing found).
+    void showPage(const QString& html);
+    // The page last shown by showPage, until Navigate.
+    QString page() const { return m_page.value_or(QString()); }
 
     QString address() const { return m_address; } // as last given to Navigate
     QUrl url() const { return m_resolved.url; }   // what it led to
@@ -76,6 +83,7 @@ class DocumentPane : public QWidget {
     bool m_viewRequested = false;
     bool m_navigated = false;
     QString m_address;
+    std::optional<QString> m_page;
     ResolvedAddress m_resolved;
     QString m_notFoundMessage;
     bool m_notFoundWithAddress = true;

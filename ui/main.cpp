@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quarnel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts the program: the main window, centred, with the application's event loop.
+// Starts the program: the main window, centred, with the application's event loop; a
+// design file named on the command line ("quarnel FILE.quarnel") is opened in it.
 #include "common/atomic_file.h"
+#include "ui/design_files.h"
 #include "ui/main_window.h"
 #include "ui/widgets.h"
 
@@ -84,5 +86,9 @@ int main(int argc, char* argv[])
     QObject::connect(&window, &MainWindow::exitRequested, &app, [] { QCoreApplication::exit(0); });
     // Large fonts or a high scale factor must not push the window off the screen.
     showAtStartSize(&window);
+    // The arguments Qt did not take itself; a desktop passes the file it was asked to open.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!arguments.isEmpty() && !arguments.first().startsWith(QLatin1Char('-')))
+        window.designFiles()->open(arguments.first());
     return app.exec();
 }

@@ -5,6 +5,8 @@
 
 #include "ui/about_box.h"
 #include "ui/data_path.h"
+#include "ui/design_files.h"
+#include "ui/design_notes_frame.h"
 #include "ui/document_viewer.h"
 #include "ui/pipe_tab.h"
 #include "ui/secondary_windows.h"
@@ -13,19 +15,26 @@
 #include "ui/transient_tab.h"
 #include "ui/widgets.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmQuarnel"));
-    setWindowTitle(QStringLiteral("Drainage Characteristics of Soil Groups"));
+    setWindowTitle(QString::fromLatin1(MainWindowCaption));
     m_windows = new SecondaryWindows(m_session, this);
+    m_files = new DesignFiles(
+        this, m_session.catalogue(), [this] { return currentDesign(); },
+        [this](const quarnel::Design& design) { applyDesign(design); });
     buildLayout();
     connectParts();
     setUpTabOrder();
@@ -46,6 +55,7 @@ void MainWindow::buildLayout()
 
     // The buttons run under both columns, so their captions never widen the design area.
     auto* outer = new QVBoxLayout(this);
+    outer->setMenuBar(m_files->menuBar());
     auto* top = new QHBoxLayout;
     outer->addLayout(top, 1);
     top->addWidget(m_soilPanel, 0);
@@ -56,7 +66,15 @@ void MainWindow::buildLayout()
     tabSpacing->setObjectName(QStringLiteral("tabSpacing"));
     tabSpacing->addTab(scrollable(m_steadyTab), QStringLiteral("Steady State Drainage"));
     tabSpacing->addTab(scrollable(m_transientTab), QStringLiteral("Transient Drainage"));
-    tabSpacing->addTab(m_soilPanel->documentsPage(), QStringLiteral("General Information"));
+    // The design's notes stand above the documents, where the window opens.
+    auto* general = new QWidget;
+    general->setObjectName(QStringLiteral("generalPage"));
+    auto* generalLayout = new QVBoxLayout(general);
+    generalLayout->setContentsMargins(0, 0, 0, 0);
+    m_notesFrame = new DesignNotesFrame;
+    generalLayout->addWidget(m_notesFrame);
+    generalLayout->addWidget(m_soilPanel->documentsPage(), 1);
+    tabSpacing->addTab(general, QStringLiteral("General Information"));
     tabSpacing->addTab(scrollable(m_pipeTab), QStringLiteral("Drain Pipes and Cost"));
     right->addWidget(tabSpacing, 1);
     top->addLayout(right, 1);
@@ -101,8 +119,19 @@ void MainWindow::connectParts()
             &SecondaryWindows::printTransientReport);
     connect(m_transientTab, &TransientTab::helpRequested, this, &MainWindow::showTransientHelp);
 
-    connect(m_windows, &SecondaryWindows::exitRequested, this, &MainWindow::exitRequested);
-    connect(cmdExit, &QPushButton::clicked, this, &MainWindow::exitRequested);
+    // What the design file holds: any change marks the design changed.
+    connect(m_soilPanel, &SoilPanel::soilChosen, m_files, &DesignFiles::markChanged);
+    connect(m_steadyTab, &SteadyTab::designChanged, m_files, &DesignFiles::markChanged);
+    connect(m_transientTab, &TransientTab::designChanged, m_files, &DesignFiles::markChanged);
+    connect(m_notesFrame, &DesignNotesFrame::changed, this, [this](const quarnel::DesignNotes& notes) {
+        m_session.setNotes(notes);
+        m_files->markChanged();
+    });
+    connect(m_files, &DesignFiles::saveReportRequested, this, &MainWindow::saveCurrentReport);
+    connect(m_files, &DesignFiles::exitRequested, this, &MainWindow::requestExit);
+
+    connect(m_windows, &SecondaryWindows::exitRequested, this, &MainWindow::requestExit);
+    connect(cmdExit, &QPushButton::clicked, this, &MainWindow::requestExit);
     connect(cmdPath, &QPushButton::clicked, this, &MainWindow::askDataPath);
     connect(lblSeriesSelect, &QPushButton::clicked, this, &MainWindow::showSoilsPage);
     connect(cmdAbout, &QPushButton::clicked, this, [this] { showAboutBox(this, dataPath()); });
@@ -117,15 +146,69 @@ void MainWindow::setUpTabOrder()
     auto* tabBar = tabSpacing->findChild<QTabBar*>();
     tabBar->setFocusPolicy(Qt::StrongFocus);
     chainTabOrder(m_soilPanel->treeTabOrder() + QList<QWidget*>{tabBar} + m_steadyTab->tabOrder() +
-                  m_transientTab->tabOrder() + m_pipeTab->tabOrder() + m_soilPanel->documentsTabOrder() +
-                  QList<QWidget*>{cmdPath, lblSeriesSelect, cmdAbout, cmdExit});
+                  m_transientTab->tabOrder() + m_pipeTab->tabOrder() + m_notesFrame->tabOrder() +
+                  m_soilPanel->documentsTabOrder() + QList<QWidget*>{cmdPath, lblSeriesSelect, cmdAbout, cmdExit});
 }
 
 void MainWindow::Load()
 {
     tabSpacing->setCurrentIndex(2);
     m_session.setDataPath(defaultDataPath().toStdString());
-    m_soilPanel->load();
+    m_libraryMessage = m_soilPanel->load();
+}
+
+quarnel::Design MainWindow::currentDesign() const
+{
+    quarnel::Design design;
+    m_steadyTab->addDesignTexts(design);
+    m_transientTab->addDesignTexts(design);
+    design.soil = m_session.designSoil();
+    const quarnel::DesignNotes notes = m_notesFrame->notes();
+    design.field = notes.field;
+    design.designer = notes.designer;
+    design.note = notes.note;
+    return design;
+}
+
+void MainWindow::applyDesign(const quarnel::Design& design)
+{
+    m_soilPanel->showDesignSoil(design.soil);
+    m_steadyTab->setDesignTexts(design);
+    m_transientTab->setDesignTexts(design);
+    m_notesFrame->setNotes({design.field, design.designer, design.note});
+}
+
+void MainWindow::requestExit()
+{
+    if (m_files->mayDropChanges(DesignFiles::Leaving::Program))
+        emit exitRequested();
+}
+
+void MainWindow::saveCurrentReport()
+{
+    if (tabSpacing->currentWidget()->isAncestorOf(m_transientTab))
+        m_windows->saveTransientReport();
+    else
+        m_windows->saveSteadyReport();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_files->mayDropChanges(DesignFiles::Leaving::Program)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_libraryMessage.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this, message = std::exchange(m_libraryMessage, QString())] {
+        QMessageBox::warning(this, tr("My Soils"), message);
+    });
 }
 
 QString MainWindow::dataPath() const

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+class DesignFiles;
+class DesignNotesFrame;
 class DocumentViewer;
 class GuideWindow;
 class PipeTab;
@@ -45,9 +47,25 @@ class MainWindow : public QWidget {
     GuideWindow* guideWindow() const;
     WaterTableWindow* waterTableWindow() const;
 
+    // The design as the window holds it: the boxes and modes of both design tabs, the
+    // chosen soil and the notes.
+    quarnel::Design currentDesign() const;
+    // Puts a design into the window: its soil shown (its values not written over the
+    // boxes), the texts it holds in the boxes, its modes and its notes.
+    void applyDesign(const quarnel::Design& design);
+    // The File menu's design files.
+    DesignFiles* designFiles() const { return m_files; }
+
   signals:
-    // Exit was clicked: the program is to end at once.
+    // Exit was clicked (and unsaved changes to an open design file saved or given up): the
+    // program is to end at once.
     void exitRequested();
+
+  protected:
+    // Unsaved changes to an open design file are asked about first; Cancel keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
+    // Once shown, the window says whether My Soils could not be read.
+    void showEvent(QShowEvent* event) override;
 
   private:
     void buildLayout();
@@ -62,13 +80,18 @@ class MainWindow : public QWidget {
     void showSteadyHelp();
     void showTransientHelp();
     void showSoilsPage();
+    void requestExit();
+    void saveCurrentReport();
 
     quarnel::DesignSession m_session;
     SoilPanel* m_soilPanel = nullptr;
     SteadyTab* m_steadyTab = nullptr;
     TransientTab* m_transientTab = nullptr;
     PipeTab* m_pipeTab = nullptr;
+    DesignNotesFrame* m_notesFrame = nullptr;
     SecondaryWindows* m_windows = nullptr;
+    DesignFiles* m_files = nullptr;
+    QString m_libraryMessage;
 
     QTabWidget* tabSpacing = nullptr;
     QPushButton* cmdPath = nullptr;

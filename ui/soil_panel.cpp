@@ -6,6 +6,8 @@
 #include "results/design_session.h"
 #include "soils/trees.h"
 #include "ui/document_pane.h"
+#include "ui/my_soils_page.h"
+#include "ui/soil_finder.h"
 #include "ui/widgets.h"
 
 #include <QEvent>
@@ -19,13 +21,18 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <set>
 
 using namespace quarnel;
 
@@ -86,9 +93,20 @@ QPixmap bannerPicture()
     return picture;
 }
 
-void fillTree(QTreeWidget* tree, const std::vector<TreeNode>& nodes)
+// Each leaf is found by its soil's name and number, in both trees.
+QString findText(const SoilCatalogue& catalogue, SoilTree kind, const TreeNode& leaf)
+{
+    const auto soil = selectSoil(catalogue, kind, leaf.key, leaf.text, 0, "");
+    return soil ? qt(soil->name) + QLatin1Char(' ') + qt(soil->numberText).trimmed() : qt(leaf.text);
+}
+
+void fillTree(QTreeWidget* tree, const std::vector<TreeNode>& nodes, SoilTree kind,
+              const SoilCatalogue& catalogue)
 {
     tree->clear();
+    std::set<std::string> parents;
+    for (const TreeNode& node : nodes)
+        parents.insert(node.parentKey);
     QHash<QString, QTreeWidgetItem*> byKey;
     QTreeWidgetItem* last = nullptr;
     for (const TreeNode& node : nodes) {
@@ -100,6 +118,8 @@ void fillTree(QTreeWidget* tree, const std::vector<TreeNode>& nodes)
             item = new QTreeWidgetItem(byKey.value(QString::fromStdString(node.parentKey)));
         item->setText(0, QString::fromStdString(node.text));
         item->setData(0, KeyRole, key);
+        if (parents.count(node.key) == 0)
+            setFindText(item, findText(catalogue, kind, node));
         byKey.insert(key, item);
         last = item;
     }
@@ -108,6 +128,14 @@ void fillTree(QTreeWidget* tree, const std::vector<TreeNode>& nodes)
             up->setExpanded(true);
         tree->scrollToItem(last);
     }
+}
+
+QString noMapPage(const QString& name)
+{
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+                          "body{font-family:sans-serif;font-size:10pt;color:#444;margin:6px}</style></head>"
+                          "<body><p>%1</p></body></html>")
+        .arg(QObject::tr("No county map: %1 is one of My Soils.").arg(name.toHtmlEscaped()));
 }
 
 // The last leaf added: the last child of the last group, as both trees are built.
@@ -127,10 +155,21 @@ SoilPanel::SoilPanel(DesignSession& session, QWidget* parent) : QWidget(parent),
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
+    txtFindSoil = new QLineEdit;
+    txtFindSoil->setObjectName(QStringLiteral("txtFindSoil"));
+    txtFindSoil->setAccessibleName(tr("Find soil"));
+    txtFindSoil->setPlaceholderText(tr("Find soil"));
+    txtFindSoil->setClearButtonEnabled(true);
+    txtFindSoil->setToolTip(tr("Type part of a soil's name or number to show only the soils that match; "
+                               "Enter chooses the first one shown, Escape shows every soil again"));
+    txtFindSoil->installEventFilter(this);
+    layout->addWidget(txtFindSoil);
+
     sstOrder = new QTabWidget;
     sstOrder->setObjectName(QStringLiteral("sstOrder"));
-    // Both tab captions in full: no scroll arrows in the keyboard's way.
-    sstOrder->setUsesScrollButtons(false);
+    // Every caption in full where the window has room; where it has not (large fonts, a high
+    // scale factor), the tabs scroll rather than squeeze the design tabs.
+    sstOrder->setUsesScrollButtons(true);
     // Tree lines and plus/minus buttons are drawn by the classic style.
     auto* treeStyle = QStyleFactory::create(QStringLiteral("Windows"));
     if (treeStyle)
@@ -153,11 +192,28 @@ SoilPanel::SoilPanel(DesignSession& session, QWidget* parent) : QWidget(parent),
         connect(self, &QTreeWidget::itemDoubleClicked, this,
                 [this, self](QTreeWidgetItem* item) { chooseSoil(self, item); });
     }
+    m_mySoils = new MySoilsPage(m_session.catalogue(), userSoilsFile());
+    sstOrder->addTab(m_mySoils, tr("My Soils"));
+    connect(m_mySoils, &MySoilsPage::soilChosen, this, &SoilPanel::chooseUserSoil);
+    connect(m_mySoils, &MySoilsPage::listChanged, this, [this] {
+        if (!txtFindSoil->text().trimmed().isEmpty())
+            narrowTree(m_mySoils->list(), txtFindSoil->text());
+    });
+    connect(txtFindSoil, &QLineEdit::textChanged, this, &SoilPanel::narrowTrees);
+    connect(txtFindSoil, &QLineEdit::returnPressed, this, &SoilPanel::chooseFirstMatch);
     layout->addWidget(sstOrder, 3);
     // The tab bar is the stop, not the tab widget that proxies the focus to it (a tab
     // widget in the chain would jump the focus to its bar). A click on a tab takes the focus.
     sstOrder->setFocusPolicy(Qt::NoFocus);
-    sstOrder->findChild<QTabBar*>()->setFocusPolicy(Qt::StrongFocus);
+    auto* orderBar = sstOrder->findChild<QTabBar*>();
+    orderBar->setFocusPolicy(Qt::StrongFocus);
+    // Its arrows, where the tabs scroll, are the mouse's: the keyboard moves along the tabs.
+    for (auto [name, caption] : {std::pair{"ScrollLeftButton", "Scroll the soil tabs left"},
+                                 {"ScrollRightButton", "Scroll the soil tabs right"}})
+        if (auto* arrow = orderBar->findChild<QToolButton*>(QString::fromLatin1(name))) {
+            arrow->setFocusPolicy(Qt::NoFocus);
+            arrow->setAccessibleName(tr(caption));
+        }
 
     picSoil = new QFrame;
     picSoil->setObjectName(QStringLiteral("picSoil"));
@@ -244,11 +300,17 @@ QWidget* SoilPanel::buildDocumentsPage()
     return page;
 }
 
-void SoilPanel::load()
+QString SoilPanel::load()
 {
     lblSoil->hide();
     seriesTree();
     numberTree();
+    openStartDocuments();
+    return m_mySoils->load();
+}
+
+void SoilPanel::openStartDocuments()
+{
     const QString root = qt(m_session.dataPath());
     brwSeries->Navigate(root + QStringLiteral("\\soilreg.jpg"));
     brwRecommend->Navigate(root + QStringLiteral("\\general.htm"));
@@ -256,17 +318,59 @@ void SoilPanel::load()
 
 void SoilPanel::seriesTree()
 {
-    fillTree(tvwSoilSeries, seriesTreeNodes(m_session.catalogue()));
+    fillTree(tvwSoilSeries, seriesTreeNodes(m_session.catalogue()), SoilTree::Alphabetic,
+             m_session.catalogue());
 }
 
 void SoilPanel::numberTree()
 {
-    fillTree(tvwSoilNo, numberTreeNodes(m_session.catalogue()));
+    fillTree(tvwSoilNo, numberTreeNodes(m_session.catalogue()), SoilTree::Numeric, m_session.catalogue());
+}
+
+void SoilPanel::narrowTrees()
+{
+    for (QTreeWidget* tree : {tvwSoilSeries, tvwSoilNo, m_mySoils->list()})
+        narrowTree(tree, txtFindSoil->text());
+}
+
+void SoilPanel::chooseFirstMatch()
+{
+    if (txtFindSoil->text().trimmed().isEmpty())
+        return;
+    QTreeWidget* tree = sstOrder->currentWidget() == m_mySoils   ? m_mySoils->list()
+                        : sstOrder->currentWidget() == tvwSoilNo ? tvwSoilNo
+                                                                 : tvwSoilSeries;
+    QTreeWidgetItem* first = firstShownLeaf(tree);
+    if (!first)
+        return;
+    tree->setCurrentItem(first);
+    tree->scrollToItem(first);
+    if (tree == m_mySoils->list())
+        m_mySoils->choose(first);
+    else
+        chooseSoil(tree, first);
+}
+
+QSize SoilPanel::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    const auto* bar = sstOrder->findChild<QTabBar*>();
+    const int frame = 2 * sstOrder->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int catalogueTabs = frame + bar->tabRect(0).width() + bar->tabRect(1).width();
+    const int allTabs = catalogueTabs + bar->tabRect(2).width();
+    // Every caption where the screen has room; where it has not (large fonts, a high scale
+    // factor), the catalogue trees' captions, and My Soils behind the bar's arrows: the
+    // design tabs need the room more.
+    const QScreen* shownOn = screen();
+    const bool room = !shownOn || allTabs <= shownOn->availableGeometry().width() / 3;
+    hint.setWidth(std::max(hint.width(), room ? allTabs : catalogueTabs));
+    return hint;
 }
 
 QList<QWidget*> SoilPanel::treeStops() const
 {
-    return {sstOrder->findChild<QTabBar*>(), tvwSoilSeries, tvwSoilNo, brwSoil->tabStop(), txtSerNo};
+    return QList<QWidget*>{txtFindSoil, sstOrder->findChild<QTabBar*>(), tvwSoilSeries, tvwSoilNo} +
+           m_mySoils->tabOrder() + QList<QWidget*>{brwSoil->tabStop(), txtSerNo};
 }
 
 QList<QWidget*> SoilPanel::documentsStops() const
@@ -308,14 +412,30 @@ void SoilPanel::showEvent(QShowEvent* event)
     // A tree scrolls only once it has its size: bring the last leaf into view again.
     if (!event->spontaneous())
         for (QTreeWidget* tree : {tvwSoilSeries, tvwSoilNo})
-            QTimer::singleShot(0, tree, [tree] {
-                if (QTreeWidgetItem* last = lastLeaf(tree))
-                    tree->scrollToItem(last);
-            });
+            scrollToLastLeafSoon(tree);
+}
+
+void SoilPanel::scrollToLastLeafSoon(QTreeWidget* tree)
+{
+    QTimer::singleShot(0, tree, [tree] {
+        if (QTreeWidgetItem* last = lastLeaf(tree))
+            tree->scrollToItem(last);
+    });
 }
 
 bool SoilPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == txtFindSoil && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        txtFindSoil->clear();
+        return true;
+    }
+    // A tree on a tab not yet shown gets its size only when it is first shown.
+    if ((watched == tvwSoilSeries || watched == tvwSoilNo) && event->type() == QEvent::Show &&
+        !watched->property("shownOnce").toBool()) {
+        watched->setProperty("shownOnce", true);
+        scrollToLastLeafSoon(static_cast<QTreeWidget*>(watched));
+    }
     if ((watched == tvwSoilSeries || watched == tvwSoilNo) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -338,12 +458,61 @@ void SoilPanel::chooseSoil(QTreeWidget* tree, QTreeWidgetItem* item)
         item->data(0, KeyRole).toString().toStdString(), item->text(0).toStdString(), item->childCount());
     if (!selection)
         return;
-    txtSerNo->setText(qt(selection->title));
-    PlotCounties();
-    brwRecommend->Navigate(qt(selection->recommendationAddress));
-    brwSeries->Navigate(qt(selection->descriptionAddress));
+    showCatalogueSoil(*selection);
     if (selection->index != 0)
         emit soilChosen(selection->boxes);
+}
+
+void SoilPanel::showCatalogueSoil(const SoilSelection& selection)
+{
+    txtSerNo->setText(qt(selection.title));
+    PlotCounties();
+    brwRecommend->Navigate(qt(selection.recommendationAddress));
+    brwSeries->Navigate(qt(selection.descriptionAddress));
+}
+
+void SoilPanel::chooseUserSoil(const UserSoil& soil)
+{
+    const SoilBoxTexts values = m_session.chooseUserSoil(soil);
+    showUserSoil(soil);
+    emit soilChosen(values);
+}
+
+void SoilPanel::showUserSoil(const UserSoil& soil)
+{
+    const QString name = qt(soil.name);
+    txtSerNo->setText(name);
+    lblSoil->setText(tr("%1: one of My Soils, no county map").arg(name));
+    lblSoil->show();
+    brwSoil->showPage(noMapPage(name));
+    const QString page = userSoilPage(soil);
+    brwRecommend->showPage(page);
+    brwSeries->showPage(page);
+}
+
+void SoilPanel::showNoSoil()
+{
+    txtSerNo->setText(qt(m_session.soilTitle()));
+    lblSoil->hide();
+    brwSoil->showPage(QString());
+    openStartDocuments();
+}
+
+void SoilPanel::showDesignSoil(const DesignSoil& soil)
+{
+    if (const auto* choice = std::get_if<CatalogueSoilChoice>(&soil)) {
+        if (const int index = findCatalogueSoil(m_session.catalogue(), *choice); index != 0) {
+            showCatalogueSoil(m_session.chooseCatalogueSoil(index));
+            return;
+        }
+    }
+    if (const auto* own = std::get_if<UserSoil>(&soil)) {
+        m_session.chooseUserSoil(*own);
+        showUserSoil(*own);
+        return;
+    }
+    m_session.chooseNoSoil();
+    showNoSoil();
 }
 
 void SoilPanel::PlotCounties()

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quarnel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The soil side of the main window: the two soil trees, the county map and its caption,
-// the soil title, and the recommendation and description panes of the General
-// Information tab. Choosing a soil is recorded in the session and shown here; the soil
-// values go out through soilChosen for the design tabs to fill in.
+// The soil side of the main window: the "Find soil" box, the two soil trees and My Soils,
+// the county map and its caption, the soil title, and the recommendation and description
+// panes of the General Information tab. Choosing a soil is recorded in the session and
+// shown here; the soil values go out through soilChosen for the design tabs to fill in.
 #pragma once
 
+#include "results/design_file.h"
 #include "soils/selection.h"
 
 #include <QList>
@@ -16,6 +17,7 @@ namespace quarnel {
 class DesignSession;
 }
 class DocumentPane;
+class MySoilsPage;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,11 +36,22 @@ class SoilPanel : public QWidget {
     QWidget* titleRow() const { return m_titleRow; }
     QWidget* documentsPage() const { return m_documentsPage; }
 
-    // Fills both trees from the catalogue and opens the two start documents.
-    void load();
+    // Fills both trees from the catalogue, reads My Soils and opens the two start documents.
+    // Returns what to tell the user about a library file that could not be read, else empty.
+    QString load();
     // Rebuild the soil trees from the catalogue.
     void seriesTree();
     void numberTree();
+
+    MySoilsPage* mySoils() const { return m_mySoils; }
+
+    // Wide enough for every caption of the trees' tabs where the screen has room, else for
+    // the catalogue trees' two.
+    QSize sizeHint() const override;
+
+    // Shows the soil of a design that was opened (or none, for a new design) without
+    // writing its values into the boxes: the design holds their texts.
+    void showDesignSoil(const quarnel::DesignSoil& soil);
 
     // The stops of the tree column and title, and those of the documents page, in order; a
     // document pane's stop once it shows a document, and in its place in the tab order then.
@@ -61,6 +74,16 @@ class SoilPanel : public QWidget {
     QWidget* buildTitleRow();
     QWidget* buildDocumentsPage();
     void chooseSoil(QTreeWidget* tree, QTreeWidgetItem* item);
+    void chooseUserSoil(const quarnel::UserSoil& soil);
+    void showCatalogueSoil(const quarnel::SoilSelection& selection);
+    void showUserSoil(const quarnel::UserSoil& soil);
+    void showNoSoil();
+    void openStartDocuments();
+    void scrollToLastLeafSoon(QTreeWidget* tree);
+    // The finder: each tree narrowed to what the box holds; Enter chooses the first match of
+    // the tree shown.
+    void narrowTrees();
+    void chooseFirstMatch();
     // Shows the map of SeriesName and its caption.
     void PlotCounties();
 
@@ -68,7 +91,9 @@ class SoilPanel : public QWidget {
     QWidget* m_titleRow = nullptr;
     QWidget* m_documentsPage = nullptr;
 
+    QLineEdit* txtFindSoil = nullptr;
     QTabWidget* sstOrder = nullptr;
+    MySoilsPage* m_mySoils = nullptr;
     QTreeWidget* tvwSoilSeries = nullptr;
     QTreeWidget* tvwSoilNo = nullptr;
     QWidget* picSoil = nullptr;

@@ -6,6 +6,7 @@
 #include "common/calculation_error.h"
 #include "drainage/captions.h"
 #include "drainage/start_values.h"
+#include "results/design_file.h"
 #include "results/design_session.h"
 #include "ui/widgets.h"
 
@@ -103,6 +104,10 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
     for (QLineEdit* box : {txtImpDepth, txtHydCon, txtDrainDepth, txtMidDepth, txtDCoeff, txtSpacing,
                            txtMidDepth2, txtDCLow, txtDCHigh, txtDCInc})
         connect(box, &QLineEdit::returnPressed, this, &SteadyTab::calculateCheckedMode);
+    for (QLineEdit* box : designBoxes())
+        connect(box, &QLineEdit::textChanged, this, &SteadyTab::designChanged);
+    for (OptionButton* option : {optDC, optSSpacing, optSRange})
+        connect(option, &OptionButton::toggled, this, &SteadyTab::designChanged);
     describeInputs();
 }
 
@@ -214,6 +219,46 @@ void SteadyTab::setSoilValues(const SoilBoxTexts& values)
 {
     txtImpDepth->setText(qt(values.steadyImpDepth));
     txtHydCon->setText(qt(values.steadyHydCon));
+}
+
+QList<QLineEdit*> SteadyTab::designBoxes() const
+{
+    return {txtDrainDepth, txtImpDepth,  txtMidDepth, txtHydCon, txtDCoeff,
+            txtSpacing,    txtMidDepth2, txtDCLow,    txtDCHigh, txtDCInc};
+}
+
+void SteadyTab::addDesignTexts(Design& design) const
+{
+    for (const QLineEdit* box : designBoxes())
+        design.boxes[box->objectName().toStdString()] = textOf(box);
+    design.steadyMode = mode();
+}
+
+void SteadyTab::setDesignTexts(const Design& design)
+{
+    for (QLineEdit* box : designBoxes())
+        if (const auto found = design.boxes.find(box->objectName().toStdString());
+            found != design.boxes.end())
+            box->setText(qt(found->second));
+    applyMode(design.steadyMode);
+}
+
+void SteadyTab::applyMode(SteadyMode mode)
+{
+    switch (mode) {
+    case SteadyMode::DrainageCoefficient:
+        optDC->setChecked(true);
+        prepareMode(txtDCoeff, txtSpacing);
+        break;
+    case SteadyMode::Spacing:
+        optSSpacing->setChecked(true);
+        prepareMode(txtSpacing, txtDCoeff);
+        break;
+    case SteadyMode::Range:
+        optSRange->setChecked(true);
+        prepareMode(nullptr, nullptr);
+        break;
+    }
 }
 
 SteadyMode SteadyTab::mode() const

@@ -6,6 +6,7 @@
 #include "common/calculation_error.h"
 #include "drainage/captions.h"
 #include "drainage/start_values.h"
+#include "results/design_file.h"
 #include "results/design_session.h"
 #include "ui/widgets.h"
 
@@ -118,6 +119,11 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
          {txtTImpDepth, txtTHydCon, txtTDrainPor, txtTDrainDepth, txtTIMidDepth, txtTFMidDepth, txtTime,
           txtTSpacing, txtDStart, txtDEnd, txtStartTime, txtEndTime, txtIncTime})
         connect(box, &QLineEdit::returnPressed, this, &TransientTab::calculateCheckedMode);
+    for (QLineEdit* box : designBoxes())
+        connect(box, &QLineEdit::textChanged, this, &TransientTab::designChanged);
+    for (QRadioButton* option : {static_cast<QRadioButton*>(optTime), static_cast<QRadioButton*>(optSpacing),
+                                 static_cast<QRadioButton*>(optRange), optElliptic, optParabolic})
+        connect(option, &QRadioButton::toggled, this, &TransientTab::designChanged);
     describeInputs();
 }
 
@@ -245,6 +251,48 @@ void TransientTab::setSoilValues(const SoilBoxTexts& values)
 WaterTableShape TransientTab::waterTableShape() const
 {
     return optParabolic->isChecked() ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
+}
+
+QList<QLineEdit*> TransientTab::designBoxes() const
+{
+    return {txtTDrainDepth, txtTImpDepth, txtTIMidDepth, txtTFMidDepth, txtTHydCon, txtTDrainPor, txtTime,
+            txtTSpacing,    txtDStart,    txtDEnd,       txtStartTime,  txtEndTime, txtIncTime};
+}
+
+void TransientTab::addDesignTexts(Design& design) const
+{
+    for (const QLineEdit* box : designBoxes())
+        design.boxes[box->objectName().toStdString()] = textOf(box);
+    design.transientMode = mode();
+    design.shape = waterTableShape();
+}
+
+void TransientTab::setDesignTexts(const Design& design)
+{
+    for (QLineEdit* box : designBoxes())
+        if (const auto found = design.boxes.find(box->objectName().toStdString());
+            found != design.boxes.end())
+            box->setText(qt(found->second));
+    (design.shape == WaterTableShape::Parabolic ? optParabolic : optElliptic)->setChecked(true);
+    applyMode(design.transientMode);
+}
+
+void TransientTab::applyMode(TransientMode mode)
+{
+    switch (mode) {
+    case TransientMode::Time:
+        optTime->setChecked(true);
+        prepareMode(txtTime, txtTSpacing);
+        break;
+    case TransientMode::Spacing:
+        optSpacing->setChecked(true);
+        prepareMode(txtTSpacing, txtTime);
+        break;
+    case TransientMode::Range:
+        optRange->setChecked(true);
+        prepareMode(nullptr, nullptr);
+        break;
+    }
 }
 
 TransientMode TransientTab::mode() const

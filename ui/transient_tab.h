@@ -15,6 +15,7 @@
 
 namespace quarnel {
 class DesignSession;
+struct Design;
 struct SoilBoxTexts;
 struct SweepRecord;
 } // namespace quarnel
@@ -39,7 +40,16 @@ class TransientTab : public QWidget {
     // The tab's stops, in order.
     QList<QWidget*> tabOrder() const;
 
+    // The tab's part of a design file: the text of each of its boxes by objectName, and its
+    // mode and water-table shape.
+    void addDesignTexts(quarnel::Design& design) const;
+    // Writes the texts the design holds for the tab's boxes and sets its mode and shape, the
+    // boxes then looking as choosing that mode's option leaves them.
+    void setDesignTexts(const quarnel::Design& design);
+
   signals:
+    // A box's text or the mode changed.
+    void designChanged();
     // A design was calculated and recorded in the session.
     void calculated();
     // A sweep was computed whole and recorded in the session.
@@ -61,6 +71,9 @@ class TransientTab : public QWidget {
     void showModeFrame(bool showRange);
     // Calculate and Return: the range sweep when Range is checked, else the single design.
     void calculateCheckedMode();
+    void applyMode(quarnel::TransientMode mode);
+    // The boxes a design file holds, in the order of DesignBoxNames.
+    QList<QLineEdit*> designBoxes() const;
     void calculate();
     void calculateRange();
 

@@ -171,6 +171,50 @@ class TestCliReport : public QObject {
             QVERIFY2(text.contains(QRegularExpression(pattern)), qPrintable(pattern + "\n" + text));
     }
 
+    // One of My Soils: the report names it as the user's soil, with its values, and the
+    // inputs that came from it. With the layer at the drains' level (de = 0) the coefficient
+    // at 60 ft is 4·K·m² / L² = 4·2·9 / 3600 ft/day = 0.24 in/day.
+    void aUserSoilIsReportedAsTheUsers()
+    {
+        QFile library(path("team.csv"));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+        library.write("name,group,hydCon,drainPor,impDepth,note\r\nTile test,2B1,2,0.05,4,probe of May\r\n");
+        library.close();
+        const Run result = run({"steady", "--soils-file", path("team.csv"), "--soil", "Tile test",
+                                "--spacing", "60", "--report", path("report.pdf")});
+        QVERIFY2(result.status == 0, result.err.constData());
+        QCOMPARE(result.out, QByteArray("0.24\n"));
+        const QString text = pdfText(path("report.pdf"));
+        for (const char* pattern :
+             {"One of the user's own soils \\(My Soils\\)", "Drainage group +2B1\n",
+              "Hydraulic conductivity K +2\\.00 ft/day\n", "Drainable porosity f +0\\.0500\n",
+              "Depth to the impermeable layer +4\\.00 ft\n", "Note +probe of May",
+              "Hydraulic conductivity K +2\\.00 ft/day +My Soils: Tile test",
+              "Depth to the impermeable layer +4\\.00 ft +My Soils: Tile test",
+              "Drainage coefficient, as shown +0\\.24 in/day"})
+            QVERIFY2(text.contains(QRegularExpression(pattern)), qPrintable(QString(pattern) + "\n" + text));
+    }
+
+    // --field, --designer and --note are printed in the report's header.
+    void theNotesArePrinted_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("steady") << QStringList{"steady", "--dc", "0.375"};
+        QTest::newRow("transient") << QStringList{"transient", "--time", "1"};
+    }
+    void theNotesArePrinted()
+    {
+        QFETCH(QStringList, args);
+        const Run result =
+            run(args + QStringList{"--field", "Home farm, north", "--designer", "Ann Lee", "--note",
+                                   "Second try, wet spring", "--report", path("report.pdf")});
+        QVERIFY2(result.status == 0, result.err.constData());
+        const QString text = pdfText(path("report.pdf"));
+        for (const char* line : {"Field or site: +Home farm, north\n", "Designer: +Ann Lee\n",
+                                 "Note: +Second try, wet spring\n"})
+            QVERIFY2(text.contains(QRegularExpression(line)), qPrintable(line + QString("\n") + text));
+    }
+
     void aDesignThatCannotBeComputedWritesNothing()
     {
         QFile old(path("kept.pdf"));

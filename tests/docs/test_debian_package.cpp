@@ -102,7 +102,8 @@ class TestDebianPackage : public QObject {
               "./usr/share/icons/hicolor/scalable/apps/org.quarnel.quarnel.svg",
               "./usr/share/metainfo/org.quarnel.quarnel.metainfo.xml", "./usr/share/man/man1/quarnel.1.gz",
               "./usr/share/man/man1/quarnel-cli.1.gz", "./usr/share/bash-completion/completions/quarnel-cli",
-              "./usr/share/doc/quarnel/copyright", "./usr/share/doc/quarnel/changelog.gz"})
+              "./usr/share/doc/quarnel/copyright", "./usr/share/doc/quarnel/changelog.gz",
+              "./usr/share/mime/packages/org.quarnel.quarnel.xml"})
             QTest::newRow(path) << path;
         QTest::newRow("the command line's report part") << QStringLiteral("./usr/" QUARNEL_REPORT_PART);
     }

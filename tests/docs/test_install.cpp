@@ -5,7 +5,8 @@
 // runs, holds the programs, the command line's report part, the document set and the
 // desktop files; the installed command line finds the installed documents through the
 // panes' lookup and writes a report through its part; the installed program starts and
-// keeps running; the desktop entry and the metainfo validate.
+// keeps running; the desktop entry and the metainfo validate; the design files' type is one
+// shared-mime-info reads, and the desktop entry opens it.
 #include "ui/document_pane.h"
 
 #include <QDir>
@@ -85,6 +86,7 @@ class TestInstall : public QObject {
         QTest::newRow("the completion") << "share/bash-completion/completions/quarnel-cli" << false;
         QTest::newRow("copyright") << "share/doc/quarnel/copyright" << false;
         QTest::newRow("changelog") << "share/doc/quarnel/changelog.gz" << false;
+        QTest::newRow("design file type") << "share/mime/packages/" + AppId + ".xml" << false;
     }
 
     void theTreeHoldsWhatADesktopProgramInstalls()
@@ -205,6 +207,30 @@ class TestInstall : public QObject {
         } else {
             QVERIFY2(out.isEmpty() && err.contains(output), qPrintable(out + err));
         }
+    }
+
+    // What a file manager needs to open a design with Quarnel: the type's glob, as the
+    // shared-mime-info database compiles it, and the desktop entry taking that type and a file.
+    void designFilesOpenWithTheProgram()
+    {
+        const QString tool = QStandardPaths::findExecutable("update-mime-database");
+        if (tool.isEmpty())
+            QSKIP("update-mime-database is not installed (shared-mime-info)");
+        const QString database = work.filePath("mime");
+        QVERIFY(QDir().mkpath(database + "/packages"));
+        QVERIFY(QFile::copy(installed("share/mime/packages/" + AppId + ".xml"),
+                            database + "/packages/" + AppId + ".xml"));
+        const Run update = run(tool, {database});
+        QVERIFY2(update.status == 0, update.err.constData());
+        QFile globs(database + "/globs2");
+        QVERIFY(globs.open(QIODevice::ReadOnly));
+        QVERIFY(globs.readAll().split('\n').contains("50:application/x-quarnel-design:*.quarnel"));
+
+        QFile entry(installed("share/applications/" + AppId + ".desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
+        QVERIFY(lines.contains("MimeType=application/x-quarnel-design;"));
+        QVERIFY(lines.contains("Exec=quarnel %f"));
     }
 
     void theDesktopFilesValidate_data()

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <vector>
 
 namespace guitest {
 
@@ -49,10 +50,13 @@ struct Answered {
 };
 
 // Arms a poll that answers the next modal widget: a message box is accepted with its
-// default button; another dialog is handed to `handle`.
+// default button, or answered with `button` where it has one; another dialog is handed
+// to `handle`.
 class ModalAnswerer {
   public:
-    explicit ModalAnswerer(std::function<void(QWidget*)> handle = {}) : m_handle(std::move(handle))
+    explicit ModalAnswerer(std::function<void(QWidget*)> handle = {},
+                           QMessageBox::StandardButton button = QMessageBox::NoButton)
+        : m_handle(std::move(handle)), m_button(button)
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
@@ -73,6 +77,7 @@ class ModalAnswerer {
     }
 
   private:
+    friend class ModalSequence;
     static int& armedCount()
     {
         static int count = 0;
@@ -90,7 +95,10 @@ class ModalAnswerer {
             m_answered.title = box->windowTitle();
             m_answered.text = box->text();
             m_answered.icon = box->icon();
-            box->accept();
+            if (QAbstractButton* chosen = box->button(m_button))
+                chosen->click();
+            else
+                box->accept();
         } else if (m_handle) {
             m_handle(modal);
         } else {
@@ -99,6 +107,7 @@ class ModalAnswerer {
     }
 
     std::function<void(QWidget*)> m_handle;
+    QMessageBox::StandardButton m_button;
     QTimer m_timer;
     Answered m_answered;
 };
@@ -108,6 +117,73 @@ class ModalAnswerer {
 inline Answered answerModal(const std::function<void()>& action, std::function<void(QWidget*)> handle = {})
 {
     ModalAnswerer answerer(std::move(handle));
+    action();
+    answerer.waitAnswered();
+    return answerer.answered();
+}
+
+// Answers modal widgets that come one after another, each by its own step; a message box's
+// text is kept. Done once every step has run.
+class ModalSequence {
+  public:
+    explicit ModalSequence(std::vector<std::function<void(QWidget*)>> steps) : m_steps(std::move(steps))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+        ++ModalAnswerer::armedCount();
+    }
+    ~ModalSequence() { --ModalAnswerer::armedCount(); }
+    ModalSequence(const ModalSequence&) = delete;
+    ModalSequence& operator=(const ModalSequence&) = delete;
+
+    bool done() const { return m_next == m_steps.size(); }
+    bool waitDone(int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([this] { return done() && !m_busy; }, timeoutMs);
+    }
+    // What each message box answered so far said.
+    const QList<Answered>& messages() const { return m_messages; }
+
+    // A step that clicks `button` of a message box.
+    static std::function<void(QWidget*)> click(QMessageBox::StandardButton button)
+    {
+        return [button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box && box->button(button))
+                box->button(button)->click();
+            else
+                modal->close();
+        };
+    }
+
+  private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (m_busy || done() || !modal || modal == m_last.data())
+            return;
+        m_busy = true;
+        m_last = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            m_messages << Answered{true, box->windowTitle(), box->text(), box->icon()};
+        m_steps[m_next++](modal);
+        m_busy = false;
+    }
+
+    std::vector<std::function<void(QWidget*)>> m_steps;
+    std::size_t m_next = 0;
+    bool m_busy = false;
+    QPointer<QWidget> m_last;
+    QList<Answered> m_messages;
+    QTimer m_timer;
+};
+
+// Runs `action` (which is expected to ask a question), answers it with `button` and returns
+// what it said.
+inline Answered answerQuestion(const std::function<void()>& action, QMessageBox::StandardButton button)
+{
+    ModalAnswerer answerer({}, button);
     action();
     answerer.waitAnswered();
     return answerer.answered();

@@ -7,6 +7,7 @@
 #include "gui/window_test.h"
 #include "ui/guide_window.h"
 #include "ui/main_window.h"
+#include "ui/user_soil_dialog.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -131,6 +132,16 @@ class TestAccessibility : public guitest::WindowTest {
             {"brwSoil", "County map of the soil"},
             {"brwRecommend", "Drainage recommendation"},
             {"brwSeries", "Official series description"},
+            {"txtFindSoil", "Find soil"},
+            {"tvwMySoils", "My Soils"},
+            {"txtField", "Field or site"},
+            {"txtDesigner", "Designer"},
+            {"txtNote", "Note"},
+            {"cmdAddSoil", "Add a soil to My Soils"},
+            {"cmdEditSoil", "Edit the selected soil of My Soils"},
+            {"cmdDeleteSoil", "Delete the selected soil of My Soils"},
+            {"cmdImportSoils", "Import CSV..."},
+            {"cmdExportSoils", "Export CSV..."},
         };
         for (const auto& [name, accessible] : rows)
             QTest::newRow(name) << QByteArray(name) << QString(accessible);
@@ -164,6 +175,34 @@ class TestAccessibility : public guitest::WindowTest {
         if (!mode.isEmpty())
             guitest::clickOption(child<QRadioButton>(window, mode.constData()));
         const QStringList duplicates = duplicateNames(window);
+        QVERIFY2(duplicates.isEmpty(), qPrintable(duplicates.join("; ")));
+    }
+
+    void mySoilsAndItsDialogAreNamed()
+    {
+        child<QTabWidget>(window, "sstOrder")->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        QStringList duplicates = duplicateNames(window);
+        QVERIFY2(duplicates.isEmpty(), qPrintable(duplicates.join("; ")));
+        for (const char* name : {"txtFindSoil", "tvwMySoils", "cmdAddSoil", "cmdEditSoil", "cmdDeleteSoil",
+                                 "cmdImportSoils", "cmdExportSoils", "txtField", "txtDesigner", "txtNote"})
+            QVERIFY2(child<QWidget>(window, name)->toolTip().size() > 20, name);
+
+        UserSoilDialog dialog(QStringLiteral("Add Soil"), {}, [](const quarnel::UserSoil&) { return true; });
+        QVERIFY(guitest::showActive(&dialog));
+        const std::pair<const char*, const char*> boxes[] = {
+            {"txtSoilName", "Name"},
+            {"txtSoilGroup", "Drainage group (optional)"},
+            {"txtSoilHydCon", "Hydraulic conductivity (ft/day)"},
+            {"txtSoilDrainPor", "Drainable porosity (fraction)"},
+            {"txtSoilImpDepth", "Depth to the impermeable layer (ft)"},
+            {"txtSoilNote", "Note (optional)"},
+        };
+        for (const auto& [name, accessible] : boxes) {
+            QCOMPARE(accessibleName(child<QLineEdit>(&dialog, name)), QString(accessible));
+            QVERIFY2(child<QLineEdit>(&dialog, name)->toolTip().size() > 20, name);
+        }
+        duplicates = duplicateNames(&dialog);
         QVERIFY2(duplicates.isEmpty(), qPrintable(duplicates.join("; ")));
     }
 

@@ -164,7 +164,9 @@ class TestDocumentStart : public QObject {
     {
         MainWindow window;
         const QStringList waiting = tabStops(&window);
-        QVERIFY2(waiting.join(' ').contains("tvwSoilNo txtSerNo"), qPrintable(waiting.join(' ')));
+        // The trees' column (My Soils last), the map pane's place, the title.
+        QVERIFY2(waiting.join(' ').contains("tvwSoilNo tvwMySoils"), qPrintable(waiting.join(' ')));
+        QVERIFY2(waiting.join(' ').contains("cmdExportSoils txtSerNo"), qPrintable(waiting.join(' ')));
         QVERIFY(guitest::showActive(&window));
         QVERIFY(allViewsMade(window));
         const QStringList started = tabStops(&window);
@@ -176,7 +178,8 @@ class TestDocumentStart : public QObject {
         emit tree->itemDoubleClicked(
             tree->findItems("Drummer", Qt::MatchExactly | Qt::MatchRecursive).first(), 0);
         const QStringList chosen = tabStops(&window);
-        QVERIFY2(chosen.join(' ').contains("tvwSoilNo brwSoilView txtSerNo"), qPrintable(chosen.join(' ')));
+        QVERIFY2(chosen.join(' ').contains("cmdExportSoils brwSoilView txtSerNo"),
+                 qPrintable(chosen.join(' ')));
         // Nothing else moved.
         QStringList withoutPanes = chosen;
         withoutPanes.removeIf([](const QString& name) { return name.startsWith("brw"); });

@@ -9,6 +9,7 @@
 #include "ui/guide_window.h"
 #include "ui/main_window.h"
 #include "ui/results_window.h"
+#include "ui/user_soil_dialog.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -47,20 +48,24 @@ class TestScaledLayout : public QObject {
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QByteArray>("mode");
-        QTest::newRow("steady") << 0 << QByteArray();
-        QTest::newRow("steady range") << 0 << QByteArray("optSRange");
-        QTest::newRow("transient") << 1 << QByteArray();
-        QTest::newRow("transient range") << 1 << QByteArray("optRange");
-        QTest::newRow("general information") << 2 << QByteArray();
-        QTest::newRow("drain pipes") << 3 << QByteArray("optAreaFromLength");
-        QTest::newRow("drain pipes calculated") << 3 << QByteArray("cmdPipeCalculate");
+        QTest::addColumn<int>("soils"); // the tab of the soil trees
+        QTest::newRow("steady") << 0 << QByteArray() << 0;
+        QTest::newRow("steady range") << 0 << QByteArray("optSRange") << 0;
+        QTest::newRow("transient") << 1 << QByteArray() << 1;
+        QTest::newRow("transient range") << 1 << QByteArray("optRange") << 0;
+        QTest::newRow("general information") << 2 << QByteArray() << 0;
+        QTest::newRow("general information, my soils") << 2 << QByteArray() << 2;
+        QTest::newRow("drain pipes") << 3 << QByteArray("optAreaFromLength") << 2;
+        QTest::newRow("drain pipes calculated") << 3 << QByteArray("cmdPipeCalculate") << 0;
     }
     void mainWindowFitsAndClipsNothing()
     {
         QFETCH(int, tab);
         QFETCH(QByteArray, mode);
+        QFETCH(int, soils);
         MainWindow window;
         showWithin(&window);
+        child<QTabWidget>(&window, "sstOrder")->setCurrentIndex(soils);
         QVERIFY2(window.width() <= screenRoom.width() && window.height() <= screenRoom.height(),
                  qPrintable(QString("%1x%2").arg(window.width()).arg(window.height())));
         child<QTabWidget>(&window, "tabSpacing")->setCurrentIndex(tab);
@@ -78,6 +83,15 @@ class TestScaledLayout : public QObject {
             QCOMPARE(picture.width(), window.width() * 2);
             QVERIFY(picture.save(QStringLiteral("main-window-scale-2.png")));
         }
+    }
+
+    void soilDialogFitsAndClipsNothing()
+    {
+        UserSoilDialog dialog(QStringLiteral("Add Soil"), {}, [](const quarnel::UserSoil&) { return true; });
+        showWithin(&dialog);
+        QVERIFY(dialog.width() <= screenRoom.width() && dialog.height() <= screenRoom.height());
+        const QStringList clipped = guitest::clippedCaptions(&dialog);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     }
 
     void guideFitsAndClipsNothing()

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/design_options.h"
+
+#include "cli/json.h"
+#include "common/atomic_file.h"
+#include "common/csv.h"
+#include "common/install_paths.h"
+
+#include <cerrno>
+#include <map>
+#include <sys/stat.h>
+
+namespace quarnel::cli {
+
+namespace {
+
+bool exists(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+} // namespace
+
+CallSoils::CallSoils(const Arguments& arguments, const SoilCatalogue& catalogue)
+    : m_library(fileOption(arguments, "--soils-file").value_or(userSoilsPath()), catalogue),
+      m_named(arguments.value("--soils-file").has_value())
+{
+    if (m_named)
+        library();
+}
+
+const UserSoilLibrary& CallSoils::library()
+{
+    if (!m_read) {
+        m_read = true;
+        // The user's own library need not exist yet; a file named for the call must.
+        if (m_named || exists(m_library.path()))
+            m_library.loadExisting();
+    }
+    return m_library;
+}
+
+std::optional<std::string> fileOption(const Arguments& arguments, const std::string& option)
+{
+    auto file = arguments.value(option);
+    if (file && file->empty())
+        throw UsageError(option + " needs a file name");
+    return file;
+}
+
+std::optional<Design> designOption(const Arguments& arguments, const SoilCatalogue& catalogue)
+{
+    const auto file = fileOption(arguments, "--design");
+    if (!file)
+        return std::nullopt;
+    return openDesignFile(*file, catalogue);
+}
+
+CallSoilValues chooseSoils(const Arguments& arguments, const std::optional<Design>& design,
+                           DesignSession& session, CallSoils& soils)
+{
+    CallSoilValues values;
+    if (design) {
+        session.chooseDesignSoil(design->soil);
+        if (!std::holds_alternative<std::monostate>(design->soil))
+            values.ofDesign = session.soil().boxes;
+    }
+    const auto name = arguments.value("--soil");
+    if (!name)
+        return values;
+    if (const int index = findSoilByName(session.catalogue(), *name); index != 0)
+        values.named = session.chooseCatalogueSoil(index).boxes;
+    else if (const UserSoil* own = soils.library().find(*name))
+        values.named = session.chooseUserSoil(*own);
+    else
+        throw UsageError("no soil named \"" + *name +
+                         "\" in the catalogue or My Soils (names are case-sensitive; see quarnel-cli soils "
+                         "and quarnel-cli soils --mine)");
+    return values;
+}
+
+DesignNotes notesOption(const Arguments& arguments, const std::optional<Design>& design)
+{
+    DesignNotes notes;
+    if (design)
+        notes = {design->field, design->designer, design->note};
+    notes.field = arguments.valueOr("--field", notes.field);
+    notes.designer = arguments.valueOr("--designer", notes.designer);
+    notes.note = arguments.valueOr("--note", notes.note);
+    return notes;
+}
+
+namespace {
+
+// The soil box a soil writes for each of the five names.
+std::string SoilBoxTexts::*soilBoxOf(std::string_view box)
+{
+    static const std::map<std::string_view, std::string SoilBoxTexts::*> boxes{
+        {"txtImpDepth", &SoilBoxTexts::steadyImpDepth},
+        {"txtHydCon", &SoilBoxTexts::steadyHydCon},
+        {"txtTImpDepth", &SoilBoxTexts::transientImpDepth},
+        {"txtTHydCon", &SoilBoxTexts::transientHydCon},
+        {"txtTDrainPor", &SoilBoxTexts::transientDrainPor}};
+    const auto found = boxes.find(box);
+    return found == boxes.end() ? nullptr : found->second;
+}
+
+} // namespace
+
+std::string BoxTexts::text(std::string_view box, const std::string& option) const
+{
+    if (!option.empty())
+        if (auto given = m_arguments.value(option))
+            return *given;
+    const auto soilBox = soilBoxOf(box);
+    if (soilBox && m_soil.named)
+        return (*m_soil.named).*soilBox;
+    if (m_design) {
+        const auto found = m_design->boxes.find(box);
+        if (found != m_design->boxes.end())
+            return found->second;
+    }
+    if (soilBox && m_soil.ofDesign)
+        return (*m_soil.ofDesign).*soilBox;
+    static const Design start = newDesign();
+    return start.boxes.find(box)->second;
+}
+
+std::string designOptionsHelp()
+{
+    return "  --soils-file FILE  find --soil's user soil in that soil library instead of the user's own\n"
+           "  --design FILE      take the inputs, the mode, the soil and the notes of a design file that\n"
+           "                     the window saved; an option given as well overrides the design's value\n"
+           "  --save-design FILE also write the design file of the inputs as given, for the window to open\n"
+           "  --field T, --designer T, --note T\n"
+           "                     the field or site, the designer and a note, printed in the report's "
+           "header\n";
+}
+
+std::string userSoilsListing(const UserSoilLibrary& library, bool json)
+{
+    if (json) {
+        std::vector<std::string> entries;
+        for (const UserSoil& soil : library.soils())
+            entries.push_back(JsonObject()
+                                  .add("name", soil.name)
+                                  .add("group", soil.group)
+                                  .add("hydCon", soil.hydCon)
+                                  .add("drainPor", soil.drainPor)
+                                  .add("impDepth", soil.impDepth)
+                                  .add("note", soil.note)
+                                  .text());
+        return jsonArray(entries) + "\n";
+    }
+    std::string text = std::string(UserSoilsHeading) + "\n";
+    for (const UserSoil& soil : library.soils())
+        text += csvRecord({soil.name, soil.group, soil.hydCon, soil.drainPor, soil.impDepth, soil.note},
+                          LineEnd::Lf);
+    return text;
+}
+
+} // namespace quarnel::cli
