@@ -147,7 +147,8 @@ void MainWindow::setUpTabOrder()
     tabBar->setFocusPolicy(Qt::StrongFocus);
     chainTabOrder(m_soilPanel->treeTabOrder() + QList<QWidget*>{tabBar} + m_steadyTab->tabOrder() +
                   m_transientTab->tabOrder() + m_pipeTab->tabOrder() + m_notesFrame->tabOrder() +
-                  m_soilPanel->documentsTabOrder() + QList<QWidget*>{cmdPath, lblSeriesSelect, cmdAbout, cmdExit});
+                  m_soilPanel->documentsTabOrder() +
+                  QList<QWidget*>{cmdPath, lblSeriesSelect, cmdAbout, cmdExit});
 }
 
 void MainWindow::Load()
