@@ -30,6 +30,7 @@ Conversion conversionOf(Quantity quantity)
         return {MillimetresPerInch, false};
     case Quantity::Time:
     case Quantity::Porosity:
+    case Quantity::Number:
         return {1, false};
     case Quantity::Area:
         return {HectaresPerAcre, false};
@@ -64,6 +65,7 @@ Labels labelsOf(Quantity quantity)
     case Quantity::Time:
         return {"days", "days"};
     case Quantity::Porosity:
+    case Quantity::Number:
         return {"", ""};
     case Quantity::Area:
         return {"acres", "ha"};

@@ -33,6 +33,7 @@ enum class Quantity {
     PricePerLength,      // per ft, per m
     PricePerArea,        // per acre, per ha
     LengthPerArea,       // ft/acre, m/ha
+    Number,              // the same number in both: a grade in %, Manning's n, a rate, years
 };
 
 // The defining constants: exact by definition of the US units.

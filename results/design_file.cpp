@@ -41,6 +41,19 @@ constexpr std::array<Word<WaterTableShape>, 2> shapeWords{{
     {WaterTableShape::Elliptic, "elliptic"},
     {WaterTableShape::Parabolic, "parabolic"},
 }};
+constexpr std::array<Word<bool>, 2> pipeAreaWords{{
+    {false, "area"},
+    {true, "length"},
+}};
+constexpr std::array<Word<PipeMaterial>, 3> materialWords{{
+    {PipeMaterial::Corrugated, "corrugated"},
+    {PipeMaterial::Smooth, "smooth"},
+    {PipeMaterial::Tile, "tile"},
+}};
+constexpr std::array<Word<bool>, 2> sedimentWords{{
+    {false, "no"},
+    {true, "yes"},
+}};
 constexpr std::array<Word<DesignUnits>, 2> unitWords{{
     {DesignUnits::Us, "us"},
     {DesignUnits::Metric, "metric"},
@@ -242,6 +255,17 @@ Design newDesign()
                     {"txtStartTime", transientRange.from},
                     {"txtEndTime", transientRange.to},
                     {"txtIncTime", transientRange.step}};
+    const PipeBoxes pipe = pipeStartValues();
+    for (const auto& [name, text] : {std::pair{"txtPipeDCoeff", pipe.dCoeff},
+                                     {"txtPipeSpacing", pipe.spacing},
+                                     {"txtPipeArea", pipe.area},
+                                     {"txtLateralLength", pipe.lateralLength},
+                                     {"txtGrade", pipe.grade}})
+        design.boxes.emplace(name, text);
+    // The cost and the optional pipe boxes start empty.
+    for (const char* name : {"txtRoughness", "txtPipeSize", "txtLateralCost", "txtMainLength", "txtMainCost",
+                             "txtOtherCost", "txtInterest", "txtYears", "txtReturn"})
+        design.boxes.emplace(name, "");
     return design;
 }
 
@@ -253,7 +277,10 @@ std::string designFileText(const Design& design)
     file["units"] = wordOf(unitWords, design.units);
     file["modes"] = {{"steady", wordOf(steadyWords, design.steadyMode)},
                      {"transient", wordOf(transientWords, design.transientMode)},
-                     {"shape", wordOf(shapeWords, design.shape)}};
+                     {"shape", wordOf(shapeWords, design.shape)},
+                     {"pipeArea", wordOf(pipeAreaWords, design.pipe.areaFromLength)},
+                     {"material", wordOf(materialWords, design.pipe.material)},
+                     {"sediment", wordOf(sedimentWords, design.pipe.sediment)}};
     for (const auto& [name, text] : design.boxes)
         if (std::find(DesignBoxNames.begin(), DesignBoxNames.end(), name) == DesignBoxNames.end())
             refuse("The box " + inQuotes(name) + " is not a box of a design file.");
@@ -314,12 +341,19 @@ Design readDesignText(std::string_view text, const SoilCatalogue& catalogue)
     if (file.contains("modes")) {
         const json& modes = file["modes"];
         if (!modes.is_object())
-            refuse("The \"modes\" are " + shown(modes) + ", not the three modes.");
-        onlyKeys(modes, {"steady", "transient", "shape"}, "The \"modes\"");
+            refuse("The \"modes\" are " + shown(modes) + ", not the design's modes.");
+        onlyKeys(modes, {"steady", "transient", "shape", "pipeArea", "material", "sediment"},
+                 "The \"modes\"");
         design.steadyMode = wordAt(modes, "steady", steadyWords, "The steady mode", design.steadyMode);
         design.transientMode =
             wordAt(modes, "transient", transientWords, "The transient mode", design.transientMode);
         design.shape = wordAt(modes, "shape", shapeWords, "The water table shape", design.shape);
+        design.pipe.areaFromLength =
+            wordAt(modes, "pipeArea", pipeAreaWords, "The pipe's area", design.pipe.areaFromLength);
+        design.pipe.material =
+            wordAt(modes, "material", materialWords, "The pipe material", design.pipe.material);
+        design.pipe.sediment =
+            wordAt(modes, "sediment", sedimentWords, "The sediment check", design.pipe.sediment);
     }
     if (file.contains("boxes")) {
         const json& boxes = file["boxes"];
@@ -398,7 +432,7 @@ std::optional<Quantity> designBoxQuantity(std::string_view name)
     };
     // The range frames' coefficients are mm/day in metric; their times, the porosity and
     // the time are the same in both.
-    static constexpr std::array<BoxQuantity, 23> quantities{{
+    static constexpr std::array<BoxQuantity, 37> quantities{{
         {"txtDrainDepth", Quantity::Length},
         {"txtImpDepth", Quantity::Length},
         {"txtMidDepth", Quantity::Length},
@@ -422,6 +456,20 @@ std::optional<Quantity> designBoxQuantity(std::string_view name)
         {"txtStartTime", Quantity::Time},
         {"txtEndTime", Quantity::Time},
         {"txtIncTime", Quantity::Time},
+        {"txtPipeDCoeff", Quantity::DrainageCoefficient},
+        {"txtPipeSpacing", Quantity::Length},
+        {"txtPipeArea", Quantity::Area},
+        {"txtLateralLength", Quantity::Length},
+        {"txtGrade", Quantity::Number},
+        {"txtRoughness", Quantity::Number},
+        {"txtPipeSize", Quantity::PipeDiameter},
+        {"txtLateralCost", Quantity::PricePerLength},
+        {"txtMainLength", Quantity::Length},
+        {"txtMainCost", Quantity::PricePerLength},
+        {"txtOtherCost", Quantity::PricePerArea},
+        {"txtInterest", Quantity::Number},
+        {"txtYears", Quantity::Number},
+        {"txtReturn", Quantity::PricePerArea},
     }};
     for (const BoxQuantity& box : quantities)
         if (box.name == name)

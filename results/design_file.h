@@ -7,6 +7,7 @@
 #pragma once
 
 #include "common/units.h"
+#include "drainage/pipe_sizing.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
 #include "soils/catalogue.h"
@@ -31,11 +32,24 @@ inline constexpr std::size_t MaxDesignFileBytes = 4 * 1024 * 1024;
 
 // The boxes a design file holds, by objectName: the steady tab's, then the transient
 // tab's. A file may name no other box.
-inline constexpr std::array<std::string_view, 23> DesignBoxNames{
-    "txtDrainDepth", "txtImpDepth",   "txtMidDepth",  "txtHydCon",    "txtDCoeff",      "txtSpacing",
-    "txtMidDepth2",  "txtDCLow",      "txtDCHigh",    "txtDCInc",     "txtTDrainDepth", "txtTImpDepth",
-    "txtTIMidDepth", "txtTFMidDepth", "txtTHydCon",   "txtTDrainPor", "txtTime",        "txtTSpacing",
-    "txtDStart",     "txtDEnd",       "txtStartTime", "txtEndTime",   "txtIncTime"};
+inline constexpr std::array<std::string_view, 37> DesignBoxNames{
+    "txtDrainDepth", "txtImpDepth", "txtMidDepth", "txtHydCon", "txtDCoeff", "txtSpacing", "txtMidDepth2",
+    "txtDCLow", "txtDCHigh", "txtDCInc", "txtTDrainDepth", "txtTImpDepth", "txtTIMidDepth", "txtTFMidDepth",
+    "txtTHydCon", "txtTDrainPor", "txtTime", "txtTSpacing", "txtDStart", "txtDEnd", "txtStartTime",
+    "txtEndTime", "txtIncTime",
+    // Drain Pipes and Cost.
+    "txtPipeDCoeff", "txtPipeSpacing", "txtPipeArea", "txtLateralLength", "txtGrade", "txtRoughness",
+    "txtPipeSize", "txtLateralCost", "txtMainLength", "txtMainCost", "txtOtherCost", "txtInterest",
+    "txtYears", "txtReturn"};
+
+// The choices of the Drain Pipes and Cost tab that are not box texts.
+struct PipeChoices {
+    bool areaFromLength = false; // the area from the lateral length and the spacing
+    PipeMaterial material = PipeMaterial::Corrugated;
+    bool sediment = false; // fine sand or silt can enter the drains
+
+    bool operator==(const PipeChoices&) const = default;
+};
 
 // The units the design's boxes are typed in.
 using DesignUnits = UnitSystem;
@@ -63,6 +77,7 @@ struct Design {
     SteadyMode steadyMode = SteadyMode::Spacing;
     TransientMode transientMode = TransientMode::Spacing;
     WaterTableShape shape = WaterTableShape::Elliptic;
+    PipeChoices pipe;
     DesignUnits units = DesignUnits::Us;
     DesignSoil soil;
     std::string field;

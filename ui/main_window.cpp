@@ -123,6 +123,7 @@ void MainWindow::connectParts()
     connect(m_soilPanel, &SoilPanel::soilChosen, m_files, &DesignFiles::markChanged);
     connect(m_steadyTab, &SteadyTab::designChanged, m_files, &DesignFiles::markChanged);
     connect(m_transientTab, &TransientTab::designChanged, m_files, &DesignFiles::markChanged);
+    connect(m_pipeTab, &PipeTab::designChanged, m_files, &DesignFiles::markChanged);
     connect(m_notesFrame, &DesignNotesFrame::changed, this, [this](const quarnel::DesignNotes& notes) {
         m_session.setNotes(notes);
         m_files->markChanged();
@@ -163,6 +164,7 @@ quarnel::Design MainWindow::currentDesign() const
     quarnel::Design design;
     m_steadyTab->addDesignTexts(design);
     m_transientTab->addDesignTexts(design);
+    m_pipeTab->addDesignTexts(design);
     design.soil = m_session.designSoil();
     const quarnel::DesignNotes notes = m_notesFrame->notes();
     design.field = notes.field;
@@ -176,6 +178,7 @@ void MainWindow::applyDesign(const quarnel::Design& design)
     m_soilPanel->showDesignSoil(design.soil);
     m_steadyTab->setDesignTexts(design);
     m_transientTab->setDesignTexts(design);
+    m_pipeTab->setDesignTexts(design);
     m_notesFrame->setNotes({design.field, design.designer, design.note});
 }
 

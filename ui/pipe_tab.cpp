@@ -6,6 +6,7 @@
 #include "common/calculation_error.h"
 #include "drainage/design_texts.h"
 #include "drainage/start_values.h"
+#include "results/design_file.h"
 #include "results/design_session.h"
 #include "ui/capacity_chart_view.h"
 #include "ui/widgets.h"
@@ -74,6 +75,11 @@ PipeTab::PipeTab(DesignSession& session, QWidget* parent) : QWidget(parent), m_s
             [this](const QString& text) { m_spacingTyped = !text.trimmed().isEmpty(); });
     connect(optAreaGiven, &QAbstractButton::toggled, this, &PipeTab::chooseAreaMode);
     chooseAreaMode();
+    for (QLineEdit* box : designBoxes())
+        connect(box, &QLineEdit::textChanged, this, &PipeTab::designChanged);
+    connect(optAreaGiven, &QAbstractButton::toggled, this, &PipeTab::designChanged);
+    connect(cboMaterial, &QComboBox::currentIndexChanged, this, &PipeTab::designChanged);
+    connect(chkSediment, &QAbstractButton::toggled, this, &PipeTab::designChanged);
     describeInputs();
     describeResults();
 }
@@ -273,6 +279,37 @@ void PipeTab::followSteadyDesign()
         txtPipeDCoeff->setText(qt(shown.dCoeff));
     if (!m_spacingTyped)
         txtPipeSpacing->setText(qt(shown.spacing));
+}
+
+QList<QLineEdit*> PipeTab::designBoxes() const
+{
+    return {txtPipeDCoeff, txtPipeSpacing, txtPipeArea,    txtLateralLength, txtGrade,
+            txtRoughness,  txtPipeSize,    txtLateralCost, txtMainLength,    txtMainCost,
+            txtOtherCost,  txtInterest,    txtYears,       txtReturn};
+}
+
+void PipeTab::addDesignTexts(Design& design) const
+{
+    for (const QLineEdit* box : designBoxes())
+        design.boxes[box->objectName().toStdString()] = textOf(box);
+    design.pipe.areaFromLength = optAreaFromLength->isChecked();
+    design.pipe.material = Materials[std::max(0, cboMaterial->currentIndex())];
+    design.pipe.sediment = chkSediment->isChecked();
+}
+
+void PipeTab::setDesignTexts(const Design& design)
+{
+    for (QLineEdit* box : designBoxes())
+        if (const auto found = design.boxes.find(box->objectName().toStdString());
+            found != design.boxes.end())
+            box->setText(qt(found->second));
+    m_dCoeffTyped = !txtPipeDCoeff->text().trimmed().isEmpty();
+    m_spacingTyped = !txtPipeSpacing->text().trimmed().isEmpty();
+    (design.pipe.areaFromLength ? optAreaFromLength : optAreaGiven)->setChecked(true);
+    for (int index = 0; index < int(std::size(Materials)); ++index)
+        if (Materials[index] == design.pipe.material)
+            cboMaterial->setCurrentIndex(index);
+    chkSediment->setChecked(design.pipe.sediment);
 }
 
 // The area box is an input, or shows what the length and spacing drain.

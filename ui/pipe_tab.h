@@ -15,6 +15,7 @@
 #include <optional>
 
 namespace quarnel {
+struct Design;
 class DesignSession;
 struct CostDesign;
 struct PipeDesign;
@@ -41,7 +42,15 @@ class PipeTab : public QWidget {
     // The tab's stops, in order.
     QList<QWidget*> tabOrder() const;
 
+    // The tab's part of a design file: its input boxes by objectName and its choices.
+    void addDesignTexts(quarnel::Design& design) const;
+    // A box the design does not name keeps its text. The coefficient and spacing a design
+    // gives stay as given: they no longer follow the steady design.
+    void setDesignTexts(const quarnel::Design& design);
+
   signals:
+    // A box or a choice that a design file holds changed.
+    void designChanged();
     // A pipe (and, where asked, the cost) was calculated and recorded in the session.
     void calculated();
 
@@ -58,6 +67,7 @@ class PipeTab : public QWidget {
                         const QString& text = {});
     QLineEdit* addResult(QGridLayout* grid, int row, const QString& label, const QString& name);
     void chooseAreaMode();
+    QList<QLineEdit*> designBoxes() const;
     quarnel::PipeBoxes pipeBoxes() const;
     std::optional<quarnel::CostBoxes> costBoxes(const quarnel::PipeBoxes& pipe) const;
     void calculate();

@@ -316,7 +316,7 @@ class TestCliDesign : public QObject {
         const QJsonObject soil = saved["soil"].toObject();
         QCOMPARE(soil["source"].toString(), QString("user"));
         const QJsonObject boxes = saved["boxes"].toObject();
-        QCOMPARE(boxes.size(), 23);
+        QCOMPARE(boxes.size(), 37); // the design tabs' 23 and the pipe tab's 14
         const QJsonObject modes = saved["modes"].toObject();
         if (args.first() == "steady") {
             QCOMPARE(soil["name"].toString(), QString("Tile test"));

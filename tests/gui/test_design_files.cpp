@@ -11,6 +11,8 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -121,6 +123,15 @@ class TestDesignFiles : public guitest::WindowTest {
         option("optParabolic")->setChecked(true);
         box("txtTSpacing")->setText("75");
         box("txtIncTime")->setText("0.5");
+        showTab(3);
+        guitest::clickOption(option("optAreaFromLength"));
+        box("txtLateralLength")->setText("990");
+        // Typed, so that it no longer follows the steady design.
+        box("txtPipeDCoeff")->selectAll();
+        QTest::keyClicks(box("txtPipeDCoeff"), "0.5");
+        box("txtLateralCost")->setText("0.90");
+        child<QComboBox>(window, "cboMaterial")->setCurrentIndex(2);
+        child<QCheckBox>(window, "chkSediment")->setChecked(true);
         showTab(2);
         box("txtField")->setText("Home farm, north");
         box("txtDesigner")->setText("Ann Lee");
@@ -151,6 +162,13 @@ class TestDesignFiles : public guitest::WindowTest {
         QCOMPARE(box("txtDesigner")->text(), QString("Ann Lee"));
         QCOMPARE(box("txtNote")->text(), QString("wet spring"));
         QCOMPARE(window->session().notes().designer, std::string("Ann Lee"));
+        // The pipe tab's boxes and choices.
+        QVERIFY(option("optAreaFromLength")->isChecked());
+        QCOMPARE(box("txtLateralLength")->text(), QString("990"));
+        QCOMPARE(box("txtPipeDCoeff")->text(), QString("0.5"));
+        QCOMPARE(box("txtLateralCost")->text(), QString("0.90"));
+        QCOMPARE(child<QComboBox>(window, "cboMaterial")->currentIndex(), 2);
+        QVERIFY(child<QCheckBox>(window, "chkSediment")->isChecked());
     }
 
     void checkTheStart()
@@ -226,7 +244,7 @@ class TestDesignFiles : public guitest::WindowTest {
         QCOMPARE(modes["transient"].toString(), QString("time"));
         QCOMPARE(modes["shape"].toString(), QString("parabolic"));
         const QJsonObject boxes = saved["boxes"].toObject();
-        QCOMPARE(boxes.size(), 23);
+        QCOMPARE(boxes.size(), 37); // the design tabs' 23 and the pipe tab's 14
         QCOMPARE(boxes["txtHydCon"].toString(), QString("2.5"));
         QCOMPARE(boxes["txtTHydCon"].toString(), QString(" 3.152"));
         const QJsonObject soil = saved["soil"].toObject();
@@ -241,6 +259,8 @@ class TestDesignFiles : public guitest::WindowTest {
         box("txtHydCon")->setText("9");
         guitest::clickOption(option("optSRange"));
         box("txtNote")->setText("dry");
+        box("txtLateralCost")->setText("2");
+        child<QComboBox>(window, "cboMaterial")->setCurrentIndex(0);
         QTest::keyClick(box("txtFindSoil"), Qt::Key_Escape);
         QTest::keyClicks(box("txtFindSoil"), "Zook");
         QTest::keyClick(box("txtFindSoil"), Qt::Key_Return);

@@ -50,7 +50,8 @@ Design startDesign()
     const std::array<const char*, 23> texts{"4",    "6.5",   "1", "1.5", "0.375", "80", "1",   "0.25",
                                             "0.75", "0.125", "4", "6.5", "1",     "2",  "1.5", "0.06",
                                             "1",    "80",    "1", "2",   "1",     "2",  "0.25"};
-    for (std::size_t k = 0; k < DesignBoxNames.size(); ++k)
+    // The design tabs' boxes, the first 23 names.
+    for (std::size_t k = 0; k < texts.size(); ++k)
         design.boxes[std::string(DesignBoxNames[k])] = texts[k];
     design.transientMode = TransientMode::Time;
     design.shape = WaterTableShape::Parabolic;
@@ -395,7 +396,29 @@ class TestDesignFile : public QObject {
         QCOMPARE(int(*designBoxQuantity("txtTDrainPor")), int(Quantity::Porosity));
         QCOMPARE(int(*designBoxQuantity("txtIncTime")), int(Quantity::Time));
         QCOMPARE(int(*designBoxQuantity("txtDEnd")), int(Quantity::Length));
-        QVERIFY(!designBoxQuantity("txtPipeArea"));
+        QCOMPARE(int(*designBoxQuantity("txtPipeArea")), int(Quantity::Area));
+        QCOMPARE(int(*designBoxQuantity("txtOtherCost")), int(Quantity::PricePerArea));
+        QCOMPARE(int(*designBoxQuantity("txtGrade")), int(Quantity::Number));
+        QVERIFY(!designBoxQuantity("txtFlow"));
+    }
+
+    // The pipe tab's choices come back as they were saved, and a word that is none of
+    // them is refused.
+    void pipeChoicesComeBack()
+    {
+        Design design = newDesign();
+        design.pipe = {true, PipeMaterial::Tile, true};
+        design.boxes["txtLateralCost"] = "0.90";
+        const Design opened = readDesignText(designFileText(design), catalogue());
+        QVERIFY(opened.pipe == design.pipe);
+        QCOMPARE(QString::fromStdString(opened.boxes.at("txtLateralCost")), QString("0.90"));
+        QCOMPARE(QString::fromStdString(opened.boxes.at("txtGrade")), QString("0.2"));
+        try {
+            readDesignText(head + R"("modes": {"material": "steel"}})", catalogue());
+            QFAIL("a material that is none of the three was read");
+        } catch (const DesignFileError& error) {
+            QVERIFY2(QString(error.what()).contains("The pipe material"), error.what());
+        }
     }
 
     void readsWhatItLeavesOutAsTheWindowStarts()
@@ -468,8 +491,8 @@ class TestDesignFile : public QObject {
             "The file holds the key \"txtTime\" twice in one place.");
         row("boxes a list", head + R"("boxes": ["4"]})",
             "The \"boxes\" are [\"4\"], not the texts of the boxes.");
-        row("an unknown box", head + R"("boxes": {"txtDrainDepth": "4", "txtPipeSize": "6"}})",
-            "The file names an unknown box \"txtPipeSize\".");
+        row("an unknown box", head + R"("boxes": {"txtDrainDepth": "4", "txtPipeSizes": "6"}})",
+            "The file names an unknown box \"txtPipeSizes\".");
         row("a box name in other capitals", head + R"("boxes": {"txtspacing": "80"}})",
             "The file names an unknown box \"txtspacing\".");
         row("a box of a number", head + R"("boxes": {"txtSpacing": 80}})",
@@ -478,7 +501,7 @@ class TestDesignFile : public QObject {
             "The box txtSpacing holds null, not a text in quotes.");
         row("a box of a list", head + R"("boxes": {"txtTime": ["1"]}})",
             "The box txtTime holds [\"1\"], not a text in quotes.");
-        row("modes a text", head + R"("modes": "dc"})", "The \"modes\" are \"dc\", not the three modes.");
+        row("modes a text", head + R"("modes": "dc"})", "The \"modes\" are \"dc\", not the design's modes.");
         row("a steady mode in capitals", head + R"("modes": {"steady": "DC"}})",
             "The steady mode is \"DC\", not dc, spacing or range.");
         row("a transient mode of the steady tab", head + R"("modes": {"transient": "dc"}})",

@@ -113,12 +113,44 @@ class TestSessionSoils : public QObject {
     {
         const Design design = newDesign();
         const std::pair<const char*, const char*> start[] = {
-            {"txtDrainDepth", "4"}, {"txtImpDepth", "6"},   {"txtMidDepth", "1"},    {"txtHydCon", "3"},
-            {"txtDCoeff", "0.375"}, {"txtSpacing", "80"},   {"txtMidDepth2", "1"},   {"txtDCLow", "0.25"},
-            {"txtDCHigh", "0.75"},  {"txtDCInc", "0.125"},  {"txtTDrainDepth", "4"}, {"txtTImpDepth", "6"},
-            {"txtTIMidDepth", "1"}, {"txtTFMidDepth", "2"}, {"txtTHydCon", "3"},     {"txtTDrainPor", "0.03"},
-            {"txtTime", "1"},       {"txtTSpacing", "80"},  {"txtDStart", "1"},      {"txtDEnd", "2"},
-            {"txtStartTime", "1"},  {"txtEndTime", "2"},    {"txtIncTime", "0.25"}};
+            {"txtDrainDepth", "4"},
+            {"txtImpDepth", "6"},
+            {"txtMidDepth", "1"},
+            {"txtHydCon", "3"},
+            {"txtDCoeff", "0.375"},
+            {"txtSpacing", "80"},
+            {"txtMidDepth2", "1"},
+            {"txtDCLow", "0.25"},
+            {"txtDCHigh", "0.75"},
+            {"txtDCInc", "0.125"},
+            {"txtTDrainDepth", "4"},
+            {"txtTImpDepth", "6"},
+            {"txtTIMidDepth", "1"},
+            {"txtTFMidDepth", "2"},
+            {"txtTHydCon", "3"},
+            {"txtTDrainPor", "0.03"},
+            {"txtTime", "1"},
+            {"txtTSpacing", "80"},
+            {"txtDStart", "1"},
+            {"txtDEnd", "2"},
+            {"txtStartTime", "1"},
+            {"txtEndTime", "2"},
+            {"txtIncTime", "0.25"},
+            // Drain Pipes and Cost: a quarter-mile lateral or 20 acres on 0.2 %, no cost yet.
+            {"txtPipeDCoeff", "0.375"},
+            {"txtPipeSpacing", "80"},
+            {"txtPipeArea", "20"},
+            {"txtLateralLength", "1320"},
+            {"txtGrade", "0.2"},
+            {"txtRoughness", ""},
+            {"txtPipeSize", ""},
+            {"txtLateralCost", ""},
+            {"txtMainLength", ""},
+            {"txtMainCost", ""},
+            {"txtOtherCost", ""},
+            {"txtInterest", ""},
+            {"txtYears", ""},
+            {"txtReturn", ""}};
         QCOMPARE(design.boxes.size(), std::size(start));
         for (const auto& [name, text] : start)
             QVERIFY2(design.boxes.at(name) == text, name);
