@@ -237,10 +237,11 @@ void MainWindow::askDataPath()
         QInputDialog::getText(this, QStringLiteral("General Drainage Recommendations"),
                               QStringLiteral("Enter the Name and Location of the Database"),
                               QLineEdit::Normal, dataPath(), &confirmed);
-    // Cancel changes nothing; an emptied field means the program's own folder.
+    // Cancel changes nothing; an emptied field means the program's own documents (its
+    // executable's folder holds none).
     if (!confirmed)
         return;
-    setDataPath(answer.isEmpty() ? programFolder() : answer);
+    setDataPath(answer.isEmpty() ? bundledDocumentsPath() : answer);
 }
 
 void MainWindow::showSteadyHelp()

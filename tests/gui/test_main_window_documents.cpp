@@ -141,7 +141,7 @@ class TestMainWindowDocuments : public guitest::WindowTest {
     void theInputBoxReplacesTheDataPath_data()
     {
         QTest::addColumn<InputAnswer>("answer");
-        QTest::addColumn<QString>("expected"); // a null text: the program's folder
+        QTest::addColumn<QString>("expected"); // a null text: the program's own documents
         const QString start = QStringLiteral("/srv/quarnel/docs");
         QTest::newRow("a typed folder") << InputAnswer{true, "/mnt/drainage", true} << "/mnt/drainage";
         QTest::newRow("a web location")
@@ -159,7 +159,7 @@ class TestMainWindowDocuments : public guitest::WindowTest {
         QFETCH(InputAnswer, answer);
         QFETCH(QString, expected);
         if (expected.isNull())
-            expected = QCoreApplication::applicationDirPath();
+            expected = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quarnel/docs");
         const QString start = QStringLiteral("/srv/quarnel/docs");
         window->setDataPath(start);
         click("Command2");
