@@ -178,7 +178,12 @@ std::string tileLengthText(double spacing)
 
 std::string tileLengthText(double spacing, UnitSystem units)
 {
-    return units == UnitSystem::Metric ? fixed(10000.0 / spacing, 1) : tileLengthText(spacing);
+    // An exact half rounded up, as the metric texts are (781.25 m to 781.3).
+    if (units == UnitSystem::Metric) {
+        const double metres = 10000.0 / spacing;
+        return std::isfinite(metres) ? DecimalText(metres, 1) : std::string("-");
+    }
+    return tileLengthText(spacing);
 }
 
 ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, const ReportStamp& stamp)

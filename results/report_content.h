@@ -155,7 +155,8 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
                           const ReportStamp& stamp);
 
 // Feet of drain per acre for parallel drains `spacing` ft apart (the spacing as shown):
-// 43,560 / L, to 0.1 ft; in metric metres per hectare for a spacing in m, 10,000 / L to 0.1 m.
+// 43,560 / L, to 0.1 ft; in metric metres per hectare for a spacing in m, 10,000 / L to 0.1 m
+// (an exact half rounded up).
 std::string tileLengthText(double spacing);
 std::string tileLengthText(double spacing, UnitSystem units);
 
