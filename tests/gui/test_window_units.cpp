@@ -298,7 +298,11 @@ class TestWindowUnits : public guitest::WindowTest {
 
     // A metric design is the US design of the same inputs: the start texts converted store
     // the same Singles, so the working variables are the same to the bit; the spacing is then
-    // shown in m to one decimal (87 ft is 26.5 m), the coefficient in mm/day to two.
+    // shown in m to one decimal, the coefficient in mm/day to two. By hand for the steady
+    // start design: K = 3 ft/day, d = 2 ft, m = 3 ft, q = 0.03125 ft/day, r = 2/30 ft; van der
+    // Molen and Wesseling's de with L = 86.75 ft: x = 2π·2/L = 0.1449, F = π²/(4x) + ln(x/2π)
+    // = 13.26, de = (πL/8) / (ln(L/πr) + F) = 34.07 / (6.026 + 13.26) = 1.766 ft, and
+    // L² = 4·3·3·(2·1.766 + 3) / 0.03125 = 7,525 ft², L = 86.75 ft (" 87") = 26.44 m: " 26.4".
     void metricDesignsAreTheUsDesigns_data()
     {
         QTest::addColumn<int>("tab");
@@ -336,6 +340,10 @@ class TestWindowUnits : public guitest::WindowTest {
         QTest::mouseClick(child<QPushButton>(&metricWindow, calculate.constData()), Qt::LeftButton);
         QVERIFY(sameBits(metricWindow.variables(), us));
         const QString shown = child<QLineEdit>(&metricWindow, result.constData())->text();
+        if (result == "txtSpacing") {
+            QCOMPARE(usText, QString(" 87"));
+            QCOMPARE(shown, QString(" 26.4"));
+        }
         if (result == "txtSpacing" || result == "txtTSpacing") {
             QCOMPARE(shown, " " + QString::number(double(us.Spacing) * 0.3048, 'f', 1));
             QVERIFY(std::fabs(numberOf(shown) - numberOf(usText) * 0.3048) < 0.5 * 0.3048);
