@@ -100,21 +100,27 @@ void UnitLabel::showUnits(UnitSystem units)
     m_other->setText(metric ? m_us : m_metric);
 }
 
+void UnitLabel::matchOther() const
+{
+    if (m_other->wordWrap() != wordWrap())
+        m_other->setWordWrap(wordWrap());
+}
+
 QSize UnitLabel::sizeHint() const
 {
-    m_other->setWordWrap(wordWrap());
+    matchOther();
     return QLabel::sizeHint().expandedTo(m_other->sizeHint());
 }
 
 QSize UnitLabel::minimumSizeHint() const
 {
-    m_other->setWordWrap(wordWrap());
+    matchOther();
     return QLabel::minimumSizeHint().expandedTo(m_other->minimumSizeHint());
 }
 
 int UnitLabel::heightForWidth(int width) const
 {
-    m_other->setWordWrap(wordWrap());
+    matchOther();
     return std::max(QLabel::heightForWidth(width), m_other->heightForWidth(width));
 }
 

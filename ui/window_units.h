@@ -32,6 +32,9 @@ class UnitLabel : public QLabel {
     int heightForWidth(int width) const override;
 
   private:
+    // The caption not shown is measured wrapped as the one shown.
+    void matchOther() const;
+
     QString m_us;
     QString m_metric;
     // Never shown: the caption not shown, measured with the label's font and settings.
