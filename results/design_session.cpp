@@ -98,7 +98,7 @@ SoilBoxTexts DesignSession::chooseUserSoil(const UserSoil& soil)
 {
     m_soilTitle = soil.name;
     m_seriesName = soil.name;
-    m_soil = reportSoil(soil);
+    m_soil = reportSoil(soil, m_units);
     m_designSoil = soil;
     return m_soil.boxes;
 }

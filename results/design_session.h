@@ -88,7 +88,8 @@ class DesignSession {
     // As if the leaf of catalogue soil `index` had been chosen in the alphabetic tree.
     SoilSelection chooseCatalogueSoil(int index);
     // One of the user's soils: its name becomes the title and SeriesName, the report says
-    // it is the user's soil with its values. Returns what it writes into the five soil boxes.
+    // it is the user's soil with its values. Returns what it writes into the five soil boxes,
+    // in the session's units.
     SoilBoxTexts chooseUserSoil(const UserSoil& soil);
     // Back to no soil, as at the start.
     void chooseNoSoil();
