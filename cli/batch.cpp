@@ -100,8 +100,8 @@ std::vector<std::string> resultCells(const RowOutcome& outcome)
     const std::size_t valueCell = design.found == DesignResult::Found::Spacing               ? 1
                                   : design.found == DesignResult::Found::DrainageCoefficient ? 2
                                                                                              : 3;
-    cells[valueCell] = jsonNumber(design.value);
-    cells[4] = jsonNumber(design.eqDepth);
+    cells[valueCell] = foundJson(design);
+    cells[4] = eqDepthJson(design);
     if (design.found == DesignResult::Found::Spacing)
         cells[5] = jsonNumber(std::int64_t(design.steps));
     return cells;
@@ -236,6 +236,8 @@ std::string batchHelp()
            "  mid-depth dc                             options of steady only\n"
            "  initial-depth final-depth porosity time  options of transient only\n"
            "  parabolic                                transient only: yes, or empty (elliptic)\n"
+           "  units                                    us or metric (or empty: us), the units of the\n"
+           "                                           row's values and results\n"
            "Any option column may be left out; an empty cell is an option not given. A row with a\n"
            "cell filled under the other command's option is refused. A line with nothing on it, or\n"
            "only empty cells, is skipped.\n"
@@ -243,16 +245,17 @@ std::string batchHelp()
            "The output is CSV with a heading line and a line per row, in input order: row (the line\n"
            "the row starts on), the input columns as given, then shown, spacing, dcoeff, time,\n"
            "eqDepth, steps and error (the last seven columns are the results, numbers written as\n"
-           "--json writes them). A refused row has its message under error and its results empty;\n"
-           "the other rows are computed all the same.\n"
+           "--json writes them, in the row's units). A refused row has its message under error and\n"
+           "its results empty; the other rows are computed all the same.\n"
            "  --json   one JSON object per line instead: row, the single command's keys, and error\n"
            "           (null when the row was computed)\n"
            "  -o FILE  write FILE, replacing it only once the whole file is written\n"
            "\n"
            "Exit status: 0 every row computed, 1 a row refused, 2 a file that cannot be read as a\n"
            "table of designs (no heading, an unknown or doubled column, a row with the wrong number\n"
-           "of cells, a command other than steady or transient, parabolic other than yes, text that\n"
-           "is not UTF-8 or CSV), named with its line; then nothing is written.\n"
+           "of cells, a command other than steady or transient, parabolic other than yes, units\n"
+           "other than us or metric, text that is not UTF-8 or CSV), named with its line; then\n"
+           "nothing is written.\n"
            "A large table is computed on all cores, with the same output; the environment variable\n"
            "QUARNEL_BATCH_THREADS=N caps the threads at N (for tests).\n";
 }

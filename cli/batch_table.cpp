@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "common/csv.h"
+#include "common/units.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,7 @@ struct OptionColumn {
     bool transient;
 };
 
-constexpr std::array<OptionColumn, 12> optionColumns{{
+constexpr std::array<OptionColumn, 13> optionColumns{{
     {"soil", true, true},
     {"drain-depth", true, true},
     {"imp-depth", true, true},
@@ -33,6 +34,7 @@ constexpr std::array<OptionColumn, 12> optionColumns{{
     {"porosity", false, true},
     {"time", false, true},
     {"parabolic", false, true},
+    {"units", true, true},
 }};
 
 const OptionColumn* optionColumn(std::string_view name)
@@ -88,6 +90,7 @@ BatchTable readBatchTable(std::string_view text)
     table.columns = checkedHeading(records.front());
     const std::size_t command = columnIndex(table.columns, "command");
     const std::size_t parabolic = columnIndex(table.columns, "parabolic");
+    const std::size_t units = columnIndex(table.columns, "units");
     for (auto record = records.begin() + 1; record != records.end(); ++record) {
         if (allEmpty(record->fields))
             continue;
@@ -108,6 +111,11 @@ BatchTable readBatchTable(std::string_view text)
             const std::string& shape = record->fields[parabolic];
             if (!shape.empty() && shape != "yes")
                 throw CsvError(record->line, "parabolic is " + quoted(shape) + ", not yes or empty");
+        }
+        if (units < table.columns.size()) {
+            const std::string& name = record->fields[units];
+            if (!name.empty() && !parseUnitSystem(name))
+                throw CsvError(record->line, "units is " + quoted(name) + ", not us, metric or empty");
         }
         row.cells = std::move(record->fields);
         table.rows.push_back(std::move(row));

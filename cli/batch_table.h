@@ -26,7 +26,8 @@ struct BatchTable {
 
 // The table in `text` (UTF-8, RFC 4180). The heading names the column "command" and any of
 // the option columns, each once; every row has as many cells as the heading, a command
-// "steady" or "transient", and "yes" or nothing under "parabolic". A line with nothing on
+// "steady" or "transient", "yes" or nothing under "parabolic", and "us", "metric" or nothing
+// under "units". A line with nothing on
 // it, or only empty cells, is no row and is left out. Throws CsvError with the line for
 // anything else.
 BatchTable readBatchTable(std::string_view text);

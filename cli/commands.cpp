@@ -10,6 +10,7 @@
 #include "cli/pipe_commands.h"
 #include "cli/report_part.h"
 #include "cli/soil_commands.h"
+#include "cli/units_option.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
 #include "common/install_paths.h"
@@ -41,9 +42,11 @@ struct OptionSets {
     std::set<std::string> flags;
 };
 
-// A command's own options with those of the soil library and, for a design, of design files.
+// A command's own options with the units, those of the soil library and, for a design, of
+// design files.
 OptionSets withLibrary(OptionSets options, bool designFiles)
 {
+    options.values.insert(UnitsOption);
     options.values.insert(soilLibraryOptions.begin(), soilLibraryOptions.end());
     if (designFiles)
         options.values.insert(designOptions.begin(), designOptions.end());
@@ -89,20 +92,31 @@ const std::string& defaultRoot()
     return root;
 }
 
-// The soil named by --soil (a catalogue soil or one of the user's), chosen in `session`.
+// The soil named by --soil (a catalogue soil or one of the user's), chosen in `session` and
+// written in its units.
 std::optional<SoilBoxTexts> soilOption(const Arguments& arguments, DesignSession& session)
 {
     CallSoils soils(arguments, session.catalogue());
     return chooseSoils(arguments, std::nullopt, session, soils).named;
 }
 
+// The option's text, else the soil's, else the start value (a US text) in `units`.
 std::string pick(const Arguments& arguments, const std::string& option,
                  const std::optional<SoilBoxTexts>& soil, std::string SoilBoxTexts::*box,
-                 const std::string& start)
+                 const std::string& start, Quantity quantity, UnitSystem units)
 {
     if (auto given = arguments.value(option))
         return *given;
-    return soil ? (*soil).*box : start;
+    return soil ? (*soil).*box : startValueIn(start, quantity, units);
+}
+
+// The option's text, else the start value (a US text) in `units`.
+std::string rangeValue(const Arguments& arguments, const std::string& option, const char* start,
+                       Quantity quantity, UnitSystem units)
+{
+    if (auto given = arguments.value(option))
+        return *given;
+    return startValueIn(start, quantity, units);
 }
 
 // Which of the two options is given; with a design, neither takes the design's mode (nullopt).
@@ -151,36 +165,47 @@ std::pair<std::string, std::string> reportFile(const std::string& file, const Re
 #endif
 }
 
-// A steady or transient call: its options, the design file --design names, and which of the
-// mode's two options is given (none: the design's mode).
+// A steady or transient call: its options, the design file --design names, which of the
+// mode's two options is given (none: the design's mode), and its units: those --units names,
+// else the design's.
 struct DesignCall {
     Arguments arguments;
     std::optional<Design> design;
     std::optional<std::string> mode;
+    UnitSystem units = UnitSystem::Us;
 };
+
+UnitSystem designCallUnits(const Arguments& arguments, const std::optional<Design>& design)
+{
+    return unitsOption(arguments).value_or(design ? design->units : UnitSystem::Us);
+}
 
 DesignCall steadyCall(const std::vector<std::string>& args)
 {
     Arguments arguments(args, steadyOptions().values, steadyOptions().flags);
     noPositional(arguments);
+    unitsOption(arguments);
     auto design = designOption(arguments, catalogue());
     auto mode = chooseOne(arguments, "--dc", "--spacing", design.has_value());
     if (!mode && design->steadyMode == SteadyMode::Range)
         throw UsageError("the design's steady mode is Range, which quarnel-cli sweep steady computes: give "
                          "--dc or --spacing");
-    return {std::move(arguments), std::move(design), std::move(mode)};
+    const UnitSystem units = designCallUnits(arguments, design);
+    return {std::move(arguments), std::move(design), std::move(mode), units};
 }
 
 DesignCall transientCall(const std::vector<std::string>& args)
 {
     Arguments arguments(args, transientOptions().values, transientOptions().flags);
     noPositional(arguments);
+    unitsOption(arguments);
     auto design = designOption(arguments, catalogue());
     auto mode = chooseOne(arguments, "--time", "--spacing", design.has_value());
     if (!mode && design->transientMode == TransientMode::Range)
         throw UsageError("the design's transient mode is Range, which quarnel-cli sweep transient computes: "
                          "give --time or --spacing");
-    return {std::move(arguments), std::move(design), std::move(mode)};
+    const UnitSystem units = designCallUnits(arguments, design);
+    return {std::move(arguments), std::move(design), std::move(mode), units};
 }
 
 // The design of a steady call, computed in `session` as it was just made; `saved`, if given,
@@ -189,15 +214,18 @@ DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::s
 {
     const Arguments& arguments = call.arguments;
     session.setDataPath(defaultRoot());
+    session.setUnits(call.units);
     CallSoils soils(arguments, session.catalogue());
-    const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design);
+    const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design,
+                         call.units);
     session.setNotes(notesOption(arguments, call.design));
     const SteadyBoxes boxes{texts.text("txtDrainDepth", "--drain-depth"),
                             texts.text("txtImpDepth", "--imp-depth"),
                             texts.text("txtMidDepth", "--mid-depth"),
                             texts.text("txtHydCon", "--k"),
                             texts.text("txtDCoeff", "--dc"),
-                            texts.text("txtSpacing", "--spacing")};
+                            texts.text("txtSpacing", "--spacing"),
+                            call.units};
     const SteadyMode steadyMode = !call.mode             ? call.design->steadyMode
                                   : *call.mode == "--dc" ? SteadyMode::Spacing
                                                          : SteadyMode::DrainageCoefficient;
@@ -213,8 +241,8 @@ DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::s
                                     [steadyMode](Design& design) { design.steadyMode = steadyMode; });
     const WorkingVariables& w = session.variables();
     if (steadyMode == SteadyMode::Spacing)
-        return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps};
-    return {DesignResult::Found::DrainageCoefficient, result.text, w.DCoeff, w.EqDepth, 0};
+        return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps, call.units};
+    return {DesignResult::Found::DrainageCoefficient, result.text, w.DCoeff, w.EqDepth, 0, call.units};
 }
 
 // The design of a transient call, computed in `session` as it was just made; `saved`, if
@@ -223,8 +251,10 @@ DesignResult transientDesign(const DesignCall& call, DesignSession& session, std
 {
     const Arguments& arguments = call.arguments;
     session.setDataPath(defaultRoot());
+    session.setUnits(call.units);
     CallSoils soils(arguments, session.catalogue());
-    const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design);
+    const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design,
+                         call.units);
     session.setNotes(notesOption(arguments, call.design));
     const TransientBoxes boxes{texts.text("txtTDrainDepth", "--drain-depth"),
                                texts.text("txtTImpDepth", "--imp-depth"),
@@ -233,7 +263,8 @@ DesignResult transientDesign(const DesignCall& call, DesignSession& session, std
                                texts.text("txtTHydCon", "--k"),
                                texts.text("txtTDrainPor", "--porosity"),
                                texts.text("txtTime", "--time"),
-                               texts.text("txtTSpacing", "--spacing")};
+                               texts.text("txtTSpacing", "--spacing"),
+                               call.units};
     const WaterTableShape shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic
                                   : call.design                 ? call.design->shape
                                                                 : WaterTableShape::Elliptic;
@@ -257,8 +288,8 @@ DesignResult transientDesign(const DesignCall& call, DesignSession& session, std
                                     });
     const WorkingVariables& w = session.variables();
     if (transientMode == TransientMode::Spacing)
-        return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps};
-    return {DesignResult::Found::Time, result.text, w.DrainTime, w.EqDepth, 0};
+        return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps, call.units};
+    return {DesignResult::Found::Time, result.text, w.DrainTime, w.EqDepth, 0, call.units};
 }
 
 // The files a design writes, checked before anything is computed.
@@ -322,7 +353,8 @@ Output transient(const std::vector<std::string>& args)
 
 Output guide(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args, {}, {});
+    const Arguments arguments(args, {UnitsOption}, {});
+    const UnitSystem units = callUnits(arguments);
     if (arguments.positional().size() != 2)
         throw UsageError(
             "give a degree of surface drainage and a crop, e.g. quarnel-cli guide \"Blind inlets\" field");
@@ -332,106 +364,11 @@ Output guide(const std::vector<std::string>& args)
     const auto ranges = guideRanges(arguments.positional()[0], crop == "field" ? Crop::Field : Crop::Truck);
     if (!ranges)
         throw CalculationError(std::string(GuideWarning));
+    if (units == UnitSystem::Metric)
+        return {std::string(metricRange(ranges->mineral)) + "\n" + std::string(metricRange(ranges->organic)) +
+                    "\n",
+                {}};
     return {std::string(ranges->mineral) + "\n" + std::string(ranges->organic) + "\n", {}};
-}
-
-// The help texts, with designOptionsHelp() where they say %COMMON%.
-std::map<std::string, std::string> withCommonHelp(std::map<std::string, std::string> texts)
-{
-    for (auto& [command, text] : texts)
-        if (const auto at = text.find("%COMMON%"); at != std::string::npos)
-            text.replace(at, 8, designOptionsHelp());
-    return texts;
-}
-
-const std::map<std::string, std::string>& helpTexts()
-{
-    static const std::map<std::string, std::string> texts = withCommonHelp({
-        {"steady",
-         "usage: quarnel-cli steady [--design FILE.quarnel] [--soil NAME] [--soils-file FILE.csv]\n"
-         "                          [--drain-depth T] [--imp-depth T] [--mid-depth T] [--k T]\n"
-         "                          (--dc T | --spacing T) [--json] [--report FILE.pdf]\n"
-         "                          [--save-design FILE.quarnel] [--field T] [--designer T] [--note T]\n"
-         "\n"
-         "Steady-state design with Hooghoudt's equation and the equivalent depth.\n"
-         "  --dc T           drainage coefficient (in/day): prints the required spacing (ft)\n"
-         "  --spacing T      drain spacing (ft): prints the drainage coefficient it removes (in/day)\n"
-         "  --drain-depth T  drain depth (ft), start value 4\n"
-         "  --imp-depth T    depth to the impermeable layer (ft), start value 6\n"
-         "  --mid-depth T    depth to the mid-drain water table (ft), start value 1\n"
-         "  --k T            hydraulic conductivity (ft/day), start value 3\n"
-         "  --soil NAME      take the depth and conductivity of a catalogue soil, or of one of My Soils\n"
-         "%COMMON%"
-         "  --json           print shown, spacing or dcoeff, eqDepth and steps as JSON\n"
-         "  --report FILE    also write the design's report as a PDF (US Letter): the soil, the inputs,\n"
-         "                   the method, the result, the tile length, the results at half and at\n"
-         "                   twice the conductivity, and the water table between two drains\n"
-         "  With --design and neither --dc nor --spacing, the design's mode is computed.\n"},
-        {"transient",
-         "usage: quarnel-cli transient [--design FILE.quarnel] [--soil NAME] [--soils-file FILE.csv]\n"
-         "                             [--drain-depth T] [--imp-depth T] [--initial-depth T]\n"
-         "                             [--final-depth T] [--k T] [--porosity T] (--time T | --spacing T)\n"
-         "                             [--parabolic] [--json] [--report FILE.pdf]\n"
-         "                             [--save-design FILE.quarnel] [--field T] [--designer T] [--note T]\n"
-         "\n"
-         "Transient design for a falling water table (elliptic shape unless --parabolic).\n"
-         "  --time T           drawdown time (days): prints the required spacing (ft)\n"
-         "  --spacing T        drain spacing (ft): prints the time it needs (days)\n"
-         "  --drain-depth T    drain depth (ft), start value 4\n"
-         "  --imp-depth T      depth to the impermeable layer (ft), start value 6\n"
-         "  --initial-depth T  initial depth to the mid-drain water table (ft), start value 1\n"
-         "  --final-depth T    final depth to the mid-drain water table (ft), start value 2\n"
-         "  --k T              hydraulic conductivity (ft/day), start value 3\n"
-         "  --porosity T       drainable porosity, start value 0.03\n"
-         "  --soil NAME        take the depth, conductivity and porosity of a catalogue soil, or of one\n"
-         "                     of My Soils\n"
-         "%COMMON%"
-         "  --json             print shown, spacing or time, eqDepth and steps as JSON\n"
-         "  --report FILE      also write the design's report as a PDF (US Letter): the soil, the inputs,\n"
-         "                     the method, the result, the tile length, the results at half and at\n"
-         "                     twice the conductivity, and the falling water table\n"
-         "  With --design and neither --time nor --spacing, the design's mode is computed; its shape\n"
-         "  is kept unless --parabolic is given.\n"},
-        {"sweep",
-         "usage: quarnel-cli sweep steady [--soil NAME] [--soils-file FILE.csv] [--imp-depth T]\n"
-         "                                [--mid-depth T] [--k T] [--from T] [--to T] [--step T]\n"
-         "                                [-o FILE] [--report FILE.pdf]\n"
-         "       quarnel-cli sweep transient [--soil NAME] [--soils-file FILE.csv] [--imp-depth T]\n"
-         "                                   [--initial-depth T]\n"
-         "                                   [--final-depth T] [--k T] [--porosity T]\n"
-         "                                   [--from T] [--to T] [--step T] [--parabolic] [-o FILE]\n"
-         "                                   [--report FILE.pdf]\n"
-         "\n"
-         "A range of spacing designs over drain depths in steps of 0.25 ft, written as the results\n"
-         "file that the window saves (CSV, CR LF line ends) to standard output or to FILE.\n"
-         "  steady: drainage coefficients --from 0.25 --to 0.75 --step 0.125 (in/day), water table\n"
-         "          --mid-depth 1 (ft)\n"
-         "  transient: times --from 1 --to 2 --step 0.25 (days), water table from --initial-depth 1\n"
-         "             to --final-depth 2 (ft)\n"
-         "  -o FILE  write FILE, replacing it only once the whole file is written\n"
-         "  --report FILE  also write the sweep's report as a PDF (US Letter): the soil, the inputs,\n"
-         "                 the method, the chart and the table of designs; with -o, both files\n"
-         "                 are written or neither\n"},
-        {"soils",
-         "usage: quarnel-cli soils [--json]\n"
-         "       quarnel-cli soils --mine [--soils-file FILE.csv] [--json]\n"
-         "\n"
-         "The soil catalogue: name, number, group, hydCon (ft/day), drainPor, impDepth (ft), as CSV\n"
-         "with a heading line, or as a JSON array.\n"
-         "  --mine             the user's own soils (My Soils) instead: name, group, hydCon, drainPor,\n"
-         "                     impDepth, note, as the library file holds them (CSV with its heading\n"
-         "                     line, or a JSON array of the same texts)\n"
-         "  --soils-file FILE  read that soil library instead of the user's own\n"},
-        {"soil", "usage: quarnel-cli soil NAME [--data-path P] [--json]\n"
-                 "\n"
-                 "One soil: its title, values and the addresses of its map, recommendation and description\n"
-                 "under the document root P (the program's own document set unless given).\n"},
-        {"guide", "usage: quarnel-cli guide DEGREE (field|truck)\n"
-                  "\n"
-                  "Recommended drainage coefficients (in/day) for mineral and then organic soil. DEGREE is\n"
-                  "one of \"Good surface drainage\", \"Blind inlets\", \"Surface inlets\", exactly.\n"},
-    });
-    return texts;
 }
 
 Output sweepCommand(const std::vector<std::string>& args);
@@ -497,48 +434,6 @@ bool asksForHelp(const std::string& command, const std::vector<std::string>& arg
     return Arguments::asksForHelp(args, {});
 }
 
-std::string generalHelp()
-{
-    return "usage: quarnel-cli COMMAND [OPTIONS]\n"
-           "\n"
-           "Subsurface drain designs from the command line, computed as the Quarnel window computes them.\n"
-           "\n"
-           "Commands:\n"
-           "  steady     the spacing for a drainage coefficient, or the coefficient a spacing removes\n"
-           "  transient  the spacing that lowers the water table in a time, or the time a spacing needs\n"
-           "  sweep      a range of designs (sweep steady | sweep transient) as the results file\n"
-           "  soils      the soil catalogue\n"
-           "  soil       one soil's values and document addresses\n"
-           "  guide      recommended drainage coefficients\n"
-           "  pipe       the drain pipe size that carries a design flow\n"
-           "  cost       feet of laterals and the cost of the system, per acre and per year\n"
-           "  batch      a table of steady and transient designs (CSV) in one call\n"
-           "\n"
-           "Every value is read as a box of the window reads it (\"4ft\" reads 4, an empty text 0); a\n"
-           "value not given takes the window's start value. --soil NAME fills in a catalogue soil's\n"
-           "values (or those of one of My Soils, the user's own soil library); a value given as well\n"
-           "overrides the soil's. --design FILE.quarnel takes a design the window saved.\n"
-           "Exit status: 0 done, 1 the calculation cannot be completed, 2 wrong usage.\n"
-           "Run quarnel-cli COMMAND --help for the options of a command; quarnel-cli --version.\n";
-}
-
-std::string commandHelp(const std::string& command)
-{
-    if (command == "pipe")
-        return pipeHelp();
-    if (command == "cost")
-        return costHelp();
-    if (command == "batch")
-        return batchHelp();
-    const auto found = helpTexts().find(command);
-    return found == helpTexts().end() ? std::string() : found->second;
-}
-
-std::string versionText()
-{
-    return std::string("quarnel-cli ") + QUARNEL_VERSION + "\n";
-}
-
 namespace {
 
 // The bytes "Save Results in Comma Delimited File" writes after the same sweep.
@@ -551,6 +446,7 @@ Output sweepCommand(const std::vector<std::string>& args)
     const OptionSets options = sweepOptions(steadyKind);
     const Arguments arguments(rest, options.values, options.flags);
     noPositional(arguments);
+    const UnitSystem units = callUnits(arguments);
     const auto report = reportOption(arguments);
     const auto file = arguments.value("-o");
     if (file && file->empty())
@@ -559,31 +455,40 @@ Output sweepCommand(const std::vector<std::string>& args)
         throw UsageError("-o and --report name the same file (\"" + *file + "\" and \"" + *report + "\")");
     DesignSession session;
     session.setDataPath(defaultRoot());
+    session.setUnits(units);
     const auto soil = soilOption(arguments, session);
     std::shared_ptr<const SweepRecord> sweep;
     if (steadyKind) {
         const SteadyBoxes start = steadyStartValues();
         const SteadyRangeStart range;
-        sweep = session.sweepSteady(SteadyRangeBoxes{
-            pick(arguments, "--imp-depth", soil, &SoilBoxTexts::steadyImpDepth, start.impDepth),
-            arguments.valueOr("--mid-depth", range.midDepth),
-            pick(arguments, "--k", soil, &SoilBoxTexts::steadyHydCon, start.hydCon),
-            arguments.valueOr("--from", range.from), arguments.valueOr("--to", range.to),
-            arguments.valueOr("--step", range.step)});
+        const Quantity dc = Quantity::DrainageCoefficient;
+        sweep = session.sweepSteady(
+            SteadyRangeBoxes{pick(arguments, "--imp-depth", soil, &SoilBoxTexts::steadyImpDepth,
+                                  start.impDepth, Quantity::Length, units),
+                             rangeValue(arguments, "--mid-depth", range.midDepth, Quantity::Length, units),
+                             pick(arguments, "--k", soil, &SoilBoxTexts::steadyHydCon, start.hydCon,
+                                  Quantity::Conductivity, units),
+                             rangeValue(arguments, "--from", range.from, dc, units),
+                             rangeValue(arguments, "--to", range.to, dc, units),
+                             rangeValue(arguments, "--step", range.step, dc, units), units});
     } else {
         const TransientBoxes start = transientStartValues();
         const TransientRangeStart range;
         const WaterTableShape shape =
             arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
+        const Quantity length = Quantity::Length;
         sweep = session.sweepTransient(
-            shape, TransientRangeBoxes{
-                       pick(arguments, "--imp-depth", soil, &SoilBoxTexts::transientImpDepth, start.impDepth),
-                       arguments.valueOr("--initial-depth", range.initialDepth),
-                       arguments.valueOr("--final-depth", range.finalDepth),
-                       pick(arguments, "--k", soil, &SoilBoxTexts::transientHydCon, start.hydCon),
-                       pick(arguments, "--porosity", soil, &SoilBoxTexts::transientDrainPor, start.drainPor),
-                       arguments.valueOr("--from", range.from), arguments.valueOr("--to", range.to),
-                       arguments.valueOr("--step", range.step)});
+            shape,
+            TransientRangeBoxes{pick(arguments, "--imp-depth", soil, &SoilBoxTexts::transientImpDepth,
+                                     start.impDepth, length, units),
+                                rangeValue(arguments, "--initial-depth", range.initialDepth, length, units),
+                                rangeValue(arguments, "--final-depth", range.finalDepth, length, units),
+                                pick(arguments, "--k", soil, &SoilBoxTexts::transientHydCon, start.hydCon,
+                                     Quantity::Conductivity, units),
+                                pick(arguments, "--porosity", soil, &SoilBoxTexts::transientDrainPor,
+                                     start.drainPor, Quantity::Porosity, units),
+                                arguments.valueOr("--from", range.from), arguments.valueOr("--to", range.to),
+                                arguments.valueOr("--step", range.step), units});
     }
     Output output;
     std::string results = resultsFileBytes(session.soilTitle(), sweep->result.grid);

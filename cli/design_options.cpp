@@ -7,6 +7,7 @@
 #include "common/atomic_file.h"
 #include "common/csv.h"
 #include "common/install_paths.h"
+#include "common/numbers.h"
 
 #include <cerrno>
 #include <map>
@@ -118,15 +119,16 @@ std::string BoxTexts::text(std::string_view box, const std::string& option) cons
     const auto soilBox = soilBoxOf(box);
     if (soilBox && m_soil.named)
         return (*m_soil.named).*soilBox;
+    const Quantity quantity = designBoxQuantity(box).value_or(Quantity::Porosity);
     if (m_design) {
         const auto found = m_design->boxes.find(box);
         if (found != m_design->boxes.end())
-            return found->second;
+            return convertBoxText(found->second, quantity, m_design->units, m_units);
     }
     if (soilBox && m_soil.ofDesign)
         return (*m_soil.ofDesign).*soilBox;
     static const Design start = newDesign();
-    return start.boxes.find(box)->second;
+    return convertBoxText(start.boxes.find(box)->second, quantity, UnitSystem::Us, m_units);
 }
 
 std::string designOptionsHelp()
@@ -140,24 +142,39 @@ std::string designOptionsHelp()
            "header\n";
 }
 
-std::string userSoilsListing(const UserSoilLibrary& library, bool json)
+namespace {
+
+// A user soil's text in `units`.
+std::string userSoilText(const std::string& text, Quantity quantity, UnitSystem units)
+{
+    const std::string converted = convertBoxText(text, quantity, UnitSystem::Us, units);
+    return converted == text ? text : shortestText(ReadNumber(converted));
+}
+
+} // namespace
+
+std::string userSoilsListing(const UserSoilLibrary& library, bool json, UnitSystem units)
 {
     if (json) {
         std::vector<std::string> entries;
-        for (const UserSoil& soil : library.soils())
-            entries.push_back(JsonObject()
-                                  .add("name", soil.name)
+        for (const UserSoil& soil : library.soils()) {
+            JsonObject entry;
+            if (units == UnitSystem::Metric)
+                entry.add("units", unitSystemName(units));
+            entries.push_back(entry.add("name", soil.name)
                                   .add("group", soil.group)
-                                  .add("hydCon", soil.hydCon)
+                                  .add("hydCon", userSoilText(soil.hydCon, Quantity::Conductivity, units))
                                   .add("drainPor", soil.drainPor)
-                                  .add("impDepth", soil.impDepth)
+                                  .add("impDepth", userSoilText(soil.impDepth, Quantity::Length, units))
                                   .add("note", soil.note)
                                   .text());
+        }
         return jsonArray(entries) + "\n";
     }
     std::string text = std::string(UserSoilsHeading) + "\n";
     for (const UserSoil& soil : library.soils())
-        text += csvRecord({soil.name, soil.group, soil.hydCon, soil.drainPor, soil.impDepth, soil.note},
+        text += csvRecord({soil.name, soil.group, userSoilText(soil.hydCon, Quantity::Conductivity, units),
+                           soil.drainPor, userSoilText(soil.impDepth, Quantity::Length, units), soil.note},
                           LineEnd::Lf);
     return text;
 }

@@ -61,20 +61,23 @@ CallSoilValues chooseSoils(const Arguments& arguments, const std::optional<Desig
 // The design's notes, each replaced by --field, --designer or --note where given.
 DesignNotes notesOption(const Arguments& arguments, const std::optional<Design>& design);
 
-// The text of each box of a design: the option's value, else (for a soil box) the value of
-// the soil --soil names, else the design's text, else (for a soil box) the value of the
-// design's soil, else the window's start value.
+// The text of each box of a design in the call's units: the option's value, else (for a soil
+// box) the value of the soil --soil names, else the design's text (converted from the design's
+// units as a switch of units converts it), else (for a soil box) the value of the design's
+// soil, else the window's start value (converted likewise). The soils' values are to be
+// chosen in the call's units.
 class BoxTexts {
   public:
-    BoxTexts(const Arguments& arguments, CallSoilValues soil, const std::optional<Design>& design)
-        : m_arguments(arguments), m_soil(std::move(soil)), m_design(design)
+    BoxTexts(const Arguments& arguments, CallSoilValues soil, const std::optional<Design>& design,
+             UnitSystem units)
+        : m_arguments(arguments), m_soil(std::move(soil)), m_design(design), m_units(units)
     {
     }
     // `box` is one of DesignBoxNames; no option is given for it when `option` is empty.
     std::string text(std::string_view box, const std::string& option = {}) const;
 
-    // The design file of the call: the texts of every box, those the call used as `used`,
-    // the session's soil and notes; `setModes` sets the modes.
+    // The design file of the call, in its units: the texts of every box, those the call used
+    // as `used`, the session's soil and notes; `setModes` sets the modes.
     template <typename SetModes>
     std::string designToSave(const DesignSession& session,
                              const std::vector<std::pair<const char*, std::string>>& used,
@@ -89,6 +92,7 @@ class BoxTexts {
         saved.field = session.notes().field;
         saved.designer = session.notes().designer;
         saved.note = session.notes().note;
+        saved.units = m_units;
         setModes(saved);
         return designFileText(saved);
     }
@@ -97,6 +101,7 @@ class BoxTexts {
     const Arguments& m_arguments;
     CallSoilValues m_soil;
     const std::optional<Design>& m_design;
+    UnitSystem m_units;
 };
 
 // The help lines of the options steady and transient share: the soil library's, the design
@@ -104,7 +109,9 @@ class BoxTexts {
 std::string designOptionsHelp();
 
 // "soils --mine": the library as CSV with the library file's heading (LF line ends), or as
-// a JSON array of the same texts.
-std::string userSoilsListing(const UserSoilLibrary& library, bool json);
+// a JSON array of the same texts. In metric the conductivity and the depth are converted as a
+// switch of units converts them, each the shortest metric value that a metric box stores as
+// the US box would (a text no switch converts stays as it is).
+std::string userSoilsListing(const UserSoilLibrary& library, bool json, UnitSystem units = UnitSystem::Us);
 
 } // namespace quarnel::cli

@@ -4,6 +4,7 @@
 #include "cli/design_result.h"
 
 #include "cli/json.h"
+#include "cli/units_option.h"
 
 namespace quarnel::cli {
 
@@ -20,9 +21,27 @@ const char* foundKey(DesignResult::Found found)
     return "time";
 }
 
+std::string foundJson(const DesignResult& result)
+{
+    const Quantity quantity = result.found == DesignResult::Found::Spacing ? Quantity::Length
+                              : result.found == DesignResult::Found::DrainageCoefficient
+                                  ? Quantity::DrainageCoefficient
+                                  : Quantity::Time;
+    return jsonIn(result.value, quantity, result.units);
+}
+
+std::string eqDepthJson(const DesignResult& result)
+{
+    return jsonIn(result.eqDepth, Quantity::Length, result.units);
+}
+
 void addDesignMembers(JsonObject& json, const DesignResult& result)
 {
-    json.add("shown", result.shown).add(foundKey(result.found), result.value).add("eqDepth", result.eqDepth);
+    if (result.units == UnitSystem::Metric)
+        json.add("units", unitSystemName(result.units));
+    json.add("shown", result.shown)
+        .addRaw(foundKey(result.found), foundJson(result))
+        .addRaw("eqDepth", eqDepthJson(result));
     if (result.found == DesignResult::Found::Spacing)
         json.add("steps", result.steps);
 }

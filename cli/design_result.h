@@ -5,6 +5,8 @@
 // result box and the numbers of its JSON.
 #pragma once
 
+#include "common/units.h"
+
 #include <string>
 
 namespace quarnel::cli {
@@ -14,17 +16,23 @@ class JsonObject;
 struct DesignResult {
     enum class Found { Spacing, DrainageCoefficient, Time };
     Found found = Found::Spacing;
-    std::string shown;
-    float value = 0; // the spacing (ft), drainage coefficient (in/day) or time (days) found
-    float eqDepth = 0;
-    int steps = 0; // the iterations of a spacing; 0 otherwise
+    std::string shown;                 // in `units`
+    float value = 0;                   // the spacing (ft), drainage coefficient (in/day) or time (days) found
+    float eqDepth = 0;                 // ft
+    int steps = 0;                     // the iterations of a spacing; 0 otherwise
+    UnitSystem units = UnitSystem::Us; // of the call
 };
+
+// The value found and the equivalent depth as JSON writes them: in US units the Singles
+// themselves, in metric the metric values in double (a time as it is).
+std::string foundJson(const DesignResult& result);
+std::string eqDepthJson(const DesignResult& result);
 
 // The JSON key of what a design found: "spacing", "dcoeff" or "time".
 const char* foundKey(DesignResult::Found found);
 
-// The members the command's --json prints for a design: shown, the value found under its
-// key, eqDepth, and steps for a spacing.
+// The members the command's --json prints for a design: units in metric only, shown, the value
+// found under its key, eqDepth, and steps for a spacing.
 void addDesignMembers(JsonObject& json, const DesignResult& result);
 
 } // namespace quarnel::cli

@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "cli/json.h"
+#include "cli/units_option.h"
 #include "results/pipe_report.h"
 
 #include <optional>
@@ -50,20 +51,31 @@ std::string jsonBool(bool value)
     return value ? "true" : "false";
 }
 
-std::string jsonOptional(const std::optional<double>& value)
+std::string jsonOptional(const std::optional<double>& value, Quantity quantity, UnitSystem units)
 {
-    return value ? jsonNumber(*value) : std::string("null");
+    return value ? jsonIn(*value, quantity, units) : std::string("null");
 }
+
+// The key of a value per acre, or in metric per hectare.
+std::string perArea(const char* key, UnitSystem units)
+{
+    return std::string(key) + (units == UnitSystem::Metric ? "PerHectare" : "PerAcre");
+}
+
+// A value that has no unit, or one of money or years, the same in both.
+constexpr Quantity Same = Quantity::Porosity;
 
 } // namespace
 
 Output pipeCommand(const std::vector<std::string>& args)
 {
     const Arguments arguments(
-        args, {"--dc", "--area", "--length", "--spacing", "--grade", "--material", "--n", "--size"},
+        args,
+        {"--dc", "--area", "--length", "--spacing", "--grade", "--material", "--n", "--size", UnitsOption},
         {"--sediment", "--json"});
     noPositional(arguments);
     PipeBoxes boxes;
+    boxes.units = callUnits(arguments);
     boxes.dCoeff = required(arguments, "pipe", "--dc");
     const bool byArea = arguments.value("--area").has_value();
     const bool byLength = arguments.value("--length") || arguments.value("--spacing");
@@ -86,18 +98,22 @@ Output pipeCommand(const std::vector<std::string>& args)
     if (!arguments.flag("--json"))
         return {pipeLine(design) + "\n", {}};
     const PipeSizing& s = design.sizing;
+    const UnitSystem u = boxes.units;
     JsonObject json;
-    json.add("flow", s.flow)
-        .add("gpm", s.gpm)
-        .add("diameter", s.diameter)
-        .add("size", s.size)
+    if (u == UnitSystem::Metric)
+        json.add("units", unitSystemName(u));
+    json.addRaw("flow", jsonIn(s.flow, Quantity::Flow, u))
+        .addRaw(u == UnitSystem::Metric ? "litresPerMinute" : "gpm",
+                jsonIn(s.gpm, Quantity::FlowPerMinute, u))
+        .addRaw("diameter", jsonIn(s.diameter, Quantity::PipeDiameter, u))
+        .addRaw("size", jsonIn(s.size, Quantity::PipeDiameter, u))
         .add("n", s.n)
-        .add("capacity", s.capacity)
-        .add("velocity", s.velocity)
-        .add("minVelocity", s.minVelocity)
+        .addRaw("capacity", jsonIn(s.capacity, Quantity::Flow, u))
+        .addRaw("velocity", jsonIn(s.velocity, Quantity::Velocity, u))
+        .addRaw("minVelocity", jsonIn(s.minVelocity, Quantity::Velocity, u))
         .addRaw("velocityOk", jsonBool(s.velocityOk))
         .addRaw("carries", jsonBool(s.carries))
-        .add("maxArea", s.maxArea);
+        .addRaw("maxArea", jsonIn(s.maxArea, Quantity::Area, u));
     return {json.text() + "\n", {}};
 }
 
@@ -105,12 +121,14 @@ Output costCommand(const std::vector<std::string>& args)
 {
     const Arguments arguments(args,
                               {"--spacing", "--area", "--lateral-cost", "--main-length", "--main-cost",
-                               "--other-cost", "--interest", "--years", "--return"},
+                               "--other-cost", "--interest", "--years", "--return", UnitsOption},
                               {"--json"});
     noPositional(arguments);
+    const UnitSystem u = callUnits(arguments);
     together(arguments, "--main-length", "--main-cost");
     together(arguments, "--interest", "--years");
     CostBoxes boxes;
+    boxes.units = u;
     boxes.spacing = required(arguments, "cost", "--spacing");
     boxes.area = required(arguments, "cost", "--area");
     boxes.lateralCost = required(arguments, "cost", "--lateral-cost");
@@ -126,13 +144,15 @@ Output costCommand(const std::vector<std::string>& args)
         return {costLine(design) + "\n", {}};
     const CostResult& r = design.result;
     JsonObject json;
-    json.add("lateralLengthPerAcre", r.lateralLengthPerAcre)
-        .add("lateralLength", r.lateralLength)
+    if (u == UnitSystem::Metric)
+        json.add("units", unitSystemName(u));
+    json.addRaw(perArea("lateralLength", u), jsonIn(r.lateralLengthPerAcre, Quantity::LengthPerArea, u))
+        .addRaw("lateralLength", jsonIn(r.lateralLength, Quantity::Length, u))
         .add("cost", r.cost)
-        .add("costPerAcre", r.costPerAcre)
-        .addRaw("crf", jsonOptional(r.crf))
-        .addRaw("annualCostPerAcre", jsonOptional(r.annualCostPerAcre))
-        .addRaw("simplePayback", jsonOptional(r.simplePayback));
+        .addRaw(perArea("cost", u), jsonIn(r.costPerAcre, Quantity::PricePerArea, u))
+        .addRaw("crf", jsonOptional(r.crf, Same, u))
+        .addRaw(perArea("annualCost", u), jsonOptional(r.annualCostPerAcre, Quantity::PricePerArea, u))
+        .addRaw("simplePayback", jsonOptional(r.simplePayback, Same, u));
     return {json.text() + "\n", {}};
 }
 
@@ -140,43 +160,57 @@ std::string pipeHelp()
 {
     return "usage: quarnel-cli pipe --dc T (--area T | --length T --spacing T) --grade T\n"
            "                        [--material corrugated|smooth|tile] [--n T] [--size T] [--sediment]\n"
-           "                        [--json]\n"
+           "                        [--units us|metric] [--json]\n"
            "\n"
            "The drain pipe for a design flow, by Manning's equation for a pipe flowing full: the\n"
            "smallest standard size (3, 4, 5, 6, 8, 10, 12, 15, 18, 24, 30 or 36 in) that carries it.\n"
-           "  --dc T        drainage coefficient (in/day)\n"
-           "  --area T      area draining to the pipe (acres)\n"
-           "  --length T    lateral length (ft), with --spacing: the area is length × spacing / 43,560\n"
-           "  --spacing T   drain spacing (ft)\n"
+           "Units in brackets are those of --units metric.\n"
+           "  --dc T        drainage coefficient, in/day [mm/day]\n"
+           "  --area T      area draining to the pipe, acres [ha]\n"
+           "  --length T    lateral length, ft [m], with --spacing: the area is length × spacing / 43,560\n"
+           "                [/ 10,000]\n"
+           "  --spacing T   drain spacing, ft [m]\n"
            "  --grade T     grade of the pipe (%)\n"
            "  --material M  corrugated plastic (n 0.015 up to 8 in, 0.017 for 10 and 12 in, 0.020 above),\n"
            "                smooth-wall plastic (0.011) or clay or concrete tile (0.013); corrugated\n"
            "                unless given\n"
            "  --n T         Manning's n for every size, in place of the material's\n"
-           "  --size T      check this standard size (in) instead of choosing one\n"
+           "  --size T      check this standard size, in [its inside diameter in mm, exact or whole:\n"
+           "                101.6 or 102 for 4 in], instead of choosing one\n"
            "  --sediment    fine sand or silt can enter the drains: the minimum full-flow velocity is\n"
-           "                1.4 ft/s instead of 0.5 ft/s (a slower pipe is a warning, not a refusal)\n"
-           "  --json        print flow (ft³/s), gpm, diameter (required, in), size (in), n, capacity\n"
-           "                (ft³/s), velocity (ft/s), minVelocity, velocityOk, carries and maxArea (acres)\n";
+           "                1.4 ft/s [0.427 m/s] instead of 0.5 ft/s [0.152 m/s] (a slower pipe is a\n"
+           "                warning, not a refusal)\n"
+           "  --units us|metric  the units of every value given and printed (us unless given); in\n"
+           "                metric sizes are named \"4 in (102 mm)\"\n"
+           "  --json        print flow (ft³/s) [L/s], gpm [litresPerMinute in its place], diameter\n"
+           "                (required, in) [mm], size (in) [mm], n, capacity (ft³/s) [L/s], velocity\n"
+           "                (ft/s) [m/s], minVelocity, velocityOk, carries and maxArea (acres) [ha];\n"
+           "                in metric units first\n";
 }
 
 std::string costHelp()
 {
     return "usage: quarnel-cli cost --spacing T --area T --lateral-cost T [--main-length T --main-cost T]\n"
-           "                        [--other-cost T] [--interest T --years T] [--return T] [--json]\n"
+           "                        [--other-cost T] [--interest T --years T] [--return T]\n"
+           "                        [--units us|metric] [--json]\n"
            "\n"
            "Feet of laterals (43,560 / spacing per acre) and the cost of the system: in all, per acre,\n"
-           "per acre a year with the capital recovery factor, and the simple payback.\n"
-           "  --spacing T       drain spacing (ft)\n"
-           "  --area T          area of the field (acres)\n"
-           "  --lateral-cost T  price of the laterals per ft, installed\n"
-           "  --main-length T   length of the main (ft), with --main-cost, its price per ft installed\n"
-           "  --other-cost T    other costs per acre\n"
+           "per acre a year with the capital recovery factor, and the simple payback. Units in\n"
+           "brackets are those of --units metric (metres of laterals, 10,000 / spacing per hectare).\n"
+           "  --spacing T       drain spacing, ft [m]\n"
+           "  --area T          area of the field, acres [ha]\n"
+           "  --lateral-cost T  price of the laterals per ft [per m], installed\n"
+           "  --main-length T   length of the main, ft [m], with --main-cost, its price per ft [per m]\n"
+           "                    installed\n"
+           "  --other-cost T    other costs per acre [per ha]\n"
            "  --interest T      interest rate (% a year; 0 spreads the cost evenly), with --years,\n"
            "                    the life of the system (1 year or more)\n"
-           "  --return T        return per acre a year: gives the simple payback (years)\n"
+           "  --return T        return per acre [per ha] a year: gives the simple payback (years)\n"
+           "  --units us|metric the units of every value given and printed (us unless given)\n"
            "  --json            print lateralLengthPerAcre, lateralLength, cost, costPerAcre, crf,\n"
-           "                    annualCostPerAcre and simplePayback (null where not asked for)\n";
+           "                    annualCostPerAcre and simplePayback (null where not asked for); in\n"
+           "                    metric units first, then lateralLengthPerHectare (m), lateralLength\n"
+           "                    (m), cost, costPerHectare, crf, annualCostPerHectare and simplePayback\n";
 }
 
 } // namespace quarnel::cli

@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/design_options.h"
 #include "cli/json.h"
+#include "cli/units_option.h"
 #include "common/install_paths.h"
 #include "common/numbers.h"
 #include "soils/selection.h"
@@ -19,8 +20,8 @@ struct OptionSets {
     std::set<std::string> flags;
 };
 
-const OptionSets soilOptions{{"--data-path"}, {"--json"}};
-const OptionSets soilsOptions{{"--soils-file"}, {"--json", "--mine"}};
+const OptionSets soilOptions{{"--data-path", UnitsOption}, {"--json"}};
+const OptionSets soilsOptions{{"--soils-file", UnitsOption}, {"--json", "--mine"}};
 
 const SoilCatalogue& catalogue()
 {
@@ -49,6 +50,18 @@ std::string csvField(const std::string& text)
     return quoted + "\"";
 }
 
+// A catalogue value as the listing gives it: the Single's shortest text, or in metric the
+// shortest metric value a metric box stores as it.
+std::string listedValue(float value, Quantity quantity, UnitSystem units)
+{
+    return units == UnitSystem::Metric ? metricValueText(value, quantity) : shortestText(value);
+}
+
+std::string valueJson(float value, Quantity quantity, UnitSystem units)
+{
+    return units == UnitSystem::Metric ? metricValueText(value, quantity) : jsonNumber(value);
+}
+
 } // namespace
 
 const SoilCatalogue& loadedCatalogue()
@@ -72,29 +85,34 @@ Output soilsCommand(const std::vector<std::string>& args)
     noPositional(arguments);
     if (arguments.value("--soils-file") && !arguments.flag("--mine"))
         throw UsageError("--soils-file names the user soils that --mine lists: give --mine too");
+    const UnitSystem units = callUnits(arguments);
     if (arguments.flag("--mine")) {
         CallSoils soils(arguments, catalogue());
-        return {userSoilsListing(soils.library(), arguments.flag("--json")), {}};
+        return {userSoilsListing(soils.library(), arguments.flag("--json"), units), {}};
     }
     const SoilCatalogue& c = catalogue();
     if (arguments.flag("--json")) {
         std::vector<std::string> entries;
-        for (int i = 1; i <= SoilCount; ++i)
-            entries.push_back(JsonObject()
-                                  .add("name", c.SoilName[i])
+        for (int i = 1; i <= SoilCount; ++i) {
+            JsonObject entry;
+            if (units == UnitSystem::Metric)
+                entry.add("units", unitSystemName(units));
+            entries.push_back(entry.add("name", c.SoilName[i])
                                   .add("number", int(c.SoilNumber[i]))
                                   .add("group", c.SoilGroup[i])
-                                  .add("hydCon", c.SoilHydCon[i])
+                                  .addRaw("hydCon", valueJson(c.SoilHydCon[i], Quantity::Conductivity, units))
                                   .add("drainPor", c.SoilDrainPor[i])
-                                  .add("impDepth", c.SoilImpDepth[i])
+                                  .addRaw("impDepth", valueJson(c.SoilImpDepth[i], Quantity::Length, units))
                                   .text());
+        }
         return {jsonArray(entries) + "\n", {}};
     }
     std::string out = "name,number,group,hydCon,drainPor,impDepth\n";
     for (int i = 1; i <= SoilCount; ++i)
         out += csvField(c.SoilName[i]) + "," + IntText(c.SoilNumber[i]) + "," + c.SoilGroup[i] + "," +
-               shortestText(c.SoilHydCon[i]) + "," + shortestText(c.SoilDrainPor[i]) + "," +
-               shortestText(c.SoilImpDepth[i]) + "\n";
+               listedValue(c.SoilHydCon[i], Quantity::Conductivity, units) + "," +
+               shortestText(c.SoilDrainPor[i]) + "," +
+               listedValue(c.SoilImpDepth[i], Quantity::Length, units) + "\n";
     return {out, {}};
 }
 
@@ -108,7 +126,9 @@ Output soilCommand(const std::vector<std::string>& args)
     if (index == 0)
         throw UsageError("no soil named \"" + name + "\" (names are case-sensitive; see quarnel-cli soils)");
     const SoilCatalogue& c = catalogue();
-    const SoilSelection chosen = selectSoilByIndex(c, index, arguments.valueOr("--data-path", defaultRoot()));
+    const UnitSystem units = callUnits(arguments);
+    const SoilSelection chosen =
+        selectSoilByIndex(c, index, arguments.valueOr("--data-path", defaultRoot()), units);
     if (arguments.flag("--json")) {
         // In the order the window's tab order meets them: transient depth, conductivity and
         // porosity, then steady depth and conductivity.
@@ -118,13 +138,15 @@ Output soilCommand(const std::vector<std::string>& args)
                                        &b.steadyImpDepth, &b.steadyHydCon})
             boxes.push_back(jsonString(*box));
         JsonObject json;
+        if (units == UnitSystem::Metric)
+            json.add("units", unitSystemName(units));
         json.add("name", c.SoilName[index])
             .add("number", int(c.SoilNumber[index]))
             .add("group", c.SoilGroup[index])
             .add("title", chosen.title)
-            .add("hydCon", c.SoilHydCon[index])
+            .addRaw("hydCon", valueJson(c.SoilHydCon[index], Quantity::Conductivity, units))
             .add("drainPor", c.SoilDrainPor[index])
-            .add("impDepth", c.SoilImpDepth[index])
+            .addRaw("impDepth", valueJson(c.SoilImpDepth[index], Quantity::Length, units))
             .addRaw("boxes", jsonArray(boxes))
             .add("caption", chosen.caption)
             .add("map", chosen.mapAddress)
@@ -134,9 +156,11 @@ Output soilCommand(const std::vector<std::string>& args)
     }
     std::string out = chosen.title + "\n";
     out += "group: " + c.SoilGroup[index] + "\n";
-    out += "hydraulic conductivity: " + shortestText(c.SoilHydCon[index]) + " ft/day\n";
+    out += "hydraulic conductivity: " + listedValue(c.SoilHydCon[index], Quantity::Conductivity, units) +
+           " " + std::string(unitLabel(Quantity::Conductivity, units)) + "\n";
     out += "drainable porosity: " + shortestText(c.SoilDrainPor[index]) + "\n";
-    out += "depth to impermeable layer: " + shortestText(c.SoilImpDepth[index]) + " ft\n";
+    out += "depth to impermeable layer: " + listedValue(c.SoilImpDepth[index], Quantity::Length, units) +
+           " " + std::string(unitLabel(Quantity::Length, units)) + "\n";
     out += "map: " + chosen.mapAddress + "\n";
     out += "recommendation: " + chosen.recommendationAddress + "\n";
     out += "description: " + chosen.descriptionAddress + "\n";

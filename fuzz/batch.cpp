@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The batch reader on arbitrary bytes: a table of designs or a CsvError naming a line of
-// the text; every row of a table has the heading's cells and a command, its options read
-// back from its command line as the single command takes them, and the table written
-// again as CSV reads back the same.
+// the text; every row of a table has the heading's cells, a command and units that are us,
+// metric or none, its options read back from its command line as the single command takes
+// them, and the table written again as CSV reads back the same.
 #include "cli/arguments.h"
 #include "cli/batch_table.h"
 #include "common/csv.h"
@@ -23,10 +23,10 @@ using quarnel::cli::BatchTable;
 
 // The options of the single commands, as their help lists them.
 const std::set<std::string> steadyValues{"--soil", "--drain-depth", "--imp-depth", "--mid-depth",
-                                         "--k",    "--dc",          "--spacing"};
-const std::set<std::string> transientValues{"--soil",          "--drain-depth", "--imp-depth",
-                                            "--initial-depth", "--final-depth", "--k",
-                                            "--porosity",      "--time",        "--spacing"};
+                                         "--k",    "--dc",          "--spacing",   "--units"};
+const std::set<std::string> transientValues{
+    "--soil", "--drain-depth", "--imp-depth", "--initial-depth", "--final-depth",
+    "--k",    "--porosity",    "--time",      "--spacing",       "--units"};
 
 void check(bool condition)
 {
@@ -53,6 +53,8 @@ void checkRowArguments(const BatchTable& table, const quarnel::cli::BatchRow& ro
         const std::string& cell = row.cells[k];
         if (column == "command")
             continue;
+        if (column == "units")
+            check(cell.empty() || cell == "us" || cell == "metric");
         if (column == "parabolic")
             check(arguments.flag("--parabolic") == (cell == "yes"));
         else

@@ -109,31 +109,47 @@ CapacityChart::CapacityChart()
 
 CapacityChart::CapacityChart(const quarnel::CapacityFigure& figure)
 {
+    using quarnel::Quantity;
+    const quarnel::UnitSystem units = figure.units;
+    const bool metric = units == quarnel::UnitSystem::Metric;
+    // Areas in acres, or in metric in hectares; the grades are the same in both.
+    const auto area = [units](double acres) { return quarnel::fromUs(Quantity::Area, units, acres); };
     double lowGrade = figure.grade;
     double highGrade = figure.grade;
-    double lowArea = figure.area;
-    double highArea = figure.area;
+    double lowArea = area(figure.area);
+    double highArea = lowArea;
     for (const quarnel::CapacityCurve& curve : figure.curves) {
         QPolygonF line;
         for (const quarnel::CapacityPoint& point : curve.points) {
-            line << QPointF(point.grade, point.acres);
+            line << QPointF(point.grade, area(point.acres));
             lowGrade = std::min(lowGrade, point.grade);
             highGrade = std::max(highGrade, point.grade);
-            lowArea = std::min(lowArea, point.acres);
-            highArea = std::max(highArea, point.acres);
+            lowArea = std::min(lowArea, area(point.acres));
+            highArea = std::max(highArea, area(point.acres));
         }
         if (curve.size == figure.size)
             m_designCurve = int(m_curves.size());
         m_curves.append(std::move(line));
-        m_labels.append(qt(quarnel::inputText(curve.size) + " in"));
+        m_labels.append(
+            qt(metric ? quarnel::pipeSizeText(curve.size, units) : quarnel::inputText(curve.size) + " in"));
     }
     m_grade = logAxis(QStringLiteral("Grade (%)"), lowGrade, highGrade);
-    m_area = logAxis(QStringLiteral("Area drained (acres)"), lowArea, highArea);
-    m_design = QPointF(figure.grade, figure.area);
-    m_designText = qt(quarnel::resultText(figure.area) + " acres on " + quarnel::inputText(figure.grade) +
-                      " %: " + quarnel::inputText(figure.size) + " in");
+    m_area = logAxis(metric ? QStringLiteral("Area drained (ha)") : QStringLiteral("Area drained (acres)"),
+                     lowArea, highArea);
+    m_design = QPointF(figure.grade, area(figure.area));
     const std::string pipe = figure.roughness ? "pipe with n " + quarnel::inputText(*figure.roughness)
                                               : std::string(quarnel::materialName(figure.material)) + " pipe";
+    if (metric) {
+        m_designText =
+            qt(quarnel::resultWithUnit(figure.area, Quantity::Area, units) + " on " +
+               quarnel::inputText(figure.grade) + " %: " + quarnel::pipeSizeText(figure.size, units));
+        m_title = qt("Hectares drained at " +
+                     quarnel::inputWithUnit(figure.dCoeff, Quantity::DrainageCoefficient, units) + " by " +
+                     pipe + " flowing full");
+        return;
+    }
+    m_designText = qt(quarnel::resultText(figure.area) + " acres on " + quarnel::inputText(figure.grade) +
+                      " %: " + quarnel::inputText(figure.size) + " in");
     m_title =
         qt("Acres drained at " + quarnel::inputText(figure.dCoeff) + " in/day by " + pipe + " flowing full");
 }

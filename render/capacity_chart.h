@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quarnel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The capacity chart of drain pipes: acres drained against grade for each standard size from
-// 3 to 12 in, with the design marked. Both scales are logarithmic, as on the sizing charts
-// designers use: Manning's curves are then straight parallel lines. One drawing for the pipe
-// tab and the PDF report.
+// The capacity chart of drain pipes: acres (in metric hectares) drained against grade for each
+// standard size from 3 to 12 in, with the design marked. Both scales are logarithmic, as on the
+// sizing charts designers use: Manning's curves are then straight parallel lines. One drawing
+// for the pipe tab and the PDF report.
 #pragma once
 
 #include "results/report_content.h"
@@ -31,15 +31,16 @@ class CapacityChart {
 
     // No design yet: the chart says how to get one.
     CapacityChart();
+    // Drawn in the figure's units: areas in ha and sizes "8 in (203 mm)" in metric.
     explicit CapacityChart(const quarnel::CapacityFigure& figure);
 
     bool isEmpty() const { return m_curves.isEmpty(); }
-    // Each curve's points in data units (grade %, acres) and its label ("8 in").
+    // Each curve's points in data units (grade %, acres or ha) and its label ("8 in").
     const QList<QPolygonF>& curves() const { return m_curves; }
     const QStringList& labels() const { return m_labels; }
     // The curve of the design's size, drawn heavier; -1 when that size is not charted.
     int designCurve() const { return m_designCurve; }
-    // The design in data units (grade %, acres).
+    // The design in data units (grade %, acres or ha).
     std::optional<QPointF> design() const { return m_design; }
     const Axis& gradeAxis() const { return m_grade; }
     const Axis& areaAxis() const { return m_area; }

@@ -38,6 +38,17 @@ QString feet(double value)
     return num(value) + QStringLiteral(" ft");
 }
 
+QString unitText(quarnel::Quantity quantity, quarnel::UnitSystem units)
+{
+    const std::string_view label = quarnel::unitLabel(quantity, units);
+    return QString::fromUtf8(label.data(), qsizetype(label.size()));
+}
+
+QString length(double value, quarnel::UnitSystem units)
+{
+    return num(value) + QLatin1Char(' ') + unitText(quarnel::Quantity::Length, units);
+}
+
 double niceStep(double span, int count)
 {
     if (!(span > 0.0) || !std::isfinite(span))

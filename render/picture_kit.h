@@ -5,6 +5,8 @@
 // font, number labels, nice tick steps, axes with grid lines, labels and arrow heads.
 #pragma once
 
+#include "common/units.h"
+
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -30,9 +32,12 @@ struct Scale {
 // One unit of line width and spacing, so that a picture scales as a whole with its area.
 double unitOf(const QRectF& area);
 QFont pictureFont(double unit, double size = 9.0, bool bold = false);
-// A value to four significant digits, and the same in feet.
+// A value to four significant digits, and the same in feet, or with the length unit of `units`.
 QString num(double value);
 QString feet(double value);
+QString length(double value, quarnel::UnitSystem units);
+// A unit's label as the pictures write it: "ft", "m".
+QString unitText(quarnel::Quantity quantity, quarnel::UnitSystem units);
 // A step of 1, 2 or 5 times a power of ten that cuts `span` into about `count` parts.
 double niceStep(double span, int count);
 // Values of the ticks inside [from, to] (either order).

@@ -237,11 +237,11 @@ class Layout {
         if (any) {
             const QRectF area(0, m_y, m_width, pictureHeight);
             if (m_report.profile)
-                paintSteadyProfile(m_painter, area, *m_report.profile);
+                paintSteadyProfile(m_painter, area, *m_report.profile, m_report.units);
             else if (m_report.drawdown)
-                paintDrawdown(m_painter, area, *m_report.drawdown);
+                paintDrawdown(m_painter, area, *m_report.drawdown, m_report.units);
             else
-                SweepChart(*m_report.chart, qt(m_report.chartSeries)).paint(m_painter, area);
+                SweepChart(*m_report.chart, qt(m_report.chartSeries), m_report.units).paint(m_painter, area);
             m_y += pictureHeight + points(6);
         }
         text(qt(m_report.pictureCaption), caption, points(12));

@@ -37,9 +37,10 @@ SweepChart::SweepChart()
 {
 }
 
-SweepChart::SweepChart(const quarnel::CurveData& data, const QString& seriesTitle)
+SweepChart::SweepChart(const quarnel::CurveData& data, const QString& seriesTitle, quarnel::UnitSystem units)
     : m_seriesTitle(seriesTitle)
 {
+    const QString unit = unitText(quarnel::Quantity::Length, units);
     m_curves.reserve(data.curves());
     m_labels.reserve(data.curves());
     for (int k = 0; k < data.curves(); ++k) {
@@ -49,8 +50,8 @@ SweepChart::SweepChart(const quarnel::CurveData& data, const QString& seriesTitl
         m_curves.append(std::move(curve));
         m_labels.append(QString::fromStdString(data.labels[std::size_t(k)]));
     }
-    m_depth = niceAxis(QStringLiteral("Depth (ft)"), data.minDepth, data.maxDepth);
-    m_spacing = niceAxis(QStringLiteral("Spacing (ft)"), data.minSpacing, data.maxSpacing);
+    m_depth = niceAxis(QStringLiteral("Depth (%1)").arg(unit), data.minDepth, data.maxDepth);
+    m_spacing = niceAxis(QStringLiteral("Spacing (%1)").arg(unit), data.minSpacing, data.maxSpacing);
 }
 
 QColor SweepChart::curveColour(int curve)

@@ -6,6 +6,7 @@
 // results window, its bitmap and the PDF report, so the three never differ.
 #pragma once
 
+#include "common/units.h"
 #include "results/curve_data.h"
 
 #include <QColor>
@@ -41,8 +42,10 @@ class SweepChart {
     };
 
     SweepChart();
-    // `seriesTitle` heads the legend ("Drainage coefficient (in/day)").
-    SweepChart(const quarnel::CurveData& data, const QString& seriesTitle);
+    // `seriesTitle` heads the legend ("Drainage coefficient (in/day)", seriesTitle of the sweep's
+    // kind and units); the axes are titled in `units`, the units the curves' data are in.
+    SweepChart(const quarnel::CurveData& data, const QString& seriesTitle,
+               quarnel::UnitSystem units = quarnel::UnitSystem::Us);
 
     const Axis& depthAxis() const { return m_depth; }
     const Axis& spacingAxis() const { return m_spacing; }

@@ -101,10 +101,44 @@ void drawProfileKey(QPainter& painter, const QRectF& strip, double unit)
     painter.setBrush(Qt::NoBrush);
 }
 
+// The lengths of a picture's data in `units`; a time stays in days.
+double lengthFactor(quarnel::UnitSystem units)
+{
+    return quarnel::fromUs(quarnel::Quantity::Length, units, 1.0);
+}
+
+quarnel::SteadyProfile inUnits(quarnel::SteadyProfile profile, quarnel::UnitSystem units)
+{
+    const double k = lengthFactor(units);
+    for (double* value : {&profile.spacing, &profile.eqDepth, &profile.midHeight, &profile.drainDepth,
+                          &profile.midDepth, &profile.impDepth})
+        *value *= k;
+    for (auto& p : profile.points) {
+        p.x *= k;
+        p.y *= k;
+    }
+    return profile;
+}
+
+quarnel::Drawdown inUnits(quarnel::Drawdown drawdown, quarnel::UnitSystem units)
+{
+    const double k = lengthFactor(units);
+    for (double* value :
+         {&drawdown.initialHeight, &drawdown.finalHeight, &drawdown.eqDepth, &drawdown.spacing,
+          &drawdown.drainDepth, &drawdown.initialDepth, &drawdown.finalDepth})
+        *value *= k;
+    for (auto& p : drawdown.points)
+        p.y *= k;
+    return drawdown;
+}
+
 } // namespace
 
-void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::SteadyProfile& profile)
+void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::SteadyProfile& usProfile,
+                        quarnel::UnitSystem units)
 {
+    const quarnel::SteadyProfile profile = inUnits(usProfile, units);
+    const auto lengthOf = [units](double value) { return length(value, units); };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double unit = unitOf(area);
@@ -120,7 +154,7 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
     for (const auto& p : profile.points)
         highest = std::max(highest, p.y);
     const double shallowest = std::min(0.0, profile.drainDepth - highest);
-    const double deepest = std::max({profile.impDepth, profile.drainDepth, 0.5});
+    const double deepest = std::max({profile.impDepth, profile.drainDepth, 0.5 * lengthFactor(units)});
     const double span = deepest - shallowest;
     const Scale x{-0.08 * L, 1.08 * L, plot.left(), plot.right()};
     const Scale depth{shallowest - 0.2 * span, deepest + 0.25 * span, plot.top(), plot.bottom()};
@@ -176,16 +210,16 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
               Qt::AlignLeft | Qt::AlignBottom, unit);
     drawLabel(painter,
               QStringLiteral("Water table midway: %1 deep, m = %2 above the drains")
-                  .arg(feet(profile.drainDepth - profile.midHeight), feet(profile.midHeight)),
+                  .arg(lengthOf(profile.drainDepth - profile.midHeight), lengthOf(profile.midHeight)),
               QPointF(x(L / 2), depth(profile.drainDepth - profile.midHeight) - 2 * unit),
               Qt::AlignHCenter | Qt::AlignBottom, unit);
-    drawLabel(painter, QStringLiteral("Drains %1 deep").arg(feet(profile.drainDepth)),
+    drawLabel(painter, QStringLiteral("Drains %1 deep").arg(lengthOf(profile.drainDepth)),
               QPointF(x(0) + 7 * unit, depth(profile.drainDepth) + 2 * unit), Qt::AlignLeft | Qt::AlignTop,
               unit);
-    drawLabel(painter, QStringLiteral("Impermeable layer %1 deep").arg(feet(profile.impDepth)),
+    drawLabel(painter, QStringLiteral("Impermeable layer %1 deep").arg(lengthOf(profile.impDepth)),
               QPointF(plot.left() + 3 * unit, depth(profile.impDepth) + 2 * unit),
               Qt::AlignLeft | Qt::AlignTop, unit);
-    // Pixels per foot down against pixels per foot across.
+    // Pixels per foot (or metre) down against pixels per foot across.
     const double exaggeration = (plot.height() / (depth.to - depth.from)) / (plot.width() / (x.to - x.from));
     const QString note = scaleNote(exaggeration);
     if (!note.isEmpty())
@@ -199,7 +233,7 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
     painter.drawLine(QPointF(x(0), lineY), QPointF(x(L), lineY));
     drawArrowHead(painter, QPointF(x(0), lineY), -1, unit);
     drawArrowHead(painter, QPointF(x(L), lineY), 1, unit);
-    drawLabel(painter, QStringLiteral("Spacing L = %1").arg(feet(L)), QPointF(x(L / 2), lineY),
+    drawLabel(painter, QStringLiteral("Spacing L = %1").arg(lengthOf(L)), QPointF(x(L / 2), lineY),
               Qt::AlignHCenter | Qt::AlignVCenter, unit);
 
     painter.setPen(QPen(QColor(60, 60, 60), 0.8 * unit));
@@ -215,15 +249,20 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
             QPointF(plot.left() - 5 * unit - metrics.horizontalAdvance(label), py + metrics.ascent() / 2.5),
             label);
     }
-    drawRotatedTitle(painter, QStringLiteral("Depth below the surface (ft)"),
-                     QPointF(plot.left() - 8 * unit - metrics.horizontalAdvance(QStringLiteral("0000.0")) -
-                                 metrics.height() / 2,
-                             plot.center().y()));
+    drawRotatedTitle(
+        painter,
+        QStringLiteral("Depth below the surface (%1)").arg(unitText(quarnel::Quantity::Length, units)),
+        QPointF(plot.left() - 8 * unit - metrics.horizontalAdvance(QStringLiteral("0000.0")) -
+                    metrics.height() / 2,
+                plot.center().y()));
     painter.restore();
 }
 
-void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdown& drawdown)
+void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdown& usDrawdown,
+                   quarnel::UnitSystem units)
 {
+    const quarnel::Drawdown drawdown = inUnits(usDrawdown, units);
+    const auto lengthOf = [units](double value) { return length(value, units); };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double unit = unitOf(area);
@@ -248,7 +287,8 @@ void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdow
 
     painter.fillRect(plot, QColor(250, 250, 246));
     drawAxes(painter, plot, x, y, QStringLiteral("Time (days)"),
-             QStringLiteral("Height above the drains (ft)"), unit);
+             QStringLiteral("Height above the drains (%1)").arg(unitText(quarnel::Quantity::Length, units)),
+             unit);
 
     painter.setClipRect(plot);
     QPolygonF curve;
@@ -279,13 +319,13 @@ void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdow
     const double right = plot.right() - 3 * unit;
     drawLabel(painter,
               QStringLiteral("Start: %1 deep, m0 = %2")
-                  .arg(feet(drawdown.initialDepth), feet(drawdown.initialHeight)),
+                  .arg(lengthOf(drawdown.initialDepth), lengthOf(drawdown.initialHeight)),
               QPointF(right, y(drawdown.initialHeight) - unit), Qt::AlignRight | Qt::AlignBottom, unit);
-    drawLabel(
-        painter,
-        QStringLiteral("End: %1 deep, m = %2").arg(feet(drawdown.finalDepth), feet(drawdown.finalHeight)),
-        QPointF(right, y(drawdown.finalHeight) + unit), Qt::AlignRight | Qt::AlignTop, unit);
-    drawLabel(painter, QStringLiteral("Drains %1 deep").arg(feet(drawdown.drainDepth)),
+    drawLabel(painter,
+              QStringLiteral("End: %1 deep, m = %2")
+                  .arg(lengthOf(drawdown.finalDepth), lengthOf(drawdown.finalHeight)),
+              QPointF(right, y(drawdown.finalHeight) + unit), Qt::AlignRight | Qt::AlignTop, unit);
+    drawLabel(painter, QStringLiteral("Drains %1 deep").arg(lengthOf(drawdown.drainDepth)),
               QPointF(plot.left() + 3 * unit, y(0) - unit), Qt::AlignLeft | Qt::AlignBottom, unit);
     drawLabel(painter, QStringLiteral("t = %1 days").arg(num(drawdown.time)),
               QPointF(x(drawdown.time), plot.top() + 2 * unit), Qt::AlignHCenter | Qt::AlignTop, unit);

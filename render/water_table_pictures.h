@@ -5,6 +5,7 @@
 // water table between two drains and the falling water table.
 #pragma once
 
+#include "common/units.h"
 #include "drainage/water_table.h"
 
 #include <QRectF>
@@ -13,6 +14,9 @@
 class QPainter;
 
 // Sizes (lines, fonts, margins) follow the rectangle, so the picture looks alike on a
-// screen and on paper.
-void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::SteadyProfile& profile);
-void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdown& drawdown);
+// screen and on paper. The data are in US units; the picture is drawn in `units`, its depths,
+// heights and spacing, scales and titles in ft or m (the same picture, to the same scale).
+void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::SteadyProfile& profile,
+                        quarnel::UnitSystem units = quarnel::UnitSystem::Us);
+void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdown& drawdown,
+                   quarnel::UnitSystem units = quarnel::UnitSystem::Us);

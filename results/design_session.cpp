@@ -103,9 +103,7 @@ SoilBoxTexts DesignSession::chooseUserSoil(const UserSoil& soil)
 {
     m_soilTitle = soil.name;
     m_seriesName = soil.name;
-    m_soil = reportSoil(soil);
-    // The library holds US values; the boxes take them in the session's units.
-    convertSoilBoxes(m_soil.boxes, UnitSystem::Us, m_units);
+    m_soil = reportSoil(soil, m_units);
     m_designSoil = soil;
     return m_soil.boxes;
 }

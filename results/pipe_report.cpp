@@ -211,8 +211,16 @@ ReportSection pipeCostSection(const std::optional<PipeDesign>& pipe, const std::
 CapacityFigure capacityFigure(const PipeDesign& design)
 {
     const PipeInputs& in = design.inputs;
-    return {in.dCoeff, in.material, in.roughness,      capacityChart(in.dCoeff, in.material, in.roughness),
-            in.grade,  in.area,     design.sizing.size};
+    CapacityFigure figure;
+    figure.units = in.units;
+    figure.dCoeff = in.dCoeff;
+    figure.material = in.material;
+    figure.roughness = in.roughness;
+    figure.curves = capacityChart(in.dCoeff, in.material, in.roughness);
+    figure.grade = in.grade;
+    figure.area = in.area;
+    figure.size = design.sizing.size;
+    return figure;
 }
 
 void addPipeCost(ReportContent& report, const std::optional<PipeDesign>& pipe,
@@ -232,11 +240,21 @@ void addPipeCost(ReportContent& report, const std::optional<PipeDesign>& pipe,
     const PipeInputs& in = pipe->inputs;
     const std::string pipes = in.roughness ? "pipe with n " + inputText(*in.roughness)
                                            : std::string(materialName(in.material)) + " pipe";
-    report.capacityCaption = "Acres drained against grade by " + pipes +
-                             " of each standard size from 3 to 12 in at " + inputText(pipe->inputs.dCoeff) +
-                             " in/day, both scales logarithmic; the point marks this design (" +
-                             resultText(pipe->inputs.area) + " acres on a " + inputText(pipe->inputs.grade) +
-                             " % grade, " + inputText(pipe->sizing.size) + " in).";
+    if (in.units == UnitSystem::Metric)
+        report.capacityCaption = "Hectares drained against grade by " + pipes +
+                                 " of each standard size from 3 to 12 in (76 to 305 mm) at " +
+                                 inputWithUnit(in.dCoeff, Quantity::DrainageCoefficient, in.units) +
+                                 ", both scales logarithmic; the point marks this design (" +
+                                 resultWithUnit(in.area, Quantity::Area, in.units) + " on a " +
+                                 inputText(in.grade) + " % grade, " +
+                                 pipeSizeText(pipe->sizing.size, in.units) + ").";
+    else
+        report.capacityCaption =
+            "Acres drained against grade by " + pipes + " of each standard size from 3 to 12 in at " +
+            inputText(pipe->inputs.dCoeff) +
+            " in/day, both scales logarithmic; the point marks this design (" +
+            resultText(pipe->inputs.area) + " acres on a " + inputText(pipe->inputs.grade) + " % grade, " +
+            inputText(pipe->sizing.size) + " in).";
 }
 
 } // namespace quarnel

@@ -43,6 +43,7 @@ class Writer {
         }
     }
     void shape(WaterTableShape value) { unsigned8(value == WaterTableShape::Parabolic ? 1 : 0); }
+    void units(UnitSystem value) { unsigned8(value == UnitSystem::Metric ? 1 : 0); }
 
   private:
     void little(std::uint64_t value, int size)
@@ -70,6 +71,13 @@ class Reader {
         return value == 1;
     }
     WaterTableShape shape() { return flag() ? WaterTableShape::Parabolic : WaterTableShape::Elliptic; }
+    UnitSystem units()
+    {
+        const std::uint8_t value = unsigned8();
+        if (value > 1)
+            throw ReportBytesError("a unit system of " + std::to_string(value));
+        return value == 1 ? UnitSystem::Metric : UnitSystem::Us;
+    }
 
     // A count of elements that take at least `leastSize` bytes each: never more than the
     // bytes left could hold, so a corrupt count cannot ask for a huge allocation.
@@ -316,6 +324,9 @@ std::string reportBytes(const ReportContent& report)
     out.texts(report.assumptions);
     out.texts(report.references);
     out.text(report.disclaimer);
+    out.units(report.units);
+    if (report.capacity)
+        out.units(report.capacity->units);
     return std::move(out.bytes);
 }
 
@@ -366,6 +377,9 @@ ReportContent reportFromBytes(std::string_view bytes)
     report.assumptions = in.texts();
     report.references = in.texts();
     report.disclaimer = in.text();
+    report.units = in.units();
+    if (report.capacity)
+        report.capacity->units = in.units();
     if (in.left() != 0)
         throw ReportBytesError("the report's bytes go on after its end");
     return report;

@@ -42,11 +42,12 @@ struct ReportSoil {
 
 // `index` 0 (no soil chosen, or a name the catalogue lacks) leaves the catalogue values empty.
 ReportSoil reportSoil(const SoilCatalogue& catalogue, int index, std::string title);
-// One of the user's soils: titled by its name, its values as the user typed them.
-ReportSoil reportSoil(const UserSoil& soil);
+// One of the user's soils: titled by its name, its values as the user typed them; its boxes
+// are the texts choosing it writes into boxes of `units`.
+ReportSoil reportSoil(const UserSoil& soil, UnitSystem units = UnitSystem::Us);
 
-// The texts choosing a user soil writes into the five soil boxes.
-SoilBoxTexts userSoilBoxTexts(const UserSoil& soil);
+// The texts choosing a user soil writes into the five soil boxes of `units`.
+SoilBoxTexts userSoilBoxTexts(const UserSoil& soil, UnitSystem units = UnitSystem::Us);
 
 // The date and the program version for the footer.
 struct ReportStamp {
@@ -89,8 +90,10 @@ struct DesignNotes {
 };
 
 // The capacity chart of a drain pipe design: area drained against grade for each charted
-// size at the design's drainage coefficient and material, with the design marked.
+// size at the design's drainage coefficient and material, with the design marked. The values
+// are held in US units; `units` are those the chart is drawn in.
 struct CapacityFigure {
+    UnitSystem units = UnitSystem::Us;
     double dCoeff = 0; // in/day
     PipeMaterial material = PipeMaterial::Corrugated;
     std::optional<double> roughness; // Manning's n given in place of the material's
@@ -103,6 +106,8 @@ struct CapacityFigure {
 };
 
 struct ReportContent {
+    // The units its texts are written in, and its pictures drawn in (their data are in US units).
+    UnitSystem units = UnitSystem::Us;
     DesignNotes notes;
     std::string date; // the header's date
     std::string title;
@@ -150,7 +155,9 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
                           const ReportStamp& stamp);
 
 // Feet of drain per acre for parallel drains `spacing` ft apart (the spacing as shown):
-// 43,560 / L, to 0.1 ft.
+// 43,560 / L, to 0.1 ft; in metric metres per hectare for a spacing in m, 10,000 / L to 0.1 m
+// (an exact half rounded up).
 std::string tileLengthText(double spacing);
+std::string tileLengthText(double spacing, UnitSystem units);
 
 } // namespace quarnel

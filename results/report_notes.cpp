@@ -4,6 +4,7 @@
 #include "results/report_notes.h"
 
 #include "common/numbers.h"
+#include "common/units.h"
 
 #include <charconv>
 #include <cmath>
@@ -20,11 +21,36 @@ std::string fixed(double value, int decimals)
     return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("-");
 }
 
-// The spacing as the window shows it, without its leading blank ("15", "19.5").
-std::string spacingText(double spacing)
+// The spacing as the window shows it, without its leading blank ("15", "19.5"; "5.8").
+std::string spacingText(double spacing, UnitSystem units)
 {
+    if (units == UnitSystem::Metric)
+        return DecimalText(spacing, 1);
     const std::string text = NumberText(static_cast<float>(spacing));
     return text.substr(text.find_first_not_of(' '));
+}
+
+// The limits of the warnings in `units`, as the warnings state them.
+struct Limits {
+    double narrow, shallow, near;
+    const char* narrowText;
+    const char* shallowText;
+    const char* nearText;
+    // Metric depths are decimals read back in double: 1.35 − 1.2 must count as 0.15.
+    double slack;
+};
+
+Limits limitsIn(UnitSystem units)
+{
+    if (units == UnitSystem::Metric)
+        return {NarrowSpacingMetres, ShallowDrainsMetres, NearLayerMetres, "6 m", "0.75 m", "0.15 m", 1e-9};
+    return {NarrowSpacing, ShallowDrains, NearLayer, "20 ft", "2.5 ft", "0.5 ft", 0};
+}
+
+// A depth in `units` as the warnings write it: "2.25 ft", "0.70 m".
+std::string depthIn(double value, UnitSystem units)
+{
+    return depthText(value) + " " + std::string(unitLabel(Quantity::Length, units));
 }
 
 std::string count(std::size_t n, std::size_t of, const char* what)
@@ -42,6 +68,24 @@ const char* const LayerAdvice = "the flow to them is nearly horizontal and the s
 std::string depthText(double feet)
 {
     return fixed(feet, 2);
+}
+
+std::string lengthText(double feet, UnitSystem units)
+{
+    return depthIn(fromUs(Quantity::Length, units, feet), units);
+}
+
+std::string conductivityText(double feetPerDay, UnitSystem units)
+{
+    return significantText(fromUs(Quantity::Conductivity, units, feetPerDay)) + " " +
+           std::string(unitLabel(Quantity::Conductivity, units));
+}
+
+double shownValue(float usValue, Quantity quantity, UnitSystem units)
+{
+    if (units == UnitSystem::Us)
+        return usValue;
+    return ReadNumber(NumberTextIn(usValue, quantity, units));
 }
 
 std::string significantText(double value)
@@ -79,8 +123,10 @@ std::vector<std::string> designAssumptions(const DesignBasis& basis)
             : "The soil is homogeneous down to the impermeable layer: one hydraulic conductivity K "
               "holds from the surface to the layer, and no water passes through the layer.");
     items.push_back(
-        "The drains are parallel, equally spaced and at one depth, with the effective drain radius "
-        "r = 2/30 ft (0.0667 ft, 0.8 in) in the equivalent depth.");
+        std::string("The drains are parallel, equally spaced and at one depth, with the effective "
+                    "drain radius r = ") +
+        (basis.units == UnitSystem::Metric ? "2/30 ft (0.0203 m, 20 mm)" : "2/30 ft (0.0667 ft, 0.8 in)") +
+        " in the equivalent depth.");
     if (!basis.transient) {
         items.push_back("Recharge is steady and equals the drainage coefficient q: as much water reaches the "
                         "water table as the drains remove, so it stands still at the design height.");
@@ -101,53 +147,59 @@ std::vector<std::string> designAssumptions(const DesignBasis& basis)
                 "Schilfgaarde's factor 9.");
     }
     if (isSurveyDescriptionDepth(basis.impDepth))
-        items.push_back("The depth to the impermeable layer, 4.99 ft (152 cm), is the catalogue's depth for "
-                        "this soil: the depth to which the soil survey describes the soil, not a measured "
-                        "barrier. Where the real barrier lies deeper the drains may be spaced wider; check "
-                        "it with a boring.");
+        items.push_back(std::string("The depth to the impermeable layer, ") +
+                        (basis.units == UnitSystem::Metric ? "1.52 m" : "4.99 ft (152 cm)") +
+                        ", is the catalogue's depth for this soil: the depth to which the soil survey "
+                        "describes the soil, not a measured barrier. Where the real barrier lies deeper "
+                        "the drains may be spaced wider; check it with a boring.");
     return items;
 }
 
-std::vector<std::string> designWarnings(double spacing, double drainDepth, double impDepth)
+std::vector<std::string> designWarnings(double spacing, double drainDepth, double impDepth, UnitSystem units)
 {
+    const Limits limits = limitsIn(units);
+    const std::string unit(unitLabel(Quantity::Length, units));
     std::vector<std::string> items;
-    if (spacing > 0 && spacing < NarrowSpacing)
-        items.push_back("The spacing, " + spacingText(spacing) +
-                        " ft, is under 20 ft: " + SurfaceDrainageAdvice + ".");
-    if (drainDepth < ShallowDrains)
-        items.push_back("The drains lie " + depthText(drainDepth) +
-                        " ft deep, less than 2.5 ft: " + CoverAdvice + ".");
+    if (spacing > 0 && spacing < limits.narrow)
+        items.push_back("The spacing, " + spacingText(spacing, units) + " " + unit + ", is under " +
+                        limits.narrowText + ": " + SurfaceDrainageAdvice + ".");
+    if (drainDepth < limits.shallow)
+        items.push_back("The drains lie " + depthIn(drainDepth, units) + " deep, less than " +
+                        limits.shallowText + ": " + CoverAdvice + ".");
     const double above = impDepth - drainDepth;
-    if (above <= NearLayer) {
+    if (above <= limits.near + limits.slack) {
         const std::string where = above < 0.005 ? std::string("at the level of the impermeable layer")
-                                                : depthText(above) + " ft above the impermeable layer";
-        items.push_back("The drains lie " + where + ", within 0.5 ft of it: " + LayerAdvice + ".");
+                                                : depthIn(above, units) + " above the impermeable layer";
+        items.push_back("The drains lie " + where + ", within " + limits.nearText + " of it: " + LayerAdvice +
+                        ".");
     }
     return items;
 }
 
-std::vector<std::string> rangeWarnings(const std::vector<RangeDesign>& designs, double impDepth)
+std::vector<std::string> rangeWarnings(const std::vector<RangeDesign>& designs, double impDepth,
+                                       UnitSystem units)
 {
+    const Limits limits = limitsIn(units);
     std::size_t narrow = 0;
     std::size_t shallow = 0;
     std::size_t near = 0;
     for (const RangeDesign& design : designs) {
-        narrow += design.spacing > 0 && design.spacing < NarrowSpacing;
-        shallow += design.drainDepth < ShallowDrains;
-        near += impDepth - design.drainDepth <= NearLayer;
+        narrow += design.spacing > 0 && design.spacing < limits.narrow;
+        shallow += design.drainDepth < limits.shallow;
+        near += impDepth - design.drainDepth <= limits.near + limits.slack;
     }
     const std::size_t all = designs.size();
     std::vector<std::string> items;
     if (narrow > 0)
-        items.push_back(count(narrow, all, "designs") +
-                        " of the range have spacings under 20 ft: " + SurfaceDrainageAdvice + ".");
+        items.push_back(count(narrow, all, "designs") + " of the range have spacings under " +
+                        limits.narrowText + ": " + SurfaceDrainageAdvice + ".");
     if (shallow > 0)
-        items.push_back(count(shallow, all, "designs") + " have drains less than 2.5 ft deep: for those, " +
-                        CoverAdvice + ".");
+        items.push_back(count(shallow, all, "designs") + " have drains less than " + limits.shallowText +
+                        " deep: for those, " + CoverAdvice + ".");
     if (near > 0)
-        items.push_back(count(near, all, "designs") +
-                        " have drains within 0.5 ft of the impermeable layer at " + depthText(impDepth) +
-                        " ft: " + LayerAdvice + ".");
+        items.push_back(count(near, all, "designs") + " have drains within " + limits.nearText +
+                        " of the impermeable layer at " + depthIn(impDepth, units) + ": " + LayerAdvice +
+                        ".");
     return items;
 }
 

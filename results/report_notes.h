@@ -13,21 +13,32 @@
 
 namespace quarnel {
 
-// A depth or height to 0.01 ft, without its unit: "4.00", "0.25".
+// A depth or height to 0.01 ft (or 0.01 m), without its unit: "4.00", "0.25".
 std::string depthText(double feet);
 // Three significant digits: "3.00", "0.0300", "12.5", "1230".
 std::string significantText(double value);
+
+// A length held in ft as the report writes it in `units`, with its unit: "4.00 ft", "1.22 m".
+std::string lengthText(double feet, UnitSystem units);
+// A conductivity held in ft/day to three significant digits, with its unit: "3.00 ft/day",
+// "0.914 m/day".
+std::string conductivityText(double feetPerDay, UnitSystem units);
+// A value a box of `units` stores as this US Single, as the box shows it: in metric the
+// shortest metric number that stores it (what the user typed), in US units the value itself.
+double shownValue(float usValue, Quantity quantity, UnitSystem units);
 
 // The depth to the impermeable layer the catalogue gives a soil whose survey description
 // ends at 152 cm (4.99 ft) without naming a barrier.
 inline constexpr double SurveyDescriptionDepth = 152.0 / 30.48;
 bool isSurveyDescriptionDepth(double impDepth);
 
-// What the assumptions and warnings of one design depend on. Depths in ft below the surface.
+// What the assumptions and warnings of one design depend on. Depths in ft below the surface;
+// `units` those the report is written in.
 struct DesignBasis {
     bool transient = false;
     WaterTableShape shape = WaterTableShape::Elliptic;
     double impDepth = 0;
+    UnitSystem units = UnitSystem::Us;
 };
 
 std::vector<std::string> designAssumptions(const DesignBasis& basis);
@@ -36,16 +47,23 @@ std::vector<std::string> designAssumptions(const DesignBasis& basis);
 inline constexpr double NarrowSpacing = 20.0;
 inline constexpr double ShallowDrains = 2.5;
 inline constexpr double NearLayer = 0.5;
+// The same as a metric engineer states them: 20 ft is 6.1 m, 2.5 ft 0.76 m, 0.5 ft 0.15 m.
+inline constexpr double NarrowSpacingMetres = 6.0;
+inline constexpr double ShallowDrainsMetres = 0.75;
+inline constexpr double NearLayerMetres = 0.15;
 
-// The warnings of one design: `spacing` the spacing as shown, in ft.
-std::vector<std::string> designWarnings(double spacing, double drainDepth, double impDepth);
+// The warnings of one design, every value in `units` (ft or m) as the design shows it: the
+// spacing as shown, the depths as their boxes show them.
+std::vector<std::string> designWarnings(double spacing, double drainDepth, double impDepth,
+                                        UnitSystem units = UnitSystem::Us);
 
 // The warnings of a range: how many of its designs fall under each limit.
 struct RangeDesign {
-    double spacing = 0; // as shown, ft; 0 where the grid shows none
+    double spacing = 0; // as shown, ft or m; 0 where the grid shows none
     double drainDepth = 0;
 };
-std::vector<std::string> rangeWarnings(const std::vector<RangeDesign>& designs, double impDepth);
+std::vector<std::string> rangeWarnings(const std::vector<RangeDesign>& designs, double impDepth,
+                                       UnitSystem units = UnitSystem::Us);
 
 std::vector<std::string> designReferences(bool transient);
 

@@ -8,13 +8,13 @@
 
 namespace quarnel {
 
-SoilBoxTexts userSoilBoxTexts(const UserSoil& soil)
+SoilBoxTexts userSoilBoxTexts(const UserSoil& soil, UnitSystem units)
 {
-    const std::array<std::string, 5> boxes = userSoilBoxes(soil);
+    const std::array<std::string, 5> boxes = userSoilBoxes(soil, units);
     return {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]};
 }
 
-ReportSoil reportSoil(const UserSoil& own)
+ReportSoil reportSoil(const UserSoil& own, UnitSystem units)
 {
     ReportSoil soil;
     soil.title = own.name;
@@ -22,7 +22,7 @@ ReportSoil reportSoil(const UserSoil& own)
     soil.group = own.group;
     soil.userSoil = true;
     soil.note = own.note;
-    soil.boxes = userSoilBoxTexts(own);
+    soil.boxes = userSoilBoxTexts(own, units);
     // A value the library takes but a box cannot store stays 0, as the box refuses it.
     const auto stored = [](const std::string& text) {
         try {

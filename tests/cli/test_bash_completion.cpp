@@ -91,9 +91,12 @@ class TestBashCompletion : public QObject {
         QTest::newRow("a material") << QStringList{"pipe", "--dc", "0.5", "--material", "t"}
                                     << QStringList{"tile"} << "";
         QTest::newRow("a number is not completed") << QStringList{"steady", "--k", ""} << none << "";
-        QTest::newRow("the units") << QStringList{"cost", "--units", ""} << QStringList{"metric", "us"}
-                                   << "--units";
-        QTest::newRow("a unit") << QStringList{"soils", "--units", "m"} << QStringList{"metric"} << "--units";
+        QTest::newRow("the units") << QStringList{"cost", "--units", ""} << QStringList{"metric", "us"} << "";
+        QTest::newRow("a unit") << QStringList{"soils", "--units", "m"} << QStringList{"metric"} << "";
+        QTest::newRow("the units of a sweep")
+            << QStringList{"sweep", "transient", "--units", ""} << QStringList{"metric", "us"} << "";
+        QTest::newRow("the units after a design option")
+            << QStringList{"steady", "--dc", "7", "--un"} << QStringList{"--units"} << "";
         QTest::newRow("a soil") << QStringList{"steady", "--soil", "Dru"} << QStringList{"Drummer"} << "";
         QTest::newRow("a soil after =")
             << QStringList{"steady", "--soil=Dru"} << QStringList{"Drummer"} << "";

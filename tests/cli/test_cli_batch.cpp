@@ -295,7 +295,9 @@ class TestCliBatch : public QObject {
         QTest::newRow("an empty heading") << QByteArray("\nsteady,1\n") << 1 << "the heading line is empty";
         QTest::newRow("no command column") << QByteArray("dc,k\n0.375,3\n") << 1 << "no column \"command\"";
         QTest::newRow("unknown column")
-            << QByteArray("command,dc,units\nsteady,1,US\n") << 1 << "unknown column \"units\"";
+            << QByteArray("command,dc,unit\nsteady,1,US\n") << 1 << "unknown column \"unit\"";
+        QTest::newRow("units misspelt") << QByteArray("command,dc,units\nsteady,1,metric\nsteady,1,US\n") << 3
+                                        << "units is \"US\", not us, metric or empty";
         QTest::newRow("an option with its dashes")
             << QByteArray("command,--dc\nsteady,1\n") << 1 << "unknown column \"--dc\"";
         QTest::newRow("column named twice")

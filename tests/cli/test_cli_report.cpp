@@ -17,6 +17,7 @@
 #include "support/full_device.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -99,6 +100,27 @@ class TestCliReport : public QObject {
     QString path(const QString& name) const { return folder->filePath(name); }
     QStringList files() const { return QDir(folder->path()).entryList(QDir::Files | QDir::Hidden); }
 
+    // The row's call writes the report beside its usual output, and the report holds every
+    // pattern of the row.
+    void checkTheReportOfTheRow()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, found);
+        const Run plain = run(args);
+        QCOMPARE(plain.status, 0);
+        const Run reported = run(args + QStringList{"--report", path("report.pdf")});
+        QCOMPARE(reported.status, 0);
+        QCOMPARE(reported.out, plain.out);
+        QVERIFY2(reported.err.isEmpty(), reported.err.constData());
+        QVERIFY(readFile(path("report.pdf")).startsWith("%PDF-"));
+        QCOMPARE(files(), QStringList{"report.pdf"});
+        const QString text = pdfText(path("report.pdf"));
+        QVERIFY(text.contains("Subsurface Drainage Design Report"));
+        QVERIFY(text.contains(QRegularExpression("Quarnel \\S+ · \\w+ \\d+, \\d{4}")));
+        for (const QString& pattern : found)
+            QVERIFY2(text.contains(QRegularExpression(pattern)), qPrintable(pattern + "\n" + text));
+    }
+
   private slots:
     void init() { folder = std::make_unique<QTemporaryDir>(); }
     void cleanup() { folder.reset(); }
@@ -152,24 +174,86 @@ class TestCliReport : public QObject {
             << QStringList{"Time\\(day\\) +Depth\\(ft\\) +Spacing\\(ft\\) +Tile\\(ft/acre\\)",
                            "Drawdown times in steps of +0\\.25 days"};
     }
-    void writesTheDocumentBesideTheUsualOutput()
+    // In metric, by hand. The layer at the drains' level (d = 0, so de = 0): L² = 4·K·m² / q
+    // with K = 0.8 m/day, m = 1.2 − 0.5 = 0.7 m and q = 7 mm/day = 0.007 m/day is 224 m², so
+    // L = 14.97 m, shown 15.0 m; 10,000 / 15.0 = 666.7 m of drain per hectare; half K gives
+    // √112 = 10.58 m, twice K √448 = 21.17 m.
+    void writesTheMetricDocument_data()
     {
-        QFETCH(QStringList, args);
-        QFETCH(QStringList, found);
-        const Run plain = run(args);
-        QCOMPARE(plain.status, 0);
-        const Run reported = run(args + QStringList{"--report", path("report.pdf")});
-        QCOMPARE(reported.status, 0);
-        QCOMPARE(reported.out, plain.out);
-        QVERIFY2(reported.err.isEmpty(), reported.err.constData());
-        QVERIFY(readFile(path("report.pdf")).startsWith("%PDF-"));
-        QCOMPARE(files(), QStringList{"report.pdf"});
-        const QString text = pdfText(path("report.pdf"));
-        QVERIFY(text.contains("Subsurface Drainage Design Report"));
-        QVERIFY(text.contains(QRegularExpression("Quarnel \\S+ · \\w+ \\d+, \\d{4}")));
-        for (const QString& pattern : found)
-            QVERIFY2(text.contains(QRegularExpression(pattern)), qPrintable(pattern + "\n" + text));
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("steady spacing, layer at the drains")
+            << QStringList{"steady",        "--units", "metric",      "--k", "0.8",         "--dc", "7",
+                           "--drain-depth", "1.2",     "--imp-depth", "1.2", "--mid-depth", "0.5"}
+            << QStringList{"Drain depth +1\\.20 m +below the surface",
+                           "Hydraulic conductivity K +0\\.800 m/day +values typed by the user",
+                           "Drainage coefficient q +7 mm/day +0\\.007 m/day",
+                           "Water table above the drains m +0\\.70 m",
+                           "Required spacing, as shown +15\\.0 m\n",
+                           "Spacing L +14\\.97 m +before rounding",
+                           "Equivalent depth de +0\\.00 m",
+                           "Drain per hectare +666\\.7 m +10,000 / L with L = 15\\.0 m",
+                           "Half the conductivity, K = 0\\.400 m/day +10\\.6 m",
+                           "As designed, K = 0\\.800 m/day +15\\.0 m",
+                           "Twice the conductivity, K = 1\\.60 m/day +21\\.2 m",
+                           "at the level of the impermeable layer, within 0\\.15 m of it",
+                           "Depth below the surface \\(m\\)",
+                           "Spacing L = 14\\.97 m",
+                           "q = 0\\.007 m/day and K = 0\\.800 m/day",
+                           "the mm/day\\s+entered divided by 1,000",
+                           "from L = 100 ft \\(30\\.48 m\\)"};
+        // Drummer's catalogue values: 3.152 ft/day is 0.961 m/day, its layer 152 cm.
+        QTest::newRow("steady spacing, Drummer")
+            << QStringList{"steady", "--units", "metric", "--soil", "Drummer", "--dc", "10"}
+            << QStringList{"Hydraulic conductivity K +0\\.961 m/day\n",
+                           "Depth to the impermeable layer +1\\.52 m\n",
+                           "Hydraulic conductivity K +0\\.961 m/day +catalogue: Drummer",
+                           "Depth to the impermeable layer +1\\.52 m +catalogue: Drummer",
+                           "Drain depth +1\\.22 m",
+                           "The depth to the impermeable layer, 1\\.52 m, is the catalogue's depth",
+                           "r = 2/30 ft \\(0\\.0203 m,\\s+20 mm\\)"};
+        // 24.384 m stores the US box's 80 ft, and the start values convert to the US Singles:
+        // the US design's 0.872 days; 10,000 / 24.384 = 410.1 m per hectare.
+        QTest::newRow("transient time")
+            << QStringList{"transient", "--units", "metric", "--spacing", "24.384"}
+            << QStringList{"Time, as shown +0\\.872 days", "Drain spacing L +24\\.384 m",
+                           "Drain per hectare +410\\.1 m +10,000 / L with L = 24\\.384 m",
+                           "Height above the drains \\(m\\)", "K the hydraulic conductivity \\(m/day\\)"};
+        QTest::newRow("steady sweep")
+            << QStringList{"sweep", "steady", "--units", "metric"}
+            << QStringList{"D\\. Coeff\\.\\(mm\\) +Depth\\(m\\) +Spacing\\(m\\) +Tile\\(m/ha\\)",
+                           "Drainage coefficients from +6\\.35 mm/day",
+                           "in steps of 0\\.1 m",
+                           "Spacing \\(m\\)",
+                           "Depth \\(m\\)\n",
+                           "Drainage coefficient \\(mm/day\\):",
+                           "rounded up to the\\s+next tenth of a metre"};
     }
+    void writesTheMetricDocument() { checkTheReportOfTheRow(); }
+
+    // Every row of a metric sweep's table: its tile length is 10,000 / L of the spacing shown.
+    void aMetricSweepTableGivesDrainPerHectare()
+    {
+        const Run result = run({"sweep", "steady", "--units", "metric", "--report", path("report.pdf")});
+        QCOMPARE(result.status, 0);
+        const QString text = pdfText(path("report.pdf"));
+        // The table runs in two blocks side by side; each row starts with one of the series values
+        // 0.25 to 0.75 in/day in steps of 0.125, in mm/day.
+        const QRegularExpression row(
+            QStringLiteral("(6\\.35|9\\.525|12\\.7|15\\.875|19\\.05) +(\\.\\d+|\\d\\.\\d+) +(\\d+\\.\\d) "
+                           "+(\\d+\\.\\d)(?!\\d)"));
+        int rows = 0;
+        for (auto match = row.globalMatch(text); match.hasNext(); ++rows) {
+            const auto found = match.next();
+            const double spacing = found.captured(3).toDouble();
+            // To the tenth, a half up: 10,000 / 12.8 = 781.25 is 781.3.
+            QCOMPARE(found.captured(4), QString::number(std::floor(10000 / spacing * 10 + 0.5) / 10, 'f', 1));
+        }
+        // 5 coefficients, 0.1 m steps from 0.4048 to 1.7048 m over the layer at 1.8288 m: 14 depths.
+        QCOMPARE(rows, 5 * 14);
+    }
+
+    void writesTheDocumentBesideTheUsualOutput() { checkTheReportOfTheRow(); }
 
     // One of My Soils: the report names it as the user's soil, with its values, and the
     // inputs that came from it. With the layer at the drains' level (de = 0) the coefficient

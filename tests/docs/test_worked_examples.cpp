@@ -5,6 +5,8 @@
 // is an element with data-example (its kind) and an id; its inputs are spans with
 // data-input, its worked numbers spans with data-check. Inputs it does not give are the
 // window's start values; data-start says that the inputs it gives are start values too.
+// data-units="metric" gives its inputs and worked numbers in metric units (m, m/day, mm/day),
+// and the start values as a switch to metric converts them.
 // A number written with n decimals must lie within half a unit of its last decimal of
 // the engine's value; a "shown" text must be what the window shows.
 #include "common/calculation_error.h"
@@ -38,6 +40,7 @@ struct Example {
     QString kind;
     QString id;
     bool start = false;
+    UnitSystem units = UnitSystem::Us;
     QList<QPair<QString, QString>> inputs;
     QList<QPair<QString, QString>> checks;
 };
@@ -85,6 +88,10 @@ QList<Example> examplesOf(const QString& page)
         example.kind = attributeOf(match.captured(2), QStringLiteral("data-example"));
         example.id = attributeOf(match.captured(2), QStringLiteral("id"));
         example.start = attributeOf(match.captured(2), QStringLiteral("data-start")) == QLatin1String("yes");
+        example.units =
+            attributeOf(match.captured(2), QStringLiteral("data-units")) == QLatin1String("metric")
+                ? UnitSystem::Metric
+                : UnitSystem::Us;
         example.inputs = spans(inner, QStringLiteral("data-input"));
         example.checks = spans(inner, QStringLiteral("data-check"));
         examples.append(example);
@@ -111,8 +118,24 @@ void putText(Results& results, const QString& key, const std::string& text)
     results[key] = {0, QString::fromStdString(text).trimmed(), true};
 }
 
-// The box texts of the example: the start values with the example's inputs typed over them.
+// The box texts of the example: the start values in its units with the example's inputs
+// typed over them.
 struct Boxes {
+    explicit Boxes(UnitSystem units)
+    {
+        const auto in = [units](std::string& text, Quantity quantity) {
+            text = convertBoxText(text, quantity, UnitSystem::Us, units);
+        };
+        for (std::string* box :
+             {&steady.drainDepth, &steady.impDepth, &steady.midDepth, &steady.spacing, &transient.drainDepth,
+              &transient.impDepth, &transient.initialDepth, &transient.finalDepth, &transient.spacing})
+            in(*box, Quantity::Length);
+        in(steady.hydCon, Quantity::Conductivity);
+        in(transient.hydCon, Quantity::Conductivity);
+        in(steady.dCoeff, Quantity::DrainageCoefficient);
+        steady.units = units;
+        transient.units = units;
+    }
     SteadyBoxes steady = steadyStartValues();
     TransientBoxes transient = transientStartValues();
     WaterTableShape shape = WaterTableShape::Elliptic;
@@ -121,8 +144,8 @@ struct Boxes {
 // Which boxes each input names; the start value of each box is there to compare with.
 Boxes typed(const Example& example)
 {
-    Boxes boxes;
-    const Boxes start;
+    Boxes boxes(example.units);
+    const Boxes start(example.units);
     for (const auto& [name, text] : example.inputs) {
         const std::string value = text.toStdString();
         std::vector<std::pair<std::string*, std::string>> targets;
@@ -174,9 +197,9 @@ const double Pi = static_cast<float>(4.0 * std::atan(1.0));
 
 // The steps of a spacing iteration, one equation at a time on the engine's equivalent
 // depth, so that the pages' tables of steps can be checked; its last spacing must be the
-// engine's own.
+// engine's own. The lengths are given in ft times `length` (1, or 0.3048 for metres).
 void spacingSteps(Results& results, const WorkingVariables& w, int steps,
-                  const std::function<double(float de)>& squareOf)
+                  const std::function<double(float de)>& squareOf, double length)
 {
     float spacing = 100;
     for (int k = 1; k <= steps; ++k) {
@@ -187,11 +210,11 @@ void spacingSteps(Results& results, const WorkingVariables& w, int steps,
         put(results, "x-" + step, trace.x);
         put(results, "F-" + step, Pi * spacing / 8.0 / de - logTerm);
         put(results, "log-" + step, logTerm);
-        put(results, "de-" + step, de);
+        put(results, "de-" + step, de * length);
         const float next =
             static_cast<float>(std::sqrt(static_cast<double>(static_cast<float>(squareOf(de)))));
-        put(results, "spacing-" + step, next);
-        put(results, "change-" + step, std::fabs(double(next) - double(spacing)));
+        put(results, "spacing-" + step, next * length);
+        put(results, "change-" + step, std::fabs(double(next) - double(spacing)) * length);
         spacing = next;
     }
     QCOMPARE_LE(std::fabs(double(spacing) - double(w.Spacing)), 1e-6 * double(w.Spacing));
@@ -215,45 +238,59 @@ double drawdownLog(const WorkingVariables& w, WaterTableShape shape, double de)
 Results engineResults(const Example& example)
 {
     const Boxes boxes = typed(example);
+    // A length the engine holds in ft, in the example's units.
+    const double length = fromUs(Quantity::Length, example.units, 1.0);
     Results results;
     if (example.kind == "steady-spacing") {
         WorkingVariables w;
         const SteadyResult r = steadyCalculate(w, SteadyMode::Spacing, boxes.steady);
-        put(results, "m", w.WtHeight);
-        put(results, "d", w.DrainToImp);
+        put(results, "m", w.WtHeight * length);
+        put(results, "d", w.DrainToImp * length);
         put(results, "q-ft", w.DCoeff);
+        put(results, "q-m", w.DCoeff * MetresPerFoot);
         put(results, "steps", r.steps);
         putText(results, "shown", r.text);
-        spacingSteps(results, w, r.steps, [&](float de) {
-            return double(w.HydCon) * 4.0 * double(w.WtHeight) * (2.0 * de + double(w.WtHeight)) /
-                   double(w.DCoeff);
-        });
+        spacingSteps(
+            results, w, r.steps,
+            [&](float de) {
+                return double(w.HydCon) * 4.0 * double(w.WtHeight) * (2.0 * de + double(w.WtHeight)) /
+                       double(w.DCoeff);
+            },
+            length);
     } else if (example.kind == "steady-coefficient") {
         WorkingVariables w;
         const SteadyResult r = steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes.steady);
-        put(results, "de", w.EqDepth);
+        put(results, "de", w.EqDepth * length);
         put(results, "q-in", w.DCoeff);
         put(results, "q-ft", w.DCoeff / 12.0);
+        put(results, "q-mm", w.DCoeff * MillimetresPerInch);
+        put(results, "q-m", w.DCoeff * MillimetresPerInch / 1000.0);
         putText(results, "shown", r.text);
     } else if (example.kind == "transient-spacing") {
         WorkingVariables w;
         const TransientResult r = transientCalculate(w, TransientMode::Spacing, boxes.shape, boxes.transient);
-        put(results, "m0", w.WtHeight0);
-        put(results, "m", w.WtHeight);
-        put(results, "d", w.DrainToImp);
+        put(results, "m0", w.WtHeight0 * length);
+        put(results, "m", w.WtHeight * length);
+        put(results, "d", w.DrainToImp * length);
         put(results, "steps", r.steps);
         putText(results, "shown", r.text);
-        spacingSteps(results, w, r.steps, [&](float de) {
-            return double(w.HydCon) * 10.0 * de * double(w.DrainTime) / double(w.DrainPor) /
-                   drawdownLog(w, boxes.shape, de);
-        });
+        spacingSteps(
+            results, w, r.steps,
+            [&](float de) {
+                return double(w.HydCon) * 10.0 * de * double(w.DrainTime) / double(w.DrainPor) /
+                       drawdownLog(w, boxes.shape, de);
+            },
+            length);
         for (int k = 1; k <= r.steps; ++k)
             put(results, "G-" + QString::number(k),
                 drawdownLog(w, boxes.shape, results["de-" + QString::number(k)].value));
     } else if (example.kind == "transient-time") {
         WorkingVariables w;
         const TransientResult r = transientCalculate(w, TransientMode::Time, boxes.shape, boxes.transient);
-        put(results, "de", w.EqDepth);
+        put(results, "m0", w.WtHeight0 * length);
+        put(results, "m", w.WtHeight * length);
+        put(results, "d", w.DrainToImp * length);
+        put(results, "de", w.EqDepth * length);
         put(results, "G", drawdownLog(w, boxes.shape, w.EqDepth));
         put(results, "time", w.DrainTime);
         putText(results, "shown", r.text);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quarnel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The guide table on its own: every degree and crop, the texts that name no degree, and
-// the shape every range text has.
+// The guide table on its own: every degree and crop, the texts that name no degree, the
+// shape every range text has, and every range in mm/day.
 #include "drainage/coefficient_guide.h"
 
 #include <QRegularExpression>
@@ -108,6 +108,56 @@ class TestGuideTable : public QObject {
                 }
             }
         }
+    }
+
+    // Each end times 25.4 mm/in, to the tenth: 0.375 in is 9.525 mm, shown 9.5; 0.75 in is
+    // 19.05 mm, a half rounded up to 19.1.
+    void givesEveryRangeInMillimetres_data()
+    {
+        QTest::addColumn<QString>("us");
+        QTest::addColumn<QString>("metric");
+        QTest::newRow("0.375 to 0.5") << "0.375  to  0.5"
+                                      << "9.5  to  12.7";
+        QTest::newRow("0.5 to 0.75") << "0.5  to  0.75"
+                                     << "12.7  to  19.1";
+        QTest::newRow("0.75 to 1.5") << "0.75  to  1.5"
+                                     << "19.1  to  38.1";
+        QTest::newRow("0.75 to 1.0") << "0.75  to  1.0"
+                                     << "19.1  to  25.4";
+        QTest::newRow("1.5 to 2.0") << "1.5  to  2.0"
+                                    << "38.1  to  50.8";
+        QTest::newRow("0.5 to 1.0") << "0.5  to  1.0"
+                                    << "12.7  to  25.4";
+        QTest::newRow("1.0 to 1.5") << "1.0  to  1.5"
+                                    << "25.4  to  38.1";
+        QTest::newRow("2.0 to 4.0") << "2.0  to  4.0"
+                                    << "50.8  to  101.6";
+    }
+    void givesEveryRangeInMillimetres()
+    {
+        QFETCH(QString, us);
+        QFETCH(QString, metric);
+        const std::string range = us.toStdString();
+        QCOMPARE(text(quarnel::metricRange(range)), metric);
+        QCOMPARE(QString::fromStdString(quarnel::rangeInBothUnits(range, quarnel::UnitSystem::Us)),
+                 us + " in/day (" + metric + " mm/day)");
+        QCOMPARE(QString::fromStdString(quarnel::rangeInBothUnits(range, quarnel::UnitSystem::Metric)),
+                 metric + " mm/day (" + us + " in/day)");
+    }
+
+    // No range of the table is left without its metric text.
+    void everyRangeOfTheTableHasItsMetricText()
+    {
+        const QRegularExpression form(QStringLiteral("^(\\d+\\.\\d)  to  (\\d+\\.\\d)$"));
+        for (std::string_view degree : quarnel::DegreeNames)
+            for (Crop crop : {Crop::Field, Crop::Truck}) {
+                const auto ranges = quarnel::guideRanges(degree, crop);
+                for (std::string_view range : {ranges->mineral, ranges->organic}) {
+                    const QString metric = text(quarnel::metricRange(range));
+                    QVERIFY2(form.match(metric).hasMatch(), qPrintable(text(range) + " gives " + metric));
+                }
+            }
+        QCOMPARE(text(quarnel::metricRange("not a range")), QString("not a range"));
     }
 
     void truckCropsOnMineralSoilMatchFieldCropsOnOrganicSoil()

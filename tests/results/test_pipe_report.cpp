@@ -222,6 +222,28 @@ class TestPipeReport : public QObject {
         QVERIFY(!costOnly.capacity);
     }
 
+    // A metric pipe's chart is drawn in metric and its caption says so: 40 acres at 0.5 in/day
+    // typed in metric as 16.1874256896 ha and 12.7 mm/day, the same 12 in pipe.
+    void aMetricPipeChartsInMetric()
+    {
+        PipeBoxes b = fortyAcreMain();
+        b.units = UnitSystem::Metric;
+        b.dCoeff = "12.7";
+        b.area = "16.1874256896";
+        ReportContent report;
+        addPipeCost(report, pipeDesign(b), std::nullopt);
+        QVERIFY(report.capacity);
+        QCOMPARE(int(report.capacity->units), int(UnitSystem::Metric));
+        QCOMPARE(int(report.units), int(UnitSystem::Us));
+        QVERIFY(std::fabs(report.capacity->area - 40) < 1e-12);
+        QCOMPARE(report.capacity->size, 12.0);
+        QCOMPARE(
+            QString::fromStdString(report.capacityCaption),
+            QString("Hectares drained against grade by corrugated plastic pipe of each standard size from 3 "
+                    "to 12 in (76 to 305 mm) at 12.7 mm/day, both scales logarithmic; the point marks this "
+                    "design (16.2 ha on a 0.1 % grade, 12 in (305 mm))."));
+    }
+
     // A given n replaces the material's on every curve: 8 in on 0.2 % with n 0.012 carries
     // 0.46836 × 0.015 / 0.012 = 0.58545 ft³/s, 0.58545 / 0.021007 = 27.870 acres at 1/2 in/day.
     void givenRoughnessCharts()

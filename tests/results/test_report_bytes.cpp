@@ -45,6 +45,27 @@ ReportContent steadySpacing()
     return steadyReport(drummer(), design, stamp);
 }
 
+ReportContent metricSteadySpacing()
+{
+    const SteadyBoxes boxes{"1.2", "1.8", "0.3", "0.8", "7", "", UnitSystem::Metric};
+    SteadyDesign design{boxes, SteadyMode::Spacing, {}, {}};
+    design.result = steadyCalculate(design.variables, SteadyMode::Spacing, boxes);
+    return steadyReport(drummer(), design, stamp);
+}
+
+// A metric report with a US capacity chart, and one the other way round: each keeps its own.
+ReportContent mixedUnits(UnitSystem report, UnitSystem chart)
+{
+    ReportContent content;
+    content.units = report;
+    CapacityFigure capacity;
+    capacity.units = chart;
+    capacity.dCoeff = 0.5;
+    capacity.curves = {{3, 0.015, {{0.05, 1.25}}}};
+    content.capacity = capacity;
+    return content;
+}
+
 ReportContent transientParabolic()
 {
     const TransientBoxes boxes{"4", "6", "1", "2", "3", "0.03", "1", "80"};
@@ -132,6 +153,9 @@ class TestReportBytes : public QObject {
         QTest::newRow("steady design with its profile") << steadySpacing();
         QTest::newRow("parabolic transient design with its drawdown") << transientParabolic();
         QTest::newRow("steady sweep with its chart and table") << steadySweepReport();
+        QTest::newRow("metric steady design") << metricSteadySpacing();
+        QTest::newRow("metric report, US chart") << mixedUnits(UnitSystem::Metric, UnitSystem::Us);
+        QTest::newRow("US report, metric chart") << mixedUnits(UnitSystem::Us, UnitSystem::Metric);
         QTest::newRow("empty content") << ReportContent{};
         QTest::newRow("awkward texts and numbers") << awkwardValues();
     }
@@ -150,6 +174,12 @@ class TestReportBytes : public QObject {
         QVERIFY(steadySpacing().profile && !steadySpacing().profile->points.empty());
         QVERIFY(transientParabolic().drawdown && !transientParabolic().drawdown->points.empty());
         QVERIFY(steadySweepReport().chart && !steadySweepReport().table.rows.empty());
+        QCOMPARE(int(metricSteadySpacing().units), int(UnitSystem::Metric));
+        QCOMPARE(int(reportFromBytes(reportBytes(mixedUnits(UnitSystem::Metric, UnitSystem::Us))).units),
+                 int(UnitSystem::Metric));
+        QCOMPARE(
+            int(reportFromBytes(reportBytes(mixedUnits(UnitSystem::Us, UnitSystem::Metric))).capacity->units),
+            int(UnitSystem::Metric));
     }
 
     void theLayoutIsFixed()
@@ -216,6 +246,11 @@ class TestReportBytes : public QObject {
         chart.chart->spacings = {1, 2};
         QTest::newRow("a chart with a value missing")
             << QByteArray::fromStdString(reportBytes(chart)) << "chart's counts";
+        // The report's units are its last byte: 0 US, 1 metric.
+        std::string units = reportBytes(ReportContent{});
+        QCOMPARE(int(units.back()), 0);
+        units.back() = 2;
+        QTest::newRow("a unit system of 2") << QByteArray::fromStdString(units) << "a unit system of 2";
     }
     void malformedBytesAreRefused()
     {

@@ -52,6 +52,21 @@ QString joined(const std::vector<std::string>& items)
 class TestReportNotes : public QObject {
     Q_OBJECT
 
+    // The steady design of the row's mode and boxes has the row's warning, or none.
+    void checkTheWarningOfTheRow()
+    {
+        QFETCH(SteadyMode, mode);
+        QFETCH(SteadyBoxes, boxes);
+        QFETCH(QString, warning);
+        const ReportContent report = steady(mode, boxes);
+        if (warning.isEmpty()) {
+            QVERIFY2(report.warnings.empty(), qPrintable(joined(report.warnings)));
+        } else {
+            QCOMPARE(report.warnings.size(), std::size_t(1));
+            QVERIFY2(joined(report.warnings).contains(warning), qPrintable(joined(report.warnings)));
+        }
+    }
+
   private slots:
     void valuesAsAnEngineerWritesThem_data()
     {
@@ -169,19 +184,7 @@ class TestReportNotes : public QObject {
         QTest::newRow("layer 0.51 ft below the drains")
             << SteadyMode::Spacing << SteadyBoxes{"4", "4.51", "1", "3", "0.375", "80"} << "";
     }
-    void unusualDesignsAreWarned()
-    {
-        QFETCH(SteadyMode, mode);
-        QFETCH(SteadyBoxes, boxes);
-        QFETCH(QString, warning);
-        const ReportContent report = steady(mode, boxes);
-        if (warning.isEmpty()) {
-            QVERIFY2(report.warnings.empty(), qPrintable(joined(report.warnings)));
-        } else {
-            QCOMPARE(report.warnings.size(), std::size_t(1));
-            QVERIFY2(joined(report.warnings).contains(warning), qPrintable(joined(report.warnings)));
-        }
-    }
+    void unusualDesignsAreWarned() { checkTheWarningOfTheRow(); }
 
     void transientDesignsAreWarnedToo()
     {
@@ -215,6 +218,70 @@ class TestReportNotes : public QObject {
                      QString("%1 of the 95 designs of the range have spacings under 20 ft").arg(narrow)),
                  qPrintable(words));
         QVERIFY(joined(report.assumptions).contains("equals the drainage coefficient q"));
+    }
+
+    // The limits as a metric engineer states them, each on both sides: 6 m, 0.75 m and 0.15 m.
+    void unusualMetricDesignsAreWarnedInMetres_data()
+    {
+        QTest::addColumn<SteadyMode>("mode");
+        QTest::addColumn<SteadyBoxes>("boxes");
+        QTest::addColumn<QString>("warning");
+        const auto coefficientMode = SteadyMode::DrainageCoefficient;
+        const auto metric = UnitSystem::Metric;
+        QTest::newRow("drains 5.9 m apart")
+            << coefficientMode << SteadyBoxes{"1.2", "1.8", "0.3", "1", "10", "5.9", metric}
+            << "The spacing, 5.9 m, is under 6 m: consider surface drainage, or check the conductivity.";
+        QTest::newRow("drains 6 m apart")
+            << coefficientMode << SteadyBoxes{"1.2", "1.8", "0.3", "1", "10", "6", metric} << "";
+        QTest::newRow("drains 0.7 m deep")
+            << SteadyMode::Spacing << SteadyBoxes{"0.7", "1.8", "0.3", "1", "10", "", metric}
+            << "The drains lie 0.70 m deep, less than 0.75 m: check that the cover above them is enough for "
+               "field traffic.";
+        QTest::newRow("drains 0.75 m deep")
+            << SteadyMode::Spacing << SteadyBoxes{"0.75", "1.8", "0.3", "1", "10", "", metric} << "";
+        // 1.35 − 1.2 is 0.15000000000000013 in double: still within 0.15 m.
+        QTest::newRow("layer 0.15 m below the drains")
+            << SteadyMode::Spacing << SteadyBoxes{"1.2", "1.35", "0.3", "1", "10", "", metric}
+            << "The drains lie 0.15 m above the impermeable layer, within 0.15 m of it";
+        QTest::newRow("layer 0.16 m below the drains")
+            << SteadyMode::Spacing << SteadyBoxes{"1.2", "1.36", "0.3", "1", "10", "", metric} << "";
+    }
+    void unusualMetricDesignsAreWarnedInMetres() { checkTheWarningOfTheRow(); }
+
+    void metricAssumptionsGiveTheRadiusAndTheSurveyDepthInMetres()
+    {
+        // 152 cm typed as 1.52 m is the catalogue's depth of 152 / 30.48 ft.
+        const ReportContent report =
+            steady(SteadyMode::Spacing, SteadyBoxes{"1.2", "1.52", "0.3", "1", "10", "", UnitSystem::Metric});
+        const QString words = joined(report.assumptions);
+        QVERIFY2(words.contains("r = 2/30 ft (0.0203 m, 20 mm)"), qPrintable(words));
+        QVERIFY2(words.contains("The depth to the impermeable layer, 1.52 m, is the catalogue's depth"),
+                 qPrintable(words));
+    }
+
+    // Water table at 0.3 m, layer at 1.2 m: drain depths 0.4 to 1.1 m, 0.1 m apart (8 of them);
+    // 0.4 to 0.7 m are shallow (4), 1.1 m lies within 0.15 m of the layer (1).
+    void aMetricRangeCountsItsUnusualDesignsInMetres()
+    {
+        WorkingVariables w;
+        const SteadyRangeBoxes boxes{"1.2", "0.3", "0.3", "10", "10", "1", UnitSystem::Metric};
+        const SweepResult sweep = steadySweep(w, boxes);
+        SweepDesign design;
+        design.steadyBoxes = boxes;
+        const ReportContent report = sweepReport(noSoil(), design, sweep, stamp);
+        const QString words = joined(report.warnings);
+        QCOMPARE(sweep.grid.rows(), 9);
+        QVERIFY2(words.contains("4 of the 8 designs have drains less than 0.75 m deep"), qPrintable(words));
+        QVERIFY2(
+            words.contains("1 of the 8 designs have drains within 0.15 m of the impermeable layer at 1.20 m"),
+            qPrintable(words));
+        int narrow = 0;
+        for (int r = 1; r < sweep.grid.rows(); ++r)
+            narrow += QString::fromStdString(sweep.grid.at(r, 2)).toDouble() < 6;
+        QVERIFY(narrow > 0);
+        QVERIFY2(
+            words.contains(QString("%1 of the 8 designs of the range have spacings under 6 m").arg(narrow)),
+            qPrintable(words));
     }
 
     void referencesNameTheEquationsSources()

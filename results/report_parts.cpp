@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "results/report_parts.h"
+
+#include "common/calculation_error.h"
+#include "common/numbers.h"
+#include "drainage/inputs.h"
+
+namespace quarnel::reportparts {
+
+namespace {
+
+// A text with a zero before a bare point, and without a leading blank.
+std::string documentNumber(std::string text)
+{
+    if (!text.empty() && text.front() == ' ')
+        text.erase(0, 1);
+    if (text.rfind(".", 0) == 0)
+        text.insert(0, "0");
+    else if (text.rfind("-.", 0) == 0)
+        text.insert(1, "0");
+    return text;
+}
+
+std::string shownTitle(const std::string& title)
+{
+    const auto first = title.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : title.substr(first);
+}
+
+std::string porosity(double drainPor)
+{
+    return significantText(drainPor);
+}
+
+ReportSection soilSection(const ReportSoil& soil, UnitSystem units)
+{
+    ReportSection section;
+    section.heading = "Soil";
+    if (soil.userSoil) {
+        section.paragraphs.push_back(soil.name);
+        section.paragraphs.push_back(
+            "One of the user's own soils (My Soils), with the values the user gave:");
+        if (!soil.group.empty())
+            section.rows.push_back({"Drainage group", soil.group, ""});
+        // As a catalogue soil's values are written; a value no box can store, as the library
+        // holds it (in US units).
+        const auto value = [](float stored, const std::string& text, const std::string& written,
+                              const char* unit) { return stored > 0 ? written : withUnit(text, unit); };
+        section.rows.push_back(
+            {"Hydraulic conductivity K",
+             value(soil.hydCon, soil.boxes.steadyHydCon, conductivityText(soil.hydCon, units), "ft/day"),
+             ""});
+        section.rows.push_back(
+            {"Drainable porosity f",
+             value(soil.drainPor, soil.boxes.transientDrainPor, porosity(soil.drainPor), ""), ""});
+        section.rows.push_back(
+            {"Depth to the impermeable layer",
+             value(soil.impDepth, soil.boxes.steadyImpDepth, lengthText(soil.impDepth, units), "ft"), ""});
+        if (!soil.note.empty())
+            section.rows.push_back({"Note", soil.note, ""});
+        return section;
+    }
+    if (soil.index == 0) {
+        const std::string title = shownTitle(soil.title);
+        if (!title.empty() && title != shownTitle(std::string(NoSoilTitle)))
+            section.paragraphs.push_back(title);
+        section.paragraphs.push_back(
+            "No soil series of the catalogue was chosen: " + std::string(TypedByUser) + ".");
+        return section;
+    }
+    section.paragraphs.push_back(shownTitle(soil.title));
+    section.paragraphs.push_back("Catalogue values of the series:");
+    section.rows = {{"Drainage group", soil.group, ""},
+                    {"Hydraulic conductivity K", conductivityText(soil.hydCon, units), ""},
+                    {"Drainable porosity f", porosity(soil.drainPor), ""},
+                    {"Depth to the impermeable layer", lengthText(soil.impDepth, units), ""}};
+    return section;
+}
+
+std::string equivalentDepthWords(UnitSystem units)
+{
+    return std::string("de is Hooghoudt's equivalent depth: the depth that stands in for the depth d from "
+                       "the drains down to the impermeable layer, so that purely horizontal flow meets the "
+                       "resistance of the real flow converging on the drains. It is computed for d, the "
+                       "spacing L and the effective drain radius r = 2/30 ft (") +
+           (units == UnitSystem::Metric ? "0.0203 m" : "0.0667 ft") +
+           ") with the closed form and the series of van der Molen and Wesseling.";
+}
+
+std::string iterationWords(UnitSystem units)
+{
+    if (units == UnitSystem::Metric)
+        return "The spacing is found by iteration: from L = 100 ft (30.48 m), de and L are computed in turn "
+               "until a step changes L by 1 ft (0.3048 m) or less. The spacing is shown in metres to one "
+               "decimal.";
+    return "The spacing is found by iteration: from L = 100 ft, de and L are computed in turn until a step "
+           "changes L by 1 ft or less. The spacing is shown in whole feet.";
+}
+
+const char* const ConversionWords =
+    "The program calculates in US units: each metric input is converted (1 ft = 0.3048 m, 1 in = 25.4 mm) "
+    "and stored as the US input would be, and the results are converted back.";
+
+std::string transientEquation(WaterTableShape shape)
+{
+    return shape == WaterTableShape::Elliptic ? "L² = 10·K·de·t / (f·ln(m0·(2·de + m) / (m·(2·de + m0))))"
+                                              : "L² = 10·K·de·t / (f·ln(1.16·m0 / m))";
+}
+
+} // namespace
+
+std::string number(float value)
+{
+    return documentNumber(NumberText(value));
+}
+
+std::string numberIn(float usValue, Quantity quantity, UnitSystem units)
+{
+    return documentNumber(NumberTextIn(usValue, quantity, units));
+}
+
+std::string withUnit(const std::string& value, std::string_view unit)
+{
+    return unit.empty() ? value : value + " " + std::string(unit);
+}
+
+std::string unitOf(Quantity quantity, UnitSystem units)
+{
+    return std::string(unitLabel(quantity, units));
+}
+
+std::string boxValue(const std::string& text, std::string_view caption, Quantity quantity, UnitSystem units,
+                     Written written)
+{
+    const std::string_view unit = unitLabel(quantity, units);
+    try {
+        const float value = readBox(text, caption);
+        switch (written) {
+        case Written::Depth:
+            return withUnit(depthText(value), unit);
+        case Written::Significant:
+            return withUnit(significantText(value), unit);
+        case Written::AsShown:
+            break;
+        }
+        return withUnit(number(value), unit);
+    } catch (const CalculationError&) {
+        return withUnit(text, unit);
+    }
+}
+
+std::string sourceOf(const ReportSoil& soil, const std::string& boxText, std::string SoilBoxTexts::*box)
+{
+    if (soil.index != 0 && boxText == soil.boxes.*box)
+        return "catalogue: " + soil.name;
+    if (soil.userSoil && boxText == soil.boxes.*box)
+        return "My Soils: " + soil.name;
+    return TypedByUser;
+}
+
+std::string shapeName(WaterTableShape shape)
+{
+    return shape == WaterTableShape::Elliptic ? "elliptic" : "parabolic";
+}
+
+ReportContent baseReport(const ReportSoil& soil, const ReportStamp& stamp, UnitSystem units)
+{
+    ReportContent report;
+    report.units = units;
+    report.title = "Subsurface Drainage Design Report";
+    report.date = stamp.date;
+    report.sections.push_back(soilSection(soil, units));
+    report.footer = "Quarnel " + stamp.version + " · " + stamp.date;
+    return report;
+}
+
+std::vector<std::string> steadyMethod(SteadyMode mode, UnitSystem units)
+{
+    const bool metric = units == UnitSystem::Metric;
+    std::vector<std::string> words{
+        "Hooghoudt's steady-state equation with the equivalent depth: L² = 4·K·m·(2·de + m) / q.",
+        metric
+            ? "L is the drain spacing (m), K the hydraulic conductivity (m/day), q the drainage coefficient "
+              "(m/day: the mm/day entered divided by 1,000), m the height of the mid-drain water table "
+              "above the drains (drain depth − depth to the water table, m)."
+            : "L is the drain spacing (ft), K the hydraulic conductivity (ft/day), q the drainage "
+              "coefficient "
+              "(ft/day: the in/day entered divided by 12), m the height of the mid-drain water table above "
+              "the drains (drain depth − depth to the water table, ft).",
+        equivalentDepthWords(units)};
+    if (mode == SteadyMode::Spacing)
+        words.push_back(iterationWords(units));
+    else
+        words.push_back(
+            std::string("The drainage coefficient follows from the given spacing: q = 4·K·m·(2·de + "
+                        "m) / L², shown in ") +
+            (metric ? "mm/day (m/day × 1,000)." : "in/day (ft/day × 12)."));
+    if (metric)
+        words.push_back(ConversionWords);
+    return words;
+}
+
+std::vector<std::string> transientMethod(WaterTableShape shape, bool iterated, UnitSystem units)
+{
+    const bool metric = units == UnitSystem::Metric;
+    const char* const unit = metric ? "m" : "ft";
+    std::vector<std::string> words{
+        "The falling water table between drains with the equivalent depth, for an " + shapeName(shape) +
+            " water-table shape: " + transientEquation(shape) + ", with the constant factor 10.",
+        std::string(
+            "t is the drawdown time (days), f the drainable porosity, K the hydraulic conductivity (") +
+            (metric ? "m/day" : "ft/day") +
+            "), m0 and m the initial and final heights of the mid-drain water table above the drains (" +
+            unit + "), L the drain spacing (" + unit + ").",
+        equivalentDepthWords(units)};
+    if (iterated)
+        words.push_back(iterationWords(units));
+    else
+        words.push_back(
+            "The time follows from the given spacing: t = L²·f / (10·K·de) times the logarithm above.");
+    if (metric)
+        words.push_back(ConversionWords);
+    return words;
+}
+
+void addBasis(ReportContent& report, const DesignBasis& basis, std::vector<std::string> warnings)
+{
+    report.warnings = std::move(warnings);
+    report.assumptions = designAssumptions(basis);
+    report.references = designReferences(basis.transient);
+    report.disclaimer = ReportDisclaimer;
+}
+
+} // namespace quarnel::reportparts

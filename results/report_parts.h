@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The pieces the design reports and the sweep report are built of, in either unit system: how
+// a value is written, the soil section, the methods' words, and the basis at the report's end.
+#pragma once
+
+#include "results/report_content.h"
+#include "results/report_notes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarnel::reportparts {
+
+// NumberText without its leading blank, and with a zero before a bare point (".5" reads
+// oddly in a document).
+std::string number(float value);
+// The same of a value held in US units as a box of `units` shows it (NumberTextIn).
+std::string numberIn(float usValue, Quantity quantity, UnitSystem units);
+std::string withUnit(const std::string& value, std::string_view unit);
+std::string unitOf(Quantity quantity, UnitSystem units);
+
+// How a box's value is written: as the program shows it, to 0.01 (a depth), or to three
+// significant digits (a conductivity, a porosity).
+enum class Written { AsShown, Depth, Significant };
+// The value a box's text reads as (in the box's units), written with the unit of `quantity`
+// in `units`; the text itself where it cannot be stored.
+std::string boxValue(const std::string& text, std::string_view caption, Quantity quantity, UnitSystem units,
+                     Written written = Written::AsShown);
+
+// Where a soil box's text came from: the catalogue, My Soils, or the user.
+std::string sourceOf(const ReportSoil& soil, const std::string& boxText, std::string SoilBoxTexts::*box);
+
+std::string shapeName(WaterTableShape shape);
+
+// The report's title, soil section and footer, in `units`.
+ReportContent baseReport(const ReportSoil& soil, const ReportStamp& stamp, UnitSystem units);
+
+// The words of the method sections; in metric with a last paragraph on the conversions.
+std::vector<std::string> steadyMethod(SteadyMode mode, UnitSystem units);
+std::vector<std::string> transientMethod(WaterTableShape shape, bool iterated, UnitSystem units);
+
+// The parts that state the design's basis: its warnings, assumptions and references.
+void addBasis(ReportContent& report, const DesignBasis& basis, std::vector<std::string> warnings);
+
+} // namespace quarnel::reportparts
