@@ -200,6 +200,7 @@ void MainWindow::setUnits(quarnel::UnitSystem units)
     m_steadyTab->switchUnits(from, units);
     m_transientTab->switchUnits(from, units);
     m_pipeTab->switchUnits(from, units);
+    m_windows->followUnits();
 }
 
 void MainWindow::requestExit()

@@ -266,6 +266,7 @@ void PipeTab::switchUnits(UnitSystem from, UnitSystem to)
         showPipe(m_session.lastPipe()->design);
         const auto& cost = m_session.lastCost();
         showCost(cost ? std::optional(cost->design) : std::nullopt);
+        showChart(m_session.lastPipe()->design);
     }
 }
 
@@ -370,13 +371,21 @@ void PipeTab::calculate()
     }
     showPipe(design.pipe);
     showCost(design.cost);
+    showChart(design.pipe);
+    emit calculated();
+}
+
+void PipeTab::showChart(const PipeDesign& design)
+{
     try {
-        picCapacityChart->setFigure(capacityFigure(design.pipe));
+        CapacityFigure figure = capacityFigure(design);
+        // Its values are held in US units, drawn in the boxes' units.
+        figure.units = m_session.units();
+        picCapacityChart->setFigure(figure);
     } catch (const CalculationError&) {
         // Areas beyond what can be drawn: the pipe stands without its chart.
         picCapacityChart->clear();
     }
-    emit calculated();
 }
 
 void PipeTab::showPipe(const PipeDesign& design)

@@ -75,6 +75,7 @@ class PipeTab : public QWidget {
     void calculate();
     void showPipe(const quarnel::PipeDesign& design);
     void showCost(const std::optional<quarnel::CostDesign>& design);
+    void showChart(const quarnel::PipeDesign& design);
 
     quarnel::DesignSession& m_session;
     bool m_dCoeffTyped = false;

@@ -151,9 +151,11 @@ void ResultsWindow::showSweep(std::shared_ptr<const quarnel::SweepRecord> sweep)
 
 void ResultsWindow::PlotCurves(const quarnel::CurveData& curves)
 {
-    Chart1->setCurves(curves, m_sweep ? QString::fromStdString(
-                                            quarnel::seriesTitle(m_sweep->design.kind, m_sweep->result.units))
-                                      : QString());
+    const quarnel::UnitSystem units = m_sweep ? m_sweep->result.units : m_session.units();
+    Chart1->setCurves(curves,
+                      m_sweep ? QString::fromStdString(quarnel::seriesTitle(m_sweep->design.kind, units))
+                              : QString(),
+                      units);
 }
 
 void ResultsWindow::hideResults()
