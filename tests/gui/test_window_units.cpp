@@ -9,13 +9,18 @@
 #include "gui/file_dialog.h"
 #include "gui/window_test.h"
 #include "results/design_file.h"
+#include "ui/capacity_chart_view.h"
 #include "ui/design_files.h"
+#include "ui/guide_window.h"
 #include "ui/main_window.h"
 #include "ui/result_grid.h"
 #include "ui/results_window.h"
+#include "ui/sweep_chart_view.h"
+#include "ui/water_table_window.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QJsonDocument>
@@ -25,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -470,12 +476,93 @@ class TestWindowUnits : public guitest::WindowTest {
         QVERIFY(lines.size() > 3);
         QCOMPARE(lines.at(2), series.toLatin1() + ",Depth(m),Spacing(m)\r");
 
+        // The chart: its axes and legend in metric, the point under the mouse in m.
+        auto* chart = child<SweepChartView>(results, "Chart1");
+        QCOMPARE(chart->depthAxis().title, QString("Depth (m)"));
+        QCOMPARE(chart->spacingAxis().title, QString("Spacing (m)"));
+        const SweepChart::Layout drawn = chart->chart().layout(QRectF(chart->rect()), chart);
+        QVERIFY(!drawn.legend.isEmpty());
+        QCOMPARE(drawn.legend.first().text,
+                 transient ? QString("Drawdown time (days):") : QString("Drainage coefficient (mm/day):"));
+        QVERIFY(std::fabs(chart->curves().first().first().x() - firstDepth) < 1e-6);
+        const QPointF point = chart->pixelOf(chart->curves().first().first());
+        QVERIFY(chart->pointTextAt(point.toPoint())
+                    .startsWith("Depth " + grid->TextMatrix(1, 1).trimmed() + " m"));
+
         // A US sweep afterwards has its US headings again.
         toUs();
         click(transient ? "cmdTRangeCalculate" : "cmdCalculateRange");
         QCOMPARE(grid->TextMatrix(0, 1), QString("Depth(ft)"));
         QCOMPARE(grid->TextMatrix(0, 2), QString("Spacing(ft)"));
         QCOMPARE(grid->TextMatrix(0, 0), transient ? QString("Time(day)") : QString("D. Coeff.(in)"));
+    }
+
+    // The water table of a design is drawn in the window's units, and again in the new ones
+    // after a switch; the data stay in US units. L = 86.75 ft is 26.44 m.
+    void theWaterTableFollowsTheUnits()
+    {
+        toMetric();
+        showTab(0);
+        click("cmdCalculate");
+        click("cmdWaterTable");
+        WaterTableWindow* shown = window->waterTableWindow();
+        QVERIFY(shown);
+        QCOMPARE(int(shown->units()), int(quarnel::UnitSystem::Metric));
+        const QString caption = child<QLabel>(shown, "lblCaption")->text();
+        QVERIFY2(
+            caption.contains(QRegularExpression("L = 26\\.4\\d* m, de = [\\d.]+ m, q = [\\d.e-]+ m/day")),
+            qPrintable(caption));
+        QVERIFY(std::fabs(shown->curve().back().x - 86.75) < 0.01);
+        toUs();
+        QCOMPARE(int(shown->units()), int(quarnel::UnitSystem::Us));
+        QVERIFY(child<QLabel>(shown, "lblCaption")->text().contains(QRegularExpression("L = 86\\.7\\d* ft")));
+
+        showTab(1);
+        click("cmdTCal");
+        click("cmdTWaterTable");
+        toMetric();
+        QVERIFY(child<QLabel>(shown, "lblCaption")->text().contains(" m in t = 1 days"));
+    }
+
+    // The guide gives each range in both units: the boxes in the window's, the line under
+    // them in the other; 0.375 to 0.5 in/day is 9.525 to 12.7 mm/day, to 0.1 mm/day 9.5 to 12.7.
+    void theGuideGivesBothUnits()
+    {
+        showTab(0);
+        click("Command3");
+        GuideWindow* guide = window->guideWindow();
+        QVERIFY(guide);
+        auto* combo = child<QComboBox>(guide, "comDegDrain");
+        combo->setCurrentIndex(combo->findText("Good surface drainage"));
+        guide->dcDisplay();
+        QCOMPARE(child<QLineEdit>(guide, "txtMineral")->text(), QString("0.375  to  0.5"));
+        QCOMPARE(child<QLabel>(guide, "lblMineralOther")->text(), QString("9.5  to  12.7 mm/day"));
+        QCOMPARE(child<QLabel>(guide, "lblOrganicOther")->text(), QString("12.7  to  19.1 mm/day"));
+        toMetric();
+        QCOMPARE(child<QLineEdit>(guide, "txtMineral")->text(), QString("9.5  to  12.7"));
+        QCOMPARE(child<QLineEdit>(guide, "txtOrganic")->text(), QString("12.7  to  19.1"));
+        QCOMPARE(child<QLabel>(guide, "lblMineralOther")->text(), QString("0.375  to  0.5 in/day"));
+        QCOMPARE(child<QLabel>(guide, "Label1")->text(),
+                 QString("Drainage coefficient (mm of water per day)"));
+        const QStringList clipped = guitest::clippedCaptions(guide);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    }
+
+    // The capacity chart is drawn in the units the pipe was shown in, and again after a switch.
+    void theCapacityChartFollowsTheUnits()
+    {
+        showTab(3);
+        click("cmdPipeCalculate");
+        auto* chart = child<CapacityChartView>(window, "picCapacityChart");
+        QVERIFY(chart->chart().areaAxis().title.contains("acres"));
+        QVERIFY(chart->chart().title().contains("0.375 in/day"));
+        toMetric();
+        QVERIFY(chart->chart().areaAxis().title.contains("ha"));
+        QCOMPARE(chart->chart().areaAxis().title, QString("Area drained (ha)"));
+        QVERIFY(chart->chart().labels().contains("8 in (203 mm)"));
+        QVERIFY(chart->chart().title().contains("9.525 mm/day"));
+        // 20 acres = 8.09 ha marked.
+        QVERIFY(std::fabs(chart->chart().design()->y() - 8.0937128448) < 1e-6);
     }
 
     // Saved in metric, the file says so and holds the texts as typed; opened in a window in
