@@ -25,6 +25,19 @@ CostDesign designCost(const CostBoxes& boxes)
     return {inputs, drainageCost(inputs)};
 }
 
+// A switch of units converts the soil's box texts as it converts the boxes; the porosity,
+// a fraction in both systems, stays as it is.
+void convertSoilBoxes(SoilBoxTexts& boxes, UnitSystem from, UnitSystem to)
+{
+    const auto convert = [&](std::string& text, Quantity quantity) {
+        text = convertBoxText(text, quantity, from, to);
+    };
+    convert(boxes.transientImpDepth, Quantity::Length);
+    convert(boxes.transientHydCon, Quantity::Conductivity);
+    convert(boxes.steadyImpDepth, Quantity::Length);
+    convert(boxes.steadyHydCon, Quantity::Conductivity);
+}
+
 const SoilCatalogue& builtInCatalogue()
 {
     static const SoilCatalogue loaded = [] {
@@ -82,15 +95,7 @@ void DesignSession::setUnits(UnitSystem units)
 {
     if (units == m_units)
         return;
-    SoilBoxTexts& boxes = m_soil.boxes;
-    const auto convert = [&](std::string& text, Quantity quantity) {
-        text = convertBoxText(text, quantity, m_units, units);
-    };
-    convert(boxes.transientImpDepth, Quantity::Length);
-    convert(boxes.transientHydCon, Quantity::Conductivity);
-    convert(boxes.transientDrainPor, Quantity::Porosity);
-    convert(boxes.steadyImpDepth, Quantity::Length);
-    convert(boxes.steadyHydCon, Quantity::Conductivity);
+    convertSoilBoxes(m_soil.boxes, m_units, units);
     m_units = units;
 }
 

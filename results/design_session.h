@@ -72,8 +72,9 @@ class DesignSession {
     const WorkingVariables& variables() const { return m_variables; }
 
     // The units the windows' boxes are in: choosing a soil fills its boxes in them. A switch
-    // converts the chosen soil's texts as it converts the boxes (convertBoxText), so that a
-    // box that still holds the soil's value is still known as the catalogue's.
+    // converts the chosen soil's texts as it converts the boxes (convertBoxText; the porosity,
+    // a fraction in both, stays as it is), so that a box that still holds the soil's value is
+    // still known as the soil's.
     UnitSystem units() const { return m_units; }
     void setUnits(UnitSystem units);
 
@@ -89,7 +90,7 @@ class DesignSession {
     SoilSelection chooseCatalogueSoil(int index);
     // One of the user's soils: its name becomes the title and SeriesName, the report says
     // it is the user's soil with its values. Returns what it writes into the five soil boxes,
-    // in the session's units.
+    // in the session's units (the library's US values converted as a switch converts them).
     SoilBoxTexts chooseUserSoil(const UserSoil& soil);
     // Back to no soil, as at the start.
     void chooseNoSoil();

@@ -6,6 +6,7 @@
 #include "common/atomic_file.h"
 #include "ui/file_saving.h"
 #include "ui/widgets.h"
+#include "ui/window_units.h"
 
 #include <QAction>
 #include <QDir>
@@ -114,12 +115,17 @@ void DesignFiles::put(const Design& design)
     m_putting = true;
     m_write(design);
     m_putting = false;
-    m_units = design.units;
 }
 
 void DesignFiles::newDesign()
 {
-    put(quarnel::newDesign());
+    // In the units the window is in: the start texts converted as a switch converts them.
+    Design fresh = quarnel::newDesign();
+    fresh.units = m_read().units;
+    for (auto& [name, text] : fresh.boxes)
+        if (const auto quantity = designBoxQuantity(name); quantity && !sameInBothSystems(*quantity))
+            text = convertBoxText(text, *quantity, UnitSystem::Us, fresh.units);
+    put(fresh);
     setFile({});
 }
 
@@ -217,8 +223,7 @@ bool DesignFiles::saveAs()
 
 bool DesignFiles::saveTo(const QString& path)
 {
-    Design design = m_read();
-    design.units = m_units;
+    const Design design = m_read();
     try {
         saveDesignFile(fileNameBytes(path), design);
     } catch (const DesignFileError& error) {

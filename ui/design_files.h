@@ -80,7 +80,6 @@ class DesignFiles : public QObject {
     std::function<quarnel::Design()> m_read;
     std::function<void(const quarnel::Design&)> m_write;
     QString m_fileName;
-    quarnel::DesignUnits m_units = quarnel::DesignUnits::Us;
     bool m_modified = false;
     bool m_putting = false;
 

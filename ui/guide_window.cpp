@@ -5,6 +5,7 @@
 
 #include "drainage/coefficient_guide.h"
 #include "ui/widgets.h"
+#include "ui/window_units.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -19,6 +20,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -44,7 +47,14 @@ QRadioButton* makeCropOption(const QString& objectName, const QString& caption)
 
 } // namespace
 
-GuideWindow::GuideWindow() : QWidget(nullptr, Qt::Window)
+namespace {
+
+const char* const UsCaption = "Drainage coefficient (inches of water per day)";
+const char* const MetricCaption = "Drainage coefficient (mm of water per day)";
+
+} // namespace
+
+GuideWindow::GuideWindow(quarnel::UnitSystem units) : QWidget(nullptr, Qt::Window), m_units(units)
 {
     setObjectName(QStringLiteral("frmDrainC"));
     setWindowTitle(QStringLiteral("Drainage Coefficients for Subsurface Drains"));
@@ -73,7 +83,8 @@ GuideWindow::GuideWindow() : QWidget(nullptr, Qt::Window)
 
     Frame2 = new QGroupBox;
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Label1 = new QLabel(QStringLiteral("Drainage coefficient (inches of water per day)"));
+    Label1 = makeUnitLabel(QStringLiteral("Label1"), UsCaption, MetricCaption);
+    Label1->setWordWrap(false);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Line1 = new QFrame;
@@ -90,11 +101,22 @@ GuideWindow::GuideWindow() : QWidget(nullptr, Qt::Window)
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(txtMineral);
     boxes->addWidget(txtOrganic);
+    // Under each box its range in the units the boxes do not give.
+    lblMineralOther = new QLabel;
+    lblMineralOther->setObjectName(QStringLiteral("lblMineralOther"));
+    lblOrganicOther = new QLabel;
+    lblOrganicOther->setObjectName(QStringLiteral("lblOrganicOther"));
+    auto* others = new QHBoxLayout;
+    for (QLabel* other : {lblMineralOther, lblOrganicOther}) {
+        other->setAlignment(Qt::AlignCenter);
+        others->addWidget(other, 1);
+    }
     auto* right = new QVBoxLayout(Frame2);
     right->addWidget(Label1);
     right->addWidget(Line1);
     right->addWidget(Label2);
     right->addLayout(boxes);
+    right->addLayout(others);
 
     cmdExit = new QPushButton(QStringLiteral("Exit"));
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
@@ -120,6 +142,7 @@ GuideWindow::GuideWindow() : QWidget(nullptr, Qt::Window)
 
     resize(465, 156);
     Load();
+    setUnits(units);
 }
 
 QString GuideWindow::initialDegreeText()
@@ -154,6 +177,37 @@ void GuideWindow::dcDisplay()
         QMessageBox::warning(this, QStringLiteral("Warning"), qt(quarnel::GuideWarning));
         return;
     }
-    txtMineral->setText(qt(ranges->mineral));
-    txtOrganic->setText(qt(ranges->organic));
+    m_shown = std::pair{std::string(degree.constData(), std::size_t(degree.size())), crop};
+    showRanges();
+}
+
+void GuideWindow::setUnits(quarnel::UnitSystem units)
+{
+    m_units = units;
+    showUnitCaptions(this, units);
+    showRanges();
+}
+
+void GuideWindow::showRanges()
+{
+    using quarnel::UnitSystem;
+    const bool metric = m_units == UnitSystem::Metric;
+    const UnitSystem other = metric ? UnitSystem::Us : UnitSystem::Metric;
+    const QString otherUnit = qt(quarnel::unitLabel(quarnel::Quantity::DrainageCoefficient, other));
+    const auto ranges = m_shown ? quarnel::guideRanges(m_shown->first, m_shown->second) : std::nullopt;
+    if (!ranges) {
+        // Until a degree is shown, the unit the line under the boxes will give.
+        for (QLabel* label : {lblMineralOther, lblOrganicOther})
+            label->setText(QLatin1Char('(') + otherUnit + QLatin1Char(')'));
+        return;
+    }
+    const auto inUnits = [](std::string_view range, UnitSystem units) {
+        return qt(units == UnitSystem::Metric ? quarnel::metricRange(range) : range);
+    };
+    for (auto [box, label, range] : {std::tuple{txtMineral, lblMineralOther, ranges->mineral},
+                                     {txtOrganic, lblOrganicOther, ranges->organic}}) {
+        box->setText(inUnits(range, m_units));
+        label->setText(inUnits(range, other) + QLatin1Char(' ') + otherUnit);
+        box->setToolTip(qt(quarnel::rangeInBothUnits(range, m_units)));
+    }
 }

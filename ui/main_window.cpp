@@ -13,6 +13,7 @@
 #include "ui/soil_panel.h"
 #include "ui/steady_tab.h"
 #include "ui/transient_tab.h"
+#include "ui/units_menu.h"
 #include "ui/widgets.h"
 
 #include <QCloseEvent>
@@ -36,6 +37,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
         this, m_session.catalogue(), [this] { return currentDesign(); },
         [this](const quarnel::Design& design) { applyDesign(design); });
     buildLayout();
+    // The start texts in the units last chosen, before the design starts counting changes.
+    setUnits(UnitsMenu::remembered());
     connectParts();
     setUpTabOrder();
     Load();
@@ -56,6 +59,7 @@ void MainWindow::buildLayout()
     // The buttons run under both columns, so their captions never widen the design area.
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(m_files->menuBar());
+    m_unitsMenu = new UnitsMenu(m_files->menuBar(), this);
     auto* top = new QHBoxLayout;
     outer->addLayout(top, 1);
     top->addWidget(m_soilPanel, 0);
@@ -128,6 +132,7 @@ void MainWindow::connectParts()
         m_session.setNotes(notes);
         m_files->markChanged();
     });
+    connect(m_unitsMenu, &UnitsMenu::chosen, this, &MainWindow::setUnits);
     connect(m_files, &DesignFiles::saveReportRequested, this, &MainWindow::saveCurrentReport);
     connect(m_files, &DesignFiles::exitRequested, this, &MainWindow::requestExit);
 
@@ -165,6 +170,7 @@ quarnel::Design MainWindow::currentDesign() const
     m_steadyTab->addDesignTexts(design);
     m_transientTab->addDesignTexts(design);
     m_pipeTab->addDesignTexts(design);
+    design.units = m_session.units();
     design.soil = m_session.designSoil();
     const quarnel::DesignNotes notes = m_notesFrame->notes();
     design.field = notes.field;
@@ -175,11 +181,26 @@ quarnel::Design MainWindow::currentDesign() const
 
 void MainWindow::applyDesign(const quarnel::Design& design)
 {
+    // A box the design does not name keeps its value, in the design's units.
+    setUnits(design.units);
     m_soilPanel->showDesignSoil(design.soil);
     m_steadyTab->setDesignTexts(design);
     m_transientTab->setDesignTexts(design);
     m_pipeTab->setDesignTexts(design);
     m_notesFrame->setNotes({design.field, design.designer, design.note});
+}
+
+void MainWindow::setUnits(quarnel::UnitSystem units)
+{
+    m_unitsMenu->show(units);
+    const quarnel::UnitSystem from = m_session.units();
+    if (units == from)
+        return;
+    m_session.setUnits(units);
+    m_steadyTab->switchUnits(from, units);
+    m_transientTab->switchUnits(from, units);
+    m_pipeTab->switchUnits(from, units);
+    m_windows->followUnits();
 }
 
 void MainWindow::requestExit()

@@ -23,6 +23,7 @@ class SecondaryWindows;
 class SoilPanel;
 class SteadyTab;
 class TransientTab;
+class UnitsMenu;
 class WaterTableWindow;
 
 class MainWindow : public QWidget {
@@ -47,11 +48,18 @@ class MainWindow : public QWidget {
     GuideWindow* guideWindow() const;
     WaterTableWindow* waterTableWindow() const;
 
-    // The design as the window holds it: the boxes and modes of both design tabs, the
-    // chosen soil and the notes.
+    // The units the boxes are typed in and the results shown in.
+    quarnel::UnitSystem units() const { return m_session.units(); }
+    // Converts every unit-bearing box of the design tabs to `units`, so that each keeps its
+    // value, relabels their captions and makes later calculations read them in `units`.
+    // The Units menu calls it; what the menu remembers is the user's choice alone.
+    void setUnits(quarnel::UnitSystem units);
+
+    // The design as the window holds it: the boxes and modes of the design tabs, their
+    // units, the chosen soil and the notes.
     quarnel::Design currentDesign() const;
-    // Puts a design into the window: its soil shown (its values not written over the
-    // boxes), the texts it holds in the boxes, its modes and its notes.
+    // Puts a design into the window: its units first, then its soil shown (its values not
+    // written over the boxes), the texts it holds in the boxes, its modes and its notes.
     void applyDesign(const quarnel::Design& design);
     // The File menu's design files.
     DesignFiles* designFiles() const { return m_files; }
@@ -91,6 +99,7 @@ class MainWindow : public QWidget {
     DesignNotesFrame* m_notesFrame = nullptr;
     SecondaryWindows* m_windows = nullptr;
     DesignFiles* m_files = nullptr;
+    UnitsMenu* m_unitsMenu = nullptr;
     QString m_libraryMessage;
 
     QTabWidget* tabSpacing = nullptr;

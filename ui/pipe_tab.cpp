@@ -4,12 +4,14 @@
 #include "ui/pipe_tab.h"
 
 #include "common/calculation_error.h"
+#include "drainage/captions.h"
 #include "drainage/design_texts.h"
 #include "drainage/start_values.h"
 #include "results/design_file.h"
 #include "results/design_session.h"
 #include "ui/capacity_chart_view.h"
 #include "ui/widgets.h"
+#include "ui/window_units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +41,45 @@ std::optional<std::string> givenText(const QLineEdit* box)
 }
 
 constexpr PipeMaterial Materials[] = {PipeMaterial::Corrugated, PipeMaterial::Smooth, PipeMaterial::Tile};
+
+using caption::MetricCaptions;
+using caption::UsCaptions;
+
+// A row's caption: one for both systems, or one in each.
+struct RowCaption {
+    std::string_view us;
+    std::string_view metric = {};
+};
+
+QLabel* makeRowLabel(const QString& objectName, RowCaption caption)
+{
+    if (caption.metric.empty())
+        return makeLabel(objectName, qt(caption.us));
+    return makeUnitLabel(objectName, caption.us, caption.metric);
+}
+
+QLineEdit* addInput(QGridLayout* grid, int row, RowCaption caption, const QString& name,
+                    const QString& text = {})
+{
+    QLineEdit* box = makeBox(name, text);
+    addRow(grid, row, makeRowLabel(QStringLiteral("lbl") + name.mid(3), caption), box);
+    return box;
+}
+
+QLineEdit* addResult(QGridLayout* grid, int row, RowCaption caption, const QString& name)
+{
+    QLineEdit* box = makeBox(name, QString());
+    box->setReadOnly(true);
+    setButtonFaceBackground(box);
+    addRow(grid, row, makeRowLabel(QStringLiteral("lbl") + name.mid(3), caption), box);
+    return box;
+}
+
+// A standard size as a check of it names it: "4 in", or "4 in (102 mm)" in metric.
+QString sizeName(double inches, UnitSystem units)
+{
+    return qt(units == UnitSystem::Metric ? pipeSizeText(inches, units) : inputText(inches) + " in");
+}
 
 } // namespace
 
@@ -80,25 +121,8 @@ PipeTab::PipeTab(DesignSession& session, QWidget* parent) : QWidget(parent), m_s
     connect(optAreaGiven, &QAbstractButton::toggled, this, &PipeTab::designChanged);
     connect(cboMaterial, &QComboBox::currentIndexChanged, this, &PipeTab::designChanged);
     connect(chkSediment, &QAbstractButton::toggled, this, &PipeTab::designChanged);
-    describeInputs();
-    describeResults();
-}
-
-QLineEdit* PipeTab::addInput(QGridLayout* grid, int row, const QString& label, const QString& name,
-                             const QString& text)
-{
-    QLineEdit* box = makeBox(name, text);
-    addRow(grid, row, makeLabel(QStringLiteral("lbl") + name.mid(3), label), box);
-    return box;
-}
-
-QLineEdit* PipeTab::addResult(QGridLayout* grid, int row, const QString& label, const QString& name)
-{
-    QLineEdit* box = makeBox(name, QString());
-    box->setReadOnly(true);
-    setButtonFaceBackground(box);
-    addRow(grid, row, makeLabel(QStringLiteral("lbl") + name.mid(3), label), box);
-    return box;
+    describeInputs(m_session.units());
+    describeResults(m_session.units());
 }
 
 void PipeTab::buildPipeFrame()
@@ -106,15 +130,17 @@ void PipeTab::buildPipeFrame()
     const PipeBoxes start = pipeStartValues();
     fraPipe = makeFrame(QStringLiteral("fraPipe"), tr("Pipe"));
     auto* grid = new QGridLayout(fraPipe);
-    txtPipeDCoeff = addInput(grid, 0, tr("Drainage coefficient (in/day)"), QStringLiteral("txtPipeDCoeff"),
-                             qt(start.dCoeff));
-    txtPipeSpacing =
-        addInput(grid, 1, tr("Drain spacing (ft)"), QStringLiteral("txtPipeSpacing"), qt(start.spacing));
+    txtPipeDCoeff = addInput(grid, 0, {UsCaptions.PipeDCoeff, MetricCaptions.PipeDCoeff},
+                             QStringLiteral("txtPipeDCoeff"), qt(start.dCoeff));
+    txtPipeSpacing = addInput(grid, 1, {UsCaptions.DrainSpacing, MetricCaptions.DrainSpacing},
+                              QStringLiteral("txtPipeSpacing"), qt(start.spacing));
 
     // The area draining to the pipe is given, or the lateral's length and the spacing give it.
-    optAreaGiven = makeOption(QStringLiteral("optAreaGiven"), tr("Area (acres)"));
+    optAreaGiven = makeOption(QStringLiteral("optAreaGiven"), qt(UsCaptions.Area));
+    setUnitCaption(optAreaGiven, UsCaptions.Area, MetricCaptions.Area);
     txtPipeArea = makeBox(QStringLiteral("txtPipeArea"), qt(start.area));
-    optAreaFromLength = makeOption(QStringLiteral("optAreaFromLength"), tr("Lateral length (ft)"));
+    optAreaFromLength = makeOption(QStringLiteral("optAreaFromLength"), qt(UsCaptions.LateralLength));
+    setUnitCaption(optAreaFromLength, UsCaptions.LateralLength, MetricCaptions.LateralLength);
     txtLateralLength = makeBox(QStringLiteral("txtLateralLength"), qt(start.lateralLength));
     optAreaGiven->setChecked(true);
     grid->addWidget(optAreaGiven, 2, 0);
@@ -122,7 +148,7 @@ void PipeTab::buildPipeFrame()
     grid->addWidget(optAreaFromLength, 3, 0);
     grid->addWidget(txtLateralLength, 3, 1);
 
-    txtGrade = addInput(grid, 4, tr("Grade (%)"), QStringLiteral("txtGrade"), qt(start.grade));
+    txtGrade = addInput(grid, 4, {"Grade (%)"}, QStringLiteral("txtGrade"), qt(start.grade));
     lblMaterial = makeLabel(QStringLiteral("lblMaterial"), tr("Pipe material"));
     cboMaterial = new QComboBox;
     cboMaterial->setObjectName(QStringLiteral("cboMaterial"));
@@ -134,10 +160,10 @@ void PipeTab::buildPipeFrame()
     lblMaterial->setBuddy(cboMaterial);
     grid->addWidget(lblMaterial, 5, 0);
     grid->addWidget(cboMaterial, 5, 1);
-    txtRoughness =
-        addInput(grid, 6, tr("Manning's n (blank: the material's)"), QStringLiteral("txtRoughness"));
-    txtPipeSize =
-        addInput(grid, 7, tr("Pipe size to check (in; blank: choose)"), QStringLiteral("txtPipeSize"));
+    txtRoughness = addInput(grid, 6, {"Manning's n (blank: the material's)"}, QStringLiteral("txtRoughness"));
+    txtPipeSize = addInput(
+        grid, 7, {"Pipe size to check (in; blank: choose)", "Pipe size to check (mm; blank: choose)"},
+        QStringLiteral("txtPipeSize"));
     chkSediment = new QCheckBox(tr("Fine sand or silt can enter the drains"));
     chkSediment->setObjectName(QStringLiteral("chkSediment"));
     grid->addWidget(chkSediment, 8, 0, 1, 2);
@@ -147,109 +173,54 @@ void PipeTab::buildCostFrame()
 {
     fraCost = makeFrame(QStringLiteral("fraCost"), tr("Cost (blank: none)"));
     auto* grid = new QGridLayout(fraCost);
-    txtLateralCost = addInput(grid, 0, tr("Laterals installed ($/ft)"), QStringLiteral("txtLateralCost"));
-    txtMainLength = addInput(grid, 1, tr("Main length (ft)"), QStringLiteral("txtMainLength"));
-    txtMainCost = addInput(grid, 2, tr("Main installed ($/ft)"), QStringLiteral("txtMainCost"));
-    txtOtherCost = addInput(grid, 3, tr("Other costs ($/acre)"), QStringLiteral("txtOtherCost"));
-    txtInterest = addInput(grid, 4, tr("Interest rate (%/year)"), QStringLiteral("txtInterest"));
-    txtYears = addInput(grid, 5, tr("Life (years)"), QStringLiteral("txtYears"));
-    txtReturn = addInput(grid, 6, tr("Return ($/acre/year)"), QStringLiteral("txtReturn"));
+    txtLateralCost = addInput(grid, 0, {"Laterals installed ($/ft)", "Laterals installed ($/m)"},
+                              QStringLiteral("txtLateralCost"));
+    txtMainLength = addInput(grid, 1, {UsCaptions.MainLength, MetricCaptions.MainLength},
+                             QStringLiteral("txtMainLength"));
+    txtMainCost =
+        addInput(grid, 2, {"Main installed ($/ft)", "Main installed ($/m)"}, QStringLiteral("txtMainCost"));
+    txtOtherCost =
+        addInput(grid, 3, {"Other costs ($/acre)", "Other costs ($/ha)"}, QStringLiteral("txtOtherCost"));
+    txtInterest = addInput(grid, 4, {"Interest rate (%/year)"}, QStringLiteral("txtInterest"));
+    txtYears = addInput(grid, 5, {"Life (years)"}, QStringLiteral("txtYears"));
+    txtReturn =
+        addInput(grid, 6, {"Return ($/acre/year)", "Return ($/ha/year)"}, QStringLiteral("txtReturn"));
 }
 
 void PipeTab::buildResultFrames()
 {
     fraPipeResults = makeFrame(QStringLiteral("fraPipeResults"), tr("Pipe Size"));
     auto* pipe = new QGridLayout(fraPipeResults);
-    txtFlow = addResult(pipe, 0, tr("Design flow (ft³/s)"), QStringLiteral("txtFlow"));
-    txtFlowGpm = addResult(pipe, 1, tr("Design flow (gpm)"), QStringLiteral("txtFlowGpm"));
-    txtDiameter = addResult(pipe, 2, tr("Required inside diameter (in)"), QStringLiteral("txtDiameter"));
-    txtChosenSize = addResult(pipe, 3, tr("Pipe size (in)"), QStringLiteral("txtChosenSize"));
-    txtPipeN = addResult(pipe, 4, tr("Manning's n of the size"), QStringLiteral("txtPipeN"));
-    txtCapacity = addResult(pipe, 5, tr("Capacity flowing full (ft³/s)"), QStringLiteral("txtCapacity"));
-    txtVelocity = addResult(pipe, 6, tr("Full-flow velocity (ft/s)"), QStringLiteral("txtVelocity"));
-    txtDrainedArea = addResult(pipe, 7, tr("Area the pipe drains (acres)"), QStringLiteral("txtDrainedArea"));
+    txtFlow = addResult(pipe, 0, {"Design flow (ft³/s)", "Design flow (L/s)"}, QStringLiteral("txtFlow"));
+    txtFlowGpm =
+        addResult(pipe, 1, {"Design flow (gpm)", "Design flow (L/min)"}, QStringLiteral("txtFlowGpm"));
+    txtDiameter = addResult(pipe, 2, {"Required inside diameter (in)", "Required inside diameter (mm)"},
+                            QStringLiteral("txtDiameter"));
+    txtChosenSize = addResult(pipe, 3, {"Pipe size (in)", "Pipe size"}, QStringLiteral("txtChosenSize"));
+    txtPipeN = addResult(pipe, 4, {"Manning's n of the size"}, QStringLiteral("txtPipeN"));
+    txtCapacity = addResult(pipe, 5, {"Capacity flowing full (ft³/s)", "Capacity flowing full (L/s)"},
+                            QStringLiteral("txtCapacity"));
+    txtVelocity = addResult(pipe, 6, {"Full-flow velocity (ft/s)", "Full-flow velocity (m/s)"},
+                            QStringLiteral("txtVelocity"));
+    txtDrainedArea = addResult(pipe, 7, {"Area the pipe drains (acres)", "Area the pipe drains (ha)"},
+                               QStringLiteral("txtDrainedArea"));
     lblPipeCheck = makeLabel(QStringLiteral("lblPipeCheck"), QString());
     lblPipeCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pipe->addWidget(lblPipeCheck, 8, 0, 1, 2);
 
     fraCostResults = makeFrame(QStringLiteral("fraCostResults"), tr("Quantities and Cost"));
     auto* cost = new QGridLayout(fraCostResults);
-    txtLateralsPerAcre =
-        addResult(cost, 0, tr("Laterals per acre (ft)"), QStringLiteral("txtLateralsPerAcre"));
-    txtLateralsTotal = addResult(cost, 1, tr("Laterals in all (ft)"), QStringLiteral("txtLateralsTotal"));
-    txtTotalCost = addResult(cost, 2, tr("Cost in all ($)"), QStringLiteral("txtTotalCost"));
-    txtCostPerAcre = addResult(cost, 3, tr("Cost per acre ($)"), QStringLiteral("txtCostPerAcre"));
-    txtCrf = addResult(cost, 4, tr("Capital recovery factor"), QStringLiteral("txtCrf"));
-    txtAnnualCost = addResult(cost, 5, tr("Cost per acre a year ($)"), QStringLiteral("txtAnnualCost"));
-    txtPayback = addResult(cost, 6, tr("Simple payback (years)"), QStringLiteral("txtPayback"));
-}
-
-// Names for the controls whose caption is not a label, and tooltips saying what each input means.
-void PipeTab::describeInputs()
-{
-    txtPipeArea->setAccessibleName(optAreaGiven->text());
-    txtLateralLength->setAccessibleName(optAreaFromLength->text());
-    optAreaGiven->setAccessibleName(tr("Area given"));
-    optAreaFromLength->setAccessibleName(tr("Area from the lateral length and the spacing"));
-    cboMaterial->setAccessibleName(lblMaterial->text());
-    cmdPipeCalculate->setAccessibleName(tr("Calculate pipe and cost"));
-
-    const QString fromSteady = tr("; taken from the last steady-state design until you type here");
-    txtPipeDCoeff->setToolTip(tr("Drainage coefficient q, the water the drains remove, in/day") + fromSteady);
-    txtPipeSpacing->setToolTip(
-        tr("Spacing of the laterals, ft: with the lateral length it gives the area, and the cost counts "
-           "43,560 / spacing feet of laterals per acre") +
-        fromSteady);
-    optAreaGiven->setToolTip(tr("The area draining to the pipe is typed in acres"));
-    optAreaFromLength->setToolTip(tr("The area draining to a lateral is its length times the spacing"));
-    txtPipeArea->setToolTip(
-        tr("Area draining to the pipe, acres; the cost is for this area. With the lateral "
-           "length chosen it shows the area the length and spacing drain"));
-    txtLateralLength->setToolTip(
-        tr("Length of the lateral, ft: the area it drains is length × spacing / 43,560"));
-    txtGrade->setToolTip(tr("Grade of the pipe, percent: 0.1 is a fall of 0.1 ft per 100 ft"));
-    cboMaterial->setToolTip(
-        tr("Pipe material: it gives Manning's n (corrugated plastic 0.015 up to 8 in, "
-           "0.017 for 10 and 12 in, 0.020 above; smooth-wall plastic 0.011; tile 0.013)"));
-    txtRoughness->setToolTip(tr("Manning's n of the pipe, in place of the material's; leave blank to use the "
-                                "material's n"));
-    txtPipeSize->setToolTip(tr("A standard size (3, 4, 5, 6, 8, 10, 12, 15, 18, 24, 30 or 36 in) to check; "
-                               "leave blank to choose the smallest size that carries the flow"));
-    chkSediment->setToolTip(tr("Where fine sand or silt can enter the drains the pipe must run at 1.4 ft/s "
-                               "or more flowing full, else at 0.5 ft/s"));
-    txtLateralCost->setToolTip(tr("Price of the laterals per foot installed; fill in any cost box to have "
-                                  "the cost calculated"));
-    txtMainLength->setToolTip(tr("Length of the main, ft, with its price per foot; blank for none"));
-    txtMainCost->setToolTip(tr("Price of the main per foot installed, with its length; blank for none"));
-    txtOtherCost->setToolTip(tr("Other costs per acre (outlets, surveying, ...); blank for none"));
-    txtInterest->setToolTip(tr("Interest rate, percent a year, with the life: gives the cost per acre a "
-                               "year; 0 is allowed"));
-    txtYears->setToolTip(tr("Life of the system in years (1 or more), with the interest rate"));
-    txtReturn->setToolTip(tr("Return the drainage brings, per acre a year: gives the simple payback"));
-    cmdPipeCalculate->setToolTip(tr("Size the pipe and, where a cost box is filled in, calculate the cost"));
-}
-
-void PipeTab::describeResults()
-{
-    const std::pair<QLineEdit*, QString> tips[] = {
-        {txtFlow, tr("Design flow Q = q × A × 43,560 / 12 / 86,400, ft³/s")},
-        {txtFlowGpm, tr("The design flow in US gallons per minute")},
-        {txtDiameter, tr("Inside diameter that carries the design flow exactly, with the n of the size")},
-        {txtChosenSize, tr("The smallest standard size that carries the flow, or the size checked")},
-        {txtPipeN, tr("Manning's n the size was calculated with")},
-        {txtCapacity, tr("Flow the size carries flowing full on the grade, ft³/s")},
-        {txtVelocity, tr("Velocity of the size flowing full, ft/s")},
-        {txtDrainedArea, tr("Acres the size drains at the drainage coefficient")},
-        {txtLateralsPerAcre, tr("Feet of laterals per acre: 43,560 / spacing")},
-        {txtLateralsTotal, tr("Feet of laterals over the area")},
-        {txtTotalCost, tr("Laterals, main and other costs together")},
-        {txtCostPerAcre, tr("The cost in all divided by the area")},
-        {txtCrf, tr("Capital recovery factor i(1+i)^n / ((1+i)^n − 1) of the interest rate and life")},
-        {txtAnnualCost, tr("Cost per acre times the capital recovery factor")},
-        {txtPayback, tr("Years for the return per acre to pay the cost per acre")},
-    };
-    for (const auto& [box, tip] : tips)
-        box->setToolTip(tip);
+    txtLateralsPerAcre = addResult(cost, 0, {"Laterals per acre (ft)", "Laterals per ha (m)"},
+                                   QStringLiteral("txtLateralsPerAcre"));
+    txtLateralsTotal = addResult(cost, 1, {"Laterals in all (ft)", "Laterals in all (m)"},
+                                 QStringLiteral("txtLateralsTotal"));
+    txtTotalCost = addResult(cost, 2, {"Cost in all ($)"}, QStringLiteral("txtTotalCost"));
+    txtCostPerAcre =
+        addResult(cost, 3, {"Cost per acre ($)", "Cost per ha ($)"}, QStringLiteral("txtCostPerAcre"));
+    txtCrf = addResult(cost, 4, {"Capital recovery factor"}, QStringLiteral("txtCrf"));
+    txtAnnualCost = addResult(cost, 5, {"Cost per acre a year ($)", "Cost per ha a year ($)"},
+                              QStringLiteral("txtAnnualCost"));
+    txtPayback = addResult(cost, 6, {"Simple payback (years)"}, QStringLiteral("txtPayback"));
 }
 
 QList<QWidget*> PipeTab::tabOrder() const
@@ -275,10 +246,28 @@ void PipeTab::followSteadyDesign()
     if (!last)
         return;
     const ShownCoefficientAndSpacing shown = shownCoefficientAndSpacing(last->design);
+    // A design made before a switch of units is given in the boxes' units now.
+    const UnitSystem from = last->design.boxes.units;
+    const UnitSystem to = m_session.units();
     if (!m_dCoeffTyped)
-        txtPipeDCoeff->setText(qt(shown.dCoeff));
+        txtPipeDCoeff->setText(qt(convertBoxText(shown.dCoeff, Quantity::DrainageCoefficient, from, to)));
     if (!m_spacingTyped)
-        txtPipeSpacing->setText(qt(shown.spacing));
+        txtPipeSpacing->setText(qt(convertBoxText(shown.spacing, Quantity::Length, from, to)));
+}
+
+void PipeTab::switchUnits(UnitSystem from, UnitSystem to)
+{
+    convertBoxTexts(designBoxes(), from, to);
+    showUnitCaptions(this, to);
+    describeInputs(to);
+    describeResults(to);
+    // The results shown are the last calculation's: shown again in the new units.
+    if (!txtFlow->text().isEmpty() && m_session.lastPipe()) {
+        showPipe(m_session.lastPipe()->design);
+        const auto& cost = m_session.lastCost();
+        showCost(cost ? std::optional(cost->design) : std::nullopt);
+        showChart(m_session.lastPipe()->design);
+    }
 }
 
 QList<QLineEdit*> PipeTab::designBoxes() const
@@ -341,6 +330,7 @@ PipeBoxes PipeTab::pipeBoxes() const
     boxes.roughness = givenText(txtRoughness);
     boxes.size = givenText(txtPipeSize);
     boxes.sediment = chkSediment->isChecked();
+    boxes.units = m_session.units();
     return boxes;
 }
 
@@ -356,7 +346,8 @@ std::optional<CostBoxes> PipeTab::costBoxes(const PipeBoxes& pipe) const
         return std::nullopt;
     CostBoxes boxes;
     boxes.spacing = pipe.spacing;
-    boxes.area = pipe.areaFromLength ? inputText(readPipeBoxes(pipe).area) : pipe.area;
+    boxes.area =
+        pipe.areaFromLength ? inputText(readPipeBoxes(pipe).area, Quantity::Area, pipe.units) : pipe.area;
     boxes.lateralCost = textOf(txtLateralCost);
     boxes.mainLength = givenText(txtMainLength);
     boxes.mainCost = givenText(txtMainCost);
@@ -364,6 +355,7 @@ std::optional<CostBoxes> PipeTab::costBoxes(const PipeBoxes& pipe) const
     boxes.interest = givenText(txtInterest);
     boxes.years = givenText(txtYears);
     boxes.returnPerAcre = givenText(txtReturn);
+    boxes.units = pipe.units;
     return boxes;
 }
 
@@ -379,46 +371,59 @@ void PipeTab::calculate()
     }
     showPipe(design.pipe);
     showCost(design.cost);
+    showChart(design.pipe);
+    emit calculated();
+}
+
+void PipeTab::showChart(const PipeDesign& design)
+{
     try {
-        picCapacityChart->setFigure(capacityFigure(design.pipe));
+        CapacityFigure figure = capacityFigure(design);
+        // Its values are held in US units, drawn in the boxes' units.
+        figure.units = m_session.units();
+        picCapacityChart->setFigure(figure);
     } catch (const CalculationError&) {
         // Areas beyond what can be drawn: the pipe stands without its chart.
         picCapacityChart->clear();
     }
-    emit calculated();
 }
 
 void PipeTab::showPipe(const PipeDesign& design)
 {
+    const UnitSystem units = m_session.units();
+    const auto result = [units](double value, Quantity quantity) {
+        return qt(resultText(value, quantity, units));
+    };
     const PipeSizing& s = design.sizing;
     if (design.inputs.lateralLength)
-        txtPipeArea->setText(qt(resultText(design.inputs.area)));
-    txtFlow->setText(qt(resultText(s.flow)));
-    txtFlowGpm->setText(qt(resultText(s.gpm)));
-    txtDiameter->setText(qt(resultText(s.diameter)));
-    txtChosenSize->setText(qt(inputText(s.size)));
+        txtPipeArea->setText(result(design.inputs.area, Quantity::Area));
+    txtFlow->setText(result(s.flow, Quantity::Flow));
+    txtFlowGpm->setText(result(s.gpm, Quantity::FlowPerMinute));
+    txtDiameter->setText(result(s.diameter, Quantity::PipeDiameter));
+    txtChosenSize->setText(units == UnitSystem::Metric ? qt(pipeSizeText(s.size, units))
+                                                       : qt(inputText(s.size)));
     txtPipeN->setText(qt(inputText(s.n)));
-    txtCapacity->setText(qt(resultText(s.capacity)));
-    txtVelocity->setText(qt(resultText(s.velocity)));
-    txtDrainedArea->setText(qt(resultText(s.maxArea)));
+    txtCapacity->setText(result(s.capacity, Quantity::Flow));
+    txtVelocity->setText(result(s.velocity, Quantity::Velocity));
+    txtDrainedArea->setText(result(s.maxArea, Quantity::Area));
     for (QLineEdit* box : {txtFlow, txtFlowGpm, txtDiameter, txtChosenSize, txtPipeN, txtCapacity,
                            txtVelocity, txtDrainedArea})
         setWindowBackground(box);
 
-    const QString size = qt(inputText(s.size)) + tr(" in");
+    const QString size = sizeName(s.size, units);
     QString check = design.inputs.size
                         ? (s.carries ? tr("The %1 pipe carries the flow.").arg(size)
                                      : tr("The %1 pipe does not carry the flow: blank the size to "
                                           "have the smallest one that does chosen.")
                                            .arg(size))
                         : tr("The %1 pipe is the smallest standard size that carries the flow.").arg(size);
-    const QString minimum = qt(resultText(s.minVelocity));
+    const QString minimum = qt(resultWithUnit(s.minVelocity, Quantity::Velocity, units));
     if (s.velocityOk)
-        check += tr(" Its full-flow velocity is at least the minimum of %1 ft/s.").arg(minimum);
+        check += tr(" Its full-flow velocity is at least the minimum of %1.").arg(minimum);
     else
-        check += tr(" Warning: its full-flow velocity %1 ft/s is below the minimum of %2 ft/s, so silt may "
+        check += tr(" Warning: its full-flow velocity %1 is below the minimum of %2, so silt may "
                     "settle in it.")
-                     .arg(qt(resultText(s.velocity)), minimum);
+                     .arg(qt(resultWithUnit(s.velocity, Quantity::Velocity, units)), minimum);
     lblPipeCheck->setText(check);
     QPalette palette = lblPipeCheck->palette();
     palette.setColor(QPalette::WindowText, s.carries && s.velocityOk ? QColor(Qt::blue) : QColor(170, 0, 0));
@@ -434,17 +439,22 @@ void PipeTab::showCost(const std::optional<CostDesign>& design)
         else
             setButtonFaceBackground(box);
     };
+    const UnitSystem units = m_session.units();
     const auto money = [](double value) { return moneyText(value); };
+    const auto moneyPerArea = [units](double value) {
+        return moneyText(fromUs(Quantity::PricePerArea, units, value));
+    };
     const std::optional<CostResult> r = design ? std::optional(design->result) : std::nullopt;
     const auto field = [&](double CostResult::*member) {
         return r ? std::optional<double>((*r).*member) : std::nullopt;
     };
     show(txtLateralsPerAcre, field(&CostResult::lateralLengthPerAcre),
-         [](double v) { return groupedText(v, 1); });
-    show(txtLateralsTotal, field(&CostResult::lateralLength), [](double v) { return groupedText(v, 0); });
+         [units](double v) { return groupedText(fromUs(Quantity::LengthPerArea, units, v), 1); });
+    show(txtLateralsTotal, field(&CostResult::lateralLength),
+         [units](double v) { return groupedText(fromUs(Quantity::Length, units, v), 0); });
     show(txtTotalCost, field(&CostResult::cost), money);
-    show(txtCostPerAcre, field(&CostResult::costPerAcre), money);
+    show(txtCostPerAcre, field(&CostResult::costPerAcre), moneyPerArea);
     show(txtCrf, r ? r->crf : std::nullopt, [](double v) { return resultText(v, 4); });
-    show(txtAnnualCost, r ? r->annualCostPerAcre : std::nullopt, money);
+    show(txtAnnualCost, r ? r->annualCostPerAcre : std::nullopt, moneyPerArea);
     show(txtPayback, r ? r->simplePayback : std::nullopt, [](double v) { return resultText(v); });
 }

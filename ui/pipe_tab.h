@@ -24,7 +24,6 @@ class CapacityChartView;
 class OptionButton;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +37,10 @@ class PipeTab : public QWidget {
     // Writes the last steady design's coefficient and spacing into the boxes the user has
     // not typed in (an emptied box follows the design again).
     void followSteadyDesign();
+
+    // Converts the boxes' texts from one system to the other, so each keeps its value, shows
+    // the captions, tooltips and the results shown in the new one; the session is in it already.
+    void switchUnits(quarnel::UnitSystem from, quarnel::UnitSystem to);
 
     // The tab's stops, in order.
     QList<QWidget*> tabOrder() const;
@@ -61,11 +64,10 @@ class PipeTab : public QWidget {
     void buildPipeFrame();
     void buildCostFrame();
     void buildResultFrames();
-    void describeInputs();
-    void describeResults();
-    QLineEdit* addInput(QGridLayout* grid, int row, const QString& label, const QString& name,
-                        const QString& text = {});
-    QLineEdit* addResult(QGridLayout* grid, int row, const QString& label, const QString& name);
+    // Names for the controls whose caption is not a label, and tooltips saying what each
+    // input and result means in `units` (pipe_tab_descriptions.cpp).
+    void describeInputs(quarnel::UnitSystem units);
+    void describeResults(quarnel::UnitSystem units);
     void chooseAreaMode();
     QList<QLineEdit*> designBoxes() const;
     quarnel::PipeBoxes pipeBoxes() const;
@@ -73,6 +75,7 @@ class PipeTab : public QWidget {
     void calculate();
     void showPipe(const quarnel::PipeDesign& design);
     void showCost(const std::optional<quarnel::CostDesign>& design);
+    void showChart(const quarnel::PipeDesign& design);
 
     quarnel::DesignSession& m_session;
     bool m_dCoeffTyped = false;

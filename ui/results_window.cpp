@@ -110,8 +110,13 @@ ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, const QWidge
 
 void ResultsWindow::Load()
 {
-    grdOutput->setTextMatrix(0, 2, QStringLiteral("Spacing(ft)"));
-    grdOutput->setTextMatrix(0, 1, QStringLiteral("Depth(ft)"));
+    showHeadings(m_session.units());
+}
+
+void ResultsWindow::showHeadings(quarnel::UnitSystem units)
+{
+    grdOutput->setTextMatrix(0, 2, QString::fromStdString(quarnel::spacingHeading(units)));
+    grdOutput->setTextMatrix(0, 1, QString::fromStdString(quarnel::depthHeading(units)));
 }
 
 void ResultsWindow::showSweep(std::shared_ptr<const quarnel::SweepRecord> sweep)
@@ -122,9 +127,11 @@ void ResultsWindow::showSweep(std::shared_ptr<const quarnel::SweepRecord> sweep)
     cmdPrintSweepReport->setEnabled(true);
     txtNumY->setText(QString::fromStdString(quarnel::NumberText(result.numY)));
     txtnumX->setText(QString::fromStdString(quarnel::NumberText(result.numX)));
-    // Row 0 keeps the headings of Load; the sweep writes its own into cell (0, 0).
+    // Row 0 keeps the headings of Load, in the sweep's units; the sweep writes its own into
+    // cell (0, 0).
     quarnel::GridTexts rows = result.grid;
     grdOutput->gridModel()->replaceRowsFrom(1, std::move(rows));
+    showHeadings(result.units);
     grdOutput->setTextMatrix(0, 0, QString::fromStdString(result.heading));
     grdOutput->scrollToTop();
     m_table = result.table;
@@ -144,8 +151,11 @@ void ResultsWindow::showSweep(std::shared_ptr<const quarnel::SweepRecord> sweep)
 
 void ResultsWindow::PlotCurves(const quarnel::CurveData& curves)
 {
-    Chart1->setCurves(curves, m_sweep ? QString::fromStdString(quarnel::seriesTitle(m_sweep->design.kind))
-                                      : QString());
+    const quarnel::UnitSystem units = m_sweep ? m_sweep->result.units : m_session.units();
+    Chart1->setCurves(curves,
+                      m_sweep ? QString::fromStdString(quarnel::seriesTitle(m_sweep->design.kind, units))
+                              : QString(),
+                      units);
 }
 
 void ResultsWindow::hideResults()

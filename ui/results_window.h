@@ -5,6 +5,7 @@
 // exports of both, its report, and "Continue". Created on first use and dropped when closed.
 #pragma once
 
+#include "common/units.h"
 #include "results/result_table.h"
 
 #include <QPointer>
@@ -60,8 +61,10 @@ class ResultsWindow : public QWidget {
     QPushButton* cmdPrintSweepReport = nullptr;
     QPushButton* Command3 = nullptr;
 
-    // The window's Load handler: the grid's headings.
+    // The window's Load handler: the grid's headings, in the session's units.
     void Load();
+    // The headings of the depth and spacing columns.
+    void showHeadings(quarnel::UnitSystem units);
     // "Continue": hidden, not closed, so the next sweep finds it where the user left it.
     void hideResults();
 

@@ -86,7 +86,7 @@ WaterTableWindow* SecondaryWindows::waterTableWindowForUse()
 void SecondaryWindows::drawSteadyWaterTable(WaterTableWindow& window) const
 {
     try {
-        window.showSteady(steadyProfile(m_session.lastSteady()->design));
+        window.showSteady(steadyProfile(m_session.lastSteady()->design), m_session.units());
     } catch (const CalculationError& error) {
         window.showReason(tr("Water table between two drains: the last steady-state design"),
                           QString::fromStdString(error.what()));
@@ -96,7 +96,7 @@ void SecondaryWindows::drawSteadyWaterTable(WaterTableWindow& window) const
 void SecondaryWindows::drawTransientWaterTable(WaterTableWindow& window) const
 {
     try {
-        window.showDrawdown(transientDrawdown(m_session.lastTransient()->design));
+        window.showDrawdown(transientDrawdown(m_session.lastTransient()->design), m_session.units());
     } catch (const CalculationError& error) {
         window.showReason(tr("Falling water table midway between the drains: the last transient design"),
                           QString::fromStdString(error.what()));
@@ -113,6 +113,18 @@ void SecondaryWindows::followTransientDesign()
 {
     if (m_waterTable && m_session.lastTransient())
         drawTransientWaterTable(*m_waterTable);
+}
+
+void SecondaryWindows::followUnits()
+{
+    if (m_waterTable) {
+        if (m_waterTable->steadyProfile() && m_session.lastSteady())
+            drawSteadyWaterTable(*m_waterTable);
+        else if (m_waterTable->drawdown() && m_session.lastTransient())
+            drawTransientWaterTable(*m_waterTable);
+    }
+    if (m_guide)
+        m_guide->setUnits(m_session.units());
 }
 
 void SecondaryWindows::showSteadyWaterTable()
@@ -216,7 +228,7 @@ void SecondaryWindows::openCoefficientGuide()
         bringToFront(m_guide);
         return;
     }
-    m_guide = new GuideWindow;
+    m_guide = new GuideWindow(m_session.units());
     connect(m_guide, &GuideWindow::exitRequested, this, &SecondaryWindows::exitRequested);
     m_guide->show();
 }

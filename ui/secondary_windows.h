@@ -46,6 +46,9 @@ class SecondaryWindows : public QObject {
     // An open water-table window follows each new design of either tab.
     void followSteadyDesign();
     void followTransientDesign();
+    // After a switch of units: an open water-table window draws its design again, and the
+    // guide gives its ranges, in the session's units.
+    void followUnits();
     // "Water Table..." of either tab: the picture of its last design, or why there is none.
     void showSteadyWaterTable();
     void showTransientWaterTable();

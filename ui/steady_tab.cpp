@@ -9,6 +9,7 @@
 #include "results/design_file.h"
 #include "results/design_session.h"
 #include "ui/widgets.h"
+#include "ui/window_units.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 
 using namespace quarnel;
+using caption::MetricCaptions;
+using caption::UsCaptions;
 
 namespace {
 
@@ -51,9 +54,10 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
     const SteadyBoxes start = steadyStartValues();
     fraSteady = makeFrame(QStringLiteral("fraSteady"));
     auto* soil = new QGridLayout(fraSteady);
-    lblImpermeable = makeLabel(QStringLiteral("lblImpermeable"), qt(caption::ImpDepth));
+    lblImpermeable =
+        makeUnitLabel(QStringLiteral("lblImpermeable"), UsCaptions.ImpDepth, MetricCaptions.ImpDepth);
     txtImpDepth = makeBox(QStringLiteral("txtImpDepth"), qt(start.impDepth));
-    lblHYdCon = makeLabel(QStringLiteral("lblHYdCon"), qt(caption::HydCon));
+    lblHYdCon = makeUnitLabel(QStringLiteral("lblHYdCon"), UsCaptions.HydCon, MetricCaptions.HydCon);
     txtHydCon = makeBox(QStringLiteral("txtHydCon"), qt(start.hydCon));
     makeSoilBox(txtImpDepth);
     makeSoilBox(txtHydCon);
@@ -108,7 +112,7 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
         connect(box, &QLineEdit::textChanged, this, &SteadyTab::designChanged);
     for (OptionButton* option : {optDC, optSSpacing, optSRange})
         connect(option, &OptionButton::toggled, this, &SteadyTab::designChanged);
-    describeInputs();
+    describeInputs(m_session.units());
 }
 
 void SteadyTab::buildSingleFrame()
@@ -116,14 +120,16 @@ void SteadyTab::buildSingleFrame()
     const SteadyBoxes start = steadyStartValues();
     Frame8 = makeFrame(QStringLiteral("Frame8"));
     auto* single = new QGridLayout(Frame8);
-    lblDrainDepth = makeLabel(QStringLiteral("lblDrainDepth"), qt(caption::DrainDepth));
+    lblDrainDepth =
+        makeUnitLabel(QStringLiteral("lblDrainDepth"), UsCaptions.DrainDepth, MetricCaptions.DrainDepth);
     txtDrainDepth = makeBox(QStringLiteral("txtDrainDepth"), qt(start.drainDepth));
-    lblMidplane = makeLabel(QStringLiteral("lblMidplane"), qt(caption::MidDepth));
+    lblMidplane = makeUnitLabel(QStringLiteral("lblMidplane"), UsCaptions.MidDepth, MetricCaptions.MidDepth);
     txtMidDepth = makeBox(QStringLiteral("txtMidDepth"), qt(start.midDepth));
     Command3 = makeButton(QStringLiteral("Command3"), qt(caption::DCoeff));
+    setUnitCaption(Command3, UsCaptions.DCoeff, MetricCaptions.DCoeff);
     txtDCoeff = makeBox(QStringLiteral("txtDCoeff"), qt(start.dCoeff));
     cmdCalculate = makeButton(QStringLiteral("cmdCalculate"), QStringLiteral("Calculate"));
-    lblSpacing = makeLabel(QStringLiteral("lblSpacing"), qt(caption::Spacing));
+    lblSpacing = makeUnitLabel(QStringLiteral("lblSpacing"), UsCaptions.Spacing, MetricCaptions.Spacing);
     txtSpacing = makeBox(QStringLiteral("txtSpacing"), qt(start.spacing));
     makeOutputBox(txtSpacing);
     addRow(single, 0, lblDrainDepth, txtDrainDepth);
@@ -139,10 +145,12 @@ void SteadyTab::buildRangeFrame()
     const SteadyRangeStart rangeStart;
     Frame3 = makeFrame(QStringLiteral("Frame3"));
     auto* range = new QGridLayout(Frame3);
-    Label9 = makeLabel(QStringLiteral("Label9"), qt(caption::SteadyWaterTable));
+    Label9 =
+        makeUnitLabel(QStringLiteral("Label9"), UsCaptions.SteadyWaterTable, MetricCaptions.SteadyWaterTable);
     txtMidDepth2 = makeBox(QStringLiteral("txtMidDepth2"), qt(rangeStart.midDepth));
     addRow(range, 0, Label9, txtMidDepth2);
     Frame4 = makeFrame(QStringLiteral("Frame4"), qt(caption::DCoeff));
+    setUnitCaption(Frame4, UsCaptions.DCoeff, MetricCaptions.DCoeff);
     auto* from = new QGridLayout(Frame4);
     Label10 = makeLabel(QStringLiteral("Label10"), qt(caption::From));
     txtDCLow = makeBox(QStringLiteral("txtDCLow"), qt(rangeStart.from));
@@ -167,8 +175,9 @@ void SteadyTab::buildRangeFrame()
     Frame3->hide();
 }
 
-// Names for the boxes whose caption is not a label, and tooltips saying what each input means.
-void SteadyTab::describeInputs()
+// Names for the boxes whose caption is not a label, and tooltips saying what each input means
+// in the units of the boxes.
+void SteadyTab::describeInputs(UnitSystem units)
 {
     // The button beside it is the coefficient box's caption; the button itself opens the guide.
     txtDCoeff->setAccessibleName(Command3->text());
@@ -178,25 +187,35 @@ void SteadyTab::describeInputs()
     for (auto [box, label] : {std::pair{txtDCLow, Label10}, {txtDCHigh, Label11}, {txtDCInc, Label12}})
         box->setAccessibleName(Frame4->title() + QLatin1Char(' ') + label->text());
 
+    const QString length = qt(unitLabel(Quantity::Length, units));
+    const QString conductivity = qt(unitLabel(Quantity::Conductivity, units));
+    const QString coefficient = qt(unitLabel(Quantity::DrainageCoefficient, units));
+    const QString depthStep = qt(DecimalText(fromUs(Quantity::Length, units, sweepDepthStep(units)), 2));
     const QString fromSoil = tr("; filled in when you choose a soil");
-    txtImpDepth->setToolTip(tr("Depth from the ground surface down to the impermeable layer, ft") + fromSoil);
-    txtHydCon->setToolTip(tr("Saturated hydraulic conductivity K of the soil, ft/day") + fromSoil);
-    txtDrainDepth->setToolTip(tr("Depth of the drains below the ground surface, ft"));
+    txtImpDepth->setToolTip(
+        tr("Depth from the ground surface down to the impermeable layer, %1").arg(length) + fromSoil);
+    txtHydCon->setToolTip(tr("Saturated hydraulic conductivity K of the soil, %1").arg(conductivity) +
+                          fromSoil);
+    txtDrainDepth->setToolTip(tr("Depth of the drains below the ground surface, %1").arg(length));
     txtMidDepth->setToolTip(tr("Depth below the surface at which the water table is to stand midway between "
-                               "the drains, ft"));
-    txtDCoeff->setToolTip(
-        tr("Drainage coefficient q, the water the drains remove, in/day: an input in Spacing "
-           "mode, the result in Drainage Coefficient mode. The button beside it shows "
-           "recommended values"));
-    txtSpacing->setToolTip(tr("Drain spacing L, ft: the result in Spacing mode, an input in Drainage "
-                              "Coefficient mode"));
+                               "the drains, %1")
+                                .arg(length));
+    txtDCoeff->setToolTip(tr("Drainage coefficient q, the water the drains remove, %1: an input in Spacing "
+                             "mode, the result in Drainage Coefficient mode. The button beside it shows "
+                             "recommended values")
+                              .arg(coefficient));
+    txtSpacing->setToolTip(tr("Drain spacing L, %1: the result in Spacing mode, an input in Drainage "
+                              "Coefficient mode")
+                               .arg(length));
     txtMidDepth2->setToolTip(
-        tr("Depth below the surface of the steady mid-drain water table for the range, ft; "
-           "the drain depths start 0.25 ft below it"));
-    txtDCLow->setToolTip(tr("First drainage coefficient of the range, in/day"));
-    txtDCHigh->setToolTip(tr("Last drainage coefficient of the range, in/day"));
+        tr("Depth below the surface of the steady mid-drain water table for the range, %1; "
+           "the drain depths start %2 %1 below it")
+            .arg(length, depthStep));
+    txtDCLow->setToolTip(tr("First drainage coefficient of the range, %1").arg(coefficient));
+    txtDCHigh->setToolTip(tr("Last drainage coefficient of the range, %1").arg(coefficient));
     txtDCInc->setToolTip(
-        tr("Step between the drainage coefficients of the range, in/day (negative to count down)"));
+        tr("Step between the drainage coefficients of the range, %1 (negative to count down)")
+            .arg(coefficient));
     cmdWaterTable->setToolTip(
         tr("Show the water table between two drains for the last steady-state calculation"));
     cmdWaterTable->setAccessibleName(tr("Water table of the last steady-state design"));
@@ -206,6 +225,13 @@ void SteadyTab::describeInputs()
     cmdPrintReport->setToolTip(
         tr("Print the report of the last steady-state calculation: the pages Save Report writes"));
     cmdPrintReport->setAccessibleName(tr("Print report of the last steady-state design"));
+}
+
+void SteadyTab::switchUnits(UnitSystem from, UnitSystem to)
+{
+    convertBoxTexts(designBoxes(), from, to);
+    showUnitCaptions(this, to);
+    describeInputs(to);
 }
 
 QList<QWidget*> SteadyTab::tabOrder() const
@@ -304,7 +330,8 @@ void SteadyTab::calculate()
     const SteadyMode mode = this->mode();
     try {
         const SteadyBoxes boxes{textOf(txtDrainDepth), textOf(txtImpDepth), textOf(txtMidDepth),
-                                textOf(txtHydCon),     textOf(txtDCoeff),   textOf(txtSpacing)};
+                                textOf(txtHydCon),     textOf(txtDCoeff),   textOf(txtSpacing),
+                                m_session.units()};
         const SteadyResult result = m_session.calculateSteady(mode, boxes);
         if (mode == SteadyMode::Range)
             return;
@@ -318,7 +345,8 @@ void SteadyTab::calculate()
 void SteadyTab::calculateRange()
 {
     const SteadyRangeBoxes boxes{textOf(txtImpDepth), textOf(txtMidDepth2), textOf(txtHydCon),
-                                 textOf(txtDCLow),    textOf(txtDCHigh),    textOf(txtDCInc)};
+                                 textOf(txtDCLow),    textOf(txtDCHigh),    textOf(txtDCInc),
+                                 m_session.units()};
     std::shared_ptr<const SweepRecord> sweep;
     try {
         sweep = m_session.sweepSteady(boxes);

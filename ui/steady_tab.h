@@ -34,6 +34,11 @@ class SteadyTab : public QWidget {
     // What choosing a soil writes into the tab's soil boxes.
     void setSoilValues(const quarnel::SoilBoxTexts& values);
 
+    // Converts the boxes' texts (results too) from one system to the other, so each keeps its
+    // value, and shows the captions and tooltips in the new one. Calculations read the boxes
+    // in the session's units.
+    void switchUnits(quarnel::UnitSystem from, quarnel::UnitSystem to);
+
     // The tab's stops, in order.
     QList<QWidget*> tabOrder() const;
 
@@ -60,7 +65,7 @@ class SteadyTab : public QWidget {
   private:
     void buildSingleFrame();
     void buildRangeFrame();
-    void describeInputs();
+    void describeInputs(quarnel::UnitSystem units);
     quarnel::SteadyMode mode() const;
     // What a mode option does when it receives the focus from the user: which box is the
     // output, and the checked option's frame.

@@ -17,9 +17,11 @@ SweepChartView::SweepChartView(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void SweepChartView::setCurves(const quarnel::CurveData& data, const QString& seriesTitle)
+void SweepChartView::setCurves(const quarnel::CurveData& data, const QString& seriesTitle,
+                               quarnel::UnitSystem units)
 {
-    m_chart = SweepChart(data, seriesTitle);
+    m_chart = SweepChart(data, seriesTitle, units);
+    m_units = units;
     m_drawn = QPixmap();
     m_laidOut = false;
     update();
@@ -101,8 +103,10 @@ QString SweepChartView::pointTextAt(const QPoint& position, qreal reach) const
     const auto shown = [](qreal value) {
         return QString::fromStdString(quarnel::NumberText(float(value))).trimmed();
     };
-    return tr("Depth %1 ft, spacing %2 ft (%3)")
-        .arg(shown(bestPoint.x()), shown(bestPoint.y()), m_chart.labels().value(bestCurve).trimmed());
+    const std::string_view length = quarnel::unitLabel(quarnel::Quantity::Length, m_units);
+    const QString unit = QString::fromUtf8(length.data(), qsizetype(length.size()));
+    return tr("Depth %1 %4, spacing %2 %4 (%3)")
+        .arg(shown(bestPoint.x()), shown(bestPoint.y()), m_chart.labels().value(bestCurve).trimmed(), unit);
 }
 
 void SweepChartView::mouseMoveEvent(QMouseEvent* event)

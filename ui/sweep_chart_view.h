@@ -15,8 +15,10 @@ class SweepChartView : public QWidget {
   public:
     explicit SweepChartView(QWidget* parent = nullptr);
 
-    // Replaces the curves, the legend and the axis ranges.
-    void setCurves(const quarnel::CurveData& data, const QString& seriesTitle);
+    // Replaces the curves, the legend and the axis ranges; `units` are those of the data, in
+    // which the axes and the point under the mouse are given.
+    void setCurves(const quarnel::CurveData& data, const QString& seriesTitle,
+                   quarnel::UnitSystem units = quarnel::UnitSystem::Us);
 
     const SweepChart& chart() const { return m_chart; }
     // What is drawn: each curve's points in data units and its label.
@@ -33,7 +35,7 @@ class SweepChartView : public QWidget {
     QPointF pixelOf(const QPointF& value) const;
 
     // The point of a curve nearest to `position` (widget pixels) within `reach` pixels,
-    // as a line of text ("Depth 4 ft, spacing 86.758 ft (.375)"), or empty.
+    // as a line of text ("Depth 4 ft, spacing 86.758 ft (.375)", in m in metric), or empty.
     QString pointTextAt(const QPoint& position, qreal reach = 8) const;
 
   protected:
@@ -46,6 +48,7 @@ class SweepChartView : public QWidget {
     const SweepChart::Layout& currentLayout() const;
 
     SweepChart m_chart;
+    quarnel::UnitSystem m_units = quarnel::UnitSystem::Us;
     // The drawing at the widget's size, made again only when the curves or the size change.
     mutable QPixmap m_drawn;
     mutable SweepChart::Layout m_layout;

@@ -6,9 +6,11 @@
 #include "common/calculation_error.h"
 #include "drainage/captions.h"
 #include "drainage/start_values.h"
+#include "drainage/sweeps.h"
 #include "results/design_file.h"
 #include "results/design_session.h"
 #include "ui/widgets.h"
+#include "ui/window_units.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +23,8 @@
 #include <QVBoxLayout>
 
 using namespace quarnel;
+using caption::MetricCaptions;
+using caption::UsCaptions;
 
 namespace {
 
@@ -63,9 +67,9 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
     const TransientBoxes start = transientStartValues();
     fraTransient = makeFrame(QStringLiteral("fraTransient"));
     auto* soil = new QGridLayout(fraTransient);
-    Label5 = makeLabel(QStringLiteral("Label5"), qt(caption::ImpDepth));
+    Label5 = makeUnitLabel(QStringLiteral("Label5"), UsCaptions.ImpDepth, MetricCaptions.ImpDepth);
     txtTImpDepth = makeBox(QStringLiteral("txtTImpDepth"), qt(start.impDepth));
-    Label3 = makeLabel(QStringLiteral("Label3"), qt(caption::HydCon));
+    Label3 = makeUnitLabel(QStringLiteral("Label3"), UsCaptions.HydCon, MetricCaptions.HydCon);
     txtTHydCon = makeBox(QStringLiteral("txtTHydCon"), qt(start.hydCon));
     lblDrainP = makeLabel(QStringLiteral("lblDrainP"), qt(caption::DrainPor));
     txtTDrainPor = makeBox(QStringLiteral("txtTDrainPor"), qt(start.drainPor));
@@ -124,7 +128,7 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
     for (QRadioButton* option : {static_cast<QRadioButton*>(optTime), static_cast<QRadioButton*>(optSpacing),
                                  static_cast<QRadioButton*>(optRange), optElliptic, optParabolic})
         connect(option, &QRadioButton::toggled, this, &TransientTab::designChanged);
-    describeInputs();
+    describeInputs(m_session.units());
 }
 
 void TransientTab::buildSingleFrame()
@@ -132,15 +136,15 @@ void TransientTab::buildSingleFrame()
     const TransientBoxes start = transientStartValues();
     Frame9 = makeFrame(QStringLiteral("Frame9"));
     auto* single = new QGridLayout(Frame9);
-    Label6 = makeLabel(QStringLiteral("Label6"), qt(caption::DrainDepth));
+    Label6 = makeUnitLabel(QStringLiteral("Label6"), UsCaptions.DrainDepth, MetricCaptions.DrainDepth);
     txtTDrainDepth = makeBox(QStringLiteral("txtTDrainDepth"), qt(start.drainDepth));
-    Label4 = makeLabel(QStringLiteral("Label4"), qt(caption::InitialDepth));
+    Label4 = makeUnitLabel(QStringLiteral("Label4"), UsCaptions.InitialDepth, MetricCaptions.InitialDepth);
     txtTIMidDepth = makeBox(QStringLiteral("txtTIMidDepth"), qt(start.initialDepth));
-    Label7 = makeLabel(QStringLiteral("Label7"), qt(caption::FinalDepth));
+    Label7 = makeUnitLabel(QStringLiteral("Label7"), UsCaptions.FinalDepth, MetricCaptions.FinalDepth);
     txtTFMidDepth = makeBox(QStringLiteral("txtTFMidDepth"), qt(start.finalDepth));
     Label2 = makeLabel(QStringLiteral("Label2"), qt(caption::Time));
     txtTime = makeBox(QStringLiteral("txtTime"), qt(start.time));
-    Label1 = makeLabel(QStringLiteral("Label1"), qt(caption::Spacing));
+    Label1 = makeUnitLabel(QStringLiteral("Label1"), UsCaptions.Spacing, MetricCaptions.Spacing);
     txtTSpacing = makeBox(QStringLiteral("txtTSpacing"), qt(start.spacing));
     makeOutputBox(txtTSpacing);
     cmdTCal = makeButton(QStringLiteral("cmdTCal"), QStringLiteral("Calculate"));
@@ -158,6 +162,7 @@ void TransientTab::buildRangeFrame()
     Frame5 = makeFrame(QStringLiteral("Frame5"));
     auto* range = new QVBoxLayout(Frame5);
     Frame7 = makeFrame(QStringLiteral("Frame7"), qt(caption::RangeDepths));
+    setUnitCaption(Frame7, UsCaptions.RangeDepths, MetricCaptions.RangeDepths);
     auto* depths = new QGridLayout(Frame7);
     Label15 = makeLabel(QStringLiteral("Label15"), qt(caption::Starting));
     txtDStart = makeBox(QStringLiteral("txtDStart"), qt(rangeStart.initialDepth));
@@ -191,8 +196,9 @@ void TransientTab::buildRangeFrame()
     Frame5->hide();
 }
 
-// Names for the boxes whose caption is not a label, and tooltips saying what each input means.
-void TransientTab::describeInputs()
+// Names for the boxes whose caption is not a label, and tooltips saying what each input means
+// in the units of the boxes.
+void TransientTab::describeInputs(UnitSystem units)
 {
     for (auto [box, frame, label] : {std::tuple{txtDStart, Frame7, Label15},
                                      {txtDEnd, Frame7, Label16},
@@ -201,24 +207,31 @@ void TransientTab::describeInputs()
                                      {txtIncTime, Frame6, Label8}})
         box->setAccessibleName(frame->title() + QLatin1Char(' ') + label->text());
 
+    const QString length = qt(unitLabel(Quantity::Length, units));
+    const QString conductivity = qt(unitLabel(Quantity::Conductivity, units));
+    const QString depthStep = qt(DecimalText(fromUs(Quantity::Length, units, sweepDepthStep(units)), 2));
     const QString fromSoil = tr("; filled in when you choose a soil");
-    txtTImpDepth->setToolTip(tr("Depth from the ground surface down to the impermeable layer, ft") +
-                             fromSoil);
-    txtTHydCon->setToolTip(tr("Saturated hydraulic conductivity K of the soil, ft/day") + fromSoil);
+    txtTImpDepth->setToolTip(
+        tr("Depth from the ground surface down to the impermeable layer, %1").arg(length) + fromSoil);
+    txtTHydCon->setToolTip(tr("Saturated hydraulic conductivity K of the soil, %1").arg(conductivity) +
+                           fromSoil);
     txtTDrainPor->setToolTip(tr("Drainable porosity f of the soil, the fraction of its volume that drains "
                                 "(0.03 is 3 %)") +
                              fromSoil);
-    txtTDrainDepth->setToolTip(tr("Depth of the drains below the ground surface, ft"));
+    txtTDrainDepth->setToolTip(tr("Depth of the drains below the ground surface, %1").arg(length));
     txtTIMidDepth->setToolTip(
-        tr("Depth below the surface of the mid-drain water table when drainage starts, ft"));
-    txtTFMidDepth->setToolTip(tr("Depth below the surface the mid-drain water table must fall to, ft"));
+        tr("Depth below the surface of the mid-drain water table when drainage starts, %1").arg(length));
+    txtTFMidDepth->setToolTip(
+        tr("Depth below the surface the mid-drain water table must fall to, %1").arg(length));
     txtTime->setToolTip(tr("Time for the water table to fall from the initial to the final depth, days: an "
                            "input in Spacing mode, the result in Time mode"));
-    txtTSpacing->setToolTip(tr("Drain spacing L, ft: the result in Spacing mode, an input in Time mode"));
+    txtTSpacing->setToolTip(
+        tr("Drain spacing L, %1: the result in Spacing mode, an input in Time mode").arg(length));
     txtDStart->setToolTip(
-        tr("Depth below the surface of the mid-drain water table when drainage starts, ft"));
-    txtDEnd->setToolTip(tr("Depth below the surface the mid-drain water table must fall to, ft; the drain "
-                           "depths start 0.25 ft below it"));
+        tr("Depth below the surface of the mid-drain water table when drainage starts, %1").arg(length));
+    txtDEnd->setToolTip(tr("Depth below the surface the mid-drain water table must fall to, %1; the drain "
+                           "depths start %2 %1 below it")
+                            .arg(length, depthStep));
     txtStartTime->setToolTip(tr("First drawdown time of the range, days"));
     txtEndTime->setToolTip(tr("Last drawdown time of the range, days"));
     txtIncTime->setToolTip(tr("Step between the drawdown times of the range, days (negative to count down)"));
@@ -231,6 +244,13 @@ void TransientTab::describeInputs()
     cmdTPrintReport->setToolTip(
         tr("Print the report of the last transient calculation: the pages Save Report writes"));
     cmdTPrintReport->setAccessibleName(tr("Print report of the last transient design"));
+}
+
+void TransientTab::switchUnits(UnitSystem from, UnitSystem to)
+{
+    convertBoxTexts(designBoxes(), from, to);
+    showUnitCaptions(this, to);
+    describeInputs(to);
 }
 
 QList<QWidget*> TransientTab::tabOrder() const
@@ -339,7 +359,7 @@ void TransientTab::calculate()
     try {
         const TransientBoxes boxes{textOf(txtTDrainDepth), textOf(txtTImpDepth), textOf(txtTIMidDepth),
                                    textOf(txtTFMidDepth),  textOf(txtTHydCon),   textOf(txtTDrainPor),
-                                   textOf(txtTime),        textOf(txtTSpacing)};
+                                   textOf(txtTime),        textOf(txtTSpacing),  m_session.units()};
         const TransientResult result = m_session.calculateTransient(mode, waterTableShape(), boxes);
         if (mode == TransientMode::Range)
             return;
@@ -354,7 +374,7 @@ void TransientTab::calculateRange()
 {
     const TransientRangeBoxes boxes{textOf(txtTImpDepth), textOf(txtDStart),    textOf(txtDEnd),
                                     textOf(txtTHydCon),   textOf(txtTDrainPor), textOf(txtStartTime),
-                                    textOf(txtEndTime),   textOf(txtIncTime)};
+                                    textOf(txtEndTime),   textOf(txtIncTime),   m_session.units()};
     std::shared_ptr<const SweepRecord> sweep;
     try {
         sweep = m_session.sweepTransient(waterTableShape(), boxes);

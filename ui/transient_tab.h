@@ -37,6 +37,11 @@ class TransientTab : public QWidget {
     // The water-table shape of the transient equations (its frame is never shown).
     quarnel::WaterTableShape waterTableShape() const;
 
+    // Converts the boxes' texts (results too) from one system to the other, so each keeps its
+    // value, and shows the captions and tooltips in the new one. Calculations read the boxes
+    // in the session's units.
+    void switchUnits(quarnel::UnitSystem from, quarnel::UnitSystem to);
+
     // The tab's stops, in order.
     QList<QWidget*> tabOrder() const;
 
@@ -62,7 +67,7 @@ class TransientTab : public QWidget {
   private:
     void buildSingleFrame();
     void buildRangeFrame();
-    void describeInputs();
+    void describeInputs(quarnel::UnitSystem units);
     quarnel::TransientMode mode() const;
     // What a mode option does when it receives the focus from the user: which box is the
     // output, and the checked option's frame.

@@ -21,6 +21,12 @@ UserSoilDialog::UserSoilDialog(const QString& caption, const UserSoil& soil,
     setObjectName(QStringLiteral("dlgUserSoil"));
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
+    // The library is one file for the window and the command line, its texts as typed.
+    QLabel* units =
+        makeLabel(QStringLiteral("lblSoilUnits"),
+                  tr("My Soils keeps its values in US customary units (ft, ft/day), whichever "
+                     "units the window is in; a soil chosen in metric fills the boxes in metric."));
+    layout->addWidget(units);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
     struct Row {

@@ -27,9 +27,9 @@ class WaterTablePicture : public QWidget {
         painter.fillRect(rect(), Qt::white);
         const QRectF area = QRectF(rect()).adjusted(6, 6, -6, -6);
         if (m_window.steadyProfile())
-            paintSteadyProfile(painter, area, *m_window.steadyProfile());
+            paintSteadyProfile(painter, area, *m_window.steadyProfile(), m_window.units());
         else if (m_window.drawdown())
-            paintDrawdown(painter, area, *m_window.drawdown());
+            paintDrawdown(painter, area, *m_window.drawdown(), m_window.units());
     }
 
   private:
@@ -41,6 +41,17 @@ namespace {
 QString num(double value)
 {
     return QString::number(value, 'g', 5);
+}
+
+// A value held in US units, as the caption gives it in `units`.
+QString num(double usValue, quarnel::Quantity quantity, quarnel::UnitSystem units)
+{
+    return num(quarnel::fromUs(quantity, units, usValue));
+}
+
+QString unit(quarnel::Quantity quantity, quarnel::UnitSystem units)
+{
+    return qt(quarnel::unitLabel(quantity, units));
 }
 
 } // namespace
@@ -76,34 +87,46 @@ WaterTableWindow::WaterTableWindow(const QWidget* beside) : m_beside(beside)
     resize(720, 500);
 }
 
-void WaterTableWindow::showSteady(quarnel::SteadyProfile profile)
+void WaterTableWindow::showSteady(quarnel::SteadyProfile profile, quarnel::UnitSystem units)
 {
+    using quarnel::Quantity;
     m_drawdown.reset();
     m_profile = std::move(profile);
+    m_units = units;
+    const QString length = unit(Quantity::Length, units);
+    // q and K in one unit, as the equation takes them.
+    const QString rate = unit(Quantity::Conductivity, units);
     lblHeading->setText(tr("Water table between two drains: the last steady-state design"));
-    lblCaption->setText(
-        tr("The height of the water table above the drains across one spacing, "
-           "y(x) = −de + √(de² + q·x·(L − x)/K), with L = %1 ft, de = %2 ft, q = %3 ft/day and "
-           "K = %4 ft/day. Midway it stands m = %5 ft above the drains.")
-            .arg(num(m_profile->spacing), num(m_profile->eqDepth), num(m_profile->dCoeff),
-                 num(m_profile->hydCon), num(m_profile->midHeight)));
+    lblCaption->setText(tr("The height of the water table above the drains across one spacing, "
+                           "y(x) = −de + √(de² + q·x·(L − x)/K), with L = %1 %6, de = %2 %6, q = %3 %7 and "
+                           "K = %4 %7. Midway it stands m = %5 %6 above the drains.")
+                            .arg(num(m_profile->spacing, Quantity::Length, units),
+                                 num(m_profile->eqDepth, Quantity::Length, units),
+                                 num(m_profile->dCoeff, Quantity::Conductivity, units),
+                                 num(m_profile->hydCon, Quantity::Conductivity, units),
+                                 num(m_profile->midHeight, Quantity::Length, units), length, rate));
     picWaterTable->update();
 }
 
-void WaterTableWindow::showDrawdown(quarnel::Drawdown drawdown)
+void WaterTableWindow::showDrawdown(quarnel::Drawdown drawdown, quarnel::UnitSystem units)
 {
+    using quarnel::Quantity;
     m_profile.reset();
     m_drawdown = std::move(drawdown);
+    m_units = units;
+    const QString length = unit(Quantity::Length, units);
     lblHeading->setText(tr("Falling water table midway between the drains: the last transient design"));
     const QString equation = m_drawdown->shape == quarnel::WaterTableShape::Elliptic
                                  ? tr("m(t) = 2·de·m0 / (A·(2·de + m0) − m0)")
                                  : tr("m(t) = 1.16·m0 / A, from the time it has fallen to m0 (%1 days)")
                                        .arg(num(m_drawdown->startTime));
     lblCaption->setText(tr("The height of the mid-drain water table above the drains, %1 with "
-                           "A = exp(10·K·de·t / (f·L²)): from m0 = %2 ft to m = %3 ft in t = %4 days, with "
-                           "L = %5 ft and de = %6 ft.")
-                            .arg(equation, num(m_drawdown->initialHeight), num(m_drawdown->finalHeight),
-                                 num(m_drawdown->time), num(m_drawdown->spacing), num(m_drawdown->eqDepth)));
+                           "A = exp(10·K·de·t / (f·L²)): from m0 = %2 %7 to m = %3 %7 in t = %4 days, with "
+                           "L = %5 %7 and de = %6 %7.")
+                            .arg(equation, num(m_drawdown->initialHeight, Quantity::Length, units),
+                                 num(m_drawdown->finalHeight, Quantity::Length, units), num(m_drawdown->time),
+                                 num(m_drawdown->spacing, Quantity::Length, units),
+                                 num(m_drawdown->eqDepth, Quantity::Length, units), length));
     picWaterTable->update();
 }
 

@@ -162,6 +162,14 @@ class PageScrollArea : public QScrollArea {
         const int frame = 2 * frameWidth();
         return (widget() ? widget()->sizeHint() : QSize()) + QSize(frame, frame);
     }
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = QScrollArea::minimumSizeHint();
+        if (!widget())
+            return least;
+        return {std::max(least.width(), widget()->minimumSizeHint().width() + 2 * frameWidth()),
+                least.height()};
+    }
 };
 
 } // namespace

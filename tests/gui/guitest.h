@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -263,6 +264,36 @@ inline QStringList clippedCaptions(QWidget* window)
             clipped << QString("%1 '%2'").arg(frame->objectName(), frame->title());
     }
     return clipped;
+}
+
+// Where each named control of `window` that is shown stands and how large it is, in the
+// window's coordinates; what a relabelling must not change.
+inline QMap<QString, QRect> controlPlaces(QWidget* window)
+{
+    QMap<QString, QRect> places;
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (control->isVisible() && !control->objectName().isEmpty())
+            places[control->objectName()] = QRect(control->mapTo(window, QPoint()), control->size());
+    return places;
+}
+
+// The controls of `after` that stand elsewhere or have another size than in `before`.
+inline QStringList movedControls(const QMap<QString, QRect>& before, const QMap<QString, QRect>& after)
+{
+    QStringList moved;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (after.value(it.key()) != it.value())
+            moved << QString("%1 %2,%3 %4x%5 -> %6,%7 %8x%9")
+                         .arg(it.key())
+                         .arg(it.value().x())
+                         .arg(it.value().y())
+                         .arg(it.value().width())
+                         .arg(it.value().height())
+                         .arg(after.value(it.key()).x())
+                         .arg(after.value(it.key()).y())
+                         .arg(after.value(it.key()).width())
+                         .arg(after.value(it.key()).height());
+    return moved;
 }
 
 // Shows a test's window and waits until it is active: offscreen it is at once, under Xvfb

@@ -159,18 +159,25 @@ class TestAccessibility : public guitest::WindowTest {
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QByteArray>("mode");
-        QTest::newRow("steady, spacing") << 0 << QByteArray("optSSpacing");
-        QTest::newRow("steady, range") << 0 << QByteArray("optSRange");
-        QTest::newRow("transient, time") << 1 << QByteArray("optTime");
-        QTest::newRow("transient, range") << 1 << QByteArray("optRange");
-        QTest::newRow("general information") << 2 << QByteArray();
-        QTest::newRow("drain pipes, area given") << 3 << QByteArray("optAreaGiven");
-        QTest::newRow("drain pipes, lateral length") << 3 << QByteArray("optAreaFromLength");
+        QTest::addColumn<bool>("metric");
+        QTest::newRow("steady, spacing") << 0 << QByteArray("optSSpacing") << false;
+        QTest::newRow("steady, range") << 0 << QByteArray("optSRange") << false;
+        QTest::newRow("transient, time") << 1 << QByteArray("optTime") << false;
+        QTest::newRow("transient, range") << 1 << QByteArray("optRange") << false;
+        QTest::newRow("general information") << 2 << QByteArray() << false;
+        QTest::newRow("drain pipes, area given") << 3 << QByteArray("optAreaGiven") << false;
+        QTest::newRow("drain pipes, lateral length") << 3 << QByteArray("optAreaFromLength") << false;
+        QTest::newRow("steady, range, metric") << 0 << QByteArray("optSRange") << true;
+        QTest::newRow("transient, time, metric") << 1 << QByteArray("optTime") << true;
+        QTest::newRow("drain pipes, lateral length, metric") << 3 << QByteArray("optAreaFromLength") << true;
     }
     void namesAreUniqueAmongVisibleControls()
     {
         QFETCH(int, tab);
         QFETCH(QByteArray, mode);
+        QFETCH(bool, metric);
+        if (metric)
+            window->setUnits(quarnel::UnitSystem::Metric);
         showTab(tab);
         if (!mode.isEmpty())
             guitest::clickOption(child<QRadioButton>(window, mode.constData()));

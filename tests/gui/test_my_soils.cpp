@@ -5,6 +5,7 @@
 // field), importing a good and a bad file, exporting, choosing a user soil and designing with
 // it, a damaged library at start, the file the command line reads too, and the Find soil box.
 #include "common/install_paths.h"
+#include "common/numbers.h"
 #include "gui/file_dialog.h"
 #include "gui/window_test.h"
 #include "results/design_session.h"
@@ -13,6 +14,7 @@
 #include "ui/my_soils_page.h"
 #include "ui/user_soil_dialog.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -176,6 +179,7 @@ class TestMySoils : public guitest::WindowTest {
     QWidget* createWindow() override
     {
         QDir(QFileInfo(library()).path()).removeRecursively();
+        QSettings(QStringLiteral("Quarnel"), QStringLiteral("Quarnel")).remove(QStringLiteral("units"));
         return new MainWindow;
     }
     void prepare() override
@@ -404,6 +408,37 @@ class TestMySoils : public guitest::WindowTest {
         QCOMPARE(box("txtTHydCon")->text(), QString("0.8"));
         QCOMPARE(box("txtTDrainPor")->text(), QString("0.04"));
         QCOMPARE(box("txtImpDepth")->text(), QString("6.5"));
+    }
+
+    // In metric the library's US values fill the boxes converted (4 ft = 1.2192 m, 2 ft/day
+    // = 0.6096 m/day; the porosity as typed), the library file stays as it was, and a design
+    // with them is the US one: 0.24 in/day = 6.096 mm/day at 60 ft = 18.288 m, shown to 0.01.
+    void aUserSoilChosenInMetricFillsMetricValues()
+    {
+        restartWith(Heading + TileTestRow);
+        child<QAction>(window, "actMetricUnits")->trigger();
+        showMySoils();
+        doubleClick(list(), list()->topLevelItem(0));
+        for (auto [name, metres] : {std::pair{"txtTImpDepth", 1.2192},
+                                    {"txtImpDepth", 1.2192},
+                                    {"txtTHydCon", 0.6096},
+                                    {"txtHydCon", 0.6096}})
+            QCOMPARE(quarnel::ReadNumber(box(name)->text().toStdString()), metres);
+        QCOMPARE(box("txtTDrainPor")->text(), QString("0.05"));
+        QCOMPARE(fileBytes(library()), Heading + TileTestRow);
+
+        child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        guitest::clickOption(child<QRadioButton>(window, "optDC"));
+        box("txtSpacing")->setText("18.288");
+        click("cmdCalculate");
+        QCOMPARE(box("txtDCoeff")->text(), QString("6.1"));
+        const auto report = window->session().lastSteadyReport({"today", "test"});
+        QVERIFY(report);
+        bool soilsValue = false;
+        for (const quarnel::ReportRow& row : report->sections.at(1).rows)
+            soilsValue = soilsValue || row.note == "My Soils: Tile test";
+        QVERIFY(soilsValue);
     }
 
     void aDamagedLibraryIsKeptAsideAndSaid()

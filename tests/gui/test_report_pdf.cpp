@@ -185,6 +185,22 @@ class TestReportPdf : public guitest::WindowTest {
 
   private slots:
 
+    // The start design typed in metric: 86.75 ft is shown as 26.4 m, and 10,000 / 26.4 =
+    // 378.8 m of drain per hectare; saved from the window, the report is in the design's units.
+    void aMetricDesignsReportIsInMetric()
+    {
+        window->setUnits(quarnel::UnitSystem::Metric);
+        showTab(0);
+        click(window, "cmdCalculate");
+        QCOMPARE(box("txtSpacing")->text(), QString(" 26.4"));
+        save(window, "cmdReport", path("metric.pdf"));
+        const QString text = pdfText(path("metric.pdf"));
+        QVERIFY2(text.contains(QRegularExpression("Required spacing, as shown +26\\.4 m")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Drain per hectare +378\\.8 m")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Hydraulic conductivity K +0?\\.914 m/day")),
+                 qPrintable(text));
+    }
+
     // Drummer chosen, then the start values typed over its depth and conductivity: the
     // worked example's 87 ft and 43,560 / 87 = 500.7 ft of drain per acre, under Drummer's title.
     void steadyReportStatesTheDesign()

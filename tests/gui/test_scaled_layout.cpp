@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The windows at a 200 % scale factor (this test runs with QT_SCALE_FACTOR=2) and a large
-// system font: every caption has the room it needs, and each window fits a 1920 × 1080
-// screen. A picture of the main window is saved beside the test for a look by eye.
+// system font: every caption has the room it needs, in both unit systems, a switch of units
+// moves no control, and each window fits a 1920 × 1080 screen. A picture of the main
+// window is saved beside the test for a look by eye.
 #include "gui/window_test.h"
 #include "results/design_session.h"
 #include "ui/guide_window.h"
@@ -11,8 +12,10 @@
 #include "ui/results_window.h"
 #include "ui/user_soil_dialog.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -49,29 +52,49 @@ class TestScaledLayout : public QObject {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QByteArray>("mode");
         QTest::addColumn<int>("soils"); // the tab of the soil trees
-        QTest::newRow("steady") << 0 << QByteArray() << 0;
-        QTest::newRow("steady range") << 0 << QByteArray("optSRange") << 0;
-        QTest::newRow("transient") << 1 << QByteArray() << 1;
-        QTest::newRow("transient range") << 1 << QByteArray("optRange") << 0;
-        QTest::newRow("general information") << 2 << QByteArray() << 0;
-        QTest::newRow("general information, my soils") << 2 << QByteArray() << 2;
-        QTest::newRow("drain pipes") << 3 << QByteArray("optAreaFromLength") << 2;
-        QTest::newRow("drain pipes calculated") << 3 << QByteArray("cmdPipeCalculate") << 0;
+        QTest::addColumn<bool>("metric");
+        QTest::newRow("steady") << 0 << QByteArray() << 0 << false;
+        QTest::newRow("steady range") << 0 << QByteArray("optSRange") << 0 << false;
+        QTest::newRow("transient") << 1 << QByteArray() << 1 << false;
+        QTest::newRow("transient range") << 1 << QByteArray("optRange") << 0 << false;
+        QTest::newRow("general information") << 2 << QByteArray() << 0 << false;
+        QTest::newRow("general information, my soils") << 2 << QByteArray() << 2 << false;
+        QTest::newRow("drain pipes") << 3 << QByteArray("optAreaFromLength") << 2 << false;
+        QTest::newRow("drain pipes calculated") << 3 << QByteArray("cmdPipeCalculate") << 0 << false;
+        QTest::newRow("steady, metric") << 0 << QByteArray() << 0 << true;
+        QTest::newRow("steady range, metric") << 0 << QByteArray("optSRange") << 0 << true;
+        QTest::newRow("transient, metric") << 1 << QByteArray() << 1 << true;
+        QTest::newRow("transient range, metric") << 1 << QByteArray("optRange") << 0 << true;
+        QTest::newRow("drain pipes, metric") << 3 << QByteArray("optAreaFromLength") << 2 << true;
+        QTest::newRow("drain pipes calculated, metric") << 3 << QByteArray("cmdPipeCalculate") << 0 << true;
     }
     void mainWindowFitsAndClipsNothing()
     {
         QFETCH(int, tab);
         QFETCH(QByteArray, mode);
         QFETCH(int, soils);
+        QFETCH(bool, metric);
+        // The window starts in the units chosen last: US customary unless this row chooses.
+        QSettings(QStringLiteral("Quarnel"), QStringLiteral("Quarnel")).remove(QStringLiteral("units"));
         MainWindow window;
         showWithin(&window);
         child<QTabWidget>(&window, "sstOrder")->setCurrentIndex(soils);
         QVERIFY2(window.width() <= screenRoom.width() && window.height() <= screenRoom.height(),
                  qPrintable(QString("%1x%2").arg(window.width()).arg(window.height())));
         child<QTabWidget>(&window, "tabSpacing")->setCurrentIndex(tab);
+        if (metric) {
+            // Switched with the page shown: its controls stay where they were.
+            QCoreApplication::processEvents();
+            const QMap<QString, QRect> us = guitest::controlPlaces(&window);
+            child<QAction>(&window, "actMetricUnits")->trigger();
+            QCoreApplication::processEvents();
+            const QStringList moved = guitest::movedControls(us, guitest::controlPlaces(&window));
+            QVERIFY2(moved.isEmpty(), qPrintable(moved.join("; ")));
+        }
         if (mode.startsWith("cmd")) {
             child<QAbstractButton>(&window, mode.constData())->click();
-            QCOMPARE(child<QLineEdit>(&window, "txtChosenSize")->text(), QString("8"));
+            QCOMPARE(child<QLineEdit>(&window, "txtChosenSize")->text(),
+                     QString(metric ? "8 in (203 mm)" : "8"));
         } else if (!mode.isEmpty()) {
             guitest::clickOption(child<QRadioButton>(&window, mode.constData()));
         }
@@ -81,7 +104,8 @@ class TestScaledLayout : public QObject {
         if (tab == 0 && mode.isEmpty()) {
             const QImage picture = window.grab().toImage();
             QCOMPARE(picture.width(), window.width() * 2);
-            QVERIFY(picture.save(QStringLiteral("main-window-scale-2.png")));
+            QVERIFY(picture.save(metric ? QStringLiteral("main-window-metric-scale-2.png")
+                                        : QStringLiteral("main-window-scale-2.png")));
         }
     }
 

@@ -2,19 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The windows at the size they start at: no design page scrolls, its buttons are seen whole
-// and no caption is cut, in each mode; the guide's box shows its invitation whole. Run on the
+// and no caption is cut, in each mode and in both unit systems, and a switch of units moves
+// no control; the guide's box shows its invitation whole. Run on the
 // offscreen platform and under Xvfb, whose screens differ.
 #include "gui/window_test.h"
 #include "ui/guide_window.h"
 #include "ui/main_window.h"
 #include "ui/widgets.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -27,6 +30,7 @@ class TestStartSize : public guitest::WindowTest {
     // The main window as the program starts it.
     QWidget* createWindow() override
     {
+        QSettings(QStringLiteral("Quarnel"), QStringLiteral("Quarnel")).remove(QStringLiteral("units"));
         auto* main = new MainWindow;
         showAtStartSize(main);
         return main;
@@ -38,20 +42,34 @@ class TestStartSize : public guitest::WindowTest {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QByteArray>("mode");
         QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<bool>("metric");
         const QStringList steady{"cmdWaterTable", "cmdReport", "cmdPrintReport", "Command2"};
         const QStringList transient{"cmdTWaterTable", "cmdTReport", "cmdTPrintReport", "Command1"};
-        QTest::newRow("steady") << 0 << QByteArray("optSSpacing") << steady + QStringList{"cmdCalculate"};
+        QTest::newRow("steady") << 0 << QByteArray("optSSpacing") << steady + QStringList{"cmdCalculate"}
+                                << false;
         QTest::newRow("steady range")
-            << 0 << QByteArray("optSRange") << steady + QStringList{"cmdCalculateRange"};
-        QTest::newRow("transient") << 1 << QByteArray("optSpacing") << transient + QStringList{"cmdTCal"};
+            << 0 << QByteArray("optSRange") << steady + QStringList{"cmdCalculateRange"} << false;
+        QTest::newRow("transient") << 1 << QByteArray("optSpacing") << transient + QStringList{"cmdTCal"}
+                                   << false;
         QTest::newRow("transient range")
-            << 1 << QByteArray("optRange") << transient + QStringList{"cmdTRangeCalculate"};
+            << 1 << QByteArray("optRange") << transient + QStringList{"cmdTRangeCalculate"} << false;
+        QTest::newRow("steady, metric")
+            << 0 << QByteArray("optSSpacing") << steady + QStringList{"cmdCalculate"} << true;
+        QTest::newRow("steady range, metric")
+            << 0 << QByteArray("optSRange") << steady + QStringList{"cmdCalculateRange"} << true;
+        QTest::newRow("transient, metric")
+            << 1 << QByteArray("optSpacing") << transient + QStringList{"cmdTCal"} << true;
+        QTest::newRow("transient range, metric")
+            << 1 << QByteArray("optRange") << transient + QStringList{"cmdTRangeCalculate"} << true;
     }
     void designPagesFitWhole()
     {
         QFETCH(int, tab);
         QFETCH(QByteArray, mode);
         QFETCH(QStringList, buttons);
+        QFETCH(bool, metric);
+        if (metric)
+            child<QAction>(window, "actMetricUnits")->trigger();
         auto* tabs = child<QTabWidget>(window, "tabSpacing");
         tabs->setCurrentIndex(tab);
         guitest::clickOption(child<QRadioButton>(window, mode.constData()));
@@ -67,6 +85,35 @@ class TestStartSize : public guitest::WindowTest {
         }
         const QStringList clipped = guitest::clippedCaptions(window);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    }
+
+    // Every unit caption has the room of either system's, so a switch moves nothing.
+    void switchingUnitsMovesNoControl_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QByteArray>("mode");
+        QTest::newRow("steady") << 0 << QByteArray("optSSpacing");
+        QTest::newRow("steady range") << 0 << QByteArray("optSRange");
+        QTest::newRow("transient") << 1 << QByteArray("optSpacing");
+        QTest::newRow("transient range") << 1 << QByteArray("optRange");
+        QTest::newRow("drain pipes") << 3 << QByteArray("optAreaFromLength");
+    }
+    void switchingUnitsMovesNoControl()
+    {
+        QFETCH(int, tab);
+        QFETCH(QByteArray, mode);
+        child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(tab);
+        guitest::clickOption(child<QRadioButton>(window, mode.constData()));
+        QCoreApplication::processEvents();
+        const QMap<QString, QRect> us = guitest::controlPlaces(window);
+        child<QAction>(window, "actMetricUnits")->trigger();
+        QCoreApplication::processEvents();
+        const QStringList moved = guitest::movedControls(us, guitest::controlPlaces(window));
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join("; ")));
+        child<QAction>(window, "actUsUnits")->trigger();
+        QCoreApplication::processEvents();
+        const QStringList back = guitest::movedControls(us, guitest::controlPlaces(window));
+        QVERIFY2(back.isEmpty(), qPrintable(back.join("; ")));
     }
 
     void guideShowsItsInvitationWhole()

@@ -4,6 +4,7 @@
 // The session's soil as a design file names it: a catalogue soil, one of the user's soils
 // (its values in the boxes and the report saying whose it is), none, and a design's soil
 // chosen again; and the design a new window starts with.
+#include "common/numbers.h"
 #include "results/design_file.h"
 #include "results/design_session.h"
 
@@ -83,6 +84,29 @@ class TestSessionSoils : public QObject {
         QCOMPARE(rowNote(session.lastSteadyReport({"May 4, 2025", "9.8.7"})->sections.at(1),
                          "Hydraulic conductivity K"),
                  std::string(TypedByUser));
+    }
+
+    // In metric the library's US values are converted as a switch converts them: 4 ft is
+    // 4 × 0.3048 = 1.2192 m and 2 ft/day 0.6096 m/day; the porosity, a fraction, stays as
+    // typed, through a switch too. A metric design with them is made with the soil's values.
+    void aUserSoilFillsTheBoxesInTheSessionsUnits()
+    {
+        DesignSession session;
+        session.setUnits(UnitSystem::Metric);
+        const SoilBoxTexts boxes = session.chooseUserSoil(TileTest);
+        QVERIFY(boxes == (SoilBoxTexts{" 1.2192", " .6096", "0.05", " 1.2192", " .6096"}));
+        QVERIFY(session.soil().boxes == boxes);
+        session.calculateSteady(SteadyMode::DrainageCoefficient,
+                                {"1.2192", boxes.steadyImpDepth, ".3048", boxes.steadyHydCon, "9.525",
+                                 "18.288", UnitSystem::Metric});
+        const ReportContent report = *session.lastSteadyReport({"May 4, 2025", "9.8.7"});
+        QCOMPARE(rowNote(report.sections.at(1), "Hydraulic conductivity K"),
+                 std::string("My Soils: Tile test"));
+
+        session.setUnits(UnitSystem::Us);
+        QCOMPARE(session.soil().boxes.transientDrainPor, std::string("0.05"));
+        QCOMPARE(ReadNumber(session.soil().boxes.steadyImpDepth), 4.0);
+        QCOMPARE(ReadNumber(session.soil().boxes.transientHydCon), 2.0);
     }
 
     void aDesignsSoilIsChosenAgain()
