@@ -34,9 +34,24 @@ constexpr double LongestWhole = 1e15;
 
 std::string inputText(double value)
 {
+    // The shortest digits that read back give the number typed in a box; beyond 15 digits
+    // they are the noise a unit conversion leaves ("0.375", not "0.37500000000000006"). An
+    // exponent only where a printf "%g" would write one, so 100000 reads whole.
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    const char* const begin = buffer;
+    const char* const end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    if (!std::isfinite(value))
+        return std::string(begin, end);
+    const char* const e = std::find(begin, end, 'e');
+    const auto digits = std::count_if(begin, e, [](char c) { return c >= '0' && c <= '9'; });
+    if (digits > 15)
+        return general(value, 15);
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
+    if (exponent < -4 || exponent >= 15)
+        return std::string(begin, end);
+    return fixed(value, std::max(0, static_cast<int>(digits) - 1 - exponent));
 }
 
 std::string resultText(double value, int digits)
@@ -55,7 +70,7 @@ std::string inputText(double usValue, Quantity quantity, UnitSystem units)
     if (units == UnitSystem::Us)
         return inputText(usValue);
     const double metric = fromUs(quantity, usValue);
-    return metric == 0 ? "0" : general(metric, 15);
+    return metric == 0 ? "0" : inputText(metric);
 }
 
 std::string resultText(double usValue, Quantity quantity, UnitSystem units, int digits)

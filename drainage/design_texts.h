@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How the pipe and cost calculations write their numbers in messages, lines and the report:
-// an input as the shortest text that reads back to it, a result to a few significant digits.
+// an input to 15 significant digits (the number typed), a result to a few significant digits.
 #pragma once
 
 #include "common/units.h"
@@ -15,9 +15,8 @@ std::string inputText(double value);
 // `digits` significant digits, whole numbers from 10^digits up: "377", "0.0522", "5,808".
 std::string resultText(double value, int digits = 3);
 
-// An input held in US units as the chosen units show it: in US units inputText; in metric
-// the metric value to 15 significant digits, which gives back the number typed (converting
-// there and back moves it by no more than a unit or two in the 17th digit).
+// An input held in US units as the chosen units show it, by inputText: converting a metric
+// number typed there and back moves it by no more than a unit or two in the 17th digit.
 std::string inputText(double usValue, Quantity quantity, UnitSystem units);
 // A result held in US units as resultText shows it in the chosen units.
 std::string resultText(double usValue, Quantity quantity, UnitSystem units, int digits = 3);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quarnel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The numbers of the pipe and cost texts: shortest inputs, results to significant digits,
+// The numbers of the pipe and cost texts: inputs as typed, results to significant digits,
 // amounts with thousands separators.
 #include "drainage/design_texts.h"
 
@@ -19,6 +19,15 @@ class TestDesignTexts : public QObject {
         QTest::addColumn<QString>("expected");
         QTest::newRow("input as typed") << QString::fromStdString(inputText(0.1)) << "0.1";
         QTest::newRow("input, large") << QString::fromStdString(inputText(1e300)) << "1e+300";
+        QTest::newRow("input after a conversion")
+            << QString::fromStdString(inputText(0.37500000000000006)) << "0.375";
+        QTest::newRow("input, whole") << QString::fromStdString(inputText(100000)) << "100000";
+        QTest::newRow("input, small") << QString::fromStdString(inputText(0.0001)) << "0.0001";
+        QTest::newRow("input, subnormal") << QString::fromStdString(inputText(1e-310)) << "1e-310";
+        QTest::newRow("input, negative") << QString::fromStdString(inputText(-0.03)) << "-0.03";
+        QTest::newRow("input, ten to the 15th") << QString::fromStdString(inputText(1e15)) << "1e+15";
+        QTest::newRow("input, 15 digits")
+            << QString::fromStdString(inputText(0.123456789012345)) << "0.123456789012345";
         QTest::newRow("result, small") << QString::fromStdString(resultText(0.052158)) << "0.0522";
         QTest::newRow("result, hundreds") << QString::fromStdString(resultText(377.143)) << "377";
         QTest::newRow("result rounding up to a thousand")

@@ -563,6 +563,11 @@ class TestWindowUnits : public guitest::WindowTest {
         QVERIFY(chart->chart().title().contains("9.525 mm/day"));
         // 20 acres = 8.09 ha marked.
         QVERIFY(std::fabs(chart->chart().design()->y() - 8.0937128448) < 1e-6);
+        // Calculated from 9.525 mm/day, the coefficient is 0.375 in/day to the 16th digit;
+        // back in US units the title shows the number, not the conversion's noise.
+        click("cmdPipeCalculate");
+        toUs();
+        QVERIFY2(chart->chart().title().contains("at 0.375 in/day by"), qPrintable(chart->chart().title()));
     }
 
     // Saved in metric, the file says so and holds the texts as typed; opened in a window in
