@@ -10,6 +10,7 @@
 #include "results/design_file.h"
 #include "results/design_session.h"
 #include "ui/capacity_chart_view.h"
+#include "ui/design_tab_parts.h"
 #include "ui/widgets.h"
 #include "ui/window_units.h"
 
@@ -19,18 +20,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace quarnel;
 
 namespace {
-
-std::string textOf(const QLineEdit* box)
-{
-    return box->text().toStdString();
-}
 
 // A blank box is an input not given.
 std::optional<std::string> givenText(const QLineEdit* box)
@@ -279,8 +274,7 @@ QList<QLineEdit*> PipeTab::designBoxes() const
 
 void PipeTab::addDesignTexts(Design& design) const
 {
-    for (const QLineEdit* box : designBoxes())
-        design.boxes[box->objectName().toStdString()] = textOf(box);
+    addBoxTexts(design, designBoxes());
     design.pipe.areaFromLength = optAreaFromLength->isChecked();
     design.pipe.material = Materials[std::max(0, cboMaterial->currentIndex())];
     design.pipe.sediment = chkSediment->isChecked();
@@ -288,10 +282,7 @@ void PipeTab::addDesignTexts(Design& design) const
 
 void PipeTab::setDesignTexts(const Design& design)
 {
-    for (QLineEdit* box : designBoxes())
-        if (const auto found = design.boxes.find(box->objectName().toStdString());
-            found != design.boxes.end())
-            box->setText(qt(found->second));
+    setBoxTexts(design, designBoxes());
     m_dCoeffTyped = !txtPipeDCoeff->text().trimmed().isEmpty();
     m_spacingTyped = !txtPipeSpacing->text().trimmed().isEmpty();
     (design.pipe.areaFromLength ? optAreaFromLength : optAreaGiven)->setChecked(true);
@@ -366,7 +357,7 @@ void PipeTab::calculate()
         const PipeBoxes pipe = pipeBoxes();
         design = m_session.calculatePipeAndCost(pipe, costBoxes(pipe));
     } catch (const CalculationError& error) {
-        QMessageBox::warning(this, tr("Cannot Calculate"), QString::fromStdString(error.what()));
+        showRefusal(this, error.what());
         return;
     }
     showPipe(design.pipe);

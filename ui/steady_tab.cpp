@@ -8,30 +8,20 @@
 #include "drainage/start_values.h"
 #include "results/design_file.h"
 #include "results/design_session.h"
+#include "ui/design_tab_parts.h"
 #include "ui/widgets.h"
 #include "ui/window_units.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace quarnel;
 using caption::MetricCaptions;
 using caption::UsCaptions;
-
-namespace {
-
-std::string textOf(const QLineEdit* box)
-{
-    return box->text().toStdString();
-}
-
-} // namespace
 
 SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent), m_session(session)
 {
@@ -70,13 +60,6 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
     cmdWaterTable = makeButton(QStringLiteral("cmdWaterTable"), QStringLiteral("Water Table..."));
     cmdReport = makeButton(QStringLiteral("cmdReport"), QStringLiteral("Save Report..."));
     cmdPrintReport = makeButton(QStringLiteral("cmdPrintReport"), QStringLiteral("Print Report..."));
-    // One row under both columns, so the buttons widen neither column of the page.
-    auto* designButtons = new QHBoxLayout;
-    designButtons->setContentsMargins(0, 0, 0, 0);
-    designButtons->addWidget(cmdWaterTable);
-    designButtons->addWidget(cmdReport);
-    designButtons->addWidget(cmdPrintReport);
-    designButtons->addStretch(1);
 
     layout->addWidget(Frame1, 0, 0);
     layout->addWidget(fraSteady, 1, 0);
@@ -84,7 +67,7 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
     // The range frame takes the single design's place when shown.
     layout->addWidget(Frame8, 0, 1, 3, 1);
     layout->addWidget(Frame3, 0, 1, 3, 1);
-    layout->addLayout(designButtons, 3, 0, 1, 2, Qt::AlignTop);
+    layout->addLayout(buttonRow({cmdWaterTable, cmdReport, cmdPrintReport}), 3, 0, 1, 2, Qt::AlignTop);
     layout->setRowStretch(3, 1);
 
     connect(optSSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtSpacing, txtDCoeff); });
@@ -97,7 +80,7 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : QWidget(parent),
     for (OptionButton* option : {optSSpacing, optDC, optSRange})
         connect(option, &QAbstractButton::toggled, this, [this, option](bool checked) {
             if (checked)
-                showModeFrame(option == optSRange);
+                showRangeFrame(Frame3, Frame8, option == optSRange);
         });
     connect(Command2, &QPushButton::clicked, this, &SteadyTab::helpRequested);
     connect(Command3, &QPushButton::clicked, this, &SteadyTab::guideRequested);
@@ -165,13 +148,7 @@ void SteadyTab::buildRangeFrame()
     cmdCalculateRange = makeButton(QStringLiteral("cmdCalculateRange"), QStringLiteral("Calculate"));
     range->addWidget(cmdCalculateRange, 2, 0, 1, 2, Qt::AlignHCenter);
     Frame3->setAutoFillBackground(true);
-    // Both frames keep their room while hidden, so the page is as tall in every mode and
-    // fits at the start size whichever mode is chosen.
-    for (QGroupBox* frame : {Frame3, Frame8}) {
-        QSizePolicy policy = frame->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        frame->setSizePolicy(policy);
-    }
+    keepRoomWhenHidden({Frame3, Frame8});
     Frame3->hide();
 }
 
@@ -255,17 +232,13 @@ QList<QLineEdit*> SteadyTab::designBoxes() const
 
 void SteadyTab::addDesignTexts(Design& design) const
 {
-    for (const QLineEdit* box : designBoxes())
-        design.boxes[box->objectName().toStdString()] = textOf(box);
+    addBoxTexts(design, designBoxes());
     design.steadyMode = mode();
 }
 
 void SteadyTab::setDesignTexts(const Design& design)
 {
-    for (QLineEdit* box : designBoxes())
-        if (const auto found = design.boxes.find(box->objectName().toStdString());
-            found != design.boxes.end())
-            box->setText(qt(found->second));
+    setBoxTexts(design, designBoxes());
     applyMode(design.steadyMode);
 }
 
@@ -296,25 +269,10 @@ SteadyMode SteadyTab::mode() const
 
 void SteadyTab::prepareMode(QLineEdit* output, QLineEdit* input)
 {
-    if (output) {
-        setButtonFaceBackground(output);
-        output->setEnabled(false);
-    }
-    if (input) {
-        setWindowBackground(input);
-        input->setEnabled(true);
-    }
+    showModeBoxes(output, input);
     // The checked option's frame: a press gives an option the focus before it is checked
     // (and a press dragged off checks nothing); the check then shows its own frame.
-    showModeFrame(optSRange->isChecked());
-}
-
-void SteadyTab::showModeFrame(bool showRange)
-{
-    Frame3->setVisible(showRange);
-    Frame8->setVisible(!showRange);
-    if (showRange)
-        Frame3->raise();
+    showRangeFrame(Frame3, Frame8, optSRange->isChecked());
 }
 
 void SteadyTab::calculateCheckedMode()
@@ -338,7 +296,7 @@ void SteadyTab::calculate()
         showResult(mode == SteadyMode::Spacing ? txtSpacing : txtDCoeff, qt(result.text));
         emit calculated();
     } catch (const CalculationError& error) {
-        QMessageBox::warning(this, tr("Cannot Calculate"), QString::fromStdString(error.what()));
+        showRefusal(this, error.what());
     }
 }
 
@@ -351,7 +309,7 @@ void SteadyTab::calculateRange()
     try {
         sweep = m_session.sweepSteady(boxes);
     } catch (const CalculationError& error) {
-        QMessageBox::warning(this, tr("Cannot Calculate"), QString::fromStdString(error.what()));
+        showRefusal(this, error.what());
         return;
     }
     emit swept(std::move(sweep));

@@ -70,8 +70,6 @@ class SteadyTab : public QWidget {
     // What a mode option does when it receives the focus from the user: which box is the
     // output, and the checked option's frame.
     void prepareMode(QLineEdit* output, QLineEdit* input);
-    // The range frame over the single design, or the single design alone.
-    void showModeFrame(bool showRange);
     // Calculate and Return: the range sweep when Range is checked, else the single design.
     void calculateCheckedMode();
     void applyMode(quarnel::SteadyMode mode);

@@ -9,15 +9,14 @@
 #include "drainage/sweeps.h"
 #include "results/design_file.h"
 #include "results/design_session.h"
+#include "ui/design_tab_parts.h"
 #include "ui/widgets.h"
 #include "ui/window_units.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -25,15 +24,6 @@
 using namespace quarnel;
 using caption::MetricCaptions;
 using caption::UsCaptions;
-
-namespace {
-
-std::string textOf(const QLineEdit* box)
-{
-    return box->text().toStdString();
-}
-
-} // namespace
 
 TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(parent), m_session(session)
 {
@@ -85,13 +75,6 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
     cmdTWaterTable = makeButton(QStringLiteral("cmdTWaterTable"), QStringLiteral("Water Table..."));
     cmdTReport = makeButton(QStringLiteral("cmdTReport"), QStringLiteral("Save Report..."));
     cmdTPrintReport = makeButton(QStringLiteral("cmdTPrintReport"), QStringLiteral("Print Report..."));
-    // One row under both columns, so the buttons widen neither column of the page.
-    auto* designButtons = new QHBoxLayout;
-    designButtons->setContentsMargins(0, 0, 0, 0);
-    designButtons->addWidget(cmdTWaterTable);
-    designButtons->addWidget(cmdTReport);
-    designButtons->addWidget(cmdTPrintReport);
-    designButtons->addStretch(1);
 
     layout->addWidget(frmCal, 0, 0);
     layout->addWidget(fraShape, 1, 0);
@@ -99,7 +82,7 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
     layout->addWidget(Command1, 3, 0);
     layout->addWidget(Frame9, 0, 1, 4, 1);
     layout->addWidget(Frame5, 0, 1, 4, 1);
-    layout->addLayout(designButtons, 4, 0, 1, 2, Qt::AlignTop);
+    layout->addLayout(buttonRow({cmdTWaterTable, cmdTReport, cmdTPrintReport}), 4, 0, 1, 2, Qt::AlignTop);
     layout->setRowStretch(4, 1);
 
     connect(optSpacing, &OptionButton::gotFocus, this, [this] { prepareMode(txtTSpacing, txtTime); });
@@ -112,7 +95,7 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : QWidget(pa
     for (OptionButton* option : {optSpacing, optTime, optRange})
         connect(option, &QAbstractButton::toggled, this, [this, option](bool checked) {
             if (checked)
-                showModeFrame(option == optRange);
+                showRangeFrame(Frame5, Frame9, option == optRange);
         });
     connect(Command1, &QPushButton::clicked, this, &TransientTab::helpRequested);
     connect(cmdTWaterTable, &QPushButton::clicked, this, &TransientTab::waterTableRequested);
@@ -186,13 +169,7 @@ void TransientTab::buildRangeFrame()
     range->addWidget(Frame6);
     range->addWidget(cmdTRangeCalculate, 0, Qt::AlignHCenter);
     Frame5->setAutoFillBackground(true);
-    // Both frames keep their room while hidden, so the page is as tall in every mode and
-    // fits at the start size whichever mode is chosen.
-    for (QGroupBox* frame : {Frame5, Frame9}) {
-        QSizePolicy policy = frame->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        frame->setSizePolicy(policy);
-    }
+    keepRoomWhenHidden({Frame5, Frame9});
     Frame5->hide();
 }
 
@@ -281,18 +258,14 @@ QList<QLineEdit*> TransientTab::designBoxes() const
 
 void TransientTab::addDesignTexts(Design& design) const
 {
-    for (const QLineEdit* box : designBoxes())
-        design.boxes[box->objectName().toStdString()] = textOf(box);
+    addBoxTexts(design, designBoxes());
     design.transientMode = mode();
     design.shape = waterTableShape();
 }
 
 void TransientTab::setDesignTexts(const Design& design)
 {
-    for (QLineEdit* box : designBoxes())
-        if (const auto found = design.boxes.find(box->objectName().toStdString());
-            found != design.boxes.end())
-            box->setText(qt(found->second));
+    setBoxTexts(design, designBoxes());
     (design.shape == WaterTableShape::Parabolic ? optParabolic : optElliptic)->setChecked(true);
     applyMode(design.transientMode);
 }
@@ -324,25 +297,10 @@ TransientMode TransientTab::mode() const
 
 void TransientTab::prepareMode(QLineEdit* output, QLineEdit* input)
 {
-    if (output) {
-        setButtonFaceBackground(output);
-        output->setEnabled(false);
-    }
-    if (input) {
-        setWindowBackground(input);
-        input->setEnabled(true);
-    }
+    showModeBoxes(output, input);
     // The checked option's frame: a press gives an option the focus before it is checked
     // (and a press dragged off checks nothing); the check then shows its own frame.
-    showModeFrame(optRange->isChecked());
-}
-
-void TransientTab::showModeFrame(bool showRange)
-{
-    Frame5->setVisible(showRange);
-    Frame9->setVisible(!showRange);
-    if (showRange)
-        Frame5->raise();
+    showRangeFrame(Frame5, Frame9, optRange->isChecked());
 }
 
 void TransientTab::calculateCheckedMode()
@@ -366,7 +324,7 @@ void TransientTab::calculate()
         showResult(mode == TransientMode::Spacing ? txtTSpacing : txtTime, qt(result.text));
         emit calculated();
     } catch (const CalculationError& error) {
-        QMessageBox::warning(this, tr("Cannot Calculate"), QString::fromStdString(error.what()));
+        showRefusal(this, error.what());
     }
 }
 
@@ -379,7 +337,7 @@ void TransientTab::calculateRange()
     try {
         sweep = m_session.sweepTransient(waterTableShape(), boxes);
     } catch (const CalculationError& error) {
-        QMessageBox::warning(this, tr("Cannot Calculate"), QString::fromStdString(error.what()));
+        showRefusal(this, error.what());
         return;
     }
     // What calSpacing leaves in the boxes at the sweep's last point.

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the design tabs do alike: their boxes in a design file, the looks a mode option
+// leaves the boxes and frames in, their row of buttons, and a refused calculation.
+#pragma once
+
+#include <QList>
+
+#include <string>
+
+namespace quarnel {
+struct Design;
+}
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+std::string textOf(const QLineEdit* box);
+
+// Each box's text into the design under its objectName, and back again; a box the design
+// does not name keeps its text.
+void addBoxTexts(quarnel::Design& design, const QList<QLineEdit*>& boxes);
+void setBoxTexts(const quarnel::Design& design, const QList<QLineEdit*>& boxes);
+
+// What choosing a single-design mode leaves its boxes: the output grey and disabled, the
+// input enabled with the window background. Either may be null (the range mode).
+void showModeBoxes(QLineEdit* output, QLineEdit* input);
+// The range frame over the single design's, or the single design's alone.
+void showRangeFrame(QGroupBox* range, QGroupBox* single, bool showRange);
+// Both frames keep their room while hidden, so the page is as tall in every mode and fits
+// at the start size whichever mode is chosen.
+void keepRoomWhenHidden(const QList<QWidget*>& frames);
+
+// One row of buttons, left-aligned, under both columns of a page, so they widen neither.
+QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons);
+
+// The message box of a calculation the engine refused, with its message.
+void showRefusal(QWidget* parent, const char* message);
