@@ -3,19 +3,30 @@
 
 #include "ui/document_pane.h"
 #include "common/document_path.h"
+#include "common/install_paths.h"
+#include "ui/document_views.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QOpenGLContext>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineUrlRequestInfo>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineView>
 #include <QWindow>
 
+#include <dlfcn.h>
+
+#include <filesystem>
 #include <string>
+
+// The web engine draws through a GL context shared with the program's windows. A program
+// linked with the engine makes it while it constructs its application, before any window
+// can show; one that loads the engine later sets it first, as the engine then expects.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+QT_END_NAMESPACE
 
 namespace {
 
@@ -27,26 +38,60 @@ QString findIgnoringCase(const QString& path)
     return found.empty() ? QString() : QFile::decodeName(QByteArray::fromStdString(found));
 }
 
-// A page asks for its stylesheet, pictures and linked pages with the case written in it;
-// in a document set whose names differ in case, those are found as the page itself was.
-class CaseInsensitiveLocalFiles : public QWebEngineUrlRequestInterceptor {
-  public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+QOpenGLContext* sharedContext = nullptr;
 
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override
-    {
-        const QUrl requested = info.requestUrl();
-        if (!requested.isLocalFile())
-            return;
-        const QString path = requested.toLocalFile();
-        const QString found = findIgnoringCase(path);
-        if (found.isEmpty() || found == path)
-            return;
-        QUrl redirected = QUrl::fromLocalFile(found);
-        redirected.setQuery(requested.query(QUrl::FullyEncoded), QUrl::StrictMode);
-        info.redirect(redirected);
-    }
+void deleteSharedContext()
+{
+    if (qt_gl_global_share_context() == sharedContext)
+        qt_gl_set_global_share_context(nullptr);
+    delete sharedContext;
+    sharedContext = nullptr;
+}
+
+void shareGlContexts()
+{
+    if (qt_gl_global_share_context())
+        return;
+    sharedContext = new QOpenGLContext;
+    sharedContext->create();
+    qt_gl_set_global_share_context(sharedContext);
+    qAddPostRoutine(deleteSharedContext);
+}
+
+struct LoadedViews {
+    const QuarnelDocumentViews* views = nullptr;
+    QString failure; // why the module cannot be used, when it cannot
 };
+
+LoadedViews loadViews()
+{
+    shareGlContexts();
+    const std::string path = (std::filesystem::path(quarnel::runningProgramFolder()) / QUARNEL_WEB_MODULE)
+                                 .lexically_normal()
+                                 .string();
+    const QString shownPath = QFile::decodeName(QByteArray::fromStdString(path));
+    // Never closed: Qt does not expect to be unloaded before the process ends.
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        const char* error = dlerror();
+        QString reason = error ? QString::fromLocal8Bit(error) : QStringLiteral("unknown reason");
+        if (!reason.contains(shownPath))
+            reason = shownPath + QStringLiteral(": ") + reason;
+        return {nullptr, QStringLiteral("the web part cannot be loaded: ") + reason};
+    }
+    auto* entry = reinterpret_cast<QuarnelDocumentViewsEntry*>(dlsym(module, DocumentViewsSymbol));
+    if (!entry)
+        return {nullptr, shownPath + QStringLiteral(" is not the web part of this program (it has no ") +
+                             QLatin1String(DocumentViewsSymbol) + QLatin1Char(')')};
+    return {entry(), {}};
+}
+
+// Loaded by the first pane that needs a view, once for the process.
+const LoadedViews& documentViews()
+{
+    static const LoadedViews loaded = loadViews();
+    return loaded;
+}
 
 QString notFoundPage(const QString& message, const QString& address)
 {
@@ -108,11 +153,12 @@ void DocumentPane::showDocument()
 {
     const bool hadStop = tabStop();
     if (m_page)
-        m_view->setHtml(*m_page);
+        m_views->setHtml(m_view, *m_page);
     else if (m_resolved.found)
-        m_view->load(m_resolved.url);
+        m_views->load(m_view, m_resolved.url);
     else
-        m_view->setHtml(notFoundPage(m_notFoundMessage, m_notFoundWithAddress ? m_address : QString()));
+        m_views->setHtml(m_view,
+                         notFoundPage(m_notFoundMessage, m_notFoundWithAddress ? m_address : QString()));
     // The view makes the widget that shows the page, and sets it as its focus proxy, with
     // its first document.
     if (!hadStop && tabStop())
@@ -153,9 +199,23 @@ void DocumentPane::createViewWhenShown()
 
 void DocumentPane::createView()
 {
-    m_view = new QWebEngineView(this);
-    // A child of the page, so that it outlives the page's last request.
-    m_view->page()->setUrlRequestInterceptor(new CaseInsensitiveLocalFiles(m_view->page()));
+    const LoadedViews& loaded = documentViews();
+    if (!loaded.views) {
+        // The window works on without its documents, and says why they are missing.
+        qWarning("quarnel: the document panes cannot show documents: %s", qPrintable(loaded.failure));
+        auto* missing = new QLabel(tr("The documents cannot be shown: %1. Reinstall Quarnel to see them.")
+                                       .arg(loaded.failure.toHtmlEscaped()),
+                                   this);
+        missing->setObjectName(objectName() + QStringLiteral("Missing"));
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        delete layout()->replaceWidget(m_placeholder, missing);
+        delete m_placeholder;
+        m_placeholder = missing;
+        return;
+    }
+    m_views = loaded.views;
+    m_view = m_views->make(this);
     m_view->setObjectName(objectName() + QStringLiteral("View"));
     delete layout()->replaceWidget(m_placeholder, m_view);
     delete m_placeholder;

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-class QWebEngineView;
+struct QuarnelDocumentViews;
 
 // Where an address leads: a web address, an existing local file, or nothing.
 struct ResolvedAddress {
@@ -55,10 +55,11 @@ class DocumentPane : public QWidget {
         m_notFoundWithAddress = withAddress;
     }
 
-    // The browser view, named objectName() + "View": nullptr until the window the pane is
-    // in has first been exposed (the pane shows a plain placeholder till then), since the
-    // first view starts the web engine, which holds the thread for a while.
-    QWebEngineView* view() const { return m_view; }
+    // The browser view (a QWebEngineView), named objectName() + "View": nullptr until the
+    // window the pane is in has first been exposed (the pane shows a plain placeholder till
+    // then), since the first view starts the web engine, which holds the thread for a while.
+    // Where the web part cannot be loaded, it stays nullptr, and the pane says why.
+    QWidget* view() const { return m_view; }
 
     // What Tab stops at for this pane: the widget the view shows its page in, which the
     // view makes with its first document; nullptr before.
@@ -79,7 +80,8 @@ class DocumentPane : public QWidget {
     void showDocument();
 
     QWidget* m_placeholder = nullptr;
-    QWebEngineView* m_view = nullptr;
+    const QuarnelDocumentViews* m_views = nullptr;
+    QWidget* m_view = nullptr;
     bool m_viewRequested = false;
     bool m_navigated = false;
     QString m_address;

@@ -73,7 +73,6 @@ int main(int argc, char* argv[])
         return answerWithoutDisplay(argc, argv);
     // A file-size limit fails a save with its error rather than ending the program.
     quarnel::ignoreFileSizeSignal();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     nameTheApplication();
     QCommandLineParser commandLine;

@@ -106,6 +106,7 @@ class TestDebianPackage : public QObject {
               "./usr/share/mime/packages/org.quarnel.quarnel.xml"})
             QTest::newRow(path) << path;
         QTest::newRow("the command line's report part") << QStringLiteral("./usr/" QUARNEL_REPORT_PART);
+        QTest::newRow("the document panes' web part") << QStringLiteral("./usr/" QUARNEL_WEB_PART);
     }
 
     void thePackageHoldsTheInstalledTree()

@@ -74,6 +74,7 @@ class TestInstall : public QObject {
         QTest::newRow("command line") << "bin/quarnel-cli" << true;
         // Loaded, never run.
         QTest::newRow("report part") << QUARNEL_REPORT_PART << false;
+        QTest::newRow("web part") << QUARNEL_WEB_PART << false;
         for (const char* doc :
              {"general.htm", "soilreg.jpg", "steady.htm", "transient.htm", "soils.htm", "quarnel.css",
               "temp/2A1.htm", "temp/3b1shale.htm", "soil series/DRUMMER.html"})

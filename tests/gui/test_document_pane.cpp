@@ -4,6 +4,7 @@
 // The document pane: how the program's Windows-style addresses resolve on this system,
 // what a real browser pane shows for a document it finds and for one it does not, and
 // that of the addresses given before its view exists only the last is shown.
+#include "gui/web_view.h"
 #include "gui/window_test.h"
 #include "ui/document_pane.h"
 
@@ -118,11 +119,11 @@ class TestDocumentPane : public QObject {
         pane.resize(400, 300);
         pane.show();
         QVERIFY(guitest::viewOnceMade(pane));
-        QSignalSpy loaded(pane.view(), &QWebEngineView::loadFinished);
+        QSignalSpy loaded(webView(pane), &QWebEngineView::loadFinished);
         pane.Navigate(root.path() + "\\general.htm");
         QVERIFY(loaded.wait(10000));
         QCOMPARE(loaded.first().first().toBool(), true);
-        QCOMPARE(pane.view()->title(), QString("General"));
+        QCOMPARE(webView(pane)->title(), QString("General"));
         QVERIFY(pane.found());
     }
 
@@ -140,13 +141,13 @@ class TestDocumentPane : public QObject {
         pane.resize(400, 300);
         pane.show();
         QVERIFY(guitest::viewOnceMade(pane));
-        QSignalSpy loaded(pane.view(), &QWebEngineView::loadFinished);
+        QSignalSpy loaded(webView(pane), &QWebEngineView::loadFinished);
         const QString address = root.path() + "\\Soil Series\\Nowhere <b>.gif";
         pane.Navigate(address);
         QVERIFY(loaded.wait(10000));
         QVERIFY(!pane.found());
         QCOMPARE(pane.address(), address);
-        const QString text = plainText(pane.view()->page());
+        const QString text = plainText(webView(pane)->page());
         QVERIFY2(text.contains("No map of this soil is in the document set."), qPrintable(text));
         QCOMPARE(text.contains(address), withAddress);
     }
@@ -174,11 +175,11 @@ class TestDocumentPane : public QObject {
         DocumentPane pane("brwTest");
         pane.Navigate(root.path() + first);
         pane.Navigate(root.path() + last);
-        QVERIFY(!pane.view());
+        QVERIFY(!webView(pane));
         QCOMPARE(pane.address(), root.path() + last);
         pane.resize(400, 300);
         pane.show();
-        QWebEngineView* view = guitest::viewOnceMade(pane);
+        QWebEngineView* view = qobject_cast<QWebEngineView*>(guitest::viewOnceMade(pane));
         QVERIFY(view);
         QCOMPARE(view->objectName(), QString("brwTestView"));
         QTRY_VERIFY_WITH_TIMEOUT(plainText(view->page()).contains(shows), 10000);

@@ -6,6 +6,7 @@
 // documents, or the pages of a soil chosen while they waited, and take their places in
 // the tab order once they show a document. Loads real pages, so it runs in an executable
 // of its own.
+#include "gui/web_view.h"
 #include "gui/window_test.h"
 #include "ui/document_pane.h"
 #include "ui/main_window.h"
@@ -106,7 +107,7 @@ class TestDocumentStart : public QObject {
     {
         MainWindow window;
         for (const char* name : PaneNames) {
-            QVERIFY2(!pane(window, name)->view(), name);
+            QVERIFY2(!webView(*pane(window, name)), name);
             QVERIFY(pane(window, name)->findChildren<QWebEngineView*>().isEmpty());
         }
         // The start documents are asked for at once, and kept till the views exist.
@@ -119,7 +120,7 @@ class TestDocumentStart : public QObject {
         QCOMPARE(exposure.viewsThen, 0);
         QVERIFY(allViewsMade(window));
         for (const char* name : PaneNames)
-            QCOMPARE(pane(window, name)->view()->objectName(), QString(name) + "View");
+            QCOMPARE(webView(*pane(window, name))->objectName(), QString(name) + "View");
     }
 
     void theStartDocumentsAppearOnceTheViewsExist()
@@ -127,11 +128,11 @@ class TestDocumentStart : public QObject {
         MainWindow window;
         QVERIFY(guitest::showActive(&window));
         QVERIFY(allViewsMade(window));
-        QWebEngineView* recommend = pane(window, "brwRecommend")->view();
+        QWebEngineView* recommend = webView(*pane(window, "brwRecommend"));
         QTRY_COMPARE_WITH_TIMEOUT(recommend->title(), QString("Using Quarnel"), 10000);
         QCOMPARE(recommend->url(), pane(window, "brwRecommend")->url());
-        QTRY_COMPARE_WITH_TIMEOUT(pane(window, "brwSeries")->view()->url(), pane(window, "brwSeries")->url(),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(webView(*pane(window, "brwSeries"))->url(),
+                                  pane(window, "brwSeries")->url(), 10000);
         QVERIFY(pane(window, "brwSeries")->url().toLocalFile().endsWith("/soilreg.jpg"));
     }
 
@@ -143,20 +144,20 @@ class TestDocumentStart : public QObject {
         QCOMPARE(items.size(), 1);
         emit tree->itemDoubleClicked(items.first(), 0);
         for (const char* name : PaneNames)
-            QVERIFY2(!pane(window, name)->view(), name);
+            QVERIFY2(!webView(*pane(window, name)), name);
         QCOMPARE(pane(window, "brwRecommend")->address(), window.dataPath() + "\\temp\\2A1.htm");
 
         QVERIFY(guitest::showActive(&window));
         QVERIFY(allViewsMade(window));
-        QWebEngineView* recommend = pane(window, "brwRecommend")->view();
-        QWebEngineView* series = pane(window, "brwSeries")->view();
+        QWebEngineView* recommend = webView(*pane(window, "brwRecommend"));
+        QWebEngineView* series = webView(*pane(window, "brwSeries"));
         QTRY_COMPARE_WITH_TIMEOUT(recommend->title(), QString("Drainage group 2A1"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(series->title(), QString("Drummer"), 10000);
         // The start documents asked for before were never loaded.
         QCOMPARE(recommend->history()->count(), 1);
         QCOMPARE(series->history()->count(), 1);
         // The bundled set has no county maps: the map pane says so.
-        QWebEngineView* map = pane(window, "brwSoil")->view();
+        QWebEngineView* map = webView(*pane(window, "brwSoil"));
         QTRY_VERIFY_WITH_TIMEOUT(plainText(map->page()).contains("No map in this document set."), 10000);
     }
 

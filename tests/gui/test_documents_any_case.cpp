@@ -4,6 +4,7 @@
 // A document set copied from a disk that ignores case, every file and folder name in
 // capitals while the pages still name each other in small letters: the panes show its
 // pages whole, with their stylesheet, their pictures and their links to each other.
+#include "gui/web_view.h"
 #include "gui/window_test.h"
 #include "ui/document_pane.h"
 
@@ -69,7 +70,7 @@ class TestDocumentsAnyCase : public QObject {
     {
         if (!guitest::viewOnceMade(pane))
             return false;
-        QSignalSpy loaded(pane.view(), &QWebEngineView::loadFinished);
+        QSignalSpy loaded(webView(pane), &QWebEngineView::loadFinished);
         pane.Navigate(root + address);
         return pane.found() && loaded.wait(10000) && loaded.first().first().toBool();
     }
@@ -104,8 +105,8 @@ class TestDocumentsAnyCase : public QObject {
         pane.resize(500, 400);
         pane.show();
         QVERIFY2(navigate(pane, address), qPrintable(address));
-        QCOMPARE(pane.view()->title(), title);
-        QCOMPARE(headingColour(pane.view()->page()), HeadingColour);
+        QCOMPARE(webView(pane)->title(), title);
+        QCOMPARE(headingColour(webView(pane)->page()), HeadingColour);
     }
 
     // No page of the bundled set shows a picture; a page of a copied set names its
@@ -116,17 +117,19 @@ class TestDocumentsAnyCase : public QObject {
         pane.resize(500, 400);
         pane.show();
         QVERIFY(navigate(pane, "\\general.htm"));
-        evaluate(pane.view()->page(), QStringLiteral("const picture = document.createElement('img');"
-                                                     "picture.id = 'catalogue'; picture.src = 'soilreg.jpg';"
-                                                     "document.body.appendChild(picture); true"));
+        evaluate(webView(pane)->page(),
+                 QStringLiteral("const picture = document.createElement('img');"
+                                "picture.id = 'catalogue'; picture.src = 'soilreg.jpg';"
+                                "document.body.appendChild(picture); true"));
         const QString done = QStringLiteral("document.getElementById('catalogue').complete");
-        QVERIFY(QTest::qWaitFor([&] { return evaluate(pane.view()->page(), done).toBool(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return evaluate(webView(pane)->page(), done).toBool(); }, 10000));
         const QSize size = QImageReader(BundledDocs + "/soilreg.jpg").size();
         QVERIFY(size.width() > 0);
-        QCOMPARE(evaluate(pane.view()->page(), "document.getElementById('catalogue').naturalWidth").toInt(),
+        QCOMPARE(evaluate(webView(pane)->page(), "document.getElementById('catalogue').naturalWidth").toInt(),
                  size.width());
-        QCOMPARE(evaluate(pane.view()->page(), "document.getElementById('catalogue').naturalHeight").toInt(),
-                 size.height());
+        QCOMPARE(
+            evaluate(webView(pane)->page(), "document.getElementById('catalogue').naturalHeight").toInt(),
+            size.height());
     }
 
     void aLinkLeadsToItsPage_data()
@@ -158,16 +161,16 @@ class TestDocumentsAnyCase : public QObject {
         pane.resize(500, 400);
         pane.show();
         QVERIFY(navigate(pane, address));
-        QSignalSpy loaded(pane.view(), &QWebEngineView::loadFinished);
+        QSignalSpy loaded(webView(pane), &QWebEngineView::loadFinished);
         const QString click = QStringLiteral("const link = document.querySelector('a[href=\"%1\"]');"
                                              "if (link) link.click(); !!link")
                                   .arg(link);
-        QVERIFY2(evaluate(pane.view()->page(), click).toBool(), qPrintable(link + " is not on the page"));
+        QVERIFY2(evaluate(webView(pane)->page(), click).toBool(), qPrintable(link + " is not on the page"));
         QVERIFY(loaded.wait(10000));
         QCOMPARE(loaded.first().first().toBool(), true);
-        QCOMPARE(pane.view()->url(), QUrl::fromLocalFile(QDir(root).filePath(target)));
-        QCOMPARE(pane.view()->title(), title);
-        QCOMPARE(headingColour(pane.view()->page()), HeadingColour);
+        QCOMPARE(webView(pane)->url(), QUrl::fromLocalFile(QDir(root).filePath(target)));
+        QCOMPARE(webView(pane)->title(), title);
+        QCOMPARE(headingColour(webView(pane)->page()), HeadingColour);
     }
 };
 

@@ -34,7 +34,7 @@ void WindowTest::cleanup()
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected message box: ") + unexpected));
 }
 
-QWebEngineView* viewOnceMade(const DocumentPane& pane, int timeoutMs)
+QWidget* viewOnceMade(const DocumentPane& pane, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return pane.view() != nullptr; }, timeoutMs) ? pane.view() : nullptr;
 }

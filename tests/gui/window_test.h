@@ -17,7 +17,6 @@
 
 class DocumentPane;
 class QTemporaryDir;
-class QWebEngineView;
 
 namespace guitest {
 
@@ -47,7 +46,7 @@ class WindowTest : public QObject {
 
 // The view of a pane whose window is shown, once the pane has made it; nullptr when it does
 // not come within the time.
-QWebEngineView* viewOnceMade(const DocumentPane& pane, int timeoutMs = 10000);
+QWidget* viewOnceMade(const DocumentPane& pane, int timeoutMs = 10000);
 
 // A home, configuration, cache and runtime folder of the test's own, made before the
 // application, and the offscreen platform unless the environment names one.
@@ -59,7 +58,6 @@ std::unique_ptr<QTemporaryDir> isolateEnvironment();
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         const auto home = guitest::isolateEnvironment();                                                     \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                          \
         QApplication app(argc, argv);                                                                        \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
