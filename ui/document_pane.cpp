@@ -203,10 +203,11 @@ void DocumentPane::createView()
     if (!loaded.views) {
         // The window works on without its documents, and says why they are missing.
         qWarning("quarnel: the document panes cannot show documents: %s", qPrintable(loaded.failure));
-        auto* missing = new QLabel(tr("The documents cannot be shown: %1. Reinstall Quarnel to see them.")
-                                       .arg(loaded.failure.toHtmlEscaped()),
-                                   this);
+        auto* missing = new QLabel(
+            tr("The documents cannot be shown: %1. Reinstall Quarnel to see them.").arg(loaded.failure),
+            this);
         missing->setObjectName(objectName() + QStringLiteral("Missing"));
+        missing->setTextFormat(Qt::PlainText);
         missing->setWordWrap(true);
         missing->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         delete layout()->replaceWidget(m_placeholder, missing);
