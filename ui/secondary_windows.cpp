@@ -22,15 +22,23 @@ using namespace quarnel;
 
 namespace {
 
-// A design tab's report ends with the drain pipes and cost where they were calculated.
+// A design tab's report ends with the drain pipes and cost where they were calculated, in
+// the report's units whichever units the pipe tab had then (its numbers are held in US units).
 std::optional<ReportContent> withPipeCost(std::optional<ReportContent> report, const DesignSession& session)
 {
     if (!report)
         return report;
-    const auto& pipe = session.lastPipe();
-    const auto& cost = session.lastCost();
-    addPipeCost(*report, pipe ? std::optional(pipe->design) : std::nullopt,
-                cost ? std::optional(cost->design) : std::nullopt);
+    std::optional<PipeDesign> pipe;
+    if (session.lastPipe()) {
+        pipe = session.lastPipe()->design;
+        pipe->inputs.units = report->units;
+    }
+    std::optional<CostDesign> cost;
+    if (session.lastCost()) {
+        cost = session.lastCost()->design;
+        cost->inputs.units = report->units;
+    }
+    addPipeCost(*report, pipe, cost);
     return report;
 }
 

@@ -317,6 +317,25 @@ class TestReportPdf : public guitest::WindowTest {
                 QVERIFY2(steady.contains(kept), qPrintable(kept));
         }
         QVERIFY(steady.indexOf("Drain pipes and cost") > steady.indexOf("Required spacing, as shown"));
+
+        // A design calculated in metric after the pipe: the whole report is in metric. 8 in is
+        // 203 mm, 0.315 ft³/s is 8.92 L/s, 20 acres are 8.09 ha, 10,890 ft are 3,319.3 m.
+        window->setUnits(quarnel::UnitSystem::Metric);
+        showTab(0);
+        click(window, "cmdCalculate");
+        save(window, "cmdReport", path("metric.pdf"));
+        const QString metric = pdfText(path("metric.pdf"));
+        QVERIFY2(metric.contains(QRegularExpression("Pipe size chosen +8 in \\(203 mm\\)")),
+                 qPrintable(metric));
+        QVERIFY2(metric.contains(QRegularExpression("Design flow Q +8\\.92 L/s")), qPrintable(metric));
+        QVERIFY2(metric.contains("8.09 ha on 0.2 %: 8 in (203 mm)"), qPrintable(metric));
+        // No value of the section in US units (its method names the US form of the equation).
+        const qsizetype section = metric.indexOf("Drain pipes and cost");
+        const qsizetype after = metric.indexOf("Assumptions", section);
+        QVERIFY(section >= 0 && after > section);
+        for (const QString& line : metric.mid(section, after - section).split('\n'))
+            QVERIFY2(!line.contains(QRegularExpression("\\d (acres|ft³/s|ft|in/day|gpm)\\b")),
+                     qPrintable(line));
     }
 
     void resultsWindowReportsTheSweep()
