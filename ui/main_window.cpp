@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -141,6 +142,20 @@ void MainWindow::connectParts()
     connect(cmdPath, &QPushButton::clicked, this, &MainWindow::askDataPath);
     connect(lblSeriesSelect, &QPushButton::clicked, this, &MainWindow::showSoilsPage);
     connect(cmdAbout, &QPushButton::clicked, this, [this] { showAboutBox(this, dataPath()); });
+
+    // Help where desktop users look for it, besides the tabs' own help buttons.
+    QMenu* help = m_files->menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* steady =
+        help->addAction(tr("What is &Steady State Drainage?"), this, &MainWindow::showSteadyHelp);
+    steady->setObjectName(QStringLiteral("actSteadyHelp"));
+    QAction* transient =
+        help->addAction(tr("What is &Transient Drainage?"), this, &MainWindow::showTransientHelp);
+    transient->setObjectName(QStringLiteral("actTransientHelp"));
+    help->addSeparator();
+    QAction* about = help->addAction(tr("&About Quarnel"), this, [this] { showAboutBox(this, dataPath()); });
+    about->setObjectName(QStringLiteral("actAbout"));
+    about->setMenuRole(QAction::AboutRole);
 }
 
 void MainWindow::setUpTabOrder()

@@ -44,6 +44,7 @@ class TestMainWindow : public guitest::WindowTest {
     }
 
     void click(const char* button) { QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton); }
+    QAction* action(const char* name) { return child<QAction>(window, name); }
 
   private slots:
 
@@ -407,7 +408,9 @@ class TestMainWindow : public guitest::WindowTest {
         const QString started = window->dataPath();
         const QString root = QStringLiteral("/srv/team <docs> & maps");
         window->setDataPath(root);
+        // The button and the Help menu's item give the same box.
         const guitest::Answered answered = guitest::answerModal([this] { click("cmdAbout"); });
+        const guitest::Answered fromMenu = guitest::answerModal([this] { action("actAbout")->trigger(); });
         window->setDataPath(started);
         QVERIFY(answered.seen);
         QCOMPARE(answered.title, QString("About Quarnel"));
@@ -415,6 +418,9 @@ class TestMainWindow : public guitest::WindowTest {
              {QStringLiteral("Quarnel " QUARNEL_VERSION "\n"), QStringLiteral("GPL-3.0-or-later"),
               QStringLiteral("ABSOLUTELY NO WARRANTY"), root})
             QVERIFY2(answered.text.contains(part), qPrintable(answered.text));
+        QVERIFY(fromMenu.seen);
+        QCOMPARE(fromMenu.title, answered.title);
+        QCOMPARE(fromMenu.text, answered.text);
     }
 
     void exitAsksTheProgramToEnd()

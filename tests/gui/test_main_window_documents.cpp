@@ -11,6 +11,7 @@
 #include "ui/main_window.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -66,9 +67,13 @@ class TestMainWindowDocuments : public guitest::WindowTest {
     QPointer<DocumentViewer> openViewer;
     QPointer<GuideWindow> openGuide;
 
-    // Brings the button's tab to the top first, as a user must.
+    // Brings the button's tab to the top first, as a user must; a menu item is triggered.
     void click(const char* name)
     {
+        if (auto* item = window->findChild<QAction*>(name)) {
+            item->trigger();
+            return;
+        }
         auto* button = child<QPushButton>(window, name);
         auto* tabs = child<QTabWidget>(window, "tabSpacing");
         for (int i = 0; i < tabs->count(); ++i)
@@ -188,6 +193,12 @@ class TestMainWindowDocuments : public guitest::WindowTest {
                                         << "C:\\docs\\transient.htm";
         QTest::newRow("steady help") << root << QByteArray("Command2") << "Steady State Drainage Design"
                                      << "C:\\docs\\steady.htm";
+        QTest::newRow("transient help from the Help menu")
+            << root << QByteArray("actTransientHelp") << "Transient Drainage Design"
+            << "C:\\docs\\transient.htm";
+        QTest::newRow("steady help from the Help menu")
+            << root << QByteArray("actSteadyHelp") << "Steady State Drainage Design"
+            << "C:\\docs\\steady.htm";
         QTest::newRow("soils page") << root << QByteArray("lblSeriesSelect")
                                     << "Soils and Their Role in Drainage" << expectedSoilsPage();
         QTest::newRow("root ending in a backslash")
