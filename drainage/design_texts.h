@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How the pipe and cost calculations write their numbers in messages, lines and the report:
-// an input to 15 significant digits (the number typed), a result to a few significant digits.
+// an input as typed (its shortest digits, 15 at most), a result to a few significant digits.
 #pragma once
 
 #include "common/units.h"
