@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QOpenGLContext>
+#include <QSurfaceFormat>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -53,6 +54,7 @@ void shareGlContexts()
     if (qt_gl_global_share_context())
         return;
     sharedContext = new QOpenGLContext;
+    sharedContext->setFormat(QSurfaceFormat::defaultFormat());
     sharedContext->create();
     qt_gl_set_global_share_context(sharedContext);
     qAddPostRoutine(deleteSharedContext);
