@@ -99,6 +99,29 @@ class TestInstall : public QObject {
         QCOMPARE(info.isExecutable(), executable);
     }
 
+    // No program or part carries a library search path: the build tree's would otherwise
+    // hold empty entries, which the loader reads as the current folder.
+    void noFileSearchesItsOwnLibraryPath_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& file : {QStringLiteral("bin/quarnel"), QStringLiteral("bin/quarnel-cli"),
+                                    QStringLiteral(QUARNEL_REPORT_PART), QStringLiteral(QUARNEL_WEB_PART)}) {
+            QTest::newRow(qPrintable("installed " + file)) << installed(file);
+            QTest::newRow(qPrintable("built " + file)) << QStringLiteral(QUARNEL_BUILD_DIR "/") + file;
+        }
+    }
+    void noFileSearchesItsOwnLibraryPath()
+    {
+        QFETCH(QString, file);
+        const QString readelf = QStandardPaths::findExecutable("readelf");
+        if (readelf.isEmpty())
+            QSKIP("readelf is not installed");
+        const Run dynamic = run(readelf, {"--dynamic", file});
+        QCOMPARE(dynamic.status, 0);
+        QVERIFY2(dynamic.out.contains("(NEEDED)"), dynamic.out.constData());
+        QVERIFY2(!dynamic.out.contains("RPATH") && !dynamic.out.contains("RUNPATH"), dynamic.out.constData());
+    }
+
     void theInstalledCommandLineFindsTheInstalledDocuments_data()
     {
         QTest::addColumn<QString>("soil");
