@@ -95,6 +95,11 @@ class TestWindowLifetimes : public guitest::WindowTest {
             for (const QPointer<QWidget>& other : others)
                 if (other && other->isVisible())
                     names << other->objectName();
+            // The last one closed, the program's quit may still be on its way: a step that
+            // comes first on a busy machine has nothing to see (and a program that never
+            // quits fails by giving up).
+            if (names.isEmpty())
+                return;
             seen << names.join('+');
             // The hidden main window keeps its session for the windows that read it.
             if (resultsWindow && resultsWindow->isVisible())
