@@ -167,41 +167,33 @@ ReportSection pipeCostSection(const std::optional<PipeDesign>& pipe, const std::
 {
     ReportSection section;
     section.heading = "Drain pipes and cost";
-    if (pipe && pipe->inputs.units == UnitSystem::Metric) {
+    if (pipe) {
         section.paragraphs.push_back(
-            "Pipe sizes by Manning's equation for a pipe flowing full, calculated in US units as Q = "
-            "(1.486/n)·(πD²/4)·(D/4)^(2/3)·√S with the inside diameter D in ft, Q in ft³/s and the grade S "
-            "in "
-            "ft/ft, and shown in metric units: the design flow Q is q·A of the drainage coefficient q "
-            "(mm/day) "
-            "over the area A (ha), in L/s. The chosen size is the smallest standard size that carries Q with "
-            "its own n.");
-        section.paragraphs.push_back(pipeLine(*pipe) + ".");
-        addPipeRows(section, *pipe);
-    } else if (pipe) {
-        section.paragraphs.push_back(
-            "Pipe sizes by Manning's equation for a pipe flowing full, Q = (1.486/n)·(πD²/4)·(D/4)^(2/3)·√S, "
-            "with D the inside diameter (ft) and S the grade (ft/ft), for the design flow Q = q·A·43,560 / "
-            "12 / 86,400 ft³/s of the drainage coefficient q (in/day) over the area A (acres). The chosen "
-            "size is the smallest standard size that carries Q with its own n.");
+            pipe->inputs.units == UnitSystem::Metric
+                ? "Pipe sizes by Manning's equation for a pipe flowing full, calculated in US units as Q = "
+                  "(1.486/n)·(πD²/4)·(D/4)^(2/3)·√S with the inside diameter D in ft, Q in ft³/s and "
+                  "the grade S in ft/ft, and shown in metric units: the design flow Q is q·A of the drainage "
+                  "coefficient q (mm/day) over the area A (ha), in L/s. The chosen size is the smallest "
+                  "standard size that carries Q with its own n."
+                : "Pipe sizes by Manning's equation for a pipe flowing full, Q = "
+                  "(1.486/n)·(πD²/4)·(D/4)^(2/3)·√S, with D the inside diameter (ft) and S the "
+                  "grade (ft/ft), for the design flow Q = q·A·43,560 / 12 / 86,400 ft³/s of the "
+                  "drainage coefficient q (in/day) over the area A (acres). The chosen size is the "
+                  "smallest standard size that carries Q with its own n.");
         section.paragraphs.push_back(pipeLine(*pipe) + ".");
         addPipeRows(section, *pipe);
     }
-    if (cost && cost->inputs.units == UnitSystem::Metric) {
+    if (cost) {
         section.paragraphs.push_back(
-            "Parallel laterals L metres apart take 10,000 / L metres per hectare. The cost per hectare a "
-            "year "
-            "is the cost per hectare times the capital recovery factor i(1+i)^n / ((1+i)^n − 1) for the "
-            "interest rate i and the life of n years; the simple payback is the cost per hectare over the "
-            "return per hectare a year.");
-        section.paragraphs.push_back(costLine(*cost) + ".");
-        addCostRows(section, *cost);
-    } else if (cost) {
-        section.paragraphs.push_back(
-            "Parallel laterals L feet apart take 43,560 / L feet per acre. The cost per acre a year is the "
-            "cost per acre times the capital recovery factor i(1+i)^n / ((1+i)^n − 1) for the interest "
-            "rate i and the life of n years; the simple payback is the cost per acre over the return per "
-            "acre a year.");
+            cost->inputs.units == UnitSystem::Metric
+                ? "Parallel laterals L metres apart take 10,000 / L metres per hectare. The cost per hectare "
+                  "a year is the cost per hectare times the capital recovery factor i(1+i)^n / ((1+i)^n − 1) "
+                  "for the interest rate i and the life of n years; the simple payback is the cost per "
+                  "hectare over the return per hectare a year."
+                : "Parallel laterals L feet apart take 43,560 / L feet per acre. The cost per acre a year is "
+                  "the cost per acre times the capital recovery factor i(1+i)^n / ((1+i)^n − 1) for the "
+                  "interest rate i and the life of n years; the simple payback is the cost per acre over the "
+                  "return per acre a year.");
         section.paragraphs.push_back(costLine(*cost) + ".");
         addCostRows(section, *cost);
     }
