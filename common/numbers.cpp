@@ -253,4 +253,12 @@ std::string ShortDecimal(float value)
     return (value < 0.0f ? "-" : "") + whole + "." + fraction;
 }
 
+std::string FixedText(double value, int decimals)
+{
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("-");
+}
+
 } // namespace quarnel

@@ -45,4 +45,8 @@ std::int16_t RoundInt(double value);
 // the single rounded to three decimals, an exact half away from zero.
 std::string ShortDecimal(float value);
 
+// Exactly `decimals` decimals of a double, rounded as to_chars rounds its exact value ("4.00",
+// "544.5", "21780"); "-" for a value too large to write so.
+std::string FixedText(double value, int decimals);
+
 } // namespace quarnel

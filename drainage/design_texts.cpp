@@ -3,6 +3,8 @@
 
 #include "drainage/design_texts.h"
 
+#include "common/numbers.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -16,14 +18,6 @@ std::string general(double value, int precision)
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
-    return std::string(buffer, result.ptr);
-}
-
-std::string fixed(double value, int decimals)
-{
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return std::string(buffer, result.ptr);
 }
 
@@ -51,7 +45,7 @@ std::string inputText(double value)
     std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
     if (exponent < -4 || exponent >= 15)
         return std::string(begin, end);
-    return fixed(value, std::max(0, static_cast<int>(digits) - 1 - exponent));
+    return FixedText(value, std::max(0, static_cast<int>(digits) - 1 - exponent));
 }
 
 std::string resultText(double value, int digits)
@@ -102,7 +96,7 @@ std::string groupedText(double value, int decimals)
 {
     if (!(std::fabs(value) < LongestWhole))
         return general(value, 3);
-    std::string digits = fixed(value, decimals);
+    std::string digits = FixedText(value, decimals);
     const bool negative = digits.front() == '-';
     if (negative)
         digits.erase(0, 1);

@@ -10,7 +10,6 @@
 #include "results/report_parts.h"
 #include "soils/selection.h"
 
-#include <charconv>
 #include <cmath>
 #include <ctime>
 
@@ -19,14 +18,6 @@ namespace quarnel {
 using namespace reportparts;
 
 namespace {
-
-std::string fixed(double value, int decimals)
-{
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("-");
-}
 
 // `shownText` the spacing as shown (without a leading blank), `shownSpacing` its value.
 ReportSection tileSection(double shownSpacing, const std::string& shownText, UnitSystem units)
@@ -173,7 +164,7 @@ ReportStamp currentReportStamp()
 
 std::string tileLengthText(double spacing)
 {
-    return fixed(43560.0 / spacing, 1);
+    return FixedText(43560.0 / spacing, 1);
 }
 
 std::string tileLengthText(double spacing, UnitSystem units)

@@ -6,20 +6,11 @@
 #include "common/numbers.h"
 #include "common/units.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace quarnel {
 
 namespace {
-
-std::string fixed(double value, int decimals)
-{
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("-");
-}
 
 // The spacing as the window shows it, without its leading blank ("15", "19.5"; "5.8").
 std::string spacingText(double spacing, UnitSystem units)
@@ -67,7 +58,7 @@ const char* const LayerAdvice = "the flow to them is nearly horizontal and the s
 
 std::string depthText(double feet)
 {
-    return fixed(feet, 2);
+    return FixedText(feet, 2);
 }
 
 std::string lengthText(double feet, UnitSystem units)
@@ -101,9 +92,9 @@ std::string significantText(double value)
     if (std::fabs(rounded) >= std::pow(10.0, exponent + 1))
         --decimals;
     if (decimals >= 0)
-        return fixed(value, decimals);
+        return FixedText(value, decimals);
     const double unit = std::pow(10.0, -decimals);
-    return fixed(std::round(value / unit) * unit, 0);
+    return FixedText(std::round(value / unit) * unit, 0);
 }
 
 bool isSurveyDescriptionDepth(double impDepth)

@@ -297,6 +297,27 @@ class TestNumbers : public QObject {
         }
     }
 
+    // Rounded on the exact binary value: 0.125 is exact, a half, to even; 2.675 is just below.
+    void fixedText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("padded") << 4.0 << 2 << "4.00";
+        QTest::newRow("whole") << 21780.4 << 0 << "21780";
+        QTest::newRow("exact half to even") << 0.125 << 2 << "0.12";
+        QTest::newRow("just below a half") << 2.675 << 2 << "2.67";
+        QTest::newRow("negative") << -544.55 << 1 << "-544.5";
+        QTest::newRow("too long to write") << 1e300 << 0 << "-";
+    }
+    void fixedText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(FixedText(value, decimals)), expected);
+    }
+
     void commaLocaleChangesNothing()
     {
         const char* name = std::getenv("QUARNEL_COMMA_LOCALE");
