@@ -165,8 +165,11 @@ CapacityFigure readCapacity(Reader& in)
     figure.material = static_cast<PipeMaterial>(material);
     const bool withRoughness = in.flag();
     const double roughness = in.real();
+    // Without its flag the roughness is written as zero bits; anything else is not a report.
     if (withRoughness)
         figure.roughness = roughness;
+    else if (std::bit_cast<std::uint64_t>(roughness) != 0)
+        throw ReportBytesError("a roughness is given but not used");
     figure.curves.resize(in.count(24));
     for (CapacityCurve& curve : figure.curves) {
         curve.size = in.real();

@@ -246,6 +246,18 @@ class TestReportBytes : public QObject {
         chart.chart->spacings = {1, 2};
         QTest::newRow("a chart with a value missing")
             << QByteArray::fromStdString(reportBytes(chart)) << "chart's counts";
+        // A figure without its own roughness writes zero bits after the flag; other bits would
+        // read back as a figure that writes different bytes.
+        ReportContent figure;
+        figure.capacity = CapacityFigure{};
+        figure.capacity->dCoeff = 0.375;
+        std::string unused = reportBytes(figure);
+        const std::size_t dCoeff = unused.find(littleEndian(0x3FD8000000000000, 8));
+        QVERIFY(dCoeff != std::string::npos);
+        const std::size_t roughness = dCoeff + 8 + 1 + 1; // after the material and the flag
+        QCOMPARE(int(unused[roughness - 1]), 0);
+        unused.replace(roughness, 8, littleEndian(0x3F8A9FBE76C8B439, 8)); // 0.013
+        QTest::newRow("a roughness without its flag") << QByteArray::fromStdString(unused) << "roughness";
         // The report's units are its last byte: 0 US, 1 metric.
         std::string units = reportBytes(ReportContent{});
         QCOMPARE(int(units.back()), 0);
