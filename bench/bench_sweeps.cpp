@@ -19,8 +19,7 @@ namespace {
 void steadySweepComplete(benchmark::State& state)
 {
     for (auto _ : state) {
-        WorkingVariables w;
-        SweepResult result = steadySweep(w, benchsweeps::largestSteady());
+        SweepResult result = steadySweep(benchsweeps::largestSteady());
         benchmark::DoNotOptimize(result);
     }
 }
@@ -29,8 +28,7 @@ BENCHMARK(steadySweepComplete)->Unit(benchmark::kMillisecond);
 void transientSweepComplete(benchmark::State& state)
 {
     for (auto _ : state) {
-        WorkingVariables w;
-        SweepResult result = transientSweep(w, WaterTableShape::Elliptic, benchsweeps::largestTransient());
+        SweepResult result = transientSweep(WaterTableShape::Elliptic, benchsweeps::largestTransient());
         benchmark::DoNotOptimize(result);
     }
 }
@@ -39,8 +37,7 @@ BENCHMARK(transientSweepComplete)->Unit(benchmark::kMillisecond);
 void mostCurvesSweepComplete(benchmark::State& state)
 {
     for (auto _ : state) {
-        WorkingVariables w;
-        SweepResult result = steadySweep(w, benchsweeps::mostCurves());
+        SweepResult result = steadySweep(benchsweeps::mostCurves());
         benchmark::DoNotOptimize(result);
     }
 }
@@ -57,8 +54,7 @@ GridTexts writtenGrid(const SweepResult& result)
 
 void getGrid(benchmark::State& state)
 {
-    WorkingVariables w;
-    const GridTexts written = writtenGrid(steadySweep(w, benchsweeps::largestSteady()));
+    const GridTexts written = writtenGrid(steadySweep(benchsweeps::largestSteady()));
     for (auto _ : state) {
         state.PauseTiming();
         GridTexts grid = written;
@@ -71,8 +67,7 @@ BENCHMARK(getGrid)->Unit(benchmark::kMillisecond);
 
 void curves(benchmark::State& state)
 {
-    WorkingVariables w;
-    const SweepResult result = steadySweep(w, benchsweeps::largestSteady());
+    const SweepResult result = steadySweep(benchsweeps::largestSteady());
     for (auto _ : state) {
         CurveData data = curveData(result.table, result.numX, result.numY);
         benchmark::DoNotOptimize(data);
@@ -82,8 +77,7 @@ BENCHMARK(curves)->Unit(benchmark::kMillisecond);
 
 void resultsFile(benchmark::State& state)
 {
-    WorkingVariables w;
-    const SweepResult result = steadySweep(w, benchsweeps::largestSteady());
+    const SweepResult result = steadySweep(benchsweeps::largestSteady());
     for (auto _ : state) {
         std::string bytes = resultsFileBytes(" Select a Soil Series", result.grid);
         benchmark::DoNotOptimize(bytes);

@@ -6,42 +6,51 @@
 #include "cli/arguments.h"
 #include "common/csv.h"
 #include "common/units.h"
+#include "drainage/input_table.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace quarnel::cli {
 
 namespace {
 
-// The option columns and the commands that take them.
+// The option columns and the commands that take them: the boxes' batch columns from the
+// table of inputs, and the soil, the shape and the units.
 struct OptionColumn {
-    std::string_view name;
+    std::string name;
     bool steady;
     bool transient;
 };
 
-constexpr std::array<OptionColumn, 13> optionColumns{{
-    {"soil", true, true},
-    {"drain-depth", true, true},
-    {"imp-depth", true, true},
-    {"mid-depth", true, false},
-    {"k", true, true},
-    {"dc", true, false},
-    {"spacing", true, true},
-    {"initial-depth", false, true},
-    {"final-depth", false, true},
-    {"porosity", false, true},
-    {"time", false, true},
-    {"parabolic", false, true},
-    {"units", true, true},
-}};
+const std::vector<OptionColumn>& optionColumns()
+{
+    static const std::vector<OptionColumn> columns = [] {
+        std::vector<OptionColumn> all{{"soil", true, true}};
+        for (const InputRow& row : inputTable()) {
+            if (row.batchColumn.empty())
+                continue;
+            const std::string name(row.batchColumn);
+            auto found = std::find_if(all.begin(), all.end(),
+                                      [&](const OptionColumn& column) { return column.name == name; });
+            if (found == all.end())
+                found = all.insert(all.end(), {name, false, false});
+            found->steady = found->steady || usedBy(row, UseSteady);
+            found->transient = found->transient || usedBy(row, UseTransient);
+        }
+        all.push_back({"parabolic", false, true});
+        all.push_back({"units", true, true});
+        return all;
+    }();
+    return columns;
+}
 
 const OptionColumn* optionColumn(std::string_view name)
 {
-    const auto found = std::find_if(optionColumns.begin(), optionColumns.end(),
+    const auto& columns = optionColumns();
+    const auto found = std::find_if(columns.begin(), columns.end(),
                                     [&](const OptionColumn& column) { return column.name == name; });
-    return found == optionColumns.end() ? nullptr : &*found;
+    return found == columns.end() ? nullptr : &*found;
 }
 
 bool allEmpty(const std::vector<std::string>& fields)
@@ -133,10 +142,9 @@ std::vector<std::string> rowArguments(const BatchTable& table, const BatchRow& r
             continue;
         const bool takes = row.command == BatchCommand::Steady ? column->steady : column->transient;
         if (!takes)
-            throw UsageError(std::string(commandName(row.command)) + " takes no " +
-                             std::string(column->name) + " (" + quoted(cell) +
-                             " under it): leave the cell empty on its rows");
-        args.push_back("--" + std::string(column->name));
+            throw UsageError(std::string(commandName(row.command)) + " takes no " + column->name + " (" +
+                             quoted(cell) + " under it): leave the cell empty on its rows");
+        args.push_back("--" + column->name);
         if (column->name != "parabolic")
             args.push_back(cell);
     }

@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/design_options.h"
+#include "cli/input_options.h"
 #include "cli/json.h"
 #include "cli/pipe_commands.h"
 #include "cli/report_part.h"
@@ -16,7 +17,6 @@
 #include "common/install_paths.h"
 #include "common/numbers.h"
 #include "drainage/coefficient_guide.h"
-#include "drainage/start_values.h"
 #include "results/design_session.h"
 #include "results/report_content.h"
 #include "results/results_file.h"
@@ -53,36 +53,33 @@ OptionSets withLibrary(OptionSets options, bool designFiles)
     return options;
 }
 
+// A command's value options: its own, and those of the boxes `use` reads.
+OptionSets withInputs(OptionSets options, InputUse use)
+{
+    options.values.merge(inputOptions(use));
+    return options;
+}
+
 const OptionSets& steadyOptions()
 {
-    static const OptionSets options = withLibrary(
-        {{"--soil", "--drain-depth", "--imp-depth", "--mid-depth", "--k", "--dc", "--spacing", "--report"},
-         {"--json"}},
-        true);
+    static const OptionSets options =
+        withLibrary(withInputs({{"--soil", "--report"}, {"--json"}}, UseSteady), true);
     return options;
 }
 
 const OptionSets& transientOptions()
 {
     static const OptionSets options =
-        withLibrary({{"--soil", "--drain-depth", "--imp-depth", "--initial-depth", "--final-depth", "--k",
-                      "--porosity", "--time", "--spacing", "--report"},
-                     {"--json", "--parabolic"}},
-                    true);
+        withLibrary(withInputs({{"--soil", "--report"}, {"--json", "--parabolic"}}, UseTransient), true);
     return options;
 }
 
 OptionSets sweepOptions(bool steadyKind)
 {
-    OptionSets options = withLibrary(
-        {{"--soil", "--imp-depth", "--k", "--from", "--to", "--step", "-o", "--report"}, {}}, false);
-    if (steadyKind) {
-        options.values.insert("--mid-depth");
-    } else {
-        options.values.insert({"--initial-depth", "--final-depth", "--porosity"});
+    OptionSets options = withLibrary({{"--soil", "-o", "--report"}, {}}, false);
+    if (!steadyKind)
         options.flags.insert("--parabolic");
-    }
-    return options;
+    return withInputs(std::move(options), steadyKind ? UseSteadyRange : UseTransientRange);
 }
 
 // Found once: a batch of designs asks for it on every row.
@@ -90,33 +87,6 @@ const std::string& defaultRoot()
 {
     static const std::string root = defaultDataPath(runningProgramFolder());
     return root;
-}
-
-// The soil named by --soil (a catalogue soil or one of the user's), chosen in `session` and
-// written in its units.
-std::optional<SoilBoxTexts> soilOption(const Arguments& arguments, DesignSession& session)
-{
-    CallSoils soils(arguments, session.catalogue());
-    return chooseSoils(arguments, std::nullopt, session, soils).named;
-}
-
-// The option's text, else the soil's, else the start value (a US text) in `units`.
-std::string pick(const Arguments& arguments, const std::string& option,
-                 const std::optional<SoilBoxTexts>& soil, std::string SoilBoxTexts::*box,
-                 const std::string& start, Quantity quantity, UnitSystem units)
-{
-    if (auto given = arguments.value(option))
-        return *given;
-    return soil ? (*soil).*box : startValueIn(start, quantity, units);
-}
-
-// The option's text, else the start value (a US text) in `units`.
-std::string rangeValue(const Arguments& arguments, const std::string& option, const char* start,
-                       Quantity quantity, UnitSystem units)
-{
-    if (auto given = arguments.value(option))
-        return *given;
-    return startValueIn(start, quantity, units);
 }
 
 // Which of the two options is given; with a design, neither takes the design's mode (nullopt).
@@ -208,88 +178,71 @@ DesignCall transientCall(const std::vector<std::string>& args)
     return {std::move(arguments), std::move(design), std::move(mode), units};
 }
 
-// The design of a steady call, computed in `session` as it was just made; `saved`, if given,
-// receives the design file of its inputs.
-DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr)
+// The design a steady or transient call stands for, put into `session` as the window's
+// boxes hold a design, with the soils chosen there; `saved`, if given, receives its design
+// file (the inputs as given, before any result is written into it).
+template <typename SetModes>
+void putCallDesign(const DesignCall& call, InputUse use, DesignSession& session, std::string* saved,
+                   SetModes&& setModes)
 {
     const Arguments& arguments = call.arguments;
     session.setDataPath(defaultRoot());
     session.setUnits(call.units);
     CallSoils soils(arguments, session.catalogue());
-    const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design,
-                         call.units);
-    session.setNotes(notesOption(arguments, call.design));
-    const SteadyBoxes boxes{texts.text("txtDrainDepth", "--drain-depth"),
-                            texts.text("txtImpDepth", "--imp-depth"),
-                            texts.text("txtMidDepth", "--mid-depth"),
-                            texts.text("txtHydCon", "--k"),
-                            texts.text("txtDCoeff", "--dc"),
-                            texts.text("txtSpacing", "--spacing"),
-                            call.units};
+    const CallSoilValues soil = chooseSoils(arguments, call.design, session, soils);
+    Design design = callDesign(arguments, use, soil, call.design, call.units);
+    design.soil = session.designSoil();
+    const DesignNotes notes = notesOption(arguments, call.design);
+    design.field = notes.field;
+    design.designer = notes.designer;
+    design.note = notes.note;
+    setModes(design);
+    if (saved)
+        *saved = designFileText(design);
+    session.putDesign(design);
+}
+
+// The design of a steady call, computed in `session` as it was just made; `saved`, if given,
+// receives the design file of its inputs.
+DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr)
+{
     const SteadyMode steadyMode = !call.mode             ? call.design->steadyMode
                                   : *call.mode == "--dc" ? SteadyMode::Spacing
                                                          : SteadyMode::DrainageCoefficient;
-    const SteadyResult result = session.calculateSteady(steadyMode, boxes);
-    if (saved)
-        *saved = texts.designToSave(session,
-                                    {{"txtDrainDepth", boxes.drainDepth},
-                                     {"txtImpDepth", boxes.impDepth},
-                                     {"txtMidDepth", boxes.midDepth},
-                                     {"txtHydCon", boxes.hydCon},
-                                     {"txtDCoeff", boxes.dCoeff},
-                                     {"txtSpacing", boxes.spacing}},
-                                    [steadyMode](Design& design) { design.steadyMode = steadyMode; });
-    const WorkingVariables& w = session.variables();
+    putCallDesign(call, UseSteady, session, saved,
+                  [steadyMode](Design& design) { design.steadyMode = steadyMode; });
+    const SteadyResult result = session.calculateSteady();
     if (steadyMode == SteadyMode::Spacing)
-        return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps, call.units};
-    return {DesignResult::Found::DrainageCoefficient, result.text, w.DCoeff, w.EqDepth, 0, call.units};
+        return {DesignResult::Found::Spacing, result.text,  result.values.Spacing,
+                result.values.EqDepth,        result.steps, call.units};
+    return {DesignResult::Found::DrainageCoefficient,
+            result.text,
+            result.coefficientInPerDay,
+            result.values.EqDepth,
+            0,
+            call.units};
 }
 
 // The design of a transient call, computed in `session` as it was just made; `saved`, if
 // given, receives the design file of its inputs.
 DesignResult transientDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr)
 {
-    const Arguments& arguments = call.arguments;
-    session.setDataPath(defaultRoot());
-    session.setUnits(call.units);
-    CallSoils soils(arguments, session.catalogue());
-    const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design,
-                         call.units);
-    session.setNotes(notesOption(arguments, call.design));
-    const TransientBoxes boxes{texts.text("txtTDrainDepth", "--drain-depth"),
-                               texts.text("txtTImpDepth", "--imp-depth"),
-                               texts.text("txtTIMidDepth", "--initial-depth"),
-                               texts.text("txtTFMidDepth", "--final-depth"),
-                               texts.text("txtTHydCon", "--k"),
-                               texts.text("txtTDrainPor", "--porosity"),
-                               texts.text("txtTime", "--time"),
-                               texts.text("txtTSpacing", "--spacing"),
-                               call.units};
-    const WaterTableShape shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic
-                                  : call.design                 ? call.design->shape
-                                                                : WaterTableShape::Elliptic;
+    const WaterTableShape shape = call.arguments.flag("--parabolic") ? WaterTableShape::Parabolic
+                                  : call.design                      ? call.design->shape
+                                                                     : WaterTableShape::Elliptic;
     const TransientMode transientMode = !call.mode               ? call.design->transientMode
                                         : *call.mode == "--time" ? TransientMode::Spacing
                                                                  : TransientMode::Time;
-    const TransientResult result = session.calculateTransient(transientMode, shape, boxes);
-    if (saved)
-        *saved = texts.designToSave(session,
-                                    {{"txtTDrainDepth", boxes.drainDepth},
-                                     {"txtTImpDepth", boxes.impDepth},
-                                     {"txtTIMidDepth", boxes.initialDepth},
-                                     {"txtTFMidDepth", boxes.finalDepth},
-                                     {"txtTHydCon", boxes.hydCon},
-                                     {"txtTDrainPor", boxes.drainPor},
-                                     {"txtTime", boxes.time},
-                                     {"txtTSpacing", boxes.spacing}},
-                                    [transientMode, shape](Design& design) {
-                                        design.transientMode = transientMode;
-                                        design.shape = shape;
-                                    });
-    const WorkingVariables& w = session.variables();
+    putCallDesign(call, UseTransient, session, saved, [transientMode, shape](Design& design) {
+        design.transientMode = transientMode;
+        design.shape = shape;
+    });
+    const TransientResult result = session.calculateTransient();
     if (transientMode == TransientMode::Spacing)
-        return {DesignResult::Found::Spacing, result.text, w.Spacing, w.EqDepth, result.steps, call.units};
-    return {DesignResult::Found::Time, result.text, w.DrainTime, w.EqDepth, 0, call.units};
+        return {DesignResult::Found::Spacing, result.text,  result.values.Spacing,
+                result.values.EqDepth,        result.steps, call.units};
+    return {DesignResult::Found::Time, result.text, result.values.DrainTime,
+            result.values.EqDepth,     0,           call.units};
 }
 
 // The files a design writes, checked before anything is computed.
@@ -456,40 +409,15 @@ Output sweepCommand(const std::vector<std::string>& args)
     DesignSession session;
     session.setDataPath(defaultRoot());
     session.setUnits(units);
-    const auto soil = soilOption(arguments, session);
-    std::shared_ptr<const SweepRecord> sweep;
-    if (steadyKind) {
-        const SteadyBoxes start = steadyStartValues();
-        const SteadyRangeStart range;
-        const Quantity dc = Quantity::DrainageCoefficient;
-        sweep = session.sweepSteady(
-            SteadyRangeBoxes{pick(arguments, "--imp-depth", soil, &SoilBoxTexts::steadyImpDepth,
-                                  start.impDepth, Quantity::Length, units),
-                             rangeValue(arguments, "--mid-depth", range.midDepth, Quantity::Length, units),
-                             pick(arguments, "--k", soil, &SoilBoxTexts::steadyHydCon, start.hydCon,
-                                  Quantity::Conductivity, units),
-                             rangeValue(arguments, "--from", range.from, dc, units),
-                             rangeValue(arguments, "--to", range.to, dc, units),
-                             rangeValue(arguments, "--step", range.step, dc, units), units});
-    } else {
-        const TransientBoxes start = transientStartValues();
-        const TransientRangeStart range;
-        const WaterTableShape shape =
-            arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
-        const Quantity length = Quantity::Length;
-        sweep = session.sweepTransient(
-            shape,
-            TransientRangeBoxes{pick(arguments, "--imp-depth", soil, &SoilBoxTexts::transientImpDepth,
-                                     start.impDepth, length, units),
-                                rangeValue(arguments, "--initial-depth", range.initialDepth, length, units),
-                                rangeValue(arguments, "--final-depth", range.finalDepth, length, units),
-                                pick(arguments, "--k", soil, &SoilBoxTexts::transientHydCon, start.hydCon,
-                                     Quantity::Conductivity, units),
-                                pick(arguments, "--porosity", soil, &SoilBoxTexts::transientDrainPor,
-                                     start.drainPor, Quantity::Porosity, units),
-                                arguments.valueOr("--from", range.from), arguments.valueOr("--to", range.to),
-                                arguments.valueOr("--step", range.step), units});
-    }
+    CallSoils soils(arguments, session.catalogue());
+    const CallSoilValues soil = chooseSoils(arguments, std::nullopt, session, soils);
+    Design design =
+        callDesign(arguments, steadyKind ? UseSteadyRange : UseTransientRange, soil, std::nullopt, units);
+    design.soil = session.designSoil();
+    design.shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
+    session.putDesign(design);
+    const std::shared_ptr<const SweepRecord> sweep =
+        steadyKind ? session.sweepSteady() : session.sweepTransient();
     Output output;
     std::string results = resultsFileBytes(session.soilTitle(), sweep->result.grid);
     if (file)

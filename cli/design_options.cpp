@@ -10,7 +10,6 @@
 #include "common/numbers.h"
 
 #include <cerrno>
-#include <map>
 #include <sys/stat.h>
 
 namespace quarnel::cli {
@@ -92,43 +91,6 @@ DesignNotes notesOption(const Arguments& arguments, const std::optional<Design>&
     notes.designer = arguments.valueOr("--designer", notes.designer);
     notes.note = arguments.valueOr("--note", notes.note);
     return notes;
-}
-
-namespace {
-
-// The soil box a soil writes for each of the five names.
-std::string SoilBoxTexts::*soilBoxOf(std::string_view box)
-{
-    static const std::map<std::string_view, std::string SoilBoxTexts::*> boxes{
-        {"txtImpDepth", &SoilBoxTexts::steadyImpDepth},
-        {"txtHydCon", &SoilBoxTexts::steadyHydCon},
-        {"txtTImpDepth", &SoilBoxTexts::transientImpDepth},
-        {"txtTHydCon", &SoilBoxTexts::transientHydCon},
-        {"txtTDrainPor", &SoilBoxTexts::transientDrainPor}};
-    const auto found = boxes.find(box);
-    return found == boxes.end() ? nullptr : found->second;
-}
-
-} // namespace
-
-std::string BoxTexts::text(std::string_view box, const std::string& option) const
-{
-    if (!option.empty())
-        if (auto given = m_arguments.value(option))
-            return *given;
-    const auto soilBox = soilBoxOf(box);
-    if (soilBox && m_soil.named)
-        return (*m_soil.named).*soilBox;
-    const Quantity quantity = designBoxQuantity(box).value_or(Quantity::Porosity);
-    if (m_design) {
-        const auto found = m_design->boxes.find(box);
-        if (found != m_design->boxes.end())
-            return convertBoxText(found->second, quantity, m_design->units, m_units);
-    }
-    if (soilBox && m_soil.ofDesign)
-        return (*m_soil.ofDesign).*soilBox;
-    static const Design start = newDesign();
-    return convertBoxText(start.boxes.find(box)->second, quantity, UnitSystem::Us, m_units);
 }
 
 std::string designOptionsHelp()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "cli/input_options.h"
 #include "results/design_file.h"
 #include "results/design_session.h"
 #include "soils/user_soils.h"
@@ -44,14 +45,6 @@ std::optional<std::string> fileOption(const Arguments& arguments, const std::str
 // The design --design names, read and checked whole; DesignFileError when it is refused.
 std::optional<Design> designOption(const Arguments& arguments, const SoilCatalogue& catalogue);
 
-// The soil values a call writes into the soil boxes: those of the soil --soil names,
-// which override the design's boxes, and those of the design's own soil, which fill in a
-// soil box the design file does not hold.
-struct CallSoilValues {
-    std::optional<SoilBoxTexts> named;
-    std::optional<SoilBoxTexts> ofDesign;
-};
-
 // Chooses in `session` the soil of the design, then the soil --soil names over it: a
 // catalogue soil as a double-click in the alphabetic tree chooses it, else one of the
 // user's soils (a user soil's name is never a catalogue name).
@@ -60,49 +53,6 @@ CallSoilValues chooseSoils(const Arguments& arguments, const std::optional<Desig
 
 // The design's notes, each replaced by --field, --designer or --note where given.
 DesignNotes notesOption(const Arguments& arguments, const std::optional<Design>& design);
-
-// The text of each box of a design in the call's units: the option's value, else (for a soil
-// box) the value of the soil --soil names, else the design's text (converted from the design's
-// units as a switch of units converts it), else (for a soil box) the value of the design's
-// soil, else the window's start value (converted likewise). The soils' values are to be
-// chosen in the call's units.
-class BoxTexts {
-  public:
-    BoxTexts(const Arguments& arguments, CallSoilValues soil, const std::optional<Design>& design,
-             UnitSystem units)
-        : m_arguments(arguments), m_soil(std::move(soil)), m_design(design), m_units(units)
-    {
-    }
-    // `box` is one of DesignBoxNames; no option is given for it when `option` is empty.
-    std::string text(std::string_view box, const std::string& option = {}) const;
-
-    // The design file of the call, in its units: the texts of every box, those the call used
-    // as `used`, the session's soil and notes; `setModes` sets the modes.
-    template <typename SetModes>
-    std::string designToSave(const DesignSession& session,
-                             const std::vector<std::pair<const char*, std::string>>& used,
-                             SetModes&& setModes) const
-    {
-        Design saved = m_design.value_or(Design{});
-        for (const std::string_view box : DesignBoxNames)
-            saved.boxes[std::string(box)] = text(box);
-        for (const auto& [name, text] : used)
-            saved.boxes[name] = text;
-        saved.soil = session.designSoil();
-        saved.field = session.notes().field;
-        saved.designer = session.notes().designer;
-        saved.note = session.notes().note;
-        saved.units = m_units;
-        setModes(saved);
-        return designFileText(saved);
-    }
-
-  private:
-    const Arguments& m_arguments;
-    CallSoilValues m_soil;
-    const std::optional<Design>& m_design;
-    UnitSystem m_units;
-};
 
 // The help lines of the options steady and transient share: the soil library's, the design
 // files' and the notes'.

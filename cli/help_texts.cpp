@@ -5,9 +5,11 @@
 
 #include "cli/batch.h"
 #include "cli/design_options.h"
+#include "cli/input_options.h"
 #include "cli/pipe_commands.h"
 
 #include <map>
+#include <vector>
 
 namespace quarnel::cli {
 
@@ -18,15 +20,94 @@ const char* const DesignUnitsHelp =
     "  --units us|metric  the units of every value given and printed: us unless given, or the\n"
     "                     design file's\n";
 
-// The help texts, with designOptionsHelp() where they say %COMMON% and the units' line where
-// they say %UNITS%.
+// A usage line: `prefix` and the words after it, wrapped where a word would go past the
+// 96th column, each further line under the first word.
+std::string usageLines(const std::string& prefix, const std::vector<std::string>& words)
+{
+    constexpr std::size_t width = 96;
+    std::string text = prefix;
+    std::size_t column = prefix.size();
+    bool first = true;
+    for (const std::string& word : words) {
+        if (!first && column + 1 + word.size() > width) {
+            text += "\n" + std::string(prefix.size(), ' ');
+            column = prefix.size();
+            first = true;
+        }
+        text += (first ? "" : " ") + word;
+        column += (first ? 0 : 1) + word.size();
+        first = false;
+    }
+    return text + "\n";
+}
+
+// The usage of a design command: the design file and the soil, the boxes it reads, the
+// choice between the two boxes it swaps with the result, then its other options.
+std::string designUsage(const char* command, InputUse use, const std::vector<std::string>& flags)
+{
+    std::vector<std::string> words{"[--design FILE.quarnel]", "[--soil NAME]", "[--soils-file FILE.csv]"};
+    std::vector<std::string> swapped;
+    for (const InputRow& row : inputTable())
+        if (usedBy(row, use) && !row.option.empty())
+            (row.swaps ? swapped : words)
+                .push_back(row.swaps ? std::string(row.option) + " T"
+                                     : "[" + std::string(row.option) + " T]");
+    std::string choice = "(";
+    for (std::size_t k = 0; k < swapped.size(); ++k)
+        choice += (k == 0 ? "" : " | ") + swapped[k];
+    words.push_back(choice + ")");
+    words.insert(words.end(), flags.begin(), flags.end());
+    for (const char* word : {"[--units us|metric]", "[--json]", "[--report FILE.pdf]",
+                             "[--save-design FILE.quarnel]", "[--field T]", "[--designer T]", "[--note T]"})
+        words.emplace_back(word);
+    return usageLines(std::string("usage: quarnel-cli ") + command + " ", words);
+}
+
+// The usage of a sweep: the soil, the boxes it reads, its flags and outputs.
+std::string sweepUsage(const char* prefix, InputUse use, const std::vector<std::string>& flags)
+{
+    std::vector<std::string> words{"[--soil NAME]", "[--soils-file FILE.csv]"};
+    for (const InputRow& row : inputTable())
+        if (usedBy(row, use) && !row.option.empty())
+            words.push_back("[" + std::string(row.option) + " T]");
+    words.insert(words.end(), flags.begin(), flags.end());
+    for (const char* word : {"[--units us|metric]", "[-o FILE]", "[--report FILE.pdf]"})
+        words.emplace_back(word);
+    return usageLines(prefix, words);
+}
+
+void replaceOnce(std::string& text, std::string_view placeholder, const std::string& value)
+{
+    if (const auto at = text.find(placeholder); at != std::string::npos)
+        text.replace(at, placeholder.size(), value);
+}
+
+// The help texts, with designOptionsHelp() where they say %COMMON%, the units' line where
+// they say %UNITS%, and for the design commands their usage and the lines of their inputs
+// (from the table of inputs) where they say %USAGE% and %INPUTS%.
 std::map<std::string, std::string> withCommonHelp(std::map<std::string, std::string> texts)
 {
     for (auto& [command, text] : texts) {
-        if (const auto at = text.find("%COMMON%"); at != std::string::npos)
-            text.replace(at, 8, designOptionsHelp());
-        if (const auto at = text.find("%UNITS%"); at != std::string::npos)
-            text.replace(at, 7, DesignUnitsHelp);
+        replaceOnce(text, "%COMMON%", designOptionsHelp());
+        replaceOnce(text, "%UNITS%", DesignUnitsHelp);
+        if (command == "steady") {
+            replaceOnce(text, "%USAGE%", designUsage("steady", UseSteady, {}));
+            replaceOnce(
+                text, "%INPUTS%",
+                inputHelp(UseSteady, {{"--soil NAME", "take the depth and conductivity of a catalogue "
+                                                      "soil, or of one of My Soils"}}));
+        } else if (command == "sweep") {
+            replaceOnce(
+                text, "%USAGE%",
+                sweepUsage("usage: quarnel-cli sweep steady ", UseSteadyRange, {}) +
+                    sweepUsage("       quarnel-cli sweep transient ", UseTransientRange, {"[--parabolic]"}));
+        } else if (command == "transient") {
+            replaceOnce(text, "%USAGE%", designUsage("transient", UseTransient, {"[--parabolic]"}));
+            replaceOnce(
+                text, "%INPUTS%",
+                inputHelp(UseTransient, {{"--soil NAME", "take the depth, conductivity and porosity of "
+                                                         "a catalogue soil, or of one\nof My Soils"}}));
+        }
     }
     return texts;
 }
@@ -35,23 +116,11 @@ const std::map<std::string, std::string>& helpTexts()
 {
     static const std::map<std::string, std::string> texts = withCommonHelp({
         {"steady",
-         "usage: quarnel-cli steady [--design FILE.quarnel] [--soil NAME] [--soils-file FILE.csv]\n"
-         "                          [--drain-depth T] [--imp-depth T] [--mid-depth T] [--k T]\n"
-         "                          (--dc T | --spacing T) [--units us|metric] [--json]\n"
-         "                          [--report FILE.pdf] [--save-design FILE.quarnel] [--field T]\n"
-         "                          [--designer T] [--note T]\n"
+         "%USAGE%"
          "\n"
          "Steady-state design with Hooghoudt's equation and the equivalent depth. Units in\n"
          "brackets are those of --units metric.\n"
-         "  --dc T           drainage coefficient, in/day [mm/day]: prints the required spacing, ft\n"
-         "                   (whole feet) [m, to 0.1 m]\n"
-         "  --spacing T      drain spacing, ft [m]: prints the drainage coefficient it removes, in/day\n"
-         "                   [mm/day]\n"
-         "  --drain-depth T  drain depth, ft [m], start value 4 [1.2192]\n"
-         "  --imp-depth T    depth to the impermeable layer, ft [m], start value 6 [1.8288]\n"
-         "  --mid-depth T    depth to the mid-drain water table, ft [m], start value 1 [0.3048]\n"
-         "  --k T            hydraulic conductivity, ft/day [m/day], start value 3 [0.9144]\n"
-         "  --soil NAME      take the depth and conductivity of a catalogue soil, or of one of My Soils\n"
+         "%INPUTS%"
          "%COMMON%"
          "%UNITS%"
          "  --json           print shown, spacing or dcoeff, eqDepth and steps as JSON (in metric\n"
@@ -63,25 +132,11 @@ const std::map<std::string, std::string>& helpTexts()
          "  The call takes a design file's units unless --units names others: the design's values\n"
          "  are then converted as the window's switch of units converts them.\n"},
         {"transient",
-         "usage: quarnel-cli transient [--design FILE.quarnel] [--soil NAME] [--soils-file FILE.csv]\n"
-         "                             [--drain-depth T] [--imp-depth T] [--initial-depth T]\n"
-         "                             [--final-depth T] [--k T] [--porosity T] (--time T | --spacing T)\n"
-         "                             [--parabolic] [--units us|metric] [--json] [--report FILE.pdf]\n"
-         "                             [--save-design FILE.quarnel] [--field T] [--designer T] [--note T]\n"
+         "%USAGE%"
          "\n"
          "Transient design for a falling water table (elliptic shape unless --parabolic). Units in\n"
          "brackets are those of --units metric.\n"
-         "  --time T           drawdown time, days: prints the required spacing, ft (whole feet)\n"
-         "                     [m, to 0.1 m]\n"
-         "  --spacing T        drain spacing, ft [m]: prints the time it needs, days\n"
-         "  --drain-depth T    drain depth, ft [m], start value 4 [1.2192]\n"
-         "  --imp-depth T      depth to the impermeable layer, ft [m], start value 6 [1.8288]\n"
-         "  --initial-depth T  initial depth to the mid-drain water table, ft [m], start value 1 [0.3048]\n"
-         "  --final-depth T    final depth to the mid-drain water table, ft [m], start value 2 [0.6096]\n"
-         "  --k T              hydraulic conductivity, ft/day [m/day], start value 3 [0.9144]\n"
-         "  --porosity T       drainable porosity, start value 0.03\n"
-         "  --soil NAME        take the depth, conductivity and porosity of a catalogue soil, or of one\n"
-         "                     of My Soils\n"
+         "%INPUTS%"
          "%COMMON%"
          "%UNITS%"
          "  --json             print shown, spacing or time, eqDepth and steps as JSON (in metric also\n"
@@ -93,14 +148,7 @@ const std::map<std::string, std::string>& helpTexts()
          "  is kept unless --parabolic is given. The call takes a design file's units unless --units\n"
          "  names others: the design's values are then converted as the window's switch converts them.\n"},
         {"sweep",
-         "usage: quarnel-cli sweep steady [--soil NAME] [--soils-file FILE.csv] [--imp-depth T]\n"
-         "                                [--mid-depth T] [--k T] [--from T] [--to T] [--step T]\n"
-         "                                [--units us|metric] [-o FILE] [--report FILE.pdf]\n"
-         "       quarnel-cli sweep transient [--soil NAME] [--soils-file FILE.csv] [--imp-depth T]\n"
-         "                                   [--initial-depth T]\n"
-         "                                   [--final-depth T] [--k T] [--porosity T]\n"
-         "                                   [--from T] [--to T] [--step T] [--parabolic]\n"
-         "                                   [--units us|metric] [-o FILE] [--report FILE.pdf]\n"
+         "%USAGE%"
          "\n"
          "A range of spacing designs over drain depths in steps of 0.25 ft (0.1 m in metric),\n"
          "written as the results file that the window saves (CSV, CR LF line ends) to standard\n"

@@ -4,8 +4,10 @@
 #include "cli/pipe_commands.h"
 
 #include "cli/arguments.h"
+#include "cli/input_options.h"
 #include "cli/json.h"
 #include "cli/units_option.h"
+#include "drainage/words.h"
 #include "results/pipe_report.h"
 
 #include <optional>
@@ -36,14 +38,18 @@ void together(const Arguments& arguments, const char* first, const char* second)
 
 PipeMaterial materialOption(const Arguments& arguments)
 {
-    const std::string name = arguments.valueOr("--material", "corrugated");
-    if (name == "corrugated")
-        return PipeMaterial::Corrugated;
-    if (name == "smooth")
-        return PipeMaterial::Smooth;
-    if (name == "tile")
-        return PipeMaterial::Tile;
-    throw UsageError("the material is corrugated, smooth or tile, not \"" + name + "\"");
+    const std::string name = arguments.valueOr("--material", std::string(MaterialWords.front().word));
+    if (const auto material = valueOfWord(MaterialWords, name))
+        return *material;
+    throw UsageError("the material is " + wordList(MaterialWords) + ", not \"" + name + "\"");
+}
+
+// A command's value options: those of the boxes `use` reads, the units and `others`.
+std::set<std::string> valueOptions(InputUse use, std::set<std::string> others)
+{
+    others.merge(inputOptions(use));
+    others.insert(UnitsOption);
+    return others;
 }
 
 std::string jsonBool(bool value)
@@ -69,10 +75,7 @@ constexpr Quantity Same = Quantity::Porosity;
 
 Output pipeCommand(const std::vector<std::string>& args)
 {
-    const Arguments arguments(
-        args,
-        {"--dc", "--area", "--length", "--spacing", "--grade", "--material", "--n", "--size", UnitsOption},
-        {"--sediment", "--json"});
+    const Arguments arguments(args, valueOptions(UsePipe, {"--material"}), {"--sediment", "--json"});
     noPositional(arguments);
     PipeBoxes boxes;
     boxes.units = callUnits(arguments);
@@ -119,10 +122,7 @@ Output pipeCommand(const std::vector<std::string>& args)
 
 Output costCommand(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args,
-                              {"--spacing", "--area", "--lateral-cost", "--main-length", "--main-cost",
-                               "--other-cost", "--interest", "--years", "--return", UnitsOption},
-                              {"--json"});
+    const Arguments arguments(args, valueOptions(UseCost, {}), {"--json"});
     noPositional(arguments);
     const UnitSystem u = callUnits(arguments);
     together(arguments, "--main-length", "--main-cost");
@@ -159,27 +159,22 @@ Output costCommand(const std::vector<std::string>& args)
 std::string pipeHelp()
 {
     return "usage: quarnel-cli pipe --dc T (--area T | --length T --spacing T) --grade T\n"
-           "                        [--material corrugated|smooth|tile] [--n T] [--size T] [--sediment]\n"
+           "                        [--material " +
+           wordList(MaterialWords, "|", "|") +
+           "] [--n T] [--size T] [--sediment]\n"
            "                        [--units us|metric] [--json]\n"
            "\n"
            "The drain pipe for a design flow, by Manning's equation for a pipe flowing full: the\n"
            "smallest standard size (3, 4, 5, 6, 8, 10, 12, 15, 18, 24, 30 or 36 in) that carries it.\n"
-           "Units in brackets are those of --units metric.\n"
-           "  --dc T        drainage coefficient, in/day [mm/day]\n"
-           "  --area T      area draining to the pipe, acres [ha]\n"
-           "  --length T    lateral length, ft [m], with --spacing: the area is length × spacing / 43,560\n"
-           "                [/ 10,000]\n"
-           "  --spacing T   drain spacing, ft [m]\n"
-           "  --grade T     grade of the pipe (%)\n"
-           "  --material M  corrugated plastic (n 0.015 up to 8 in, 0.017 for 10 and 12 in, 0.020 above),\n"
-           "                smooth-wall plastic (0.011) or clay or concrete tile (0.013); corrugated\n"
-           "                unless given\n"
-           "  --n T         Manning's n for every size, in place of the material's\n"
-           "  --size T      check this standard size, in [its inside diameter in mm, exact or whole:\n"
-           "                101.6 or 102 for 4 in], instead of choosing one\n"
-           "  --sediment    fine sand or silt can enter the drains: the minimum full-flow velocity is\n"
-           "                1.4 ft/s [0.427 m/s] instead of 0.5 ft/s [0.152 m/s] (a slower pipe is a\n"
-           "                warning, not a refusal)\n"
+           "Units in brackets are those of --units metric.\n" +
+           inputHelp(
+               UsePipe,
+               {{"--material M", "corrugated plastic (n 0.015 up to 8 in, 0.017 for 10 and 12 in, 0.020 "
+                                 "above),\nsmooth-wall plastic (0.011) or clay or concrete tile (0.013); "
+                                 "corrugated\nunless given"},
+                {"--sediment", "fine sand or silt can enter the drains: the minimum full-flow velocity "
+                               "is\n1.4 ft/s [0.427 m/s] instead of 0.5 ft/s [0.152 m/s] (a slower pipe "
+                               "is a\nwarning, not a refusal)"}}) +
            "  --units us|metric  the units of every value given and printed (us unless given); in\n"
            "                metric sizes are named \"4 in (102 mm)\"\n"
            "  --json        print flow (ft³/s) [L/s], gpm [litresPerMinute in its place], diameter\n"
@@ -196,16 +191,8 @@ std::string costHelp()
            "\n"
            "Feet of laterals (43,560 / spacing per acre) and the cost of the system: in all, per acre,\n"
            "per acre a year with the capital recovery factor, and the simple payback. Units in\n"
-           "brackets are those of --units metric (metres of laterals, 10,000 / spacing per hectare).\n"
-           "  --spacing T       drain spacing, ft [m]\n"
-           "  --area T          area of the field, acres [ha]\n"
-           "  --lateral-cost T  price of the laterals per ft [per m], installed\n"
-           "  --main-length T   length of the main, ft [m], with --main-cost, its price per ft [per m]\n"
-           "                    installed\n"
-           "  --other-cost T    other costs per acre [per ha]\n"
-           "  --interest T      interest rate (% a year; 0 spreads the cost evenly), with --years,\n"
-           "                    the life of the system (1 year or more)\n"
-           "  --return T        return per acre [per ha] a year: gives the simple payback (years)\n"
+           "brackets are those of --units metric (metres of laterals, 10,000 / spacing per hectare).\n" +
+           inputHelp(UseCost) +
            "  --units us|metric the units of every value given and printed (us unless given)\n"
            "  --json            print lateralLengthPerAcre, lateralLength, cost, costPerAcre, crf,\n"
            "                    annualCostPerAcre and simplePayback (null where not asked for); in\n"

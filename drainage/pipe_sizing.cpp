@@ -7,6 +7,7 @@
 #include "drainage/captions.h"
 #include "drainage/design_texts.h"
 #include "drainage/inputs.h"
+#include "drainage/words.h"
 
 #include <cmath>
 #include <numbers>
@@ -161,15 +162,8 @@ double pipeRoughness(PipeMaterial material, double diameter, std::optional<doubl
 
 const char* materialName(PipeMaterial material)
 {
-    switch (material) {
-    case PipeMaterial::Corrugated:
-        return "corrugated plastic";
-    case PipeMaterial::Smooth:
-        return "smooth-wall plastic";
-    case PipeMaterial::Tile:
-        return "clay or concrete tile";
-    }
-    return "";
+    const Word<PipeMaterial>* entry = wordEntry(MaterialWords, material);
+    return entry ? entry->name.data() : "";
 }
 
 std::optional<double> standardSizeOfMillimetres(double millimetres)

@@ -50,12 +50,13 @@ std::string length(float feet, UnitSystem units)
 }
 
 // The coefficient in the box's units, as the box and the sweep give it (the iteration holds ft/day).
-std::string coefficientText(const WorkingVariables& w, UnitSystem units)
+std::string coefficientText(const DesignValues& w, UnitSystem units)
 {
-    return valueText(static_cast<float>(double(w.DCoeff) * 12.0), Quantity::DrainageCoefficient, units);
+    return valueText(static_cast<float>(double(w.DCoeffFtPerDay) * 12.0), Quantity::DrainageCoefficient,
+                     units);
 }
 
-std::string conductivityAndCoefficient(const WorkingVariables& w, UnitSystem units)
+std::string conductivityAndCoefficient(const DesignValues& w, UnitSystem units)
 {
     const SteadyCaptions& c = captionsIn(units);
     return quoted(c.hydCon) + " (" + valueText(w.HydCon, Quantity::Conductivity, units) + ") and " +
@@ -69,7 +70,7 @@ std::string oneFoot(UnitSystem units)
 }
 
 // A spacing under 1 ft, or a step towards one that leaves the equations' range.
-std::string closerThanAnyLayout(const WorkingVariables& w, UnitSystem units)
+std::string closerThanAnyLayout(const DesignValues& w, UnitSystem units)
 {
     const std::string spacing =
         w.Spacing > 0.0f ? " (" + valueWithUnit(w.Spacing, Quantity::Length, units) + ")" : "";
@@ -80,7 +81,7 @@ std::string closerThanAnyLayout(const WorkingVariables& w, UnitSystem units)
            conductivityAndCoefficient(w, units) + ".";
 }
 
-std::string waterTableAtDrains(const WorkingVariables& w, UnitSystem units)
+std::string waterTableAtDrains(const DesignValues& w, UnitSystem units)
 {
     return quoted(captionsIn(units).midDepth) + " is " + length(w.MidDepth, units) +
            " and equals the drain depth: a water table at the drains' level needs no drains. Enter a depth "
@@ -88,7 +89,7 @@ std::string waterTableAtDrains(const WorkingVariables& w, UnitSystem units)
            "the water table less than the drain depth.";
 }
 
-std::string waterTableBelowDrains(const WorkingVariables& w, UnitSystem units)
+std::string waterTableBelowDrains(const DesignValues& w, UnitSystem units)
 {
     return quoted(captionsIn(units).midDepth) + " is " + length(w.MidDepth, units) +
            ", greater than the drain depth of " + valueWithUnit(w.DrainDepth, Quantity::Length, units) +
@@ -96,7 +97,7 @@ std::string waterTableBelowDrains(const WorkingVariables& w, UnitSystem units)
            "the drain depth.";
 }
 
-std::string notSettled(const WorkingVariables& w, UnitSystem units)
+std::string notSettled(const DesignValues& w, UnitSystem units)
 {
     return "The spacing did not settle within 1000 steps (it reached " +
            valueWithUnit(w.Spacing, Quantity::Length, units) + "): the impermeable layer " +
@@ -105,7 +106,7 @@ std::string notSettled(const WorkingVariables& w, UnitSystem units)
            " are outside what the equation can handle. Check the depths and the soil values.";
 }
 
-std::string shownSpacing(const WorkingVariables& w, UnitSystem units)
+std::string shownSpacing(const DesignValues& w, UnitSystem units)
 {
     try {
         return spacingResultText(w.Spacing, units);
@@ -118,19 +119,20 @@ std::string shownSpacing(const WorkingVariables& w, UnitSystem units)
 }
 
 // One step of the iteration: de for the spacing as it stands, then the next spacing.
-void steadyStep(WorkingVariables& w, UnitSystem units)
+void steadyStep(DesignValues& w, UnitSystem units)
 {
     w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
-    if (w.DCoeff == 0.0f)
+    if (w.DCoeffFtPerDay == 0.0f)
         throw CalculationError(std::string("The drainage coefficient is too small to calculate with: ") +
                                (units == UnitSystem::Metric ? "converted to ft/day" : "stored in ft/day") +
                                " it is 0. Enter a larger drainage coefficient.");
-    const float square = toSingle(double(w.HydCon) * 4.0 * double(w.WtHeight) *
-                                      (2.0 * double(w.EqDepth) + double(w.WtHeight)) / double(w.DCoeff),
-                                  [&] {
-                                      return "The required spacing is too large to compute: check " +
-                                             conductivityAndCoefficient(w, units) + ".";
-                                  });
+    const float square =
+        toSingle(double(w.HydCon) * 4.0 * double(w.WtHeight) *
+                     (2.0 * double(w.EqDepth) + double(w.WtHeight)) / double(w.DCoeffFtPerDay),
+                 [&] {
+                     return "The required spacing is too large to compute: check " +
+                            conductivityAndCoefficient(w, units) + ".";
+                 });
     if (square < 0.0f) {
         // With the inputs checked, only a water table below the drains or a step to a
         // spacing so small that the equivalent depth turns negative lead here.
@@ -145,7 +147,7 @@ void steadyStep(WorkingVariables& w, UnitSystem units)
 
 } // namespace
 
-int iterateSteadySpacing(WorkingVariables& w, UnitSystem units)
+int iterateSteadySpacing(DesignValues& w, UnitSystem units)
 {
     int steps = 0;
     while (w.SpacingChange > 1.0f) {
@@ -169,8 +171,10 @@ int iterateSteadySpacing(WorkingVariables& w, UnitSystem units)
     return steps;
 }
 
-SteadyResult steadyCalculate(WorkingVariables& w, SteadyMode mode, const SteadyBoxes& boxes)
+SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes)
 {
+    SteadyResult result;
+    DesignValues& w = result.values;
     const UnitSystem units = boxes.units;
     const SteadyCaptions& c = captionsIn(units);
     const BoxValue drainDepth = readBox(boxes.drainDepth, c.drainDepth, Quantity::Length, units);
@@ -201,12 +205,11 @@ SteadyResult steadyCalculate(WorkingVariables& w, SteadyMode mode, const SteadyB
                " (" + length(w.ImpDepth, units) + ") are too far apart to calculate with.";
     });
 
-    SteadyResult result;
     if (mode == SteadyMode::Spacing) {
         // The box's in/day (or mm/day, converted to in/day in double) become ft/day in one rounding.
         const double typed = readBoxDouble(boxes.dCoeff, c.dCoeff);
         const double coefficient = toUs(Quantity::DrainageCoefficient, units, typed);
-        w.DCoeff = toSingle(coefficient / 12.0, [&] {
+        w.DCoeffFtPerDay = toSingle(coefficient / 12.0, [&] {
             return "The number \"" + QuotedText(boxes.dCoeff) + "\" in " + quoted(c.dCoeff) +
                    " is too large to calculate with.";
         });
@@ -231,14 +234,15 @@ SteadyResult steadyCalculate(WorkingVariables& w, SteadyMode mode, const SteadyB
                    length(w.DrainDepth, units) + ") and " + quoted(c.spacing) + " (" +
                    length(w.Spacing, units) + ").";
         };
-        w.DCoeff =
+        w.DCoeffFtPerDay =
             toSingle(double(w.HydCon) * 4.0 * double(w.WtHeight) *
                          (2.0 * double(w.EqDepth) + double(w.WtHeight)) / std::pow(double(w.Spacing), 2.0),
                      tooLarge);
-        w.DCoeff = toSingle(double(w.DCoeff) * 12.0, tooLarge);
+        const float found = toSingle(double(w.DCoeffFtPerDay) * 12.0, tooLarge);
+        result.coefficientInPerDay = found;
         result.text = units == UnitSystem::Metric
-                          ? MetricCoefficientText(fromUs(Quantity::DrainageCoefficient, w.DCoeff))
-                          : ShortDecimal(w.DCoeff);
+                          ? MetricCoefficientText(fromUs(Quantity::DrainageCoefficient, found))
+                          : ShortDecimal(found);
     }
     return result;
 }

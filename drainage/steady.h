@@ -6,7 +6,7 @@
 #pragma once
 
 #include "common/units.h"
-#include "drainage/working_variables.h"
+#include "drainage/design_values.h"
 
 #include <string>
 
@@ -32,20 +32,23 @@ struct SteadyResult {
     // decimals, or mm/day to two); empty in Range mode, which changes no box.
     std::string text;
     int steps = 0;
+    // What the calculation read and computed, in US units.
+    DesignValues values;
+    // Drainage Coefficient mode: the coefficient found, in/day, as its text shows it.
+    float coefficientInPerDay = 0;
 };
 
-// The Calculate button of the steady tab: reads the boxes into w and computes. Metric boxes
-// are converted to US units as they are read; w holds US units whatever the boxes' units.
-// Throws CalculationError, with the cause in the user's terms, for inputs that describe
-// no field (a negative depth, the impermeable layer above the drains, a conductivity,
-// coefficient or spacing of 0 or less, a spacing under 1 ft) and where the inputs lead
-// the arithmetic into a limit; the result box is then to stay as it was.
-SteadyResult steadyCalculate(WorkingVariables& w, SteadyMode mode, const SteadyBoxes& boxes);
+// The Calculate button of the steady tab: reads the boxes and computes. Metric boxes are
+// converted to US units as they are read; the values are in US units whatever the boxes'
+// units. Throws CalculationError, with the cause in the user's terms, for inputs that
+// describe no field (a negative depth, the impermeable layer above the drains, a
+// conductivity, coefficient or spacing of 0 or less, a spacing under 1 ft) and where the
+// inputs lead the arithmetic into a limit; the result box is then to stay as it was.
+SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes);
 
-// The spacing iteration on the working variables as they stand (DrainToImp,
-// WtHeight, HydCon, DCoeff in ft/day, Spacing and SpacingChange set by the caller).
-// Returns the number of steps made; refuses a spacing under 1 ft. Messages give the values
-// in `units`.
-int iterateSteadySpacing(WorkingVariables& w, UnitSystem units = UnitSystem::Us);
+// The spacing iteration on one calculation's values as they stand (DrainToImp, WtHeight,
+// HydCon, DCoeffFtPerDay, Spacing and SpacingChange set by the caller). Returns the number of
+// steps made; refuses a spacing under 1 ft. Messages give the values in `units`.
+int iterateSteadySpacing(DesignValues& w, UnitSystem units = UnitSystem::Us);
 
 } // namespace quarnel

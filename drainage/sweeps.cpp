@@ -205,19 +205,19 @@ float difference(float a, float b, UnitSystem units)
     });
 }
 
-// What the last point leaves: the working variables and the text it would show.
-struct LastPoint {
-    WorkingVariables variables;
+// What a point computes: its values and the text it would show.
+struct PointResult {
+    DesignValues values;
     std::string shown;
 };
 
-// Every point of a sweep, series-major over the accepted series values. The points are
-// independent of each other, so chunks of them run side by side, each on its own copy of
-// the working variables as w holds them. `point` computes one point on a copy and returns
-// the text it would show (calSpacing's spacing text).
+// Every point of a sweep, series-major over the accepted series values. Each point starts
+// from the sweep's inputs alone, so chunks of them run side by side. `point` computes one
+// point from the inputs and returns its values and the text it would show (calSpacing's
+// spacing text). Returns the last point's.
 template <typename Point>
-LastPoint computePoints(SweepPoints& result, const WorkingVariables& w, const std::vector<float>& values,
-                        float waterTable, const SeriesWords& words, Point&& point)
+PointResult computePoints(SweepPoints& result, const DesignValues& inputs, const std::vector<float>& values,
+                          float waterTable, const SeriesWords& words, Point&& point)
 {
     const int numX = result.numX;
     const std::size_t total = std::size_t(result.numY) * std::size_t(numX);
@@ -229,9 +229,9 @@ LastPoint computePoints(SweepPoints& result, const WorkingVariables& w, const st
         depths.push_back(drainDepth(waterTable, j, words.units));
 
     const std::size_t chunks = chunkCount(total, 2048);
-    std::vector<LastPoint> lasts(chunks, LastPoint{w, {}});
+    std::vector<PointResult> lasts(chunks);
     inChunks(total, chunks, [&](std::size_t chunk, std::size_t first, std::size_t last) {
-        LastPoint& local = lasts[chunk];
+        PointResult& local = lasts[chunk];
         int block = -1;
         float v = 0;
         std::string shownValue;
@@ -244,11 +244,11 @@ LastPoint computePoints(SweepPoints& result, const WorkingVariables& w, const st
                 shownValue = NumberText(v);
             }
             try {
-                local.shown = point(local.variables, v, shownValue, depths[j]);
+                local = point(inputs, v, shownValue, depths[j]);
             } catch (const CalculationError& error) {
                 throw CalculationError(atPoint(words, v, depths[j]) + error.what());
             }
-            result.points[i] = {v, depths[j], local.variables.Spacing};
+            result.points[i] = {v, depths[j], local.values.Spacing};
         }
     });
     return lasts.back();
@@ -261,13 +261,14 @@ double sweepDepthStep(UnitSystem units)
     return units == UnitSystem::Metric ? toUs(Quantity::Length, 0.1) : 0.25;
 }
 
-SweepPoints steadySweepPoints(WorkingVariables& w, const SteadyRangeBoxes& boxes)
+SweepPoints steadySweepPoints(const SteadyRangeBoxes& boxes)
 {
     const UnitSystem units = boxes.units;
     const SeriesWords& words = steadyWords(units);
     const BoxValue impDepth = readBox(boxes.impDepth, words.impDepth, Quantity::Length, units);
     const BoxValue midDepth = readBox(boxes.midDepth, words.waterTable, Quantity::Length, units);
     const BoxValue hydCon = readBox(boxes.hydCon, words.hydCon, Quantity::Conductivity, units);
+    DesignValues w;
     w.ImpDepth = impDepth.stored;
     w.MidDepth = midDepth.stored;
     w.HydCon = hydCon.stored;
@@ -287,29 +288,33 @@ SweepPoints steadySweepPoints(WorkingVariables& w, const SteadyRangeBoxes& boxes
     result.numX = depthCount(w.ImpDepth, w.MidDepth, words);
     checkSize(result.numY, result.numX, words);
     w.ImpDepth = movedImpermeableLayer(result.numX, w.MidDepth, words);
+    result.impDepth = w.ImpDepth;
 
     // By count rather than by accumulating the counters, so that every sized row is
     // written and none beyond.
-    const LastPoint last = computePoints(
-        result, w, values, w.MidDepth, words,
-        [units](WorkingVariables& p, float v, const std::string&, float depth) {
-            // in/day (mm/day converted to in/day in double) to ft/day, rounded once
-            p.DCoeff = static_cast<float>(toUs(Quantity::DrainageCoefficient, units, double(v)) / 12.0);
-            p.DrainDepth = depth;
-            p.WtHeight = difference(p.DrainDepth, p.MidDepth, units);
-            p.SpacingChange = 20;
-            p.DrainToImp = difference(p.ImpDepth, p.DrainDepth, units);
-            p.Spacing = 100;
-            iterateSteadySpacing(p, units);
-            return std::string();
-        });
+    const PointResult last =
+        computePoints(result, w, values, w.MidDepth, words,
+                      [units](const DesignValues& inputs, float v, const std::string&, float depth) {
+                          PointResult point{inputs, {}};
+                          DesignValues& p = point.values;
+                          // in/day (mm/day converted to in/day in double) to ft/day, rounded once
+                          p.DCoeffFtPerDay = static_cast<float>(
+                              toUs(Quantity::DrainageCoefficient, units, double(v)) / 12.0);
+                          p.DrainDepth = depth;
+                          p.WtHeight = difference(p.DrainDepth, p.MidDepth, units);
+                          p.SpacingChange = 20;
+                          p.DrainToImp = difference(p.ImpDepth, p.DrainDepth, units);
+                          p.Spacing = 100;
+                          iterateSteadySpacing(p, units);
+                          return point;
+                      });
     result.kind = SweepKind::Steady;
-    result.lastVariables = last.variables;
+    result.lastValues = last.values;
     result.units = units;
     return result;
 }
 
-SweepPoints transientSweepPoints(WorkingVariables& w, WaterTableShape shape, const TransientRangeBoxes& boxes)
+SweepPoints transientSweepPoints(WaterTableShape shape, const TransientRangeBoxes& boxes)
 {
     const UnitSystem units = boxes.units;
     const SeriesWords& words = transientWords(units);
@@ -318,6 +323,7 @@ SweepPoints transientSweepPoints(WorkingVariables& w, WaterTableShape shape, con
     const BoxValue startDepth = readBox(boxes.startDepth, captions.initial, Quantity::Length, units);
     const BoxValue endDepth = readBox(boxes.endDepth, captions.final, Quantity::Length, units);
     const BoxValue hydCon = readBox(boxes.hydCon, words.hydCon, Quantity::Conductivity, units);
+    DesignValues w;
     w.TImpDepth = impDepth.stored;
     w.TIMidDepth = startDepth.stored;
     w.TFMidDepth = endDepth.stored;
@@ -342,33 +348,27 @@ SweepPoints transientSweepPoints(WorkingVariables& w, WaterTableShape shape, con
     result.numX = depthCount(w.TImpDepth, w.TFMidDepth, words);
     checkSize(result.numY, result.numX, words);
     w.TImpDepth = movedImpermeableLayer(result.numX, w.TFMidDepth, words);
+    result.impDepth = w.TImpDepth;
 
     // The time reaches calSpacing as txtTime carries it: v to 7 significant digits.
-    const LastPoint last = computePoints(
-        result, w, values, w.TFMidDepth, words,
-        [shape, units, &captions](WorkingVariables& p, float, const std::string& timeText, float depth) {
-            p.TDrainDepth = depth;
-            p.WtHeight0 = difference(p.TDrainDepth, p.TIMidDepth, units);
-            p.WtHeight = difference(p.TDrainDepth, p.TFMidDepth, units);
-            p.DrainToImp = difference(p.TImpDepth, p.TDrainDepth, units);
-            return calSpacing(p, shape, timeText, captions, units).text;
-        });
+    const PointResult last =
+        computePoints(result, w, values, w.TFMidDepth, words,
+                      [shape, units, &captions](const DesignValues& inputs, float,
+                                                const std::string& timeText, float depth) {
+                          DesignValues p = inputs;
+                          p.TDrainDepth = depth;
+                          p.WtHeight0 = difference(p.TDrainDepth, p.TIMidDepth, units);
+                          p.WtHeight = difference(p.TDrainDepth, p.TFMidDepth, units);
+                          p.DrainToImp = difference(p.TImpDepth, p.TDrainDepth, units);
+                          CalSpacingResult spacing = calSpacing(p, shape, timeText, captions, units);
+                          return PointResult{spacing.values, std::move(spacing.text)};
+                      });
     result.kind = SweepKind::Transient;
     result.timeText = NumberText(result.points.back().value);
     result.spacingText = last.shown;
-    result.lastVariables = last.variables;
+    result.lastValues = last.values;
     result.units = units;
     return result;
-}
-
-void leaveSweep(WorkingVariables& w, const SweepPoints& sweep)
-{
-    w = sweep.lastVariables;
-    // As a stepped loop leaves its counter: one step beyond the last depth.
-    if (sweep.kind == SweepKind::Steady)
-        w.DrainDepth = drainDepth(w.MidDepth, sweep.numX, sweep.units);
-    else
-        w.TDrainDepth = drainDepth(w.TFMidDepth, sweep.numX, sweep.units);
 }
 
 } // namespace quarnel

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "common/units.h"
+#include "drainage/design_values.h"
 #include "drainage/transient.h"
-#include "drainage/working_variables.h"
 
 #include <cstdint>
 #include <string>
@@ -60,32 +60,26 @@ struct SweepPoints {
     std::int16_t numY = 0;             // series values accepted (each above 0)
     std::int16_t numX = 0;             // drain depths
     std::vector<SweepPoint> points;    // series-major: point k·numX + j is grid row k·numX + j + 1
-    std::string timeText;              // transient: the last text of txtTime
-    std::string spacingText;           // transient: the last text of txtTSpacing
-    WorkingVariables lastVariables;    // as the last point left them
+    float impDepth = 0;                // ft: the impermeable layer as the sweep moved it to its grid
+    std::string timeText;              // transient: the text txtTime is left with
+    std::string spacingText;           // transient: the text txtTSpacing is left with
+    DesignValues lastValues;           // what the last point computed
     UnitSystem units = UnitSystem::Us; // of the range boxes; spacingText is in them
 };
 
 // The steady sweep's points from the range frame's texts, in their units: a metric sweep
 // reads its depths and K as US values, steps the drain depth by 0.1 m and keeps the series
-// in mm/day, each converted to ft/day for its point. Leaves in w the inputs and the
-// moved ImpDepth; leaveSweep then leaves the values of the last point. A series value of
-// 0 or less is left out with its block of drain depths. Throws CalculationError, naming
-// the cause (and the first point in order that meets it), for a negative depth or a
-// conductivity of 0 or less, a step of 0, counts of 0 or less or beyond 16 bits, a range
-// without a value above 0, or a point outside the equation's range or with a spacing
-// under 1 ft; w then holds the inputs read so far (and the moved layer once the counts
-// are known), nothing of the points.
-SweepPoints steadySweepPoints(WorkingVariables& w, const SteadyRangeBoxes& boxes);
+// in mm/day, each converted to ft/day for its point. The impermeable layer is moved to the
+// last step of the depth grid. A series value of 0 or less is left out with its block of
+// drain depths. Throws CalculationError, naming the cause (and the first point in order
+// that meets it), for a negative depth or a conductivity of 0 or less, a step of 0, counts
+// of 0 or less or beyond 16 bits, a range without a value above 0, or a point outside the
+// equation's range or with a spacing under 1 ft.
+SweepPoints steadySweepPoints(const SteadyRangeBoxes& boxes);
 
 // The transient sweep: calSpacing at every point with the time handed over as the text
-// NumberText(v), as txtTime carries it; w as steadySweepPoints leaves it (TImpDepth moved).
-// Refuses as the steady sweep does, and a porosity outside 0 to 1.
-SweepPoints transientSweepPoints(WorkingVariables& w, WaterTableShape shape,
-                                 const TransientRangeBoxes& boxes);
-
-// What a sweep that is shown leaves in w: the last point's values, and the drain depth
-// one step beyond the last depth.
-void leaveSweep(WorkingVariables& w, const SweepPoints& sweep);
+// NumberText(v), as txtTime carries it. Refuses as the steady sweep does, and a porosity
+// outside 0 to 1.
+SweepPoints transientSweepPoints(WaterTableShape shape, const TransientRangeBoxes& boxes);
 
 } // namespace quarnel

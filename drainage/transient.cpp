@@ -59,52 +59,52 @@ std::string isDepth(std::string_view caption, float depth, UnitSystem units)
     return is(caption, length(depth, units));
 }
 
-std::string finalAtDrains(const WorkingVariables& w, const WaterTableCaptions& captions, UnitSystem units)
+std::string finalAtDrains(const DesignValues& w, const WaterTableCaptions& captions, UnitSystem units)
 {
     return isDepth(captions.final, w.TFMidDepth, units) +
            " and equals the drain depth: the water table would take for ever to fall to the drains' level. "
            "Enter a final depth less than the drain depth.";
 }
 
-std::string startBelowDrains(const WorkingVariables& w, const WaterTableCaptions& captions, UnitSystem units)
+std::string startBelowDrains(const DesignValues& w, const WaterTableCaptions& captions, UnitSystem units)
 {
     return isDepth(captions.initial, w.TIMidDepth, units) + ", not less than the drain depth of " +
            lengthWithUnit(w.TDrainDepth, units) + ": the water table has to start above the drains.";
 }
 
-std::string endBelowDrains(const WorkingVariables& w, const WaterTableCaptions& captions, UnitSystem units)
+std::string endBelowDrains(const DesignValues& w, const WaterTableCaptions& captions, UnitSystem units)
 {
     return isDepth(captions.final, w.TFMidDepth, units) + ", greater than the drain depth of " +
            lengthWithUnit(w.TDrainDepth, units) + ": the water table cannot fall below the drains.";
 }
 
-std::string bothDepths(const WorkingVariables& w, const WaterTableCaptions& captions, UnitSystem units)
+std::string bothDepths(const DesignValues& w, const WaterTableCaptions& captions, UnitSystem units)
 {
     return isDepth(captions.initial, w.TIMidDepth, units) + " and " +
            isDepth(captions.final, w.TFMidDepth, units);
 }
 
-std::string mustFall(const WorkingVariables& w, const WaterTableCaptions& captions, UnitSystem units)
+std::string mustFall(const DesignValues& w, const WaterTableCaptions& captions, UnitSystem units)
 {
     return bothDepths(w, captions, units) +
            ": the water table must fall. Enter an initial depth less than the final depth.";
 }
 
-std::string impermeableAtDrains(const WorkingVariables& w, UnitSystem units)
+std::string impermeableAtDrains(const DesignValues& w, UnitSystem units)
 {
     return isDepth(captionsIn(units).impDepth, w.TImpDepth, units) +
            ", at the drains' level: no water can flow to the drains from below. Enter a depth to the "
            "impermeable layer below the drain depth.";
 }
 
-std::string conductivityAndTime(const WorkingVariables& w, UnitSystem units)
+std::string conductivityAndTime(const DesignValues& w, UnitSystem units)
 {
     return "a conductivity of " + valueWithUnit(w.HydCon, Quantity::Conductivity, units) +
            ", a porosity of " + valueText(w.DrainPor) + " and a time of " + valueText(w.DrainTime) + " days";
 }
 
 // A spacing under 1 ft, or a step towards one that leaves the equations' range.
-std::string closerThanAnyLayout(const WorkingVariables& w, UnitSystem units)
+std::string closerThanAnyLayout(const DesignValues& w, UnitSystem units)
 {
     const std::string spacing = w.Spacing > 0.0f ? " (" + lengthWithUnit(w.Spacing, units) + ")" : "";
     return std::string("The spacing comes out under ") + (units == UnitSystem::Metric ? "0.3048 m" : "1 ft") +
@@ -113,7 +113,7 @@ std::string closerThanAnyLayout(const WorkingVariables& w, UnitSystem units)
 }
 
 // The equivalent depth turns negative only for a spacing under about 0.21 ft.
-std::string spacingTooSmall(const WorkingVariables& w, UnitSystem units)
+std::string spacingTooSmall(const DesignValues& w, UnitSystem units)
 {
     return isDepth(captionsIn(units).spacing, w.Spacing, units) +
            ": for drains this close the equivalent depth comes out negative (" +
@@ -128,7 +128,7 @@ struct Naming {
 
 // Which input makes the drawdown ratio or its logarithm unusable: the water-table depths
 // first, then an equivalent depth turned negative by a spacing far under 1 ft.
-std::string drawdownCause(const WorkingVariables& w, const Naming& n, bool spacingGiven)
+std::string drawdownCause(const DesignValues& w, const Naming& n, bool spacingGiven)
 {
     if (w.WtHeight0 <= 0.0f)
         return startBelowDrains(w, n.captions, n.units);
@@ -140,7 +140,7 @@ std::string drawdownCause(const WorkingVariables& w, const Naming& n, bool spaci
 }
 
 // ln of the water-table ratio of the chosen shape, kept in double.
-double drawdownLog(const WorkingVariables& w, WaterTableShape shape, const Naming& n, bool spacingGiven)
+double drawdownLog(const DesignValues& w, WaterTableShape shape, const Naming& n, bool spacingGiven)
 {
     const double m0 = w.WtHeight0;
     const double m = w.WtHeight;
@@ -162,7 +162,7 @@ double drawdownLog(const WorkingVariables& w, WaterTableShape shape, const Namin
     return std::log(ratio);
 }
 
-std::string zeroLogCause(const WorkingVariables& w, WaterTableShape shape, const Naming& n)
+std::string zeroLogCause(const DesignValues& w, WaterTableShape shape, const Naming& n)
 {
     if (w.EqDepth == 0.0f)
         return impermeableAtDrains(w, n.units);
@@ -177,7 +177,7 @@ std::string zeroLogCause(const WorkingVariables& w, WaterTableShape shape, const
 
 // Which input makes a product of K, de, t, f and G negative; the inputs are checked, so
 // only the water-table depths or a negative equivalent depth remain.
-std::string negativeCause(const WorkingVariables& w, double G, const Naming& n, bool spacingGiven)
+std::string negativeCause(const DesignValues& w, double G, const Naming& n, bool spacingGiven)
 {
     if (w.WtHeight0 <= 0.0f)
         return startBelowDrains(w, n.captions, n.units);
@@ -190,7 +190,7 @@ std::string negativeCause(const WorkingVariables& w, double G, const Naming& n, 
     return mustFall(w, n.captions, n.units);
 }
 
-std::string shownSpacing(const WorkingVariables& w, UnitSystem units)
+std::string shownSpacing(const DesignValues& w, UnitSystem units)
 {
     try {
         return spacingResultText(w.Spacing, units);
@@ -204,7 +204,7 @@ std::string shownSpacing(const WorkingVariables& w, UnitSystem units)
 }
 
 // One step of the spacing iteration: de for the spacing as it stands, then the next spacing.
-void transientStep(WorkingVariables& w, WaterTableShape shape, const Naming& n)
+void transientStep(DesignValues& w, WaterTableShape shape, const Naming& n)
 {
     const TransientCaptions& c = captionsIn(n.units);
     w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
@@ -228,16 +228,18 @@ void transientStep(WorkingVariables& w, WaterTableShape shape, const Naming& n)
 
 } // namespace
 
-CalSpacingResult calSpacing(WorkingVariables& w, WaterTableShape shape, std::string_view timeText,
+CalSpacingResult calSpacing(const DesignValues& inputs, WaterTableShape shape, std::string_view timeText,
                             const WaterTableCaptions& captions, UnitSystem units)
 {
     const TransientCaptions& c = captionsIn(units);
     const Naming n{captions, units};
+    CalSpacingResult result;
+    result.values = inputs;
+    DesignValues& w = result.values;
     w.DrainTime = readBox(timeText, c.time);
     refuseNotPositive(w.DrainTime, c.time, "the time", "the days the water table takes to fall");
     w.Spacing = 100;
     w.SpacingChange = 20;
-    CalSpacingResult result;
     while (w.SpacingChange > 1.0f) {
         if (result.steps == MaxIterationSteps)
             throw CalculationError(
@@ -265,9 +267,12 @@ CalSpacingResult calSpacing(WorkingVariables& w, WaterTableShape shape, std::str
     return result;
 }
 
-std::string calTime(WorkingVariables& w, WaterTableShape shape, std::string_view spacingText,
-                    UnitSystem units)
+CalTimeResult calTime(const DesignValues& inputs, WaterTableShape shape, std::string_view spacingText,
+                      UnitSystem units)
 {
+    CalTimeResult result;
+    result.values = inputs;
+    DesignValues& w = result.values;
     const TransientCaptions& c = captionsIn(units);
     const Naming n{transientTabCaptions(units), units};
     const BoxValue spacing = readBox(spacingText, c.spacing, Quantity::Length, units);
@@ -290,15 +295,17 @@ std::string calTime(WorkingVariables& w, WaterTableShape shape, std::string_view
     if (time < 0.0f)
         throw CalculationError(negativeCause(w, G, n, true));
     w.DrainTime = time;
-    return ShortDecimal(w.DrainTime);
+    result.text = ShortDecimal(w.DrainTime);
+    return result;
 }
 
-TransientInputs readTransientInputs(WorkingVariables& w, const TransientBoxes& boxes)
+TransientInputs readTransientInputs(const TransientBoxes& boxes)
 {
     const UnitSystem units = boxes.units;
     const TransientCaptions& c = captionsIn(units);
     const WaterTableCaptions& captions = transientTabCaptions(units);
     TransientInputs in;
+    DesignValues& w = in.values;
     in.drainDepth = readBox(boxes.drainDepth, c.drainDepth, Quantity::Length, units);
     in.impDepth = readBox(boxes.impDepth, c.impDepth, Quantity::Length, units);
     in.initialDepth = readBox(boxes.initialDepth, captions.initial, Quantity::Length, units);
@@ -324,7 +331,7 @@ TransientInputs readTransientInputs(WorkingVariables& w, const TransientBoxes& b
     return in;
 }
 
-void refuseNoDrawdown(const WorkingVariables& w, const WaterTableCaptions& captions, bool withDrains,
+void refuseNoDrawdown(const DesignValues& w, const WaterTableCaptions& captions, bool withDrains,
                       UnitSystem units)
 {
     if (withDrains) {
@@ -343,11 +350,12 @@ void refuseNoDrawdown(const WorkingVariables& w, const WaterTableCaptions& capti
         throw CalculationError(mustFall(w, captions, units));
 }
 
-TransientResult transientCalculate(WorkingVariables& w, TransientMode mode, WaterTableShape shape,
-                                   const TransientBoxes& boxes)
+TransientResult transientCalculate(TransientMode mode, WaterTableShape shape, const TransientBoxes& boxes)
 {
-    const TransientInputs in = readTransientInputs(w, boxes);
+    const TransientInputs in = readTransientInputs(boxes);
+    const DesignValues& w = in.values;
     TransientResult result;
+    result.values = w;
     if (mode == TransientMode::Range)
         return result;
     const UnitSystem units = boxes.units;
@@ -363,11 +371,14 @@ TransientResult transientCalculate(WorkingVariables& w, TransientMode mode, Wate
     refusePorosityOutOfRange(w.DrainPor, c.drainPor);
     refuseNoDrawdown(w, captions, true, units);
     if (mode == TransientMode::Spacing) {
-        const CalSpacingResult spacing = calSpacing(w, shape, boxes.time, captions, units);
-        result.text = spacing.text;
+        CalSpacingResult spacing = calSpacing(w, shape, boxes.time, captions, units);
+        result.text = std::move(spacing.text);
         result.steps = spacing.steps;
+        result.values = spacing.values;
     } else {
-        result.text = calTime(w, shape, boxes.spacing, units);
+        CalTimeResult time = calTime(w, shape, boxes.spacing, units);
+        result.text = std::move(time.text);
+        result.values = time.values;
     }
     return result;
 }

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "common/units.h"
+#include "drainage/design_values.h"
 #include "drainage/inputs.h"
-#include "drainage/working_variables.h"
 
 #include <string>
 #include <string_view>
@@ -36,6 +36,8 @@ struct TransientResult {
     // txtTime (Time mode); empty in Range mode, which changes no box.
     std::string text;
     int steps = 0;
+    // What the calculation read and computed, in US units.
+    DesignValues values;
 };
 
 // The captions the messages give the two water-table depths: the tab's boxes, or the
@@ -62,32 +64,37 @@ inline constexpr const WaterTableCaptions& transientRangeCaptions(UnitSystem uni
 }
 
 // The spacing that lowers the water table in the time read from timeText (the text of
-// txtTime), from HydCon, DrainPor, WtHeight0, WtHeight and DrainToImp as the caller left
-// them. Leaves Spacing, EqDepth, DrainTime and SpacingChange in w and returns the text
-// for txtTSpacing in `units`. The sweep calls it once per grid point. A time of 0 or less
-// and a spacing under 1 ft are refused; messages give the values in `units`.
+// txtTime), from HydCon, DrainPor, WtHeight0, WtHeight and DrainToImp of `inputs`. Returns
+// the text for txtTSpacing in `units`, and the values with Spacing, EqDepth, DrainTime and
+// SpacingChange as the iteration left them. The sweep calls it once per grid point. A time
+// of 0 or less and a spacing under 1 ft are refused; messages give the values in `units`.
 struct CalSpacingResult {
     std::string text;
     int steps = 0;
+    DesignValues values;
 };
-CalSpacingResult calSpacing(WorkingVariables& w, WaterTableShape shape, std::string_view timeText,
+CalSpacingResult calSpacing(const DesignValues& inputs, WaterTableShape shape, std::string_view timeText,
                             const WaterTableCaptions& captions = TransientTabCaptions,
                             UnitSystem units = UnitSystem::Us);
 
-// The time the spacing read from spacingText (the text of txtTSpacing, in `units`) needs.
-// Leaves DrainTime in w and returns the text for txtTime. A spacing of 0 or less, and a
+// The time the spacing read from spacingText (the text of txtTSpacing, in `units`) needs:
+// the text for txtTime, and the values with DrainTime. A spacing of 0 or less, and a
 // negative time (a water table that would have to rise), are refused.
-std::string calTime(WorkingVariables& w, WaterTableShape shape, std::string_view spacingText,
-                    UnitSystem units = UnitSystem::Us);
+struct CalTimeResult {
+    std::string text;
+    DesignValues values;
+};
+CalTimeResult calTime(const DesignValues& inputs, WaterTableShape shape, std::string_view spacingText,
+                      UnitSystem units = UnitSystem::Us);
 
 // A water table that does not fall from above the drains to a lower depth above them
 // describes no drawdown: refused, naming the two depths (initial and final as `captions`
 // name them) and the drain depth. The sweep checks the depths alone (`drainDepth` none).
-void refuseNoDrawdown(const WorkingVariables& w, const WaterTableCaptions& captions, bool withDrains = true,
+void refuseNoDrawdown(const DesignValues& w, const WaterTableCaptions& captions, bool withDrains = true,
                       UnitSystem units = UnitSystem::Us);
 
 // The transient tab's inputs: the six boxes read in order (converted to US units), and m0,
-// m and d derived. Returns the six as stored and as typed, for the refusals.
+// m and d derived, as values; and the six as stored and as typed, for the refusals.
 struct TransientInputs {
     BoxValue drainDepth;
     BoxValue impDepth;
@@ -95,14 +102,14 @@ struct TransientInputs {
     BoxValue finalDepth;
     BoxValue hydCon;
     BoxValue drainPor;
+    DesignValues values;
 };
-TransientInputs readTransientInputs(WorkingVariables& w, const TransientBoxes& boxes);
+TransientInputs readTransientInputs(const TransientBoxes& boxes);
 
 // The Calculate button of the transient tab. Throws CalculationError for inputs that
 // describe no field (a negative depth, the impermeable layer above the drains, a
 // conductivity of 0 or less, a porosity outside 0 to 1) and where the inputs lead the
 // arithmetic into a limit; the result box is then to stay as it was.
-TransientResult transientCalculate(WorkingVariables& w, TransientMode mode, WaterTableShape shape,
-                                   const TransientBoxes& boxes);
+TransientResult transientCalculate(TransientMode mode, WaterTableShape shape, const TransientBoxes& boxes);
 
 } // namespace quarnel

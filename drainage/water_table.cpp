@@ -32,7 +32,7 @@ double profileHeight(double x, double spacing, double eqDepth, double dCoeff, do
 
 SteadyProfile steadyProfile(const SteadyDesign& design, int intervals)
 {
-    const WorkingVariables& w = design.variables;
+    const DesignValues& w = design.result.values;
     if (w.HydCon == 0.0f)
         throw CalculationError(
             "The hydraulic conductivity is 0: no water flows to the drains, so there is no "
@@ -40,9 +40,10 @@ SteadyProfile steadyProfile(const SteadyDesign& design, int intervals)
     SteadyProfile profile;
     profile.spacing = w.Spacing;
     profile.eqDepth = w.EqDepth;
-    // The coefficient mode leaves its result in in/day.
-    profile.dCoeff =
-        design.mode == SteadyMode::DrainageCoefficient ? double(w.DCoeff) / 12.0 : double(w.DCoeff);
+    // The coefficient found is drawn as its text shows it, in/day, back in ft/day.
+    profile.dCoeff = design.mode == SteadyMode::DrainageCoefficient
+                         ? double(design.result.coefficientInPerDay) / 12.0
+                         : double(w.DCoeffFtPerDay);
     profile.hydCon = w.HydCon;
     profile.midHeight = w.WtHeight;
     profile.drainDepth = w.DrainDepth;
@@ -77,7 +78,7 @@ double drawdownStart(WaterTableShape shape, double eqDepth, double hydCon, doubl
 
 Drawdown transientDrawdown(const TransientDesign& design, int intervals)
 {
-    const WorkingVariables& w = design.variables;
+    const DesignValues& w = design.result.values;
     if (w.DrainPor == 0.0f)
         throw CalculationError(
             "The drainable porosity is 0: the water table would fall at once, so there is no "

@@ -5,21 +5,20 @@
 // fall of the mid-drain water table over the drawdown time, as points to draw and report.
 #pragma once
 
+#include "drainage/design_values.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
-#include "drainage/working_variables.h"
 
 #include <vector>
 
 namespace quarnel {
 
-// One successful steady calculation: the box texts it read, its mode, what it showed and
-// the working variables it left.
+// One successful steady calculation: the box texts it read, its mode, and its result with
+// the values it computed.
 struct SteadyDesign {
     SteadyBoxes boxes;
     SteadyMode mode = SteadyMode::Spacing;
     SteadyResult result;
-    WorkingVariables variables;
 };
 
 // One successful transient calculation, likewise.
@@ -28,7 +27,6 @@ struct TransientDesign {
     TransientMode mode = TransientMode::Spacing;
     WaterTableShape shape = WaterTableShape::Elliptic;
     TransientResult result;
-    WorkingVariables variables;
 };
 
 struct WaterTablePoint {

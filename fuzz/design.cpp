@@ -16,11 +16,11 @@
 
 namespace {
 
-bool allFinite(const quarnel::WorkingVariables& w)
+bool allFinite(const quarnel::DesignValues& w)
 {
-    for (float v : {w.DrainDepth, w.ImpDepth, w.MidDepth, w.HydCon, w.DCoeff, w.WtHeight, w.DrainToImp,
-                    w.Spacing, w.SpacingChange, w.EqDepth, w.DrainTime, w.TDrainDepth, w.TImpDepth,
-                    w.TIMidDepth, w.TFMidDepth, w.DrainPor, w.WtHeight0})
+    for (float v : {w.DrainDepth, w.ImpDepth, w.MidDepth, w.HydCon, w.DCoeffFtPerDay, w.WtHeight,
+                    w.DrainToImp, w.Spacing, w.SpacingChange, w.EqDepth, w.DrainTime, w.TDrainDepth,
+                    w.TImpDepth, w.TIMidDepth, w.TFMidDepth, w.DrainPor, w.WtHeight0})
         if (!std::isfinite(v))
             return false;
     return true;
@@ -35,17 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int choice = data[0] % 6;
     const auto units = (data[0] / 6) % 2 ? quarnel::UnitSystem::Metric : quarnel::UnitSystem::Us;
     const std::vector<std::string> fields = fuzzFields(data + 1, size - 1, 8);
-    quarnel::WorkingVariables w;
+    quarnel::DesignValues w;
     std::string shown;
     try {
         if (choice < 2) {
             const quarnel::SteadyBoxes boxes{fields[0], fields[1], fields[2], fields[3],
                                              fields[4], fields[5], units};
-            shown = quarnel::steadyCalculate(w,
-                                             choice == 0 ? quarnel::SteadyMode::Spacing
-                                                         : quarnel::SteadyMode::DrainageCoefficient,
-                                             boxes)
-                        .text;
+            const quarnel::SteadyResult result = quarnel::steadyCalculate(
+                choice == 0 ? quarnel::SteadyMode::Spacing : quarnel::SteadyMode::DrainageCoefficient, boxes);
+            shown = result.text;
+            w = result.values;
         } else {
             const quarnel::TransientBoxes boxes{fields[0], fields[1], fields[2], fields[3], fields[4],
                                                 fields[5], fields[6], fields[7], units};
@@ -53,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 choice % 2 == 0 ? quarnel::TransientMode::Spacing : quarnel::TransientMode::Time;
             const auto shape =
                 choice < 4 ? quarnel::WaterTableShape::Elliptic : quarnel::WaterTableShape::Parabolic;
-            shown = quarnel::transientCalculate(w, mode, shape, boxes).text;
+            const quarnel::TransientResult result = quarnel::transientCalculate(mode, shape, boxes);
+            shown = result.text;
+            w = result.values;
         }
     } catch (const quarnel::CalculationError& error) {
         if (!*error.what())

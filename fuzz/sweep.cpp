@@ -21,16 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int choice = data[0] % 3;
     const auto units = (data[0] / 3) % 2 ? quarnel::UnitSystem::Metric : quarnel::UnitSystem::Us;
     const std::vector<std::string> fields = fuzzFields(data + 1, size - 1, 8);
-    quarnel::WorkingVariables w;
     quarnel::SweepResult sweep;
     try {
         if (choice == 0)
-            sweep =
-                quarnel::steadySweep(w, quarnel::SteadyRangeBoxes{fields[0], fields[1], fields[2], fields[3],
-                                                                  fields[4], fields[5], units});
+            sweep = quarnel::steadySweep(quarnel::SteadyRangeBoxes{fields[0], fields[1], fields[2], fields[3],
+                                                                   fields[4], fields[5], units});
         else
             sweep = quarnel::transientSweep(
-                w, choice == 1 ? quarnel::WaterTableShape::Elliptic : quarnel::WaterTableShape::Parabolic,
+                choice == 1 ? quarnel::WaterTableShape::Elliptic : quarnel::WaterTableShape::Parabolic,
                 quarnel::TransientRangeBoxes{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5],
                                              fields[6], fields[7], units});
     } catch (const quarnel::CalculationError& error) {

@@ -6,7 +6,8 @@
 #include "common/atomic_file.h"
 #include "common/file_reading.h"
 #include "common/utf8.h"
-#include "drainage/start_values.h"
+#include "drainage/input_table.h"
+#include "drainage/words.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,53 +23,20 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-template <typename Value> struct Word {
-    Value value;
-    std::string_view word;
-};
-
-constexpr std::array<Word<SteadyMode>, 3> steadyWords{{
-    {SteadyMode::DrainageCoefficient, "dc"},
-    {SteadyMode::Spacing, "spacing"},
-    {SteadyMode::Range, "range"},
-}};
-constexpr std::array<Word<TransientMode>, 3> transientWords{{
-    {TransientMode::Time, "time"},
-    {TransientMode::Spacing, "spacing"},
-    {TransientMode::Range, "range"},
-}};
-constexpr std::array<Word<WaterTableShape>, 2> shapeWords{{
-    {WaterTableShape::Elliptic, "elliptic"},
-    {WaterTableShape::Parabolic, "parabolic"},
-}};
-constexpr std::array<Word<bool>, 2> pipeAreaWords{{
-    {false, "area"},
-    {true, "length"},
-}};
-constexpr std::array<Word<PipeMaterial>, 3> materialWords{{
-    {PipeMaterial::Corrugated, "corrugated"},
-    {PipeMaterial::Smooth, "smooth"},
-    {PipeMaterial::Tile, "tile"},
-}};
-constexpr std::array<Word<bool>, 2> sedimentWords{{
-    {false, "no"},
-    {true, "yes"},
-}};
-constexpr std::array<Word<DesignUnits>, 2> unitWords{{
-    {DesignUnits::Us, "us"},
-    {DesignUnits::Metric, "metric"},
-}};
-
 // Nesting deeper than any design file has is refused before it costs memory.
 constexpr int MaxNesting = 16;
 
 template <typename Value, std::size_t N>
 std::string wordOf(const std::array<Word<Value>, N>& words, Value value)
 {
-    for (const Word<Value>& entry : words)
-        if (entry.value == value)
-            return std::string(entry.word);
+    if (const Word<Value>* entry = wordEntry(words, value))
+        return std::string(entry->word);
     throw DesignFileError("a design holds a mode with no word");
+}
+
+bool isDesignBox(std::string_view name)
+{
+    return findInput(name) != nullptr;
 }
 
 std::string inQuotes(std::string_view text)
@@ -125,13 +93,9 @@ Value wordAt(const json& object, const char* key, const std::array<Word<Value>, 
     if (found == object.end())
         return absent;
     if (found->is_string())
-        for (const Word<Value>& entry : words)
-            if (found->get<std::string>() == entry.word)
-                return entry.value;
-    std::string allowed;
-    for (std::size_t k = 0; k < N; ++k)
-        allowed += (k == 0 ? "" : k + 1 == N ? " or " : ", ") + std::string(words[k].word);
-    refuse(caption + " is " + shown(*found) + ", not " + allowed + ".");
+        if (const auto value = valueOfWord(words, found->get<std::string>()))
+            return *value;
+    refuse(caption + " is " + shown(*found) + ", not " + wordList(words) + ".");
 }
 
 DesignSoil readSoil(const json& soil, const SoilCatalogue& catalogue)
@@ -216,81 +180,28 @@ json parseStrictly(std::string_view text)
 
 } // namespace
 
-int findCatalogueSoil(const SoilCatalogue& catalogue, const CatalogueSoilChoice& choice)
-{
-    for (int index = 1; index <= SoilCount; ++index)
-        if (catalogue.SoilName[std::size_t(index)] == choice.name &&
-            catalogue.SoilNumber[std::size_t(index)] == choice.number)
-            return index;
-    return 0;
-}
-
-Design newDesign()
-{
-    const SteadyBoxes steady = steadyStartValues();
-    const SteadyRangeStart steadyRange;
-    const TransientBoxes transient = transientStartValues();
-    const TransientRangeStart transientRange;
-    Design design;
-    design.boxes = {{"txtDrainDepth", steady.drainDepth},
-                    {"txtImpDepth", steady.impDepth},
-                    {"txtMidDepth", steady.midDepth},
-                    {"txtHydCon", steady.hydCon},
-                    {"txtDCoeff", steady.dCoeff},
-                    {"txtSpacing", steady.spacing},
-                    {"txtMidDepth2", steadyRange.midDepth},
-                    {"txtDCLow", steadyRange.from},
-                    {"txtDCHigh", steadyRange.to},
-                    {"txtDCInc", steadyRange.step},
-                    {"txtTDrainDepth", transient.drainDepth},
-                    {"txtTImpDepth", transient.impDepth},
-                    {"txtTIMidDepth", transient.initialDepth},
-                    {"txtTFMidDepth", transient.finalDepth},
-                    {"txtTHydCon", transient.hydCon},
-                    {"txtTDrainPor", transient.drainPor},
-                    {"txtTime", transient.time},
-                    {"txtTSpacing", transient.spacing},
-                    {"txtDStart", transientRange.initialDepth},
-                    {"txtDEnd", transientRange.finalDepth},
-                    {"txtStartTime", transientRange.from},
-                    {"txtEndTime", transientRange.to},
-                    {"txtIncTime", transientRange.step}};
-    const PipeBoxes pipe = pipeStartValues();
-    for (const auto& [name, text] : {std::pair{"txtPipeDCoeff", pipe.dCoeff},
-                                     {"txtPipeSpacing", pipe.spacing},
-                                     {"txtPipeArea", pipe.area},
-                                     {"txtLateralLength", pipe.lateralLength},
-                                     {"txtGrade", pipe.grade}})
-        design.boxes.emplace(name, text);
-    // The cost and the optional pipe boxes start empty.
-    for (const char* name : {"txtRoughness", "txtPipeSize", "txtLateralCost", "txtMainLength", "txtMainCost",
-                             "txtOtherCost", "txtInterest", "txtYears", "txtReturn"})
-        design.boxes.emplace(name, "");
-    return design;
-}
-
 std::string designFileText(const Design& design)
 {
     ordered_json file;
     file["format"] = DesignFileFormat;
     file["version"] = DesignFileVersion;
-    file["units"] = wordOf(unitWords, design.units);
-    file["modes"] = {{"steady", wordOf(steadyWords, design.steadyMode)},
-                     {"transient", wordOf(transientWords, design.transientMode)},
-                     {"shape", wordOf(shapeWords, design.shape)},
-                     {"pipeArea", wordOf(pipeAreaWords, design.pipe.areaFromLength)},
-                     {"material", wordOf(materialWords, design.pipe.material)},
-                     {"sediment", wordOf(sedimentWords, design.pipe.sediment)}};
+    file["units"] = wordOf(UnitWords, design.units);
+    file["modes"] = {{"steady", wordOf(SteadyModeWords, design.steadyMode)},
+                     {"transient", wordOf(TransientModeWords, design.transientMode)},
+                     {"shape", wordOf(ShapeWords, design.shape)},
+                     {"pipeArea", wordOf(PipeAreaWords, design.pipe.areaFromLength)},
+                     {"material", wordOf(MaterialWords, design.pipe.material)},
+                     {"sediment", wordOf(YesNoWords, design.pipe.sediment)}};
     for (const auto& [name, text] : design.boxes)
-        if (std::find(DesignBoxNames.begin(), DesignBoxNames.end(), name) == DesignBoxNames.end())
+        if (!isDesignBox(name))
             refuse("The box " + inQuotes(name) + " is not a box of a design file.");
     ordered_json boxes = ordered_json::object();
-    for (const std::string_view name : DesignBoxNames) {
-        const auto found = design.boxes.find(name);
+    for (const InputRow& row : inputTable()) {
+        const auto found = design.boxes.find(row.name);
         if (found == design.boxes.end())
             continue;
-        requireUtf8(found->second, "The text of " + std::string(name));
-        boxes[std::string(name)] = found->second;
+        requireUtf8(found->second, "The text of " + std::string(row.name));
+        boxes[std::string(row.name)] = found->second;
     }
     file["boxes"] = std::move(boxes);
     if (const auto* choice = std::get_if<CatalogueSoilChoice>(&design.soil)) {
@@ -337,30 +248,30 @@ Design readDesignText(std::string_view text, const SoilCatalogue& catalogue)
     onlyKeys(file, {"format", "version", "units", "modes", "boxes", "soil", "field", "designer", "note"},
              "The design file");
     Design design;
-    design.units = wordAt(file, "units", unitWords, "The \"units\"", DesignUnits::Us);
+    design.units = wordAt(file, "units", UnitWords, "The \"units\"", DesignUnits::Us);
     if (file.contains("modes")) {
         const json& modes = file["modes"];
         if (!modes.is_object())
             refuse("The \"modes\" are " + shown(modes) + ", not the design's modes.");
         onlyKeys(modes, {"steady", "transient", "shape", "pipeArea", "material", "sediment"},
                  "The \"modes\"");
-        design.steadyMode = wordAt(modes, "steady", steadyWords, "The steady mode", design.steadyMode);
+        design.steadyMode = wordAt(modes, "steady", SteadyModeWords, "The steady mode", design.steadyMode);
         design.transientMode =
-            wordAt(modes, "transient", transientWords, "The transient mode", design.transientMode);
-        design.shape = wordAt(modes, "shape", shapeWords, "The water table shape", design.shape);
+            wordAt(modes, "transient", TransientModeWords, "The transient mode", design.transientMode);
+        design.shape = wordAt(modes, "shape", ShapeWords, "The water table shape", design.shape);
         design.pipe.areaFromLength =
-            wordAt(modes, "pipeArea", pipeAreaWords, "The pipe's area", design.pipe.areaFromLength);
+            wordAt(modes, "pipeArea", PipeAreaWords, "The pipe's area", design.pipe.areaFromLength);
         design.pipe.material =
-            wordAt(modes, "material", materialWords, "The pipe material", design.pipe.material);
+            wordAt(modes, "material", MaterialWords, "The pipe material", design.pipe.material);
         design.pipe.sediment =
-            wordAt(modes, "sediment", sedimentWords, "The sediment check", design.pipe.sediment);
+            wordAt(modes, "sediment", YesNoWords, "The sediment check", design.pipe.sediment);
     }
     if (file.contains("boxes")) {
         const json& boxes = file["boxes"];
         if (!boxes.is_object())
             refuse("The \"boxes\" are " + shown(boxes) + ", not the texts of the boxes.");
         for (const auto& [name, value] : boxes.items()) {
-            if (std::find(DesignBoxNames.begin(), DesignBoxNames.end(), name) == DesignBoxNames.end())
+            if (!isDesignBox(name))
                 refuse("The file names an unknown box " + inQuotes(name) + ".");
             if (!value.is_string())
                 refuse("The box " + name + " holds " + shown(value) + ", not a text in quotes.");
@@ -393,88 +304,6 @@ Design openDesignFile(const std::string& path, const SoilCatalogue& catalogue)
 void saveDesignFile(const std::string& path, const Design& design)
 {
     writeFileAtomically(path, designFileText(design));
-}
-
-namespace {
-
-std::string boxText(const Design& design, std::string_view name)
-{
-    const auto found = design.boxes.find(name);
-    return found == design.boxes.end() ? std::string() : found->second;
-}
-
-} // namespace
-
-SteadyBoxes steadyBoxes(const Design& design)
-{
-    return {boxText(design, "txtDrainDepth"),
-            boxText(design, "txtImpDepth"),
-            boxText(design, "txtMidDepth"),
-            boxText(design, "txtHydCon"),
-            boxText(design, "txtDCoeff"),
-            boxText(design, "txtSpacing"),
-            design.units};
-}
-
-TransientBoxes transientBoxes(const Design& design)
-{
-    return {
-        boxText(design, "txtTDrainDepth"), boxText(design, "txtTImpDepth"), boxText(design, "txtTIMidDepth"),
-        boxText(design, "txtTFMidDepth"),  boxText(design, "txtTHydCon"),   boxText(design, "txtTDrainPor"),
-        boxText(design, "txtTime"),        boxText(design, "txtTSpacing"),  design.units};
-}
-
-std::optional<Quantity> designBoxQuantity(std::string_view name)
-{
-    struct BoxQuantity {
-        std::string_view name;
-        Quantity quantity;
-    };
-    // The range frames' coefficients are mm/day in metric; their times, the porosity and
-    // the time are the same in both.
-    static constexpr std::array<BoxQuantity, 37> quantities{{
-        {"txtDrainDepth", Quantity::Length},
-        {"txtImpDepth", Quantity::Length},
-        {"txtMidDepth", Quantity::Length},
-        {"txtHydCon", Quantity::Conductivity},
-        {"txtDCoeff", Quantity::DrainageCoefficient},
-        {"txtSpacing", Quantity::Length},
-        {"txtMidDepth2", Quantity::Length},
-        {"txtDCLow", Quantity::DrainageCoefficient},
-        {"txtDCHigh", Quantity::DrainageCoefficient},
-        {"txtDCInc", Quantity::DrainageCoefficient},
-        {"txtTDrainDepth", Quantity::Length},
-        {"txtTImpDepth", Quantity::Length},
-        {"txtTIMidDepth", Quantity::Length},
-        {"txtTFMidDepth", Quantity::Length},
-        {"txtTHydCon", Quantity::Conductivity},
-        {"txtTDrainPor", Quantity::Porosity},
-        {"txtTime", Quantity::Time},
-        {"txtTSpacing", Quantity::Length},
-        {"txtDStart", Quantity::Length},
-        {"txtDEnd", Quantity::Length},
-        {"txtStartTime", Quantity::Time},
-        {"txtEndTime", Quantity::Time},
-        {"txtIncTime", Quantity::Time},
-        {"txtPipeDCoeff", Quantity::DrainageCoefficient},
-        {"txtPipeSpacing", Quantity::Length},
-        {"txtPipeArea", Quantity::Area},
-        {"txtLateralLength", Quantity::Length},
-        {"txtGrade", Quantity::Number},
-        {"txtRoughness", Quantity::Number},
-        {"txtPipeSize", Quantity::PipeDiameter},
-        {"txtLateralCost", Quantity::PricePerLength},
-        {"txtMainLength", Quantity::Length},
-        {"txtMainCost", Quantity::PricePerLength},
-        {"txtOtherCost", Quantity::PricePerArea},
-        {"txtInterest", Quantity::Number},
-        {"txtYears", Quantity::Number},
-        {"txtReturn", Quantity::PricePerArea},
-    }};
-    for (const BoxQuantity& box : quantities)
-        if (box.name == name)
-            return box.quantity;
-    return std::nullopt;
 }
 
 } // namespace quarnel

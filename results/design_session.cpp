@@ -3,9 +3,17 @@
 
 #include "results/design_session.h"
 
+#include "drainage/design_texts.h"
+#include "drainage/input_table.h"
+
 namespace quarnel {
 
 namespace {
+
+bool isBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+}
 
 std::string withoutLeadingBlanks(const std::string& text)
 {
@@ -57,24 +65,61 @@ ShownCoefficientAndSpacing shownCoefficientAndSpacing(const SteadyDesign& design
             withoutLeadingBlanks(spacingFound ? design.result.text : design.boxes.spacing)};
 }
 
-DesignSession::DesignSession() : m_catalogue(&builtInCatalogue())
+DesignSession::DesignSession() : m_catalogue(&builtInCatalogue()), m_design(newDesign())
 {
     m_soil = reportSoil(*m_catalogue, 0, m_soilTitle);
+}
+
+void DesignSession::setBoxText(std::string_view name, std::string text)
+{
+    m_design.boxes[std::string(name)] = std::move(text);
+}
+
+void DesignSession::startNewDesign()
+{
+    putDesign(newDesign(units()));
+}
+
+void DesignSession::putDesign(const Design& design)
+{
+    setUnits(design.units);
+    chooseDesignSoil(design.soil);
+    for (const auto& [name, text] : design.boxes)
+        m_design.boxes[name] = text;
+    m_design.steadyMode = design.steadyMode;
+    m_design.transientMode = design.transientMode;
+    m_design.shape = design.shape;
+    m_design.pipe = design.pipe;
+    setNotes({design.field, design.designer, design.note});
+    // The coefficient and spacing a design gives stay as given: they no longer follow the
+    // steady design.
+    m_pipeDCoeffTyped = !isBlank(m_design.text("txtPipeDCoeff"));
+    m_pipeSpacingTyped = !isBlank(m_design.text("txtPipeSpacing"));
+}
+
+void DesignSession::setNotes(const DesignNotes& notes)
+{
+    m_design.field = notes.field;
+    m_design.designer = notes.designer;
+    m_design.note = notes.note;
 }
 
 std::optional<SoilSelection> DesignSession::chooseSoil(SoilTree tree, std::string_view nodeKey,
                                                        std::string_view nodeText, int childCount)
 {
-    auto selection = selectSoil(*m_catalogue, tree, nodeKey, nodeText, childCount, m_dataPath, m_units);
-    if (selection)
+    auto selection = selectSoil(*m_catalogue, tree, nodeKey, nodeText, childCount, m_dataPath, units());
+    if (selection) {
         chose(*selection);
+        writeSoilBoxes(selection->boxes);
+    }
     return selection;
 }
 
 SoilSelection DesignSession::chooseCatalogueSoil(int index)
 {
-    SoilSelection selection = selectSoilByIndex(*m_catalogue, index, m_dataPath, m_units);
+    SoilSelection selection = selectSoilByIndex(*m_catalogue, index, m_dataPath, units());
     chose(selection);
+    writeSoilBoxes(selection.boxes);
     return selection;
 }
 
@@ -85,26 +130,53 @@ void DesignSession::chose(const SoilSelection& selection)
     m_soil = reportSoil(*m_catalogue, selection.index, selection.title);
     m_soil.boxes = selection.boxes;
     if (selection.index != 0)
-        m_designSoil = CatalogueSoilChoice{m_catalogue->SoilName[std::size_t(selection.index)],
-                                           m_catalogue->SoilNumber[std::size_t(selection.index)]};
+        m_design.soil = CatalogueSoilChoice{m_catalogue->SoilName[std::size_t(selection.index)],
+                                            m_catalogue->SoilNumber[std::size_t(selection.index)]};
     else
-        m_designSoil = std::monostate{};
+        m_design.soil = std::monostate{};
 }
 
-void DesignSession::setUnits(UnitSystem units)
+void DesignSession::writeSoilBoxes(const SoilBoxTexts& boxes)
 {
-    if (units == m_units)
+    // A node whose name the catalogue lacks writes nothing.
+    if (boxes == SoilBoxTexts{})
         return;
-    convertSoilBoxes(m_soil.boxes, m_units, units);
-    m_units = units;
+    for (const InputRow& row : inputTable()) {
+        const std::string* text = nullptr;
+        switch (row.soil) {
+        case SoilValue::ImpDepth:
+            text = row.tab == InputTab::Steady ? &boxes.steadyImpDepth : &boxes.transientImpDepth;
+            break;
+        case SoilValue::HydCon:
+            text = row.tab == InputTab::Steady ? &boxes.steadyHydCon : &boxes.transientHydCon;
+            break;
+        case SoilValue::DrainPor:
+            text = &boxes.transientDrainPor;
+            break;
+        case SoilValue::None:
+            break;
+        }
+        if (text)
+            m_design.boxes[std::string(row.name)] = *text;
+    }
+}
+
+void DesignSession::setUnits(UnitSystem to)
+{
+    const UnitSystem from = units();
+    if (to == from)
+        return;
+    convertSoilBoxes(m_soil.boxes, from, to);
+    convertDesign(m_design, to);
 }
 
 SoilBoxTexts DesignSession::chooseUserSoil(const UserSoil& soil)
 {
     m_soilTitle = soil.name;
     m_seriesName = soil.name;
-    m_soil = reportSoil(soil, m_units);
-    m_designSoil = soil;
+    m_soil = reportSoil(soil, units());
+    m_design.soil = soil;
+    writeSoilBoxes(m_soil.boxes);
     return m_soil.boxes;
 }
 
@@ -113,11 +185,13 @@ void DesignSession::chooseNoSoil()
     m_soilTitle = NoSoilTitle;
     m_seriesName.clear();
     m_soil = reportSoil(*m_catalogue, 0, m_soilTitle);
-    m_designSoil = std::monostate{};
+    m_design.soil = std::monostate{};
 }
 
 void DesignSession::chooseDesignSoil(const DesignSoil& soil)
 {
+    // The boxes keep what the design gives them, whatever the soil would write.
+    const auto boxes = m_design.boxes;
     if (const auto* choice = std::get_if<CatalogueSoilChoice>(&soil)) {
         const int index = findCatalogueSoil(*m_catalogue, *choice);
         if (index == 0)
@@ -129,23 +203,56 @@ void DesignSession::chooseDesignSoil(const DesignSoil& soil)
     } else {
         chooseNoSoil();
     }
+    m_design.boxes = boxes;
+}
+
+SteadyResult DesignSession::calculateSteady()
+{
+    const SteadyMode mode = m_design.steadyMode;
+    SteadyResult result = calculateSteady(mode, steadyBoxes(m_design));
+    if (mode != SteadyMode::Range)
+        setBoxText(mode == SteadyMode::Spacing ? "txtSpacing" : "txtDCoeff", result.text);
+    return result;
+}
+
+TransientResult DesignSession::calculateTransient()
+{
+    const TransientMode mode = m_design.transientMode;
+    TransientResult result = calculateTransient(mode, m_design.shape, transientBoxes(m_design));
+    if (mode != TransientMode::Range)
+        setBoxText(mode == TransientMode::Spacing ? "txtTSpacing" : "txtTime", result.text);
+    return result;
 }
 
 SteadyResult DesignSession::calculateSteady(SteadyMode mode, const SteadyBoxes& boxes)
 {
-    SteadyResult result = steadyCalculate(m_variables, mode, boxes);
+    SteadyResult result = steadyCalculate(mode, boxes);
     if (mode != SteadyMode::Range)
-        m_lastSteady = SteadyRecord{SteadyDesign{boxes, mode, result, m_variables}, m_soil};
+        m_lastSteady = SteadyRecord{SteadyDesign{boxes, mode, result}, m_soil};
     return result;
 }
 
 TransientResult DesignSession::calculateTransient(TransientMode mode, WaterTableShape shape,
                                                   const TransientBoxes& boxes)
 {
-    TransientResult result = transientCalculate(m_variables, mode, shape, boxes);
+    TransientResult result = transientCalculate(mode, shape, boxes);
     if (mode != TransientMode::Range)
-        m_lastTransient = TransientRecord{TransientDesign{boxes, mode, shape, result, m_variables}, m_soil};
+        m_lastTransient = TransientRecord{TransientDesign{boxes, mode, shape, result}, m_soil};
     return result;
+}
+
+std::shared_ptr<const SweepRecord> DesignSession::sweepSteady()
+{
+    return sweepSteady(steadyRangeBoxes(m_design));
+}
+
+std::shared_ptr<const SweepRecord> DesignSession::sweepTransient()
+{
+    auto record = sweepTransient(m_design.shape, transientRangeBoxes(m_design));
+    // What calSpacing leaves in the boxes at the sweep's last point.
+    setBoxText("txtTime", record->result.timeText);
+    setBoxText("txtTSpacing", record->result.spacingText);
+    return record;
 }
 
 std::shared_ptr<const SweepRecord> DesignSession::sweepSteady(const SteadyRangeBoxes& boxes)
@@ -153,7 +260,7 @@ std::shared_ptr<const SweepRecord> DesignSession::sweepSteady(const SteadyRangeB
     auto record = std::make_shared<SweepRecord>();
     record->design.kind = SweepKind::Steady;
     record->design.steadyBoxes = boxes;
-    record->result = steadySweep(m_variables, boxes);
+    record->result = steadySweep(boxes);
     record->soil = m_soil;
     m_lastSweep = record;
     return record;
@@ -166,7 +273,7 @@ std::shared_ptr<const SweepRecord> DesignSession::sweepTransient(WaterTableShape
     record->design.kind = SweepKind::Transient;
     record->design.transientBoxes = boxes;
     record->design.shape = shape;
-    record->result = transientSweep(m_variables, shape, boxes);
+    record->result = transientSweep(shape, boxes);
     record->soil = m_soil;
     m_lastSweep = record;
     return record;
@@ -177,7 +284,7 @@ std::optional<ReportContent> DesignSession::lastSteadyReport(const ReportStamp& 
     if (!m_lastSteady)
         return std::nullopt;
     ReportContent report = steadyReport(m_lastSteady->soil, m_lastSteady->design, stamp);
-    report.notes = m_notes;
+    report.notes = notes();
     return report;
 }
 
@@ -186,15 +293,24 @@ std::optional<ReportContent> DesignSession::lastTransientReport(const ReportStam
     if (!m_lastTransient)
         return std::nullopt;
     ReportContent report = transientReport(m_lastTransient->soil, m_lastTransient->design, stamp);
-    report.notes = m_notes;
+    report.notes = notes();
     return report;
 }
 
 ReportContent DesignSession::sweepReportOf(const SweepRecord& sweep, const ReportStamp& stamp) const
 {
     ReportContent report = sweepReport(sweep.soil, sweep.design, sweep.result, stamp);
-    report.notes = m_notes;
+    report.notes = notes();
     return report;
+}
+
+PipeCostDesign DesignSession::calculatePipeAndCost()
+{
+    const PipeBoxes pipe = pipeBoxes(m_design);
+    PipeCostDesign design = calculatePipeAndCost(pipe, costBoxesOf(m_design.texts(), pipe));
+    if (design.pipe.inputs.lateralLength)
+        setBoxText("txtPipeArea", resultText(design.pipe.inputs.area, Quantity::Area, units()));
+    return design;
 }
 
 PipeCostDesign DesignSession::calculatePipeAndCost(const PipeBoxes& pipe,
@@ -223,6 +339,37 @@ CostDesign DesignSession::calculateCost(const CostBoxes& boxes)
     CostDesign design = designCost(boxes);
     m_lastCost = CostRecord{boxes, design};
     return design;
+}
+
+void DesignSession::setPipeBoxTyped(std::string_view name, bool typed)
+{
+    if (name == "txtPipeDCoeff")
+        m_pipeDCoeffTyped = typed;
+    else if (name == "txtPipeSpacing")
+        m_pipeSpacingTyped = typed;
+}
+
+bool DesignSession::followSteadyDesign()
+{
+    if (!m_lastSteady)
+        return false;
+    const ShownCoefficientAndSpacing shown = shownCoefficientAndSpacing(m_lastSteady->design);
+    // A design made before a switch of units is given in the boxes' units now.
+    const UnitSystem from = m_lastSteady->design.boxes.units;
+    const UnitSystem to = units();
+    bool changed = false;
+    const auto follow = [&](const char* name, const std::string& text, Quantity quantity) {
+        const std::string converted = convertBoxText(text, quantity, from, to);
+        if (m_design.text(name) != converted) {
+            setBoxText(name, converted);
+            changed = true;
+        }
+    };
+    if (!m_pipeDCoeffTyped)
+        follow("txtPipeDCoeff", shown.dCoeff, Quantity::DrainageCoefficient);
+    if (!m_pipeSpacingTyped)
+        follow("txtPipeSpacing", shown.spacing, Quantity::Length);
+    return changed;
 }
 
 } // namespace quarnel

@@ -1,18 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Quarnel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The user's current designs, as every window and the command line read them: the working
-// variables, the document root, the chosen soil, the last steady and transient designs
-// with their inputs, the last sweep, and the last pipe sizing and cost. Plain C++: the
-// windows hold one, the command line one per design.
+// The user's current designs, as every window and the command line read them: the design
+// the boxes show (one plain value, which the windows are views of), the document root, the
+// chosen soil, the last steady and transient designs with their inputs, the last sweep, and
+// the last pipe sizing and cost. Plain C++: the windows hold one, the command line one per
+// design.
 #pragma once
 
 #include "drainage/steady.h"
 #include "drainage/sweeps.h"
 #include "drainage/transient.h"
 #include "drainage/water_table.h"
-#include "drainage/working_variables.h"
 #include "results/design_file.h"
+#include "results/design_model.h"
 #include "results/pipe_report.h"
 #include "results/report_content.h"
 #include "results/sweep_result.h"
@@ -64,18 +65,35 @@ ShownCoefficientAndSpacing shownCoefficientAndSpacing(const SteadyDesign& design
 
 class DesignSession {
   public:
-    // The catalogue is filled once for all sessions; the document root starts empty.
+    // The catalogue is filled once for all sessions; the document root starts empty, and the
+    // design as the window starts (in US units).
     DesignSession();
 
     const SoilCatalogue& catalogue() const { return *m_catalogue; }
-    WorkingVariables& variables() { return m_variables; }
-    const WorkingVariables& variables() const { return m_variables; }
 
-    // The units the windows' boxes are in: choosing a soil fills its boxes in them. A switch
-    // converts the chosen soil's texts as it converts the boxes (convertBoxText; the porosity,
-    // a fraction in both, stays as it is), so that a box that still holds the soil's value is
-    // still known as the soil's.
-    UnitSystem units() const { return m_units; }
+    // The design the boxes show: every box's text, the modes, the units, the soil and the
+    // notes. The calls below change it; the windows show it again after them.
+    const Design& design() const { return m_design; }
+    // What the user typed into a box, or chose.
+    void setBoxText(std::string_view name, std::string text);
+    void setSteadyMode(SteadyMode mode) { m_design.steadyMode = mode; }
+    void setTransientMode(TransientMode mode) { m_design.transientMode = mode; }
+    void setShape(WaterTableShape shape) { m_design.shape = shape; }
+    void setPipeChoices(const PipeChoices& choices) { m_design.pipe = choices; }
+    // A new design: every box at its start text in the session's units, the start modes,
+    // no soil; the notes are kept.
+    void startNewDesign();
+    // Puts a design in: its units first (the texts it does not name converted to them), its
+    // soil chosen (its values not written over the boxes), the texts it holds, its modes and
+    // notes. Throws DesignFileError for a catalogue soil the catalogue does not have, and
+    // then changes nothing.
+    void putDesign(const Design& design);
+
+    // The units the boxes are in: choosing a soil fills its boxes in them. A switch converts
+    // every box of the design (a box whose unit is the same in both stays as it is) and the
+    // chosen soil's texts as it converts the boxes, so that a box that still holds the soil's
+    // value is still known as the soil's.
+    UnitSystem units() const { return m_design.units; }
     void setUnits(UnitSystem units);
 
     // DataPath: the root every document address begins with.
@@ -83,7 +101,8 @@ class DesignSession {
     void setDataPath(std::string path) { m_dataPath = std::move(path); }
 
     // What a double-click on a tree node chooses (nullopt for a node with children, which
-    // changes nothing). The soil is looked up once, here; the title and the report follow it.
+    // changes nothing). The soil is looked up once, here; the title, the report and the
+    // soil boxes of the design follow it.
     std::optional<SoilSelection> chooseSoil(SoilTree tree, std::string_view nodeKey,
                                             std::string_view nodeText, int childCount);
     // As if the leaf of catalogue soil `index` had been chosen in the alphabetic tree.
@@ -92,13 +111,14 @@ class DesignSession {
     // it is the user's soil with its values. Returns what it writes into the five soil boxes,
     // in the session's units (the library's US values converted as a switch converts them).
     SoilBoxTexts chooseUserSoil(const UserSoil& soil);
-    // Back to no soil, as at the start.
+    // Back to no soil, as at the start; the boxes keep their texts.
     void chooseNoSoil();
     // The chosen soil as a design file names it: none, a catalogue soil (a node whose name
     // the catalogue lacks is none) or the user's soil.
-    const DesignSoil& designSoil() const { return m_designSoil; }
-    // Chooses the soil a design file names, as choosing it in its tree would. Throws
-    // DesignFileError for a catalogue soil the catalogue does not have.
+    const DesignSoil& designSoil() const { return m_design.soil; }
+    // Chooses the soil a design file names, as choosing it in its tree would, without
+    // writing its values into the boxes. Throws DesignFileError for a catalogue soil the
+    // catalogue does not have.
     void chooseDesignSoil(const DesignSoil& soil);
 
     // The soil title (txtSerNo) and SeriesName, the name of the soil last chosen.
@@ -107,21 +127,30 @@ class DesignSession {
     // The chosen soil as a report states it.
     const ReportSoil& soil() const { return m_soil; }
 
-    // The Calculate buttons: the result of the design, recorded as the last of its tab
-    // when it shows one (Range mode shows none). Throw CalculationError as the engine does,
-    // and then record nothing.
+    // The Calculate buttons, on the design's boxes and modes: the result of the design,
+    // written into its result box and recorded as the last of its tab when it shows one
+    // (Range mode shows none). Throw CalculationError as the engine does, and then change
+    // and record nothing.
+    SteadyResult calculateSteady();
+    TransientResult calculateTransient();
+    // The same on boxes given, recorded likewise; the design's boxes are not touched.
     SteadyResult calculateSteady(SteadyMode mode, const SteadyBoxes& boxes);
     TransientResult calculateTransient(TransientMode mode, WaterTableShape shape,
                                        const TransientBoxes& boxes);
 
-    // The range sweeps: computed whole and recorded as the last sweep.
+    // The range sweeps, on the design's range boxes: computed whole and recorded as the last
+    // sweep. A transient sweep leaves in txtTime and txtTSpacing the texts its last point
+    // handed to and got from the spacing calculation.
+    std::shared_ptr<const SweepRecord> sweepSteady();
+    std::shared_ptr<const SweepRecord> sweepTransient();
+    // The same on boxes given; the design's boxes are not touched.
     std::shared_ptr<const SweepRecord> sweepSteady(const SteadyRangeBoxes& boxes);
     std::shared_ptr<const SweepRecord> sweepTransient(WaterTableShape shape,
                                                       const TransientRangeBoxes& boxes);
 
-    // The notes the reports print in their header.
-    const DesignNotes& notes() const { return m_notes; }
-    void setNotes(DesignNotes notes) { m_notes = std::move(notes); }
+    // The notes the reports print in their header, kept in the design.
+    DesignNotes notes() const { return {m_design.field, m_design.designer, m_design.note}; }
+    void setNotes(const DesignNotes& notes);
 
     // The reports of the last steady and transient designs (none before the first), and of
     // a sweep, with the notes as they stand.
@@ -129,14 +158,23 @@ class DesignSession {
     std::optional<ReportContent> lastTransientReport(const ReportStamp& stamp) const;
     ReportContent sweepReportOf(const SweepRecord& sweep, const ReportStamp& stamp) const;
 
-    // The pipe tab's Calculate: the pipe sizing and, where cost boxes are given, the cost,
-    // both calculated before either is recorded. Without cost boxes the last cost is
-    // dropped, so that it never describes another design than the last pipe. Throws
-    // CalculationError as the engine does, and then records nothing.
+    // The pipe tab's Calculate, on the design's pipe boxes and choices: the pipe sizing and,
+    // where a cost box is filled in, the cost, both calculated before either is recorded.
+    // Without cost boxes the last cost is dropped, so that it never describes another design
+    // than the last pipe. An area from the lateral's length is written into the area box.
+    // Throws CalculationError as the engine does, and then records nothing.
+    PipeCostDesign calculatePipeAndCost();
     PipeCostDesign calculatePipeAndCost(const PipeBoxes& pipe, const std::optional<CostBoxes>& cost);
     // Each alone, recorded as the last of its kind; throw and record nothing likewise.
     PipeDesign calculatePipe(const PipeBoxes& boxes);
     CostDesign calculateCost(const CostBoxes& boxes);
+
+    // The pipe tab's coefficient and spacing follow the last steady design until the user
+    // types in them: typing a text marks a box as typed (emptying it, as following again).
+    void setPipeBoxTyped(std::string_view name, bool typed);
+    // Writes the last steady design's coefficient and spacing, in the session's units, into
+    // the pipe boxes not typed in. True when a box changed.
+    bool followSteadyDesign();
 
     const std::optional<SteadyRecord>& lastSteady() const { return m_lastSteady; }
     const std::optional<TransientRecord>& lastTransient() const { return m_lastTransient; }
@@ -146,17 +184,17 @@ class DesignSession {
 
   private:
     void chose(const SoilSelection& selection);
+    void writeSoilBoxes(const SoilBoxTexts& boxes);
 
     // Never changed once filled, so that a session is cheap to make, one per design of a batch.
     const SoilCatalogue* m_catalogue;
-    WorkingVariables m_variables;
-    UnitSystem m_units = UnitSystem::Us;
+    Design m_design;
     std::string m_dataPath;
     std::string m_soilTitle{NoSoilTitle};
     std::string m_seriesName;
     ReportSoil m_soil;
-    DesignSoil m_designSoil;
-    DesignNotes m_notes;
+    bool m_pipeDCoeffTyped = false;
+    bool m_pipeSpacingTyped = false;
     std::optional<SteadyRecord> m_lastSteady;
     std::optional<TransientRecord> m_lastTransient;
     std::shared_ptr<const SweepRecord> m_lastSweep;

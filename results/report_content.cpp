@@ -101,7 +101,7 @@ ReportSection sensitivitySection(float hydCon, const std::string& shown, const c
 
 // The result of a spacing iteration: the spacing as shown and before rounding.
 template <typename Result>
-ReportSection spacingResult(const Result& result, const WorkingVariables& w, UnitSystem units)
+ReportSection spacingResult(const Result& result, const DesignValues& w, UnitSystem units)
 {
     ReportSection section;
     section.heading = "Result";
@@ -116,7 +116,7 @@ ReportSection spacingResult(const Result& result, const WorkingVariables& w, Uni
 // A result that follows from the spacing without iterating (a coefficient or a time).
 template <typename Result>
 ReportSection directResult(const std::string& quantity, const std::string& unit, const std::string& what,
-                           const Result& result, const WorkingVariables& w, UnitSystem units)
+                           const Result& result, const DesignValues& w, UnitSystem units)
 {
     ReportSection section;
     section.heading = "Result";
@@ -179,7 +179,7 @@ std::string tileLengthText(double spacing, UnitSystem units)
 
 ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, const ReportStamp& stamp)
 {
-    const WorkingVariables& w = design.variables;
+    const DesignValues& w = design.result.values;
     const SteadyBoxes& boxes = design.boxes;
     const UnitSystem u = boxes.units;
     const bool spacingMode = design.mode == SteadyMode::Spacing;
@@ -202,7 +202,8 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
         inputs.rows.push_back(
             {"Drainage coefficient q",
              boxValue(boxes.dCoeff, caption::of(u).DCoeff, Quantity::DrainageCoefficient, u),
-             numberIn(w.DCoeff, Quantity::Conductivity, u) + " " + unitOf(Quantity::Conductivity, u)});
+             numberIn(w.DCoeffFtPerDay, Quantity::Conductivity, u) + " " +
+                 unitOf(Quantity::Conductivity, u)});
     else
         inputs.rows.push_back(
             {"Drain spacing L", withUnit(numberIn(w.Spacing, Quantity::Length, u), length), ""});
@@ -225,10 +226,9 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
     report.sections.push_back(sensitivitySection(
         w.HydCon, design.result.text, spacingMode ? "required spacings" : "drainage coefficients removed",
         spacingMode ? length : coefficient, u, [&](const std::string& hydCon) {
-            WorkingVariables again = w;
             SteadyBoxes changed = boxes;
             changed.hydCon = hydCon;
-            return steadyCalculate(again, design.mode, changed).text;
+            return steadyCalculate(design.mode, changed).text;
         }));
 
     ReportSection method;
@@ -254,7 +254,7 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
 
 ReportContent transientReport(const ReportSoil& soil, const TransientDesign& design, const ReportStamp& stamp)
 {
-    const WorkingVariables& w = design.variables;
+    const DesignValues& w = design.result.values;
     const TransientBoxes& boxes = design.boxes;
     const UnitSystem u = boxes.units;
     const bool spacingMode = design.mode == TransientMode::Spacing;
@@ -301,10 +301,9 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
     report.sections.push_back(
         sensitivitySection(w.HydCon, design.result.text, spacingMode ? "required spacings" : "times needed",
                            spacingMode ? length : std::string("days"), u, [&](const std::string& hydCon) {
-                               WorkingVariables again = w;
                                TransientBoxes changed = boxes;
                                changed.hydCon = hydCon;
-                               return transientCalculate(again, design.mode, design.shape, changed).text;
+                               return transientCalculate(design.mode, design.shape, changed).text;
                            }));
 
     ReportSection method;

@@ -55,6 +55,7 @@ SweepResult sweepResult(SweepPoints&& points)
     result.points = std::move(points.points);
     result.timeText = std::move(points.timeText);
     result.spacingText = std::move(points.spacingText);
+    result.impDepth = points.impDepth;
 
     const std::size_t total = result.points.size();
     GridTexts& grid = result.grid;
@@ -78,24 +79,14 @@ SweepResult sweepResult(SweepPoints&& points)
     return result;
 }
 
-SweepResult steadySweep(WorkingVariables& w, const SteadyRangeBoxes& boxes)
+SweepResult steadySweep(const SteadyRangeBoxes& boxes)
 {
-    SweepPoints points = steadySweepPoints(w, boxes);
-    const SweepPoints leaves{points.kind, points.numY, points.numX,          {},
-                             {},          {},          points.lastVariables, points.units};
-    SweepResult result = sweepResult(std::move(points));
-    leaveSweep(w, leaves);
-    return result;
+    return sweepResult(steadySweepPoints(boxes));
 }
 
-SweepResult transientSweep(WorkingVariables& w, WaterTableShape shape, const TransientRangeBoxes& boxes)
+SweepResult transientSweep(WaterTableShape shape, const TransientRangeBoxes& boxes)
 {
-    SweepPoints points = transientSweepPoints(w, shape, boxes);
-    const SweepPoints leaves{points.kind, points.numY, points.numX,          {},
-                             {},          {},          points.lastVariables, points.units};
-    SweepResult result = sweepResult(std::move(points));
-    leaveSweep(w, leaves);
-    return result;
+    return sweepResult(transientSweepPoints(shape, boxes));
 }
 
 } // namespace quarnel

@@ -26,8 +26,9 @@ struct SweepResult {
     GridTexts grid;                    // all numY·numX + 1 rows after GetGrid, headings in row 0
     ResultTable table;                 // as GetGrid leaves it: in the sweep's units
     CurveData curves;                  // what the chart draws, in the sweep's units
-    std::string timeText;              // transient: the last text of txtTime
-    std::string spacingText;           // transient: the last text of txtTSpacing
+    float impDepth = 0;                // ft: the impermeable layer as the depth grid moved it
+    std::string timeText;              // transient: the text txtTime is left with
+    std::string spacingText;           // transient: the text txtTSpacing is left with
 };
 
 // The grid heading of the series column ("D. Coeff.(in)", "D. Coeff.(mm)"), and what the
@@ -38,13 +39,12 @@ std::string seriesTitle(SweepKind kind, UnitSystem units = UnitSystem::Us);
 std::string depthHeading(UnitSystem units = UnitSystem::Us);
 std::string spacingHeading(UnitSystem units = UnitSystem::Us);
 
-// The whole sweep: the points, then the grid, GetGrid and the curves; only once all of
-// them are made does w take what the last point left (see leaveSweep). Throws
+// The whole sweep: the points, then the grid, GetGrid and the curves. Throws
 // CalculationError as the points do, and for a spacing too large to show.
-SweepResult steadySweep(WorkingVariables& w, const SteadyRangeBoxes& boxes);
-SweepResult transientSweep(WorkingVariables& w, WaterTableShape shape, const TransientRangeBoxes& boxes);
+SweepResult steadySweep(const SteadyRangeBoxes& boxes);
+SweepResult transientSweep(WaterTableShape shape, const TransientRangeBoxes& boxes);
 
-// The grid, table and curves of computed points (w is not touched), in the points' units: a
+// The grid, table and curves of computed points, in the points' units: a
 // metric grid holds the depths and spacings in m (NumberText of the metric value as a Single)
 // and GetGrid shows its spacings to the tenth of a metre.
 SweepResult sweepResult(SweepPoints&& points);

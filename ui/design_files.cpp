@@ -120,12 +120,7 @@ void DesignFiles::put(const Design& design)
 void DesignFiles::newDesign()
 {
     // In the units the window is in: the start texts converted as a switch converts them.
-    Design fresh = quarnel::newDesign();
-    fresh.units = m_read().units;
-    for (auto& [name, text] : fresh.boxes)
-        if (const auto quantity = designBoxQuantity(name); quantity && !sameInBothSystems(*quantity))
-            text = convertBoxText(text, *quantity, UnitSystem::Us, fresh.units);
-    put(fresh);
+    put(quarnel::newDesign(m_read().units));
     setFile({});
 }
 

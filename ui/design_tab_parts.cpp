@@ -3,7 +3,6 @@
 
 #include "ui/design_tab_parts.h"
 
-#include "results/design_file.h"
 #include "ui/widgets.h"
 
 #include <QCoreApplication>
@@ -16,20 +15,6 @@
 std::string textOf(const QLineEdit* box)
 {
     return box->text().toStdString();
-}
-
-void addBoxTexts(quarnel::Design& design, const QList<QLineEdit*>& boxes)
-{
-    for (const QLineEdit* box : boxes)
-        design.boxes[box->objectName().toStdString()] = textOf(box);
-}
-
-void setBoxTexts(const quarnel::Design& design, const QList<QLineEdit*>& boxes)
-{
-    for (QLineEdit* box : boxes)
-        if (const auto found = design.boxes.find(box->objectName().toStdString());
-            found != design.boxes.end())
-            box->setText(qt(found->second));
 }
 
 void showModeBoxes(QLineEdit* output, QLineEdit* input)

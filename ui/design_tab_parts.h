@@ -1,17 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quarnel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the design tabs do alike: their boxes in a design file, the looks a mode option
-// leaves the boxes and frames in, their row of buttons, and a refused calculation.
+// What the design tabs do alike: the looks a mode option leaves the boxes and frames in,
+// their row of buttons, and a refused calculation.
 #pragma once
 
 #include <QList>
 
 #include <string>
 
-namespace quarnel {
-struct Design;
-}
 class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
@@ -19,11 +16,6 @@ class QPushButton;
 class QWidget;
 
 std::string textOf(const QLineEdit* box);
-
-// Each box's text into the design under its objectName, and back again; a box the design
-// does not name keeps its text.
-void addBoxTexts(quarnel::Design& design, const QList<QLineEdit*>& boxes);
-void setBoxTexts(const quarnel::Design& design, const QList<QLineEdit*>& boxes);
 
 // What choosing a single-design mode leaves its boxes: the output grey and disabled, the
 // input enabled with the window background. Either may be null (the range mode).

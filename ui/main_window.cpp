@@ -7,6 +7,7 @@
 #include "ui/data_path.h"
 #include "ui/design_files.h"
 #include "ui/design_notes_frame.h"
+#include "ui/design_tab.h"
 #include "ui/document_viewer.h"
 #include "ui/pipe_tab.h"
 #include "ui/secondary_windows.h"
@@ -69,8 +70,9 @@ void MainWindow::buildLayout()
     right->addWidget(m_soilPanel->titleRow());
     tabSpacing = new QTabWidget;
     tabSpacing->setObjectName(QStringLiteral("tabSpacing"));
-    tabSpacing->addTab(scrollable(m_steadyTab), QStringLiteral("Steady State Drainage"));
-    tabSpacing->addTab(scrollable(m_transientTab), QStringLiteral("Transient Drainage"));
+    m_designTabs = {m_steadyTab, m_transientTab, m_pipeTab};
+    tabSpacing->addTab(scrollable(m_steadyTab), m_steadyTab->caption());
+    tabSpacing->addTab(scrollable(m_transientTab), m_transientTab->caption());
     // The design's notes stand above the documents, where the window opens.
     auto* general = new QWidget;
     general->setObjectName(QStringLiteral("generalPage"));
@@ -80,7 +82,7 @@ void MainWindow::buildLayout()
     generalLayout->addWidget(m_notesFrame);
     generalLayout->addWidget(m_soilPanel->documentsPage(), 1);
     tabSpacing->addTab(general, QStringLiteral("General Information"));
-    tabSpacing->addTab(scrollable(m_pipeTab), QStringLiteral("Drain Pipes and Cost"));
+    tabSpacing->addTab(scrollable(m_pipeTab), m_pipeTab->caption());
     right->addWidget(tabSpacing, 1);
     top->addLayout(right, 1);
 
@@ -100,13 +102,10 @@ void MainWindow::buildLayout()
 
 void MainWindow::connectParts()
 {
-    connect(m_soilPanel, &SoilPanel::soilChosen, this, [this](const quarnel::SoilBoxTexts& values) {
-        m_transientTab->setSoilValues(values);
-        m_steadyTab->setSoilValues(values);
-    });
+    connect(m_soilPanel, &SoilPanel::soilChosen, this, [this] { showDesign(); });
 
-    connect(m_steadyTab, &SteadyTab::calculated, m_windows, &SecondaryWindows::followSteadyDesign);
-    connect(m_steadyTab, &SteadyTab::calculated, m_pipeTab, &PipeTab::followSteadyDesign);
+    connect(m_steadyTab, &DesignTab::calculated, m_windows, &SecondaryWindows::followSteadyDesign);
+    connect(m_steadyTab, &DesignTab::calculated, m_pipeTab, &PipeTab::followSteadyDesign);
     connect(m_steadyTab, &SteadyTab::swept, m_windows, &SecondaryWindows::showSweep);
     connect(m_steadyTab, &SteadyTab::waterTableRequested, m_windows, &SecondaryWindows::showSteadyWaterTable);
     connect(m_steadyTab, &SteadyTab::reportRequested, m_windows, &SecondaryWindows::saveSteadyReport);
@@ -114,7 +113,7 @@ void MainWindow::connectParts()
     connect(m_steadyTab, &SteadyTab::guideRequested, m_windows, &SecondaryWindows::openCoefficientGuide);
     connect(m_steadyTab, &SteadyTab::helpRequested, this, &MainWindow::showSteadyHelp);
 
-    connect(m_transientTab, &TransientTab::calculated, m_windows, &SecondaryWindows::followTransientDesign);
+    connect(m_transientTab, &DesignTab::calculated, m_windows, &SecondaryWindows::followTransientDesign);
     connect(m_transientTab, &TransientTab::swept, m_windows, &SecondaryWindows::showSweep);
     connect(m_transientTab, &TransientTab::waterTableRequested, m_windows,
             &SecondaryWindows::showTransientWaterTable);
@@ -126,9 +125,8 @@ void MainWindow::connectParts()
 
     // What the design file holds: any change marks the design changed.
     connect(m_soilPanel, &SoilPanel::soilChosen, m_files, &DesignFiles::markChanged);
-    connect(m_steadyTab, &SteadyTab::designChanged, m_files, &DesignFiles::markChanged);
-    connect(m_transientTab, &TransientTab::designChanged, m_files, &DesignFiles::markChanged);
-    connect(m_pipeTab, &PipeTab::designChanged, m_files, &DesignFiles::markChanged);
+    for (DesignTab* tab : std::as_const(m_designTabs))
+        connect(tab, &DesignTab::designChanged, m_files, &DesignFiles::markChanged);
     connect(m_notesFrame, &DesignNotesFrame::changed, this, [this](const quarnel::DesignNotes& notes) {
         m_session.setNotes(notes);
         m_files->markChanged();
@@ -166,9 +164,10 @@ void MainWindow::setUpTabOrder()
     tabSpacing->setFocusPolicy(Qt::NoFocus);
     auto* tabBar = tabSpacing->findChild<QTabBar*>();
     tabBar->setFocusPolicy(Qt::StrongFocus);
-    chainTabOrder(m_soilPanel->treeTabOrder() + QList<QWidget*>{tabBar} + m_steadyTab->tabOrder() +
-                  m_transientTab->tabOrder() + m_pipeTab->tabOrder() + m_notesFrame->tabOrder() +
-                  m_soilPanel->documentsTabOrder() +
+    QList<QWidget*> stops = m_soilPanel->treeTabOrder() + QList<QWidget*>{tabBar};
+    for (const DesignTab* tab : std::as_const(m_designTabs))
+        stops += tab->tabOrder();
+    chainTabOrder(stops + m_notesFrame->tabOrder() + m_soilPanel->documentsTabOrder() +
                   QList<QWidget*>{cmdPath, lblSeriesSelect, cmdAbout, cmdExit});
 }
 
@@ -179,42 +178,31 @@ void MainWindow::Load()
     m_libraryMessage = m_soilPanel->load();
 }
 
-quarnel::Design MainWindow::currentDesign() const
+void MainWindow::showDesign(bool withModes)
 {
-    quarnel::Design design;
-    m_steadyTab->addDesignTexts(design);
-    m_transientTab->addDesignTexts(design);
-    m_pipeTab->addDesignTexts(design);
-    design.units = m_session.units();
-    design.soil = m_session.designSoil();
-    const quarnel::DesignNotes notes = m_notesFrame->notes();
-    design.field = notes.field;
-    design.designer = notes.designer;
-    design.note = notes.note;
-    return design;
+    for (DesignTab* tab : std::as_const(m_designTabs))
+        tab->showDesign(withModes);
 }
 
 void MainWindow::applyDesign(const quarnel::Design& design)
 {
     // A box the design does not name keeps its value, in the design's units.
     setUnits(design.units);
+    m_session.putDesign(design);
     m_soilPanel->showDesignSoil(design.soil);
-    m_steadyTab->setDesignTexts(design);
-    m_transientTab->setDesignTexts(design);
-    m_pipeTab->setDesignTexts(design);
+    showDesign(true);
     m_notesFrame->setNotes({design.field, design.designer, design.note});
 }
 
 void MainWindow::setUnits(quarnel::UnitSystem units)
 {
     m_unitsMenu->show(units);
-    const quarnel::UnitSystem from = m_session.units();
-    if (units == from)
+    if (units == m_session.units())
         return;
     m_session.setUnits(units);
-    m_steadyTab->switchUnits(from, units);
-    m_transientTab->switchUnits(from, units);
-    m_pipeTab->switchUnits(from, units);
+    showDesign();
+    for (DesignTab* tab : std::as_const(m_designTabs))
+        tab->showUnits(units);
     m_windows->followUnits();
 }
 

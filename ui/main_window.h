@@ -8,10 +8,12 @@
 
 #include "results/design_session.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 class DesignFiles;
+class DesignTab;
 class DesignNotesFrame;
 class DocumentViewer;
 class GuideWindow;
@@ -34,9 +36,8 @@ class MainWindow : public QWidget {
     ~MainWindow() override;
 
     quarnel::DesignSession& session() { return m_session; }
-    // Shorthands for what the session holds: the working variables, DataPath (the
-    // document root) and SeriesName (the soil last chosen).
-    quarnel::WorkingVariables& variables() { return m_session.variables(); }
+    // Shorthands for what the session holds: DataPath (the document root) and SeriesName
+    // (the soil last chosen).
     QString dataPath() const;
     void setDataPath(const QString& path);
     QString seriesName() const;
@@ -50,14 +51,13 @@ class MainWindow : public QWidget {
 
     // The units the boxes are typed in and the results shown in.
     quarnel::UnitSystem units() const { return m_session.units(); }
-    // Converts every unit-bearing box of the design tabs to `units`, so that each keeps its
-    // value, relabels their captions and makes later calculations read them in `units`.
+    // Converts every unit-bearing box of the design to `units`, so that each keeps its
+    // value, relabels the tabs' captions and makes later calculations read them in `units`.
     // The Units menu calls it; what the menu remembers is the user's choice alone.
     void setUnits(quarnel::UnitSystem units);
 
-    // The design as the window holds it: the boxes and modes of the design tabs, their
-    // units, the chosen soil and the notes.
-    quarnel::Design currentDesign() const;
+    // The design as the window holds it: the session's.
+    const quarnel::Design& currentDesign() const { return m_session.design(); }
     // Puts a design into the window: its units first, then its soil shown (its values not
     // written over the boxes), the texts it holds in the boxes, its modes and its notes.
     void applyDesign(const quarnel::Design& design);
@@ -77,6 +77,8 @@ class MainWindow : public QWidget {
 
   private:
     void buildLayout();
+    // Shows the session's design in every tab; `withModes`, their modes too.
+    void showDesign(bool withModes = false);
     void connectParts();
     void setUpTabOrder();
     // The start state: the General Information tab on top, the default document root,
@@ -96,6 +98,7 @@ class MainWindow : public QWidget {
     SteadyTab* m_steadyTab = nullptr;
     TransientTab* m_transientTab = nullptr;
     PipeTab* m_pipeTab = nullptr;
+    QList<DesignTab*> m_designTabs;
     DesignNotesFrame* m_notesFrame = nullptr;
     SecondaryWindows* m_windows = nullptr;
     DesignFiles* m_files = nullptr;

@@ -6,11 +6,11 @@
 #include "common/calculation_error.h"
 #include "drainage/captions.h"
 #include "drainage/design_texts.h"
-#include "drainage/start_values.h"
 #include "results/design_file.h"
 #include "results/design_session.h"
 #include "ui/capacity_chart_view.h"
 #include "ui/design_tab_parts.h"
+#include "ui/input_boxes.h"
 #include "ui/widgets.h"
 #include "ui/window_units.h"
 
@@ -27,18 +27,7 @@ using namespace quarnel;
 
 namespace {
 
-// A blank box is an input not given.
-std::optional<std::string> givenText(const QLineEdit* box)
-{
-    if (box->text().trimmed().isEmpty())
-        return std::nullopt;
-    return textOf(box);
-}
-
 constexpr PipeMaterial Materials[] = {PipeMaterial::Corrugated, PipeMaterial::Smooth, PipeMaterial::Tile};
-
-using caption::MetricCaptions;
-using caption::UsCaptions;
 
 // A row's caption: one for both systems, or one in each.
 struct RowCaption {
@@ -51,14 +40,6 @@ QLabel* makeRowLabel(const QString& objectName, RowCaption caption)
     if (caption.metric.empty())
         return makeLabel(objectName, qt(caption.us));
     return makeUnitLabel(objectName, caption.us, caption.metric);
-}
-
-QLineEdit* addInput(QGridLayout* grid, int row, RowCaption caption, const QString& name,
-                    const QString& text = {})
-{
-    QLineEdit* box = makeBox(name, text);
-    addRow(grid, row, makeRowLabel(QStringLiteral("lbl") + name.mid(3), caption), box);
-    return box;
 }
 
 QLineEdit* addResult(QGridLayout* grid, int row, RowCaption caption, const QString& name)
@@ -78,155 +59,158 @@ QString sizeName(double inches, UnitSystem units)
 
 } // namespace
 
-PipeTab::PipeTab(DesignSession& session, QWidget* parent) : QWidget(parent), m_session(session)
+PipeTab::PipeTab(DesignSession& session, QWidget* parent) : DesignTab(parent), m_session(session)
 {
     setObjectName(QStringLiteral("pipeTab"));
     useBlueTexts(this);
+    m_boxes = new InputBoxes(session, InputTab::Pipe, this);
     buildPipeFrame();
     buildCostFrame();
     buildResultFrames();
-    cmdPipeCalculate = makeButton(QStringLiteral("cmdPipeCalculate"), QStringLiteral("Calculate"));
-    picCapacityChart = new CapacityChartView;
-    picCapacityChart->setObjectName(QStringLiteral("picCapacityChart"));
+    m_calculateButton = makeButton(QStringLiteral("cmdPipeCalculate"), QStringLiteral("Calculate"));
+    m_chart = new CapacityChartView;
+    m_chart->setObjectName(QStringLiteral("picCapacityChart"));
 
     auto* layout = new QGridLayout(this);
     // Calculate stays in sight under the pipe's inputs; the cost follows, then the chart.
-    layout->addWidget(fraPipe, 0, 0);
-    layout->addWidget(cmdPipeCalculate, 1, 0, Qt::AlignHCenter);
-    layout->addWidget(fraCost, 2, 0);
-    layout->addWidget(fraPipeResults, 0, 1, 2, 1);
-    layout->addWidget(fraCostResults, 2, 1);
-    layout->addWidget(picCapacityChart, 3, 0, 1, 2);
+    layout->addWidget(m_pipeFrame, 0, 0);
+    layout->addWidget(m_calculateButton, 1, 0, Qt::AlignHCenter);
+    layout->addWidget(m_costFrame, 2, 0);
+    layout->addWidget(m_pipeResults, 0, 1, 2, 1);
+    layout->addWidget(m_costResults, 2, 1);
+    layout->addWidget(m_chart, 3, 0, 1, 2);
     layout->setRowStretch(3, 1);
 
-    connect(cmdPipeCalculate, &QPushButton::clicked, this, &PipeTab::calculate);
-    for (QLineEdit* box :
-         {txtPipeDCoeff, txtPipeSpacing, txtPipeArea, txtLateralLength, txtGrade, txtRoughness, txtPipeSize,
-          txtLateralCost, txtMainLength, txtMainCost, txtOtherCost, txtInterest, txtYears, txtReturn})
-        connect(box, &QLineEdit::returnPressed, this, &PipeTab::calculate);
+    connect(m_calculateButton, &QPushButton::clicked, this, &PipeTab::calculate);
+    connect(m_boxes, &InputBoxes::returnPressed, this, &PipeTab::calculate);
     // Only the user's own typing keeps a box from following the steady design.
-    connect(txtPipeDCoeff, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_dCoeffTyped = !text.trimmed().isEmpty(); });
-    connect(txtPipeSpacing, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_spacingTyped = !text.trimmed().isEmpty(); });
-    connect(optAreaGiven, &QAbstractButton::toggled, this, &PipeTab::chooseAreaMode);
+    connect(m_boxes, &InputBoxes::edited, this, [this](const std::string& name, const QString& text) {
+        m_session.setPipeBoxTyped(name, !text.trimmed().isEmpty());
+    });
+    connect(m_boxes->captionButton("txtPipeArea"), &QAbstractButton::toggled, this, &PipeTab::chooseAreaMode);
     chooseAreaMode();
-    for (QLineEdit* box : designBoxes())
-        connect(box, &QLineEdit::textChanged, this, &PipeTab::designChanged);
-    connect(optAreaGiven, &QAbstractButton::toggled, this, &PipeTab::designChanged);
-    connect(cboMaterial, &QComboBox::currentIndexChanged, this, &PipeTab::designChanged);
-    connect(chkSediment, &QAbstractButton::toggled, this, &PipeTab::designChanged);
+    const auto chose = [this] { m_session.setPipeChoices(choices()); };
+    connect(m_boxes->captionButton("txtPipeArea"), &QAbstractButton::toggled, this, chose);
+    connect(m_material, &QComboBox::currentIndexChanged, this, chose);
+    connect(m_sediment, &QAbstractButton::toggled, this, chose);
+    connect(m_boxes, &InputBoxes::textChanged, this, &PipeTab::designChanged);
+    connect(m_boxes->captionButton("txtPipeArea"), &QAbstractButton::toggled, this, &PipeTab::designChanged);
+    connect(m_material, &QComboBox::currentIndexChanged, this, &PipeTab::designChanged);
+    connect(m_sediment, &QAbstractButton::toggled, this, &PipeTab::designChanged);
     describeInputs(m_session.units());
     describeResults(m_session.units());
 }
 
 void PipeTab::buildPipeFrame()
 {
-    const PipeBoxes start = pipeStartValues();
-    fraPipe = makeFrame(QStringLiteral("fraPipe"), tr("Pipe"));
-    auto* grid = new QGridLayout(fraPipe);
-    txtPipeDCoeff = addInput(grid, 0, {UsCaptions.PipeDCoeff, MetricCaptions.PipeDCoeff},
-                             QStringLiteral("txtPipeDCoeff"), qt(start.dCoeff));
-    txtPipeSpacing = addInput(grid, 1, {UsCaptions.DrainSpacing, MetricCaptions.DrainSpacing},
-                              QStringLiteral("txtPipeSpacing"), qt(start.spacing));
-
-    // The area draining to the pipe is given, or the lateral's length and the spacing give it.
-    optAreaGiven = makeOption(QStringLiteral("optAreaGiven"), qt(UsCaptions.Area));
-    setUnitCaption(optAreaGiven, UsCaptions.Area, MetricCaptions.Area);
-    txtPipeArea = makeBox(QStringLiteral("txtPipeArea"), qt(start.area));
-    optAreaFromLength = makeOption(QStringLiteral("optAreaFromLength"), qt(UsCaptions.LateralLength));
-    setUnitCaption(optAreaFromLength, UsCaptions.LateralLength, MetricCaptions.LateralLength);
-    txtLateralLength = makeBox(QStringLiteral("txtLateralLength"), qt(start.lateralLength));
-    optAreaGiven->setChecked(true);
-    grid->addWidget(optAreaGiven, 2, 0);
-    grid->addWidget(txtPipeArea, 2, 1);
-    grid->addWidget(optAreaFromLength, 3, 0);
-    grid->addWidget(txtLateralLength, 3, 1);
-
-    txtGrade = addInput(grid, 4, {"Grade (%)"}, QStringLiteral("txtGrade"), qt(start.grade));
-    lblMaterial = makeLabel(QStringLiteral("lblMaterial"), tr("Pipe material"));
-    cboMaterial = new QComboBox;
-    cboMaterial->setObjectName(QStringLiteral("cboMaterial"));
-    for (PipeMaterial material : Materials) {
-        QString name = qt(materialName(material));
-        name[0] = name[0].toUpper();
-        cboMaterial->addItem(name);
+    m_pipeFrame = makeFrame(QStringLiteral("fraPipe"), tr("Pipe"));
+    auto* grid = new QGridLayout(m_pipeFrame);
+    // The area draining to the pipe is given, or the lateral's length and the spacing give it:
+    // each is chosen by the option that names it.
+    m_boxes->captionButton("txtPipeArea")->setChecked(true);
+    int row = 0;
+    for (const InputRow* input : m_boxes->rows(Placement::Pipe)) {
+        if (auto* label = qobject_cast<QLabel*>(m_boxes->caption(input->name)))
+            addRow(grid, row, label, m_boxes->box(input->name));
+        else {
+            grid->addWidget(m_boxes->caption(input->name), row, 0);
+            grid->addWidget(m_boxes->box(input->name), row, 1);
+        }
+        ++row;
+        // The material, which gives Manning's n, stands beside the grade and the n.
+        if (input->name == "txtGrade") {
+            m_materialLabel = makeLabel(QStringLiteral("lblMaterial"), tr("Pipe material"));
+            m_material = new QComboBox;
+            m_material->setObjectName(QStringLiteral("cboMaterial"));
+            for (PipeMaterial material : Materials) {
+                QString name = qt(materialName(material));
+                name[0] = name[0].toUpper();
+                m_material->addItem(name);
+            }
+            m_materialLabel->setBuddy(m_material);
+            grid->addWidget(m_materialLabel, row, 0);
+            grid->addWidget(m_material, row, 1);
+            ++row;
+        }
     }
-    lblMaterial->setBuddy(cboMaterial);
-    grid->addWidget(lblMaterial, 5, 0);
-    grid->addWidget(cboMaterial, 5, 1);
-    txtRoughness = addInput(grid, 6, {"Manning's n (blank: the material's)"}, QStringLiteral("txtRoughness"));
-    txtPipeSize = addInput(
-        grid, 7, {"Pipe size to check (in; blank: choose)", "Pipe size to check (mm; blank: choose)"},
-        QStringLiteral("txtPipeSize"));
-    chkSediment = new QCheckBox(tr("Fine sand or silt can enter the drains"));
-    chkSediment->setObjectName(QStringLiteral("chkSediment"));
-    grid->addWidget(chkSediment, 8, 0, 1, 2);
+    m_sediment = new QCheckBox(tr("Fine sand or silt can enter the drains"));
+    m_sediment->setObjectName(QStringLiteral("chkSediment"));
+    grid->addWidget(m_sediment, row, 0, 1, 2);
 }
 
 void PipeTab::buildCostFrame()
 {
-    fraCost = makeFrame(QStringLiteral("fraCost"), tr("Cost (blank: none)"));
-    auto* grid = new QGridLayout(fraCost);
-    txtLateralCost = addInput(grid, 0, {"Laterals installed ($/ft)", "Laterals installed ($/m)"},
-                              QStringLiteral("txtLateralCost"));
-    txtMainLength = addInput(grid, 1, {UsCaptions.MainLength, MetricCaptions.MainLength},
-                             QStringLiteral("txtMainLength"));
-    txtMainCost =
-        addInput(grid, 2, {"Main installed ($/ft)", "Main installed ($/m)"}, QStringLiteral("txtMainCost"));
-    txtOtherCost =
-        addInput(grid, 3, {"Other costs ($/acre)", "Other costs ($/ha)"}, QStringLiteral("txtOtherCost"));
-    txtInterest = addInput(grid, 4, {"Interest rate (%/year)"}, QStringLiteral("txtInterest"));
-    txtYears = addInput(grid, 5, {"Life (years)"}, QStringLiteral("txtYears"));
-    txtReturn =
-        addInput(grid, 6, {"Return ($/acre/year)", "Return ($/ha/year)"}, QStringLiteral("txtReturn"));
+    m_costFrame = makeFrame(QStringLiteral("fraCost"), tr("Cost (blank: none)"));
+    m_boxes->addRows(new QGridLayout(m_costFrame), Placement::Cost);
 }
 
 void PipeTab::buildResultFrames()
 {
-    fraPipeResults = makeFrame(QStringLiteral("fraPipeResults"), tr("Pipe Size"));
-    auto* pipe = new QGridLayout(fraPipeResults);
-    txtFlow = addResult(pipe, 0, {"Design flow (ft³/s)", "Design flow (L/s)"}, QStringLiteral("txtFlow"));
-    txtFlowGpm =
+    m_pipeResults = makeFrame(QStringLiteral("fraPipeResults"), tr("Pipe Size"));
+    auto* pipe = new QGridLayout(m_pipeResults);
+    m_flow = addResult(pipe, 0, {"Design flow (ft³/s)", "Design flow (L/s)"}, QStringLiteral("txtFlow"));
+    m_flowPerMinute =
         addResult(pipe, 1, {"Design flow (gpm)", "Design flow (L/min)"}, QStringLiteral("txtFlowGpm"));
-    txtDiameter = addResult(pipe, 2, {"Required inside diameter (in)", "Required inside diameter (mm)"},
-                            QStringLiteral("txtDiameter"));
-    txtChosenSize = addResult(pipe, 3, {"Pipe size (in)", "Pipe size"}, QStringLiteral("txtChosenSize"));
-    txtPipeN = addResult(pipe, 4, {"Manning's n of the size"}, QStringLiteral("txtPipeN"));
-    txtCapacity = addResult(pipe, 5, {"Capacity flowing full (ft³/s)", "Capacity flowing full (L/s)"},
-                            QStringLiteral("txtCapacity"));
-    txtVelocity = addResult(pipe, 6, {"Full-flow velocity (ft/s)", "Full-flow velocity (m/s)"},
-                            QStringLiteral("txtVelocity"));
-    txtDrainedArea = addResult(pipe, 7, {"Area the pipe drains (acres)", "Area the pipe drains (ha)"},
-                               QStringLiteral("txtDrainedArea"));
-    lblPipeCheck = makeLabel(QStringLiteral("lblPipeCheck"), QString());
-    lblPipeCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pipe->addWidget(lblPipeCheck, 8, 0, 1, 2);
+    m_diameter = addResult(pipe, 2, {"Required inside diameter (in)", "Required inside diameter (mm)"},
+                           QStringLiteral("txtDiameter"));
+    m_chosenSize = addResult(pipe, 3, {"Pipe size (in)", "Pipe size"}, QStringLiteral("txtChosenSize"));
+    m_sizeN = addResult(pipe, 4, {"Manning's n of the size"}, QStringLiteral("txtPipeN"));
+    m_capacity = addResult(pipe, 5, {"Capacity flowing full (ft³/s)", "Capacity flowing full (L/s)"},
+                           QStringLiteral("txtCapacity"));
+    m_velocity = addResult(pipe, 6, {"Full-flow velocity (ft/s)", "Full-flow velocity (m/s)"},
+                           QStringLiteral("txtVelocity"));
+    m_drainedArea = addResult(pipe, 7, {"Area the pipe drains (acres)", "Area the pipe drains (ha)"},
+                              QStringLiteral("txtDrainedArea"));
+    m_check = makeLabel(QStringLiteral("lblPipeCheck"), QString());
+    m_check->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pipe->addWidget(m_check, 8, 0, 1, 2);
 
-    fraCostResults = makeFrame(QStringLiteral("fraCostResults"), tr("Quantities and Cost"));
-    auto* cost = new QGridLayout(fraCostResults);
-    txtLateralsPerAcre = addResult(cost, 0, {"Laterals per acre (ft)", "Laterals per ha (m)"},
-                                   QStringLiteral("txtLateralsPerAcre"));
-    txtLateralsTotal = addResult(cost, 1, {"Laterals in all (ft)", "Laterals in all (m)"},
-                                 QStringLiteral("txtLateralsTotal"));
-    txtTotalCost = addResult(cost, 2, {"Cost in all ($)"}, QStringLiteral("txtTotalCost"));
-    txtCostPerAcre =
+    m_costResults = makeFrame(QStringLiteral("fraCostResults"), tr("Quantities and Cost"));
+    auto* cost = new QGridLayout(m_costResults);
+    m_lateralsPerArea = addResult(cost, 0, {"Laterals per acre (ft)", "Laterals per ha (m)"},
+                                  QStringLiteral("txtLateralsPerAcre"));
+    m_lateralsTotal = addResult(cost, 1, {"Laterals in all (ft)", "Laterals in all (m)"},
+                                QStringLiteral("txtLateralsTotal"));
+    m_totalCost = addResult(cost, 2, {"Cost in all ($)"}, QStringLiteral("txtTotalCost"));
+    m_costPerArea =
         addResult(cost, 3, {"Cost per acre ($)", "Cost per ha ($)"}, QStringLiteral("txtCostPerAcre"));
-    txtCrf = addResult(cost, 4, {"Capital recovery factor"}, QStringLiteral("txtCrf"));
-    txtAnnualCost = addResult(cost, 5, {"Cost per acre a year ($)", "Cost per ha a year ($)"},
-                              QStringLiteral("txtAnnualCost"));
-    txtPayback = addResult(cost, 6, {"Simple payback (years)"}, QStringLiteral("txtPayback"));
+    m_crf = addResult(cost, 4, {"Capital recovery factor"}, QStringLiteral("txtCrf"));
+    m_annualCost = addResult(cost, 5, {"Cost per acre a year ($)", "Cost per ha a year ($)"},
+                             QStringLiteral("txtAnnualCost"));
+    m_payback = addResult(cost, 6, {"Simple payback (years)"}, QStringLiteral("txtPayback"));
+}
+
+QString PipeTab::caption() const
+{
+    return QStringLiteral("Drain Pipes and Cost");
 }
 
 QList<QWidget*> PipeTab::tabOrder() const
 {
-    return {txtPipeDCoeff,    txtPipeSpacing,   optAreaGiven,       optAreaFromLength, txtPipeArea,
-            txtLateralLength, txtGrade,         cboMaterial,        txtRoughness,      txtPipeSize,
-            chkSediment,      cmdPipeCalculate, txtLateralCost,     txtMainLength,     txtMainCost,
-            txtOtherCost,     txtInterest,      txtYears,           txtReturn,         txtFlow,
-            txtFlowGpm,       txtDiameter,      txtChosenSize,      txtPipeN,          txtCapacity,
-            txtVelocity,      txtDrainedArea,   txtLateralsPerAcre, txtLateralsTotal,  txtTotalCost,
-            txtCostPerAcre,   txtCrf,           txtAnnualCost,      txtPayback};
+    // The two options that choose the area's source come before their boxes.
+    QList<QWidget*> pipe;
+    QList<QWidget*> options;
+    for (const InputRow* row : m_boxes->rows(Placement::Pipe)) {
+        if (row->captionKind == CaptionKind::Option) {
+            options.append(m_boxes->caption(row->name));
+            continue;
+        }
+        if (!options.isEmpty()) {
+            pipe += options;
+            for (const QWidget* option : std::as_const(options))
+                for (const InputRow* optioned : m_boxes->rows(Placement::Pipe))
+                    if (m_boxes->caption(optioned->name) == option)
+                        pipe.append(m_boxes->box(optioned->name));
+            options.clear();
+        }
+        pipe.append(m_boxes->box(row->name));
+        if (row->name == "txtGrade")
+            pipe.append(m_material);
+    }
+    return pipe + QList<QWidget*>{m_sediment, m_calculateButton} + m_boxes->tabStops(Placement::Cost) +
+           QList<QWidget*>{m_flow,      m_flowPerMinute, m_diameter,    m_chosenSize,      m_sizeN,
+                           m_capacity,  m_velocity,      m_drainedArea, m_lateralsPerArea, m_lateralsTotal,
+                           m_totalCost, m_costPerArea,   m_crf,         m_annualCost,      m_payback};
 }
 
 void PipeTab::showEvent(QShowEvent* event)
@@ -237,27 +221,17 @@ void PipeTab::showEvent(QShowEvent* event)
 
 void PipeTab::followSteadyDesign()
 {
-    const auto& last = m_session.lastSteady();
-    if (!last)
-        return;
-    const ShownCoefficientAndSpacing shown = shownCoefficientAndSpacing(last->design);
-    // A design made before a switch of units is given in the boxes' units now.
-    const UnitSystem from = last->design.boxes.units;
-    const UnitSystem to = m_session.units();
-    if (!m_dCoeffTyped)
-        txtPipeDCoeff->setText(qt(convertBoxText(shown.dCoeff, Quantity::DrainageCoefficient, from, to)));
-    if (!m_spacingTyped)
-        txtPipeSpacing->setText(qt(convertBoxText(shown.spacing, Quantity::Length, from, to)));
+    if (m_session.followSteadyDesign())
+        m_boxes->showDesign();
 }
 
-void PipeTab::switchUnits(UnitSystem from, UnitSystem to)
+void PipeTab::showUnits(UnitSystem units)
 {
-    convertBoxTexts(designBoxes(), from, to);
-    showUnitCaptions(this, to);
-    describeInputs(to);
-    describeResults(to);
+    showUnitCaptions(this, units);
+    describeInputs(units);
+    describeResults(units);
     // The results shown are the last calculation's: shown again in the new units.
-    if (!txtFlow->text().isEmpty() && m_session.lastPipe()) {
+    if (!m_flow->text().isEmpty() && m_session.lastPipe()) {
         showPipe(m_session.lastPipe()->design);
         const auto& cost = m_session.lastCost();
         showCost(cost ? std::optional(cost->design) : std::nullopt);
@@ -265,101 +239,56 @@ void PipeTab::switchUnits(UnitSystem from, UnitSystem to)
     }
 }
 
-QList<QLineEdit*> PipeTab::designBoxes() const
+void PipeTab::showDesign(bool withModes)
 {
-    return {txtPipeDCoeff, txtPipeSpacing, txtPipeArea,    txtLateralLength, txtGrade,
-            txtRoughness,  txtPipeSize,    txtLateralCost, txtMainLength,    txtMainCost,
-            txtOtherCost,  txtInterest,    txtYears,       txtReturn};
-}
-
-void PipeTab::addDesignTexts(Design& design) const
-{
-    addBoxTexts(design, designBoxes());
-    design.pipe.areaFromLength = optAreaFromLength->isChecked();
-    design.pipe.material = Materials[std::max(0, cboMaterial->currentIndex())];
-    design.pipe.sediment = chkSediment->isChecked();
-}
-
-void PipeTab::setDesignTexts(const Design& design)
-{
-    setBoxTexts(design, designBoxes());
-    m_dCoeffTyped = !txtPipeDCoeff->text().trimmed().isEmpty();
-    m_spacingTyped = !txtPipeSpacing->text().trimmed().isEmpty();
-    (design.pipe.areaFromLength ? optAreaFromLength : optAreaGiven)->setChecked(true);
+    m_boxes->showDesign();
+    if (!withModes)
+        return;
+    const PipeChoices& chosen = m_session.design().pipe;
+    m_boxes->captionButton(chosen.areaFromLength ? "txtLateralLength" : "txtPipeArea")->setChecked(true);
     for (int index = 0; index < int(std::size(Materials)); ++index)
-        if (Materials[index] == design.pipe.material)
-            cboMaterial->setCurrentIndex(index);
-    chkSediment->setChecked(design.pipe.sediment);
+        if (Materials[index] == chosen.material)
+            m_material->setCurrentIndex(index);
+    m_sediment->setChecked(chosen.sediment);
+}
+
+PipeChoices PipeTab::choices() const
+{
+    PipeChoices chosen;
+    chosen.areaFromLength = m_boxes->captionButton("txtLateralLength")->isChecked();
+    chosen.material = Materials[std::max(0, m_material->currentIndex())];
+    chosen.sediment = m_sediment->isChecked();
+    return chosen;
 }
 
 // The area box is an input, or shows what the length and spacing drain.
 void PipeTab::chooseAreaMode()
 {
-    const bool given = optAreaGiven->isChecked();
-    txtPipeArea->setEnabled(given);
-    txtLateralLength->setEnabled(!given);
+    const bool given = m_boxes->captionButton("txtPipeArea")->isChecked();
+    QLineEdit* area = m_boxes->box("txtPipeArea");
+    QLineEdit* length = m_boxes->box("txtLateralLength");
+    area->setEnabled(given);
+    length->setEnabled(!given);
     if (given)
-        setWindowBackground(txtPipeArea);
+        setWindowBackground(area);
     else
-        setButtonFaceBackground(txtPipeArea);
+        setButtonFaceBackground(area);
     if (given)
-        setButtonFaceBackground(txtLateralLength);
+        setButtonFaceBackground(length);
     else
-        setWindowBackground(txtLateralLength);
-}
-
-PipeBoxes PipeTab::pipeBoxes() const
-{
-    PipeBoxes boxes;
-    boxes.dCoeff = textOf(txtPipeDCoeff);
-    boxes.area = textOf(txtPipeArea);
-    boxes.lateralLength = textOf(txtLateralLength);
-    boxes.spacing = textOf(txtPipeSpacing);
-    boxes.areaFromLength = optAreaFromLength->isChecked();
-    boxes.grade = textOf(txtGrade);
-    boxes.material = Materials[std::max(0, cboMaterial->currentIndex())];
-    boxes.roughness = givenText(txtRoughness);
-    boxes.size = givenText(txtPipeSize);
-    boxes.sediment = chkSediment->isChecked();
-    boxes.units = m_session.units();
-    return boxes;
-}
-
-// None when every cost box is blank. The cost is for the area draining to the pipe, which
-// the lateral's length and the spacing give when so chosen (reading them may refuse).
-std::optional<CostBoxes> PipeTab::costBoxes(const PipeBoxes& pipe) const
-{
-    bool any = false;
-    for (const QLineEdit* box :
-         {txtLateralCost, txtMainLength, txtMainCost, txtOtherCost, txtInterest, txtYears, txtReturn})
-        any = any || givenText(box);
-    if (!any)
-        return std::nullopt;
-    CostBoxes boxes;
-    boxes.spacing = pipe.spacing;
-    boxes.area =
-        pipe.areaFromLength ? inputText(readPipeBoxes(pipe).area, Quantity::Area, pipe.units) : pipe.area;
-    boxes.lateralCost = textOf(txtLateralCost);
-    boxes.mainLength = givenText(txtMainLength);
-    boxes.mainCost = givenText(txtMainCost);
-    boxes.otherCost = givenText(txtOtherCost);
-    boxes.interest = givenText(txtInterest);
-    boxes.years = givenText(txtYears);
-    boxes.returnPerAcre = givenText(txtReturn);
-    boxes.units = pipe.units;
-    return boxes;
+        setWindowBackground(length);
 }
 
 void PipeTab::calculate()
 {
     PipeCostDesign design;
     try {
-        const PipeBoxes pipe = pipeBoxes();
-        design = m_session.calculatePipeAndCost(pipe, costBoxes(pipe));
+        design = m_session.calculatePipeAndCost();
     } catch (const CalculationError& error) {
         showRefusal(this, error.what());
         return;
     }
+    m_boxes->showDesign();
     showPipe(design.pipe);
     showCost(design.cost);
     showChart(design.pipe);
@@ -372,10 +301,10 @@ void PipeTab::showChart(const PipeDesign& design)
         CapacityFigure figure = capacityFigure(design);
         // Its values are held in US units, drawn in the boxes' units.
         figure.units = m_session.units();
-        picCapacityChart->setFigure(figure);
+        m_chart->setFigure(figure);
     } catch (const CalculationError&) {
         // Areas beyond what can be drawn: the pipe stands without its chart.
-        picCapacityChart->clear();
+        m_chart->clear();
     }
 }
 
@@ -386,19 +315,17 @@ void PipeTab::showPipe(const PipeDesign& design)
         return qt(resultText(value, quantity, units));
     };
     const PipeSizing& s = design.sizing;
-    if (design.inputs.lateralLength)
-        txtPipeArea->setText(result(design.inputs.area, Quantity::Area));
-    txtFlow->setText(result(s.flow, Quantity::Flow));
-    txtFlowGpm->setText(result(s.gpm, Quantity::FlowPerMinute));
-    txtDiameter->setText(result(s.diameter, Quantity::PipeDiameter));
-    txtChosenSize->setText(units == UnitSystem::Metric ? qt(pipeSizeText(s.size, units))
-                                                       : qt(inputText(s.size)));
-    txtPipeN->setText(qt(inputText(s.n)));
-    txtCapacity->setText(result(s.capacity, Quantity::Flow));
-    txtVelocity->setText(result(s.velocity, Quantity::Velocity));
-    txtDrainedArea->setText(result(s.maxArea, Quantity::Area));
-    for (QLineEdit* box : {txtFlow, txtFlowGpm, txtDiameter, txtChosenSize, txtPipeN, txtCapacity,
-                           txtVelocity, txtDrainedArea})
+    m_flow->setText(result(s.flow, Quantity::Flow));
+    m_flowPerMinute->setText(result(s.gpm, Quantity::FlowPerMinute));
+    m_diameter->setText(result(s.diameter, Quantity::PipeDiameter));
+    m_chosenSize->setText(units == UnitSystem::Metric ? qt(pipeSizeText(s.size, units))
+                                                      : qt(inputText(s.size)));
+    m_sizeN->setText(qt(inputText(s.n)));
+    m_capacity->setText(result(s.capacity, Quantity::Flow));
+    m_velocity->setText(result(s.velocity, Quantity::Velocity));
+    m_drainedArea->setText(result(s.maxArea, Quantity::Area));
+    for (QLineEdit* box :
+         {m_flow, m_flowPerMinute, m_diameter, m_chosenSize, m_sizeN, m_capacity, m_velocity, m_drainedArea})
         setWindowBackground(box);
 
     const QString size = sizeName(s.size, units);
@@ -415,10 +342,10 @@ void PipeTab::showPipe(const PipeDesign& design)
         check += tr(" Warning: its full-flow velocity %1 is below the minimum of %2, so silt may "
                     "settle in it.")
                      .arg(qt(resultWithUnit(s.velocity, Quantity::Velocity, units)), minimum);
-    lblPipeCheck->setText(check);
-    QPalette palette = lblPipeCheck->palette();
+    m_check->setText(check);
+    QPalette palette = m_check->palette();
     palette.setColor(QPalette::WindowText, s.carries && s.velocityOk ? QColor(Qt::blue) : QColor(170, 0, 0));
-    lblPipeCheck->setPalette(palette);
+    m_check->setPalette(palette);
 }
 
 void PipeTab::showCost(const std::optional<CostDesign>& design)
@@ -439,13 +366,13 @@ void PipeTab::showCost(const std::optional<CostDesign>& design)
     const auto field = [&](double CostResult::*member) {
         return r ? std::optional<double>((*r).*member) : std::nullopt;
     };
-    show(txtLateralsPerAcre, field(&CostResult::lateralLengthPerAcre),
+    show(m_lateralsPerArea, field(&CostResult::lateralLengthPerAcre),
          [units](double v) { return groupedText(fromUs(Quantity::LengthPerArea, units, v), 1); });
-    show(txtLateralsTotal, field(&CostResult::lateralLength),
+    show(m_lateralsTotal, field(&CostResult::lateralLength),
          [units](double v) { return groupedText(fromUs(Quantity::Length, units, v), 0); });
-    show(txtTotalCost, field(&CostResult::cost), money);
-    show(txtCostPerAcre, field(&CostResult::costPerAcre), moneyPerArea);
-    show(txtCrf, r ? r->crf : std::nullopt, [](double v) { return resultText(v, 4); });
-    show(txtAnnualCost, r ? r->annualCostPerAcre : std::nullopt, moneyPerArea);
-    show(txtPayback, r ? r->simplePayback : std::nullopt, [](double v) { return resultText(v); });
+    show(m_totalCost, field(&CostResult::cost), money);
+    show(m_costPerArea, field(&CostResult::costPerAcre), moneyPerArea);
+    show(m_crf, r ? r->crf : std::nullopt, [](double v) { return resultText(v, 4); });
+    show(m_annualCost, r ? r->annualCostPerAcre : std::nullopt, moneyPerArea);
+    show(m_payback, r ? r->simplePayback : std::nullopt, [](double v) { return resultText(v); });
 }

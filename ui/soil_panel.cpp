@@ -502,16 +502,15 @@ void SoilPanel::showDesignSoil(const DesignSoil& soil)
 {
     if (const auto* choice = std::get_if<CatalogueSoilChoice>(&soil)) {
         if (const int index = findCatalogueSoil(m_session.catalogue(), *choice); index != 0) {
-            showCatalogueSoil(m_session.chooseCatalogueSoil(index));
+            showCatalogueSoil(
+                selectSoilByIndex(m_session.catalogue(), index, m_session.dataPath(), m_session.units()));
             return;
         }
     }
     if (const auto* own = std::get_if<UserSoil>(&soil)) {
-        m_session.chooseUserSoil(*own);
         showUserSoil(*own);
         return;
     }
-    m_session.chooseNoSoil();
     showNoSoil();
 }
 

@@ -49,8 +49,8 @@ class SoilPanel : public QWidget {
     // the catalogue trees' two.
     QSize sizeHint() const override;
 
-    // Shows the soil of a design that was opened (or none, for a new design) without
-    // writing its values into the boxes: the design holds their texts.
+    // Shows the soil of a design the session was given (or none, for a new design); the
+    // session chose it already, without writing its values into the boxes.
     void showDesignSoil(const quarnel::DesignSoil& soil);
 
     // The stops of the tree column and title, and those of the documents page, in order; a
@@ -59,7 +59,7 @@ class SoilPanel : public QWidget {
     QList<QWidget*> documentsTabOrder() const;
 
   signals:
-    // A catalogue soil was chosen: its values for the five soil boxes.
+    // A soil was chosen, and the session wrote its values into the design's soil boxes.
     void soilChosen(const quarnel::SoilBoxTexts& values);
 
   protected:

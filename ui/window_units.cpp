@@ -3,14 +3,12 @@
 
 #include "ui/window_units.h"
 
-#include "results/design_file.h"
 #include "ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -153,19 +151,4 @@ void showUnitCaptions(QWidget* root, UnitSystem units)
         else if (control->property(name).isValid())
             setCaption(control, control->property(name).toString());
     }
-}
-
-bool sameInBothSystems(quarnel::Quantity quantity)
-{
-    return quarnel::unitLabel(quantity, UnitSystem::Us) == quarnel::unitLabel(quantity, UnitSystem::Metric);
-}
-
-void convertBoxTexts(const QList<QLineEdit*>& boxes, UnitSystem from, UnitSystem to)
-{
-    if (from == to)
-        return;
-    for (QLineEdit* box : boxes)
-        if (const auto quantity = quarnel::designBoxQuantity(box->objectName().toStdString());
-            quantity && !sameInBothSystems(*quantity))
-            box->setText(qt(quarnel::convertBoxText(box->text().toStdString(), *quantity, from, to)));
 }

@@ -51,12 +51,3 @@ void setUnitCaption(QGroupBox* frame, std::string_view us, std::string_view metr
 
 // Shows every unit caption of `root` and the controls in it in `units`.
 void showUnitCaptions(QWidget* root, quarnel::UnitSystem units);
-
-// Whether a quantity has one unit in both systems (days, a fraction, a number).
-bool sameInBothSystems(quarnel::Quantity quantity);
-
-// Converts the text of each box, named as a design file names it, from one system to the
-// other (convertBoxText with the quantity designBoxQuantity gives its name). A box whose
-// quantity has one unit in both systems keeps its text as typed, and so does a box of
-// another name.
-void convertBoxTexts(const QList<QLineEdit*>& boxes, quarnel::UnitSystem from, quarnel::UnitSystem to);

@@ -8,7 +8,7 @@
 // OUTDIR/soil series/ (a page per description stem) and OUTDIR/soilreg.jpg, replacing
 // whatever those two folders held before.
 #include "common/calculation_error.h"
-#include "drainage/start_values.h"
+#include "drainage/box_sets.h"
 #include "soils/catalogue.h"
 #include "soils/selection.h"
 
@@ -143,8 +143,7 @@ Designed startDesign(const SoilSelection& soil)
     steady.impDepth = soil.boxes.steadyImpDepth;
     steady.hydCon = soil.boxes.steadyHydCon;
     try {
-        WorkingVariables w;
-        designed.steady = trimmed(steadyCalculate(w, SteadyMode::Spacing, steady).text);
+        designed.steady = trimmed(steadyCalculate(SteadyMode::Spacing, steady).text);
     } catch (const CalculationError& error) {
         designed.steady = error.what();
     }
@@ -153,9 +152,8 @@ Designed startDesign(const SoilSelection& soil)
     transient.hydCon = soil.boxes.transientHydCon;
     transient.drainPor = soil.boxes.transientDrainPor;
     try {
-        WorkingVariables w;
         designed.transient =
-            trimmed(transientCalculate(w, TransientMode::Spacing, WaterTableShape::Elliptic, transient).text);
+            trimmed(transientCalculate(TransientMode::Spacing, WaterTableShape::Elliptic, transient).text);
     } catch (const CalculationError& error) {
         designed.transient = error.what();
     }

@@ -10,8 +10,8 @@
 // A number written with n decimals must lie within half a unit of its last decimal of
 // the engine's value; a "shown" text must be what the window shows.
 #include "common/calculation_error.h"
+#include "drainage/box_sets.h"
 #include "drainage/equivalent_depth.h"
-#include "drainage/start_values.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
 
@@ -198,7 +198,7 @@ const double Pi = static_cast<float>(4.0 * std::atan(1.0));
 // The steps of a spacing iteration, one equation at a time on the engine's equivalent
 // depth, so that the pages' tables of steps can be checked; its last spacing must be the
 // engine's own. The lengths are given in ft times `length` (1, or 0.3048 for metres).
-void spacingSteps(Results& results, const WorkingVariables& w, int steps,
+void spacingSteps(Results& results, const DesignValues& w, int steps,
                   const std::function<double(float de)>& squareOf, double length)
 {
     float spacing = 100;
@@ -229,7 +229,7 @@ double parabolicLog(double m0, double m)
     return std::log(1.16 * m0 / m);
 }
 
-double drawdownLog(const WorkingVariables& w, WaterTableShape shape, double de)
+double drawdownLog(const DesignValues& w, WaterTableShape shape, double de)
 {
     return shape == WaterTableShape::Elliptic ? ellipticLog(w.WtHeight0, w.WtHeight, de)
                                               : parabolicLog(w.WtHeight0, w.WtHeight);
@@ -242,33 +242,34 @@ Results engineResults(const Example& example)
     const double length = fromUs(Quantity::Length, example.units, 1.0);
     Results results;
     if (example.kind == "steady-spacing") {
-        WorkingVariables w;
-        const SteadyResult r = steadyCalculate(w, SteadyMode::Spacing, boxes.steady);
+        const SteadyResult r = steadyCalculate(SteadyMode::Spacing, boxes.steady);
+        const DesignValues& w = r.values;
         put(results, "m", w.WtHeight * length);
         put(results, "d", w.DrainToImp * length);
-        put(results, "q-ft", w.DCoeff);
-        put(results, "q-m", w.DCoeff * MetresPerFoot);
+        put(results, "q-ft", w.DCoeffFtPerDay);
+        put(results, "q-m", w.DCoeffFtPerDay * MetresPerFoot);
         put(results, "steps", r.steps);
         putText(results, "shown", r.text);
         spacingSteps(
             results, w, r.steps,
             [&](float de) {
                 return double(w.HydCon) * 4.0 * double(w.WtHeight) * (2.0 * de + double(w.WtHeight)) /
-                       double(w.DCoeff);
+                       double(w.DCoeffFtPerDay);
             },
             length);
     } else if (example.kind == "steady-coefficient") {
-        WorkingVariables w;
-        const SteadyResult r = steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes.steady);
+        const SteadyResult r = steadyCalculate(SteadyMode::DrainageCoefficient, boxes.steady);
+        const DesignValues& w = r.values;
         put(results, "de", w.EqDepth * length);
-        put(results, "q-in", w.DCoeff);
-        put(results, "q-ft", w.DCoeff / 12.0);
-        put(results, "q-mm", w.DCoeff * MillimetresPerInch);
-        put(results, "q-m", w.DCoeff * MillimetresPerInch / 1000.0);
+        const float q = r.coefficientInPerDay;
+        put(results, "q-in", q);
+        put(results, "q-ft", q / 12.0);
+        put(results, "q-mm", q * MillimetresPerInch);
+        put(results, "q-m", q * MillimetresPerInch / 1000.0);
         putText(results, "shown", r.text);
     } else if (example.kind == "transient-spacing") {
-        WorkingVariables w;
-        const TransientResult r = transientCalculate(w, TransientMode::Spacing, boxes.shape, boxes.transient);
+        const TransientResult r = transientCalculate(TransientMode::Spacing, boxes.shape, boxes.transient);
+        const DesignValues& w = r.values;
         put(results, "m0", w.WtHeight0 * length);
         put(results, "m", w.WtHeight * length);
         put(results, "d", w.DrainToImp * length);
@@ -285,8 +286,8 @@ Results engineResults(const Example& example)
             put(results, "G-" + QString::number(k),
                 drawdownLog(w, boxes.shape, results["de-" + QString::number(k)].value));
     } else if (example.kind == "transient-time") {
-        WorkingVariables w;
-        const TransientResult r = transientCalculate(w, TransientMode::Time, boxes.shape, boxes.transient);
+        const TransientResult r = transientCalculate(TransientMode::Time, boxes.shape, boxes.transient);
+        const DesignValues& w = r.values;
         put(results, "m0", w.WtHeight0 * length);
         put(results, "m", w.WtHeight * length);
         put(results, "d", w.DrainToImp * length);
@@ -295,11 +296,9 @@ Results engineResults(const Example& example)
         put(results, "time", w.DrainTime);
         putText(results, "shown", r.text);
     } else if (example.kind == "design") {
-        WorkingVariables steady;
-        putText(results, "steady-shown", steadyCalculate(steady, SteadyMode::Spacing, boxes.steady).text);
-        WorkingVariables transient;
+        putText(results, "steady-shown", steadyCalculate(SteadyMode::Spacing, boxes.steady).text);
         putText(results, "transient-shown",
-                transientCalculate(transient, TransientMode::Spacing, boxes.shape, boxes.transient).text);
+                transientCalculate(TransientMode::Spacing, boxes.shape, boxes.transient).text);
     } else if (example.kind != "start-values") {
         throw PageError("unknown kind of example " + example.kind.toStdString());
     }

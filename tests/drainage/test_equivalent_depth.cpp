@@ -4,8 +4,8 @@
 // Equivalent depth: the independent case table (x, branch, series terms, de to the bit)
 // and the worked examples around the branch thresholds.
 #include "common/calculation_error.h"
+#include "drainage/design_values.h"
 #include "drainage/equivalent_depth.h"
-#include "drainage/working_variables.h"
 #include "support/cases.h"
 
 #include <QtTest>

@@ -67,7 +67,7 @@ TransientBoxes usTransient(const TransientBoxes& m)
             usText(m.spacing, 0.3048)};
 }
 
-bool sameBits(const WorkingVariables& a, const WorkingVariables& b)
+bool sameBits(const DesignValues& a, const DesignValues& b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -120,18 +120,18 @@ class TestMetricDesigns : public QObject {
     {
         QFETCH(SteadyMode, mode);
         QFETCH(SteadyBoxes, boxes);
-        WorkingVariables metric;
-        WorkingVariables us;
-        const SteadyResult m = steadyCalculate(metric, mode, boxes);
-        const SteadyResult u = steadyCalculate(us, mode, usSteady(boxes));
-        QVERIFY(sameBits(metric, us));
+        const SteadyResult m = steadyCalculate(mode, boxes);
+        const SteadyResult u = steadyCalculate(mode, usSteady(boxes));
+        const DesignValues& us = u.values;
+        QVERIFY(sameBits(m.values, us));
+        QCOMPARE_EXACT(m.coefficientInPerDay, u.coefficientInPerDay);
         QCOMPARE(m.steps, u.steps);
         if (mode == SteadyMode::Spacing) {
             // The metres shown are the feet found, to a tenth of a metre.
             QVERIFY(std::fabs(ReadNumber(m.text) - us.Spacing * 0.3048) <= 0.05 + 1e-9);
             QCOMPARE(m.text.substr(0, 1), std::string(" "));
         } else if (mode == SteadyMode::DrainageCoefficient) {
-            QVERIFY(std::fabs(ReadNumber(m.text) - us.DCoeff * 25.4) <= 0.005 + 1e-9);
+            QVERIFY(std::fabs(ReadNumber(m.text) - u.coefficientInPerDay * 25.4) <= 0.005 + 1e-9);
         } else {
             QVERIFY(m.text.empty());
         }
@@ -160,11 +160,10 @@ class TestMetricDesigns : public QObject {
         QFETCH(TransientMode, mode);
         QFETCH(WaterTableShape, shape);
         QFETCH(TransientBoxes, boxes);
-        WorkingVariables metric;
-        WorkingVariables us;
-        const TransientResult m = transientCalculate(metric, mode, shape, boxes);
-        const TransientResult u = transientCalculate(us, mode, shape, usTransient(boxes));
-        QVERIFY(sameBits(metric, us));
+        const TransientResult m = transientCalculate(mode, shape, boxes);
+        const TransientResult u = transientCalculate(mode, shape, usTransient(boxes));
+        const DesignValues& us = u.values;
+        QVERIFY(sameBits(m.values, us));
         QCOMPARE(m.steps, u.steps);
         if (mode == TransientMode::Spacing)
             QVERIFY(std::fabs(ReadNumber(m.text) - us.Spacing * 0.3048) <= 0.05 + 1e-9);
@@ -193,9 +192,9 @@ class TestMetricDesigns : public QObject {
     // q = 4·0.8·0.7·(2·2.131633 + 0.7)/39.8² = 0.00701858 m/day, shown "7.02".
     void workedTextbookCase()
     {
-        WorkingVariables w;
         const SteadyResult spacing =
-            steadyCalculate(w, SteadyMode::Spacing, metricSteady("1.5", "6.9", "0.8", "0.8", "7", ""));
+            steadyCalculate(SteadyMode::Spacing, metricSteady("1.5", "6.9", "0.8", "0.8", "7", ""));
+        const DesignValues& w = spacing.values;
         QCOMPARE(spacing.text, std::string(" 39.8"));
         QCOMPARE(spacing.steps, 4);
         QVERIFY2(std::fabs(w.Spacing * 0.3048 - 39.8200) < 0.0005,
@@ -205,10 +204,10 @@ class TestMetricDesigns : public QObject {
         QVERIFY(std::fabs(w.DrainToImp * 0.3048 - 5.4) < 1e-6);
 
         const SteadyResult coefficient = steadyCalculate(
-            w, SteadyMode::DrainageCoefficient, metricSteady("1.5", "6.9", "0.8", "0.8", "", "39.8"));
+            SteadyMode::DrainageCoefficient, metricSteady("1.5", "6.9", "0.8", "0.8", "", "39.8"));
         QCOMPARE(coefficient.text, std::string("7.02"));
-        QVERIFY(std::fabs(w.EqDepth * 0.3048 - 2.131633) < 0.00005);
-        QVERIFY(std::fabs(w.DCoeff * 25.4 - 7.01858) < 0.00005);
+        QVERIFY(std::fabs(coefficient.values.EqDepth * 0.3048 - 2.131633) < 0.00005);
+        QVERIFY(std::fabs(coefficient.coefficientInPerDay * 25.4 - 7.01858) < 0.00005);
     }
 
     // The DC box in Spacing mode: mm/day to in/day to ft/day in double, rounded once; not
@@ -216,12 +215,13 @@ class TestMetricDesigns : public QObject {
     void coefficientIsRoundedOnce()
     {
         for (const char* text : {"1.002", "1.007", "7", "9.525", "12.7"}) {
-            WorkingVariables w;
-            steadyCalculate(w, SteadyMode::Spacing, metricSteady("1.5", "6.9", "0.8", "0.8", text, ""));
+            const DesignValues w =
+                steadyCalculate(SteadyMode::Spacing, metricSteady("1.5", "6.9", "0.8", "0.8", text, ""))
+                    .values;
             const double typed = ReadNumber(text);
-            QCOMPARE_EXACT(w.DCoeff, static_cast<float>(typed / 25.4 / 12.0));
+            QCOMPARE_EXACT(w.DCoeffFtPerDay, static_cast<float>(typed / 25.4 / 12.0));
             if (typed < 1.01)
-                QVERIFY(w.DCoeff != static_cast<float>(static_cast<float>(typed / 25.4) / 12.0));
+                QVERIFY(w.DCoeffFtPerDay != static_cast<float>(static_cast<float>(typed / 25.4) / 12.0));
         }
     }
 
@@ -269,11 +269,9 @@ class TestMetricDesigns : public QObject {
         QFETCH(SteadyMode, mode);
         QFETCH(SteadyBoxes, boxes);
         QFETCH(QString, message);
-        WorkingVariables w;
-        QVERIFY_REFUSED(steadyCalculate(w, mode, boxes), message);
+        QVERIFY_REFUSED(steadyCalculate(mode, boxes), message);
         // Refused where the US design of the same inputs is refused.
-        WorkingVariables us;
-        QVERIFY(!testsupport::refusalMessage([&] { steadyCalculate(us, mode, usSteady(boxes)); }).isNull());
+        QVERIFY(!testsupport::refusalMessage([&] { steadyCalculate(mode, usSteady(boxes)); }).isNull());
     }
 
     void transientRefusalsQuoteTheValueAsTyped_data()
@@ -308,11 +306,9 @@ class TestMetricDesigns : public QObject {
         QFETCH(TransientMode, mode);
         QFETCH(TransientBoxes, boxes);
         QFETCH(QString, message);
-        WorkingVariables w;
-        QVERIFY_REFUSED(transientCalculate(w, mode, WaterTableShape::Elliptic, boxes), message);
-        WorkingVariables us;
+        QVERIFY_REFUSED(transientCalculate(mode, WaterTableShape::Elliptic, boxes), message);
         QVERIFY(!testsupport::refusalMessage([&] {
-                     transientCalculate(us, mode, WaterTableShape::Elliptic, usTransient(boxes));
+                     transientCalculate(mode, WaterTableShape::Elliptic, usTransient(boxes));
                  }).isNull());
     }
 

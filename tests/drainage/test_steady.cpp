@@ -58,12 +58,12 @@ class TestSteady : public QObject {
         QFETCH(QString, shown);
         QFETCH(QString, eqDepth);
         QFETCH(QString, refusal);
-        WorkingVariables w;
         if (!refusal.isEmpty()) {
-            QVERIFY_REFUSED(steadyCalculate(w, SteadyMode::Spacing, boxes), refusal);
+            QVERIFY_REFUSED(steadyCalculate(SteadyMode::Spacing, boxes), refusal);
             return;
         }
-        const SteadyResult result = steadyCalculate(w, SteadyMode::Spacing, boxes);
+        const SteadyResult result = steadyCalculate(SteadyMode::Spacing, boxes);
+        const DesignValues& w = result.values;
         QCOMPARE(QString::fromStdString(result.text), shown);
         QCOMPARE(result.steps, steps.toInt());
         QCOMPARE_EXACT(w.Spacing, caseFloat(spacing.toStdString()));
@@ -92,15 +92,15 @@ class TestSteady : public QObject {
         QFETCH(QString, coefficient);
         QFETCH(QString, shown);
         QFETCH(QString, refusal);
-        WorkingVariables w;
         if (!refusal.isEmpty()) {
-            QVERIFY_REFUSED(steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes), refusal);
+            QVERIFY_REFUSED(steadyCalculate(SteadyMode::DrainageCoefficient, boxes), refusal);
             return;
         }
-        const SteadyResult result = steadyCalculate(w, SteadyMode::DrainageCoefficient, boxes);
+        const SteadyResult result = steadyCalculate(SteadyMode::DrainageCoefficient, boxes);
+        const DesignValues& w = result.values;
         QCOMPARE(QString::fromStdString(result.text), shown);
         QCOMPARE_EXACT(w.EqDepth, caseFloat(eqDepth.toStdString()));
-        QCOMPARE_EXACT(w.DCoeff, caseFloat(coefficient.toStdString()));
+        QCOMPARE_EXACT(result.coefficientInPerDay, caseFloat(coefficient.toStdString()));
     }
 
     void everyListedRefusalNamesARow()
@@ -111,8 +111,8 @@ class TestSteady : public QObject {
 
     void startValuesSpacing()
     {
-        WorkingVariables w;
-        const SteadyResult result = steadyCalculate(w, SteadyMode::Spacing, startValues());
+        const SteadyResult result = steadyCalculate(SteadyMode::Spacing, startValues());
+        const DesignValues& w = result.values;
         QCOMPARE(result.text, std::string(" 87"));
         QCOMPARE(result.steps, 2);
         QVERIFY(std::fabs(w.Spacing - 86.758f) < 0.0005f);
@@ -120,7 +120,7 @@ class TestSteady : public QObject {
         QVERIFY(std::fabs(w.SpacingChange - 0.357f) < 0.0005f);
         QCOMPARE_EXACT(w.WtHeight, 3.0f);
         QCOMPARE_EXACT(w.DrainToImp, 2.0f);
-        QCOMPARE_EXACT(w.DCoeff, float(0.375 / 12.0));
+        QCOMPARE_EXACT(w.DCoeffFtPerDay, float(0.375 / 12.0));
     }
 
     void firstStepOfTheStartValues()
@@ -134,19 +134,19 @@ class TestSteady : public QObject {
 
     void startValuesCoefficient()
     {
-        WorkingVariables w;
-        const SteadyResult result = steadyCalculate(w, SteadyMode::DrainageCoefficient, startValues());
+        const SteadyResult result = steadyCalculate(SteadyMode::DrainageCoefficient, startValues());
+        const DesignValues& w = result.values;
         QCOMPARE(result.text, std::string("0.439"));
         QVERIFY(std::fabs(w.EqDepth - 1.7488f) < 0.00005f);
         QCOMPARE_EXACT(w.Spacing, 80.0f);
-        QVERIFY(std::fabs(w.DCoeff - 0.036549f * 12) < 0.000005f * 12);
+        QVERIFY(std::fabs(result.coefficientInPerDay - 0.036549f * 12) < 0.000005f * 12);
     }
 
     void rangeModeReadsInputsAndShowsNothing()
     {
-        WorkingVariables w;
         const SteadyResult result =
-            steadyCalculate(w, SteadyMode::Range, SteadyBoxes{"5", "7.5", "1.5", "2", "", ""});
+            steadyCalculate(SteadyMode::Range, SteadyBoxes{"5", "7.5", "1.5", "2", "", ""});
+        const DesignValues& w = result.values;
         QVERIFY(result.text.empty());
         QCOMPARE_EXACT(w.DrainDepth, 5.0f);
         QCOMPARE_EXACT(w.ImpDepth, 7.5f);
@@ -174,9 +174,9 @@ class TestSteady : public QObject {
         QFETCH(QString, k);
         QFETCH(int, steps);
         QFETCH(float, spacing);
-        WorkingVariables w;
         const SteadyResult result =
-            steadyCalculate(w, SteadyMode::Spacing, SteadyBoxes{"4", "4", "3", k.toStdString(), "12", ""});
+            steadyCalculate(SteadyMode::Spacing, SteadyBoxes{"4", "4", "3", k.toStdString(), "12", ""});
+        const DesignValues& w = result.values;
         QCOMPARE(result.steps, steps);
         QCOMPARE_EXACT(w.Spacing, spacing);
         QCOMPARE_EXACT(w.EqDepth, 0.0f);
@@ -186,11 +186,10 @@ class TestSteady : public QObject {
     // q = 4·K·m²/L² (by hand: 58.79 ft; 0.2025 in/day, stored a hair above).
     void impermeableLayerAtDrainLevelIsComputed()
     {
-        WorkingVariables w;
-        QCOMPARE(steadyCalculate(w, SteadyMode::Spacing, {"4", "4", "1", "3", "0.375", ""}).text,
-                 std::string(" 59"));
-        QCOMPARE_EXACT(w.EqDepth, 0.0f);
-        QCOMPARE(steadyCalculate(w, SteadyMode::DrainageCoefficient, {"4", "4", "1", "3", "", "80"}).text,
+        const SteadyResult spacing = steadyCalculate(SteadyMode::Spacing, {"4", "4", "1", "3", "0.375", ""});
+        QCOMPARE(spacing.text, std::string(" 59"));
+        QCOMPARE_EXACT(spacing.values.EqDepth, 0.0f);
+        QCOMPARE(steadyCalculate(SteadyMode::DrainageCoefficient, {"4", "4", "1", "3", "", "80"}).text,
                  std::string("0.203"));
     }
 
@@ -237,9 +236,8 @@ class TestSteady : public QObject {
         QFETCH(SteadyMode, mode);
         QFETCH(SteadyBoxes, boxes);
         QFETCH(QString, cause);
-        WorkingVariables w;
         try {
-            steadyCalculate(w, mode, boxes);
+            steadyCalculate(mode, boxes);
             QFAIL("the calculation was expected to be refused");
         } catch (const CalculationError& error) {
             QVERIFY2(QString(error.what()).contains(cause), error.what());
@@ -248,11 +246,10 @@ class TestSteady : public QObject {
 
     void coefficientInputStaysUsableAfterALimit()
     {
-        WorkingVariables w;
         QVERIFY_THROWS_EXCEPTION(
             CalculationError,
-            steadyCalculate(w, SteadyMode::Spacing, SteadyBoxes{"4", "6", "1", "0", "0.375", ""}));
-        QCOMPARE(steadyCalculate(w, SteadyMode::Spacing, startValues()).text, std::string(" 87"));
+            steadyCalculate(SteadyMode::Spacing, SteadyBoxes{"4", "6", "1", "0", "0.375", ""}));
+        QCOMPARE(steadyCalculate(SteadyMode::Spacing, startValues()).text, std::string(" 87"));
     }
 };
 

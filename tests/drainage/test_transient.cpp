@@ -83,12 +83,12 @@ class TestTransient : public QObject {
         QFETCH(QString, shown);
         QFETCH(QString, eqDepth);
         QFETCH(QString, refusal);
-        WorkingVariables w;
         if (!refusal.isEmpty()) {
-            QVERIFY_REFUSED(transientCalculate(w, TransientMode::Spacing, shape, boxes), refusal);
+            QVERIFY_REFUSED(transientCalculate(TransientMode::Spacing, shape, boxes), refusal);
             return;
         }
-        const TransientResult result = transientCalculate(w, TransientMode::Spacing, shape, boxes);
+        const TransientResult result = transientCalculate(TransientMode::Spacing, shape, boxes);
+        const DesignValues& w = result.values;
         QCOMPARE(QString::fromStdString(result.text), shown);
         QCOMPARE(result.steps, steps.toInt());
         QCOMPARE_EXACT(w.Spacing, caseFloat(spacing.toStdString()));
@@ -122,12 +122,12 @@ class TestTransient : public QObject {
         QFETCH(QString, time);
         QFETCH(QString, shown);
         QFETCH(QString, refusal);
-        WorkingVariables w;
         if (!refusal.isEmpty()) {
-            QVERIFY_REFUSED(transientCalculate(w, TransientMode::Time, shape, boxes), refusal);
+            QVERIFY_REFUSED(transientCalculate(TransientMode::Time, shape, boxes), refusal);
             return;
         }
-        const TransientResult result = transientCalculate(w, TransientMode::Time, shape, boxes);
+        const TransientResult result = transientCalculate(TransientMode::Time, shape, boxes);
+        const DesignValues& w = result.values;
         QCOMPARE(QString::fromStdString(result.text), shown);
         QCOMPARE_EXACT(w.EqDepth, caseFloat(eqDepth.toStdString()));
         QCOMPARE_EXACT(w.DrainTime, caseFloat(time.toStdString()));
@@ -170,8 +170,8 @@ class TestTransient : public QObject {
         QFETCH(double, value);
         TransientBoxes boxes = startValues();
         boxes.spacing = spacingText.toStdString();
-        WorkingVariables w;
-        const TransientResult result = transientCalculate(w, mode, shape, boxes);
+        const TransientResult result = transientCalculate(mode, shape, boxes);
+        const DesignValues& w = result.values;
         QCOMPARE(QString::fromStdString(result.text), shown);
         QCOMPARE(result.steps, steps);
         const double computed = mode == TransientMode::Spacing ? w.Spacing : w.DrainTime;
@@ -183,33 +183,33 @@ class TestTransient : public QObject {
             QVERIFY(std::fabs(w.EqDepth - 1.7488f) < 0.00005f);
     }
 
-    // The sweep's contract: calSpacing reads the time text at every call and leaves its
-    // results in the working variables, from m0, m and d as the caller set them.
-    void calSpacingUsesTheCallersVariables()
+    // The sweep's contract: calSpacing reads the time text at every call and returns its
+    // results with the values it was given, from m0, m and d as the caller set them.
+    void calSpacingWorksOnTheValuesItIsGiven()
     {
-        WorkingVariables w;
-        readTransientInputs(w, startValues());
-        const CalSpacingResult first = calSpacing(w, WaterTableShape::Elliptic, "1");
+        DesignValues inputs = readTransientInputs(startValues()).values;
+        const CalSpacingResult first = calSpacing(inputs, WaterTableShape::Elliptic, "1");
         QCOMPARE(first.text, std::string(" 86"));
-        QCOMPARE_EXACT(w.DrainTime, 1.0f);
-        const float oneDay = w.Spacing;
-        QVERIFY(w.SpacingChange <= 1.0f);
-        const CalSpacingResult second = calSpacing(w, WaterTableShape::Elliptic, " 2");
-        QCOMPARE_EXACT(w.DrainTime, 2.0f);
-        QVERIFY(w.Spacing > oneDay);
+        QCOMPARE_EXACT(first.values.DrainTime, 1.0f);
+        const float oneDay = first.values.Spacing;
+        QVERIFY(first.values.SpacingChange <= 1.0f);
+        // The inputs are as they were: a second call starts from them alone.
+        QCOMPARE_EXACT(inputs.Spacing, 0.0f);
+        const CalSpacingResult second = calSpacing(inputs, WaterTableShape::Elliptic, " 2");
+        QCOMPARE_EXACT(second.values.DrainTime, 2.0f);
+        QVERIFY(second.values.Spacing > oneDay);
         // By hand with the same equations in double precision: 122.742 ft.
         QCOMPARE(second.text, std::string(" 123"));
-        w.DrainToImp = 0.5f;
-        calSpacing(w, WaterTableShape::Elliptic, "1");
-        QVERIFY(w.Spacing < oneDay);
+        inputs.DrainToImp = 0.5f;
+        QVERIFY(calSpacing(inputs, WaterTableShape::Elliptic, "1").values.Spacing < oneDay);
     }
 
     void rangeModeReadsInputsAndShowsNothing()
     {
-        WorkingVariables w;
         const TransientResult result =
-            transientCalculate(w, TransientMode::Range, WaterTableShape::Elliptic,
+            transientCalculate(TransientMode::Range, WaterTableShape::Elliptic,
                                TransientBoxes{"5", "8", "1.5", "2.5", "2", "0.1", "", ""});
+        const DesignValues& w = result.values;
         QVERIFY(result.text.empty());
         QCOMPARE_EXACT(w.TDrainDepth, 5.0f);
         QCOMPARE_EXACT(w.TImpDepth, 8.0f);
@@ -222,17 +222,22 @@ class TestTransient : public QObject {
         QCOMPARE_EXACT(w.DrainToImp, 3.0f);
     }
 
-    void conductivityIsSharedWithTheSteadyDesign()
+    // Each calculation reads its own boxes: a steady design before it leaves nothing behind.
+    void eachCalculationHasItsOwnValues()
     {
-        WorkingVariables w;
-        steadyCalculate(w, SteadyMode::Spacing, SteadyBoxes{"4", "6", "1", "3", "0.375", ""});
-        QCOMPARE_EXACT(w.HydCon, 3.0f);
         TransientBoxes boxes = startValues();
         boxes.hydCon = "1.5";
-        transientCalculate(w, TransientMode::Spacing, WaterTableShape::Elliptic, boxes);
-        QCOMPARE_EXACT(w.HydCon, 1.5f);
-        steadyCalculate(w, SteadyMode::Range, SteadyBoxes{"4", "6", "1", "2.25", "", ""});
-        QCOMPARE_EXACT(w.HydCon, 2.25f);
+        const TransientResult fresh =
+            transientCalculate(TransientMode::Spacing, WaterTableShape::Elliptic, boxes);
+        QCOMPARE_EXACT(fresh.values.HydCon, 1.5f);
+        const SteadyResult steady =
+            steadyCalculate(SteadyMode::Spacing, SteadyBoxes{"4", "6", "1", "3", "0.375", ""});
+        QCOMPARE_EXACT(steady.values.HydCon, 3.0f);
+        const TransientResult after =
+            transientCalculate(TransientMode::Spacing, WaterTableShape::Elliptic, boxes);
+        QCOMPARE(after.text, fresh.text);
+        QCOMPARE_EXACT(after.values.Spacing, fresh.values.Spacing);
+        QCOMPARE_EXACT(after.values.HydCon, 1.5f);
     }
 
     void limitsNameTheirCause_data()
@@ -297,9 +302,8 @@ class TestTransient : public QObject {
         QFETCH(WaterTableShape, shape);
         QFETCH(TransientBoxes, boxes);
         QFETCH(QString, cause);
-        WorkingVariables w;
         try {
-            transientCalculate(w, mode, shape, boxes);
+            transientCalculate(mode, shape, boxes);
             QFAIL("the calculation was expected to be refused");
         } catch (const CalculationError& error) {
             QVERIFY2(QString(error.what()).contains(cause), error.what());

@@ -29,16 +29,12 @@ namespace {
 
 SteadyDesign steadyDesign(SteadyMode mode, const SteadyBoxes& boxes)
 {
-    SteadyDesign design{boxes, mode, {}, {}};
-    design.result = steadyCalculate(design.variables, mode, boxes);
-    return design;
+    return SteadyDesign{boxes, mode, steadyCalculate(mode, boxes)};
 }
 
 TransientDesign transientDesign(TransientMode mode, WaterTableShape shape, const TransientBoxes& boxes)
 {
-    TransientDesign design{boxes, mode, shape, {}, {}};
-    design.result = transientCalculate(design.variables, mode, shape, boxes);
-    return design;
+    return TransientDesign{boxes, mode, shape, transientCalculate(mode, shape, boxes)};
 }
 
 // The catalogue soils of a case table that the program computes; its other rows are
@@ -96,7 +92,7 @@ class TestWaterTable : public QObject {
         QFETCH(SteadyBoxes, boxes);
         const SteadyDesign design = steadyDesign(mode, boxes);
         const SteadyProfile profile = steadyProfile(design, 64);
-        const WorkingVariables& w = design.variables;
+        const DesignValues& w = design.result.values;
         QCOMPARE(profile.points.size(), std::size_t(65));
         // At the drains −de + √(de²): drain level, unless the impermeable layer lies a little
         // above the drains (some catalogue soils), where de = d < 0 and the ends stand 2·|d| up.
@@ -123,7 +119,7 @@ class TestWaterTable : public QObject {
     {
         const SteadyDesign design =
             steadyDesign(SteadyMode::Spacing, SteadyBoxes{"4", "4", "1", "3", "0.375", "80"});
-        const WorkingVariables& w = design.variables;
+        const DesignValues& w = design.result.values;
         QCOMPARE_EXACT(w.EqDepth, 0.0);
         const SteadyProfile profile = steadyProfile(design, 4);
         QVERIFY2(near(profile.points[1].y, 3.0 * std::sqrt(3.0) / 2),
@@ -170,7 +166,7 @@ class TestWaterTable : public QObject {
         QFETCH(WaterTableShape, shape);
         QFETCH(TransientBoxes, boxes);
         const TransientDesign design = transientDesign(mode, shape, boxes);
-        const WorkingVariables& w = design.variables;
+        const DesignValues& w = design.result.values;
         QVERIFY2(w.WtHeight0 > w.WtHeight, "every case is a falling water table");
         const Drawdown drawdown = transientDrawdown(design, 64);
         QCOMPARE(drawdown.points.size(), std::size_t(65));
@@ -236,7 +232,7 @@ class TestWaterTable : public QObject {
             SteadyBoxes valid = steadyBoxes;
             valid.hydCon = "3";
             SteadyDesign design = steadyDesign(SteadyMode::DrainageCoefficient, valid);
-            design.variables.HydCon = 0;
+            design.result.values.HydCon = 0;
             QVERIFY_REFUSED(steadyProfile(design), cause);
         } else {
             QVERIFY_REFUSED(transientDesign(TransientMode::Time, WaterTableShape::Elliptic, transientBoxes),
@@ -244,7 +240,7 @@ class TestWaterTable : public QObject {
             TransientBoxes valid = transientBoxes;
             valid.drainPor = "0.03";
             TransientDesign design = transientDesign(TransientMode::Time, WaterTableShape::Elliptic, valid);
-            design.variables.DrainPor = 0;
+            design.result.values.DrainPor = 0;
             QVERIFY_REFUSED(transientDrawdown(design), cause);
         }
     }
@@ -283,7 +279,7 @@ class TestWaterTable : public QObject {
                     QVERIFY2(allFinite(profile.points), s.hydCon.c_str());
                     ++drawn;
                 } catch (const CalculationError&) {
-                    QVERIFY2(!(steady->variables.HydCon > 0.0f), s.hydCon.c_str());
+                    QVERIFY2(!(steady->result.values.HydCon > 0.0f), s.hydCon.c_str());
                 }
             }
 
@@ -297,7 +293,7 @@ class TestWaterTable : public QObject {
             } catch (const CalculationError&) {
                 continue;
             }
-            const WorkingVariables& w = transient->variables;
+            const DesignValues& w = transient->result.values;
             try {
                 const Drawdown drawdown = transientDrawdown(*transient, 16);
                 QVERIFY(allFinite(drawdown.points));

@@ -248,7 +248,7 @@ class TestMainWindow : public guitest::WindowTest {
         QCOMPARE(box("txtSpacing")->text(), QString(" 87"));
         QVERIFY(box("txtSpacing")->isEnabled());
         QVERIFY(hasWindowBackground(box("txtSpacing")));
-        QCOMPARE(window->variables().HydCon, 3.0f);
+        QCOMPARE(guitest::steadyValues(*window).HydCon, 3.0f);
     }
 
     void steadyCoefficientModeShowsTheCoefficient()
@@ -286,8 +286,8 @@ class TestMainWindow : public guitest::WindowTest {
         const QString before = box("txtSpacing")->text() + box("txtDCoeff")->text();
         child<QPushButton>(window, "cmdCalculate")->click();
         QCOMPARE(box("txtSpacing")->text() + box("txtDCoeff")->text(), before);
-        QCOMPARE(window->variables().DrainDepth, 5.0f);
-        QCOMPARE(window->variables().WtHeight, 4.0f);
+        // Range mode's single Calculate designs nothing.
+        QVERIFY(!window->session().lastSteady());
         guitest::clickOption(option("optSSpacing"));
         QVERIFY(!child<QGroupBox>(window, "Frame3")->isVisible());
         QVERIFY(child<QPushButton>(window, "cmdCalculate")->isVisible());

@@ -35,16 +35,16 @@ const QColor WaterTableLine(20, 70, 160);
 SteadyProfile startProfile()
 {
     const SteadyBoxes boxes{"4", "6", "1", "3", "0.375", "80"};
-    SteadyDesign design{boxes, SteadyMode::Spacing, {}, {}};
-    design.result = steadyCalculate(design.variables, design.mode, boxes);
+    SteadyDesign design{boxes, SteadyMode::Spacing, {}};
+    design.result = steadyCalculate(design.mode, boxes);
     return steadyProfile(design);
 }
 
 Drawdown startDrawdown()
 {
     const TransientBoxes boxes{"4", "6", "1", "2", "3", "0.03", "1", "80"};
-    TransientDesign design{boxes, TransientMode::Spacing, WaterTableShape::Elliptic, {}, {}};
-    design.result = transientCalculate(design.variables, design.mode, design.shape, boxes);
+    TransientDesign design{boxes, TransientMode::Spacing, WaterTableShape::Elliptic, {}};
+    design.result = transientCalculate(design.mode, design.shape, boxes);
     return transientDrawdown(design);
 }
 
@@ -147,9 +147,8 @@ class TestMetricPictures : public QObject {
 
     void theSweepChartTitlesItsAxesInTheSweepsUnits()
     {
-        WorkingVariables w;
         const SweepResult sweep = steadySweep(
-            w, SteadyRangeBoxes{"1.8288", "0.3048", "0.9144", "6.35", "19.05", "3.175", UnitSystem::Metric});
+            SteadyRangeBoxes{"1.8288", "0.3048", "0.9144", "6.35", "19.05", "3.175", UnitSystem::Metric});
         const SweepChart chart(sweep.curves, text(seriesTitle(sweep.kind, sweep.units)), sweep.units);
         QCOMPARE(chart.depthAxis().title, QString("Depth (m)"));
         QCOMPARE(chart.spacingAxis().title, QString("Spacing (m)"));

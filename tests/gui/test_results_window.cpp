@@ -225,10 +225,9 @@ class TestResultsWindow : public guitest::WindowTest {
 
         // txtTime and txtTSpacing as calSpacing leaves them at the last point: the
         // single design at depth 5.75 and 2 days.
-        quarnel::WorkingVariables single;
-        const quarnel::TransientResult last = quarnel::transientCalculate(
-            single, quarnel::TransientMode::Spacing, quarnel::WaterTableShape::Elliptic,
-            {"5.75", "6", "1", "2", "3", "0.03", "2", "80"});
+        const quarnel::TransientResult last =
+            quarnel::transientCalculate(quarnel::TransientMode::Spacing, quarnel::WaterTableShape::Elliptic,
+                                        {"5.75", "6", "1", "2", "3", "0.03", "2", "80"});
         QCOMPARE(box("txtTime")->text(), QString(" 2"));
         QCOMPARE(box("txtTSpacing")->text(), QString::fromStdString(last.text));
         QVERIFY(box("txtTSpacing")->isEnabled());
@@ -239,7 +238,7 @@ class TestResultsWindow : public guitest::WindowTest {
             after.remove(changed);
         }
         QCOMPARE(after, before);
-        QCOMPARE_EXACT(window->variables().TImpDepth, 6.0f);
+        QCOMPARE_EXACT(window->session().lastSweep()->result.impDepth, 6.0f);
     }
 
     void continueHidesAndTheNextSweepShowsItsOwnRows()

@@ -258,16 +258,16 @@ class TestSoilChoice : public guitest::WindowTest {
         tabs->setCurrentIndex(0);
         QTest::mouseClick(child<QPushButton>(window, "cmdCalculate"), Qt::LeftButton);
         // Drummer: K 3.152 ft/day, f 0.076, impermeable layer at 4.986876 ft.
-        QCOMPARE(window->variables().HydCon, 3.152f);
-        QCOMPARE(window->variables().ImpDepth, 4.986876f);
+        QCOMPARE(guitest::steadyValues(*window).HydCon, 3.152f);
+        QCOMPARE(guitest::steadyValues(*window).ImpDepth, 4.986876f);
         // Hooghoudt with K = 3.152 ft/day, d = 0.986876 ft, m = 3 ft, q = 0.03125 ft/day: 76.9 ft.
         QCOMPARE(text("txtSpacing"), QString(" 77"));
 
         tabs->setCurrentIndex(1);
         QTest::mouseClick(child<QPushButton>(window, "cmdTCal"), Qt::LeftButton);
-        QCOMPARE(window->variables().HydCon, 3.152f);
-        QCOMPARE(window->variables().DrainPor, 0.076f);
-        QCOMPARE(window->variables().TImpDepth, 4.986876f);
+        QCOMPARE(guitest::transientValues(*window).HydCon, 3.152f);
+        QCOMPARE(guitest::transientValues(*window).DrainPor, 0.076f);
+        QCOMPARE(guitest::transientValues(*window).TImpDepth, 4.986876f);
         // The falling water table from 3 ft to 2 ft above the drains in 1 day, f = 0.076: 46.7 ft.
         QCOMPARE(text("txtTSpacing"), QString(" 47"));
     }

@@ -89,8 +89,8 @@ class TestTransientTab : public guitest::WindowTest {
         child<QPushButton>(window, "cmdTCal")->click();
         QCOMPARE(box("txtTSpacing")->text(), QString("80"));
         QCOMPARE(box("txtTime")->text(), QString("1"));
-        QCOMPARE(window->variables().HydCon, 2.0f);
-        QCOMPARE(window->variables().WtHeight0, 3.0f);
+        // Range mode's single Calculate designs nothing.
+        QVERIFY(!window->session().lastTransient());
     }
 
     // Each kind of limit gives its own message and leaves the boxes as they were.
@@ -150,10 +150,11 @@ class TestTransientTab : public guitest::WindowTest {
         box("txtTHydCon")->setText("1.5");
         child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(0);
         QTest::mouseClick(child<QPushButton>(window, "cmdCalculate"), Qt::LeftButton);
-        QCOMPARE(window->variables().HydCon, 3.0f);
+        QCOMPARE(guitest::steadyValues(*window).HydCon, 3.0f);
         child<QTabWidget>(window, "tabSpacing")->setCurrentIndex(1);
         calculate();
-        QCOMPARE(window->variables().HydCon, 1.5f);
+        QCOMPARE(guitest::transientValues(*window).HydCon, 1.5f);
+        QCOMPARE(guitest::steadyValues(*window).HydCon, 3.0f);
     }
 };
 

@@ -22,8 +22,8 @@ using testsupport::Stroke;
 
 quarnel::SteadyProfile profileOf(const quarnel::SteadyBoxes& boxes)
 {
-    quarnel::SteadyDesign design{boxes, quarnel::SteadyMode::Spacing, {}, {}};
-    design.result = quarnel::steadyCalculate(design.variables, design.mode, boxes);
+    quarnel::SteadyDesign design{boxes, quarnel::SteadyMode::Spacing, {}};
+    design.result = quarnel::steadyCalculate(design.mode, boxes);
     return quarnel::steadyProfile(design);
 }
 

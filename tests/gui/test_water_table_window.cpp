@@ -91,7 +91,7 @@ class TestWaterTableWindow : public guitest::WindowTest {
         QVERIFY(shown->isVisible());
         QVERIFY(shown->steadyProfile());
         const auto& curve = shown->curve();
-        const quarnel::WorkingVariables& w = window->variables();
+        const quarnel::DesignValues& w = guitest::steadyValues(*window);
         // Start values: drains 4 ft deep, the water table 1 ft deep midway, so m = 3 ft.
         QCOMPARE_EXACT(curve.front().x, 0.0);
         QCOMPARE_EXACT(curve.front().y, 0.0);
@@ -124,7 +124,7 @@ class TestWaterTableWindow : public guitest::WindowTest {
         QVERIFY(shown);
         QVERIFY(shown->drawdown());
         const auto& curve = shown->curve();
-        const quarnel::WorkingVariables& w = window->variables();
+        const quarnel::DesignValues& w = guitest::transientValues(*window);
         // Start values: drains 4 ft deep, water table from 1 to 2 ft deep: m0 = 3, m = 2.
         const double start = parabolic ? double(w.DrainPor) * w.Spacing * w.Spacing * std::log(1.16) /
                                              (10.0 * w.HydCon * w.EqDepth)
@@ -149,7 +149,7 @@ class TestWaterTableWindow : public guitest::WindowTest {
         box("txtDrainDepth")->setText("5");
         click("cmdCalculate");
         QCOMPARE(window->waterTableWindow(), shown);
-        QCOMPARE_EXACT(shown->curve().back().x, double(window->variables().Spacing));
+        QCOMPARE_EXACT(shown->curve().back().x, double(guitest::steadyValues(*window).Spacing));
         QVERIFY(shown->curve().back().x != before);
         QVERIFY(near(shown->curve()[shown->curve().size() / 2].y, 4.0));
 
@@ -162,7 +162,7 @@ class TestWaterTableWindow : public guitest::WindowTest {
         click("cmdTCal");
         QVERIFY(shown->drawdown());
         QVERIFY(!shown->steadyProfile());
-        QCOMPARE_EXACT(shown->curve().back().x, double(window->variables().DrainTime));
+        QCOMPARE_EXACT(shown->curve().back().x, double(guitest::transientValues(*window).DrainTime));
 
         // The steady tab's button brings its own last design back into the same window.
         showTab(0);

@@ -80,7 +80,7 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool sameBits(const quarnel::WorkingVariables& a, const quarnel::WorkingVariables& b)
+bool sameBits(const quarnel::DesignValues& a, const quarnel::DesignValues& b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -333,7 +333,11 @@ class TestWindowUnits : public guitest::WindowTest {
         showTab(tab);
         guitest::clickOption(child<QRadioButton>(window, mode.constData()));
         click(calculate.constData());
-        const quarnel::WorkingVariables us = window->variables();
+        const bool steady = tab == 0;
+        const quarnel::DesignValues us =
+            steady ? guitest::steadyValues(*window) : guitest::transientValues(*window);
+        const float usCoefficient =
+            steady ? window->session().lastSteady()->design.result.coefficientInPerDay : 0;
         const QString usText = text(result.constData());
 
         MainWindow metricWindow;
@@ -344,7 +348,8 @@ class TestWindowUnits : public guitest::WindowTest {
         QCoreApplication::processEvents();
         guitest::clickOption(child<QRadioButton>(&metricWindow, mode.constData()));
         QTest::mouseClick(child<QPushButton>(&metricWindow, calculate.constData()), Qt::LeftButton);
-        QVERIFY(sameBits(metricWindow.variables(), us));
+        QVERIFY(sameBits(
+            steady ? guitest::steadyValues(metricWindow) : guitest::transientValues(metricWindow), us));
         const QString shown = child<QLineEdit>(&metricWindow, result.constData())->text();
         if (result == "txtSpacing") {
             QCOMPARE(usText, QString(" 87"));
@@ -355,7 +360,7 @@ class TestWindowUnits : public guitest::WindowTest {
             QVERIFY(std::fabs(numberOf(shown) - numberOf(usText) * 0.3048) < 0.5 * 0.3048);
         } else if (result == "txtDCoeff") {
             // The coefficient found is held in in/day: × 25.4 gives mm/day, shown to 0.01.
-            QVERIFY(std::fabs(numberOf(shown) - double(us.DCoeff) * 25.4) <= 0.005 + 1e-9);
+            QVERIFY(std::fabs(numberOf(shown) - double(usCoefficient) * 25.4) <= 0.005 + 1e-9);
             QVERIFY(!shown.contains('e') && shown.section('.', 1).size() <= 2);
         } else {
             QCOMPARE(shown, usText);
@@ -378,8 +383,8 @@ class TestWindowUnits : public guitest::WindowTest {
         QCOMPARE(numberOf(text("txtTDrainPor")), 0.076);
         showTab(0);
         click("cmdCalculate");
-        QCOMPARE(window->variables().ImpDepth, 4.986876f);
-        QCOMPARE(window->variables().HydCon, 3.152f);
+        QCOMPARE(guitest::steadyValues(*window).ImpDepth, 4.986876f);
+        QCOMPARE(guitest::steadyValues(*window).HydCon, 3.152f);
         // The US design with Drummer gives 76.9 ft, 23.4 m.
         QVERIFY(std::fabs(numberOf(text("txtSpacing")) - 76.9 * 0.3048) < 0.1);
     }
@@ -593,7 +598,7 @@ class TestWindowUnits : public guitest::WindowTest {
         QVERIFY(!window->designFiles()->isModified());
         showTab(0);
         click("cmdCalculate");
-        QCOMPARE(window->variables().DrainDepth, single(1.1 / 0.3048));
+        QCOMPARE(guitest::steadyValues(*window).DrainDepth, single(1.1 / 0.3048));
     }
 
     // New Design keeps the window's units: the start texts in metric.

@@ -60,4 +60,20 @@ std::unique_ptr<QTemporaryDir> isolateEnvironment()
     return home;
 }
 
+const quarnel::DesignValues& steadyValues(MainWindow& window)
+{
+    const auto& last = window.session().lastSteady();
+    if (!last)
+        qFatal("no steady design was calculated");
+    return last->design.result.values;
+}
+
+const quarnel::DesignValues& transientValues(MainWindow& window)
+{
+    const auto& last = window.session().lastTransient();
+    if (!last)
+        qFatal("no transient design was calculated");
+    return last->design.result.values;
+}
+
 } // namespace guitest

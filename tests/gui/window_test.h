@@ -44,6 +44,11 @@ class WindowTest : public QObject {
     std::unique_ptr<UnexpectedModalGuard> m_guard;
 };
 
+// The values the window's last steady and transient designs computed (fails when there is
+// none).
+const quarnel::DesignValues& steadyValues(MainWindow& window);
+const quarnel::DesignValues& transientValues(MainWindow& window);
+
 // The view of a pane whose window is shown, once the pane has made it; nullptr when it does
 // not come within the time.
 QWidget* viewOnceMade(const DocumentPane& pane, int timeoutMs = 10000);

@@ -4,7 +4,9 @@
 // Every input the calculations must refuse, through the engine: each gives its message
 // (a CalculationError naming the cause), and the next valid design still works.
 #include "common/calculation_error.h"
-#include "drainage/start_values.h"
+#include "drainage/box_sets.h"
+#include "drainage/input_table.h"
+#include "results/design_model.h"
 #include "results/sweep_result.h"
 #include "support/limits.h"
 
@@ -17,71 +19,30 @@ Q_DECLARE_METATYPE(Limit)
 
 namespace {
 
-// Runs the limit's calculation on w from the window's start values with its boxes changed,
-// and returns the texts it shows: the result box, or every cell of a sweep's grid.
-std::vector<std::string> calculate(WorkingVariables& w, const Limit& limit)
+// Runs the limit's calculation from the window's start design with its boxes changed, by
+// name, and returns the texts it shows: the result box, or every cell of a sweep's grid.
+std::vector<std::string> calculate(const Limit& limit)
 {
-    SteadyBoxes steady = steadyStartValues();
-    TransientBoxes transient = transientStartValues();
-    const SteadyRangeStart steadyRange;
-    const TransientRangeStart transientRange;
-    SteadyRangeBoxes steadySweepBoxes{steady.impDepth,  steadyRange.midDepth, steady.hydCon,
-                                      steadyRange.from, steadyRange.to,       steadyRange.step};
-    TransientRangeBoxes transientSweepBoxes{
-        transient.impDepth, transientRange.initialDepth, transientRange.finalDepth, transient.hydCon,
-        transient.drainPor, transientRange.from,         transientRange.to,         transientRange.step};
-    const std::map<QString, std::string*> boxes{
-        {"txtDrainDepth", &steady.drainDepth},
-        {"txtImpDepth", &steady.impDepth},
-        {"txtMidDepth", &steady.midDepth},
-        {"txtHydCon", &steady.hydCon},
-        {"txtDCoeff", &steady.dCoeff},
-        {"txtSpacing", &steady.spacing},
-        {"txtTDrainDepth", &transient.drainDepth},
-        {"txtTImpDepth", &transient.impDepth},
-        {"txtTIMidDepth", &transient.initialDepth},
-        {"txtTFMidDepth", &transient.finalDepth},
-        {"txtTHydCon", &transient.hydCon},
-        {"txtTDrainPor", &transient.drainPor},
-        {"txtTime", &transient.time},
-        {"txtTSpacing", &transient.spacing},
-        {"txtMidDepth2", &steadySweepBoxes.midDepth},
-        {"txtDCLow", &steadySweepBoxes.from},
-        {"txtDCHigh", &steadySweepBoxes.to},
-        {"txtDCInc", &steadySweepBoxes.step},
-        {"txtDStart", &transientSweepBoxes.startDepth},
-        {"txtDEnd", &transientSweepBoxes.endDepth},
-        {"txtStartTime", &transientSweepBoxes.from},
-        {"txtEndTime", &transientSweepBoxes.to},
-        {"txtIncTime", &transientSweepBoxes.step},
-    };
+    Design design = newDesign();
     for (const auto& [name, text] : limit.boxes) {
-        const auto box = boxes.find(name);
-        if (box == boxes.end())
+        if (!findInput(name.toStdString()))
             qFatal("no box %s", qPrintable(name));
-        *box->second = text.toStdString();
+        design.boxes[name.toStdString()] = text.toStdString();
     }
-    // The sweeps read the same soil boxes as the single designs.
-    steadySweepBoxes.impDepth = steady.impDepth;
-    steadySweepBoxes.hydCon = steady.hydCon;
-    transientSweepBoxes.impDepth = transient.impDepth;
-    transientSweepBoxes.hydCon = transient.hydCon;
-    transientSweepBoxes.drainPor = transient.drainPor;
-
     const WaterTableShape shape = limit.parabolic() ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
     const QString kind = limit.kind();
     if (kind == "steady-spacing")
-        return {steadyCalculate(w, SteadyMode::Spacing, steady).text};
+        return {steadyCalculate(SteadyMode::Spacing, steadyBoxes(design)).text};
     if (kind == "steady-dc")
-        return {steadyCalculate(w, SteadyMode::DrainageCoefficient, steady).text};
+        return {steadyCalculate(SteadyMode::DrainageCoefficient, steadyBoxes(design)).text};
     if (kind == "transient-spacing")
-        return {transientCalculate(w, TransientMode::Spacing, shape, transient).text};
+        return {transientCalculate(TransientMode::Spacing, shape, transientBoxes(design)).text};
     if (kind == "transient-time")
-        return {transientCalculate(w, TransientMode::Time, shape, transient).text};
+        return {transientCalculate(TransientMode::Time, shape, transientBoxes(design)).text};
     if (kind == "steady-sweep")
-        return steadySweep(w, steadySweepBoxes).grid.cells;
+        return steadySweep(steadyRangeBoxes(design)).grid.cells;
     if (kind == "transient-sweep")
-        return transientSweep(w, shape, transientSweepBoxes).grid.cells;
+        return transientSweep(shape, transientRangeBoxes(design)).grid.cells;
     qFatal("unknown calculation %s", qPrintable(limit.calculation));
 }
 
@@ -100,21 +61,19 @@ class TestLimitsEngine : public QObject {
     void everyLimitIsRefusedWithItsCause()
     {
         QFETCH(Limit, limit);
-        WorkingVariables w;
+        Limit valid = limit;
+        valid.boxes.clear();
+        const std::vector<std::string> before = calculate(valid);
         try {
-            calculate(w, limit);
+            calculate(limit);
             QFAIL("the calculation was not refused");
         } catch (const CalculationError& error) {
             const QString message = QString::fromUtf8(error.what());
             QVERIFY2(message.contains(limit.message), qPrintable(message));
             QVERIFY2(!message.contains("nan") && !message.contains("inf"), qPrintable(message));
         }
-        // The same calculation from the start values goes through on the variables the
-        // refusal left, and shows what it shows on untouched ones.
-        Limit valid = limit;
-        valid.boxes.clear();
-        WorkingVariables untouched;
-        QCOMPARE(calculate(w, valid), calculate(untouched, valid));
+        // A refusal leaves nothing behind: the start design shows what it showed before.
+        QCOMPARE(calculate(valid), before);
     }
 };
 

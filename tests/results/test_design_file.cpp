@@ -5,6 +5,7 @@
 // and the same results to the bit, and every kind of file it refuses, a newer one too.
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
+#include "drainage/input_table.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
 #include "results/design_file.h"
@@ -47,12 +48,14 @@ std::string dataFile(const char* name)
 Design startDesign()
 {
     Design design;
-    const std::array<const char*, 23> texts{"4",    "6.5",   "1", "1.5", "0.375", "80", "1",   "0.25",
-                                            "0.75", "0.125", "4", "6.5", "1",     "2",  "1.5", "0.06",
-                                            "1",    "80",    "1", "2",   "1",     "2",  "0.25"};
-    // The design tabs' boxes, the first 23 names.
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        design.boxes[std::string(DesignBoxNames[k])] = texts[k];
+    // The design tabs' boxes.
+    design.boxes = {
+        {"txtDrainDepth", "4"}, {"txtImpDepth", "6.5"}, {"txtMidDepth", "1"},    {"txtHydCon", "1.5"},
+        {"txtDCoeff", "0.375"}, {"txtSpacing", "80"},   {"txtMidDepth2", "1"},   {"txtDCLow", "0.25"},
+        {"txtDCHigh", "0.75"},  {"txtDCInc", "0.125"},  {"txtTDrainDepth", "4"}, {"txtTImpDepth", "6.5"},
+        {"txtTIMidDepth", "1"}, {"txtTFMidDepth", "2"}, {"txtTHydCon", "1.5"},   {"txtTDrainPor", "0.06"},
+        {"txtTime", "1"},       {"txtTSpacing", "80"},  {"txtDStart", "1"},      {"txtDEnd", "2"},
+        {"txtStartTime", "1"},  {"txtEndTime", "2"},    {"txtIncTime", "0.25"}};
     design.transientMode = TransientMode::Time;
     design.shape = WaterTableShape::Parabolic;
     design.soil = UserSoil{"North field", "2B1", "1.5", "0.06", "6.5", "Measured in 2025"};
@@ -62,18 +65,18 @@ Design startDesign()
     return design;
 }
 
-// Every bit of the working variables.
-std::vector<std::uint32_t> bitsOf(const WorkingVariables& w)
+// Every bit of the values a calculation computed.
+std::vector<std::uint32_t> bitsOf(const DesignValues& w)
 {
     std::vector<std::uint32_t> bits;
-    for (float v : {w.DrainDepth, w.ImpDepth, w.MidDepth, w.HydCon, w.DCoeff, w.WtHeight, w.DrainToImp,
-                    w.Spacing, w.SpacingChange, w.EqDepth, w.DrainTime, w.TDrainDepth, w.TImpDepth,
-                    w.TIMidDepth, w.TFMidDepth, w.DrainPor, w.WtHeight0})
+    for (float v : {w.DrainDepth, w.ImpDepth, w.MidDepth, w.HydCon, w.DCoeffFtPerDay, w.WtHeight,
+                    w.DrainToImp, w.Spacing, w.SpacingChange, w.EqDepth, w.DrainTime, w.TDrainDepth,
+                    w.TImpDepth, w.TIMidDepth, w.TFMidDepth, w.DrainPor, w.WtHeight0})
         bits.push_back(std::bit_cast<std::uint32_t>(v));
     return bits;
 }
 
-// What a calculation gives: its text, steps and working variables, or its refusal.
+// What a calculation gives: its text, steps and values, or its refusal.
 struct Outcome {
     std::string text;
     int steps = 0;
@@ -85,15 +88,14 @@ struct Outcome {
 template <typename Calculation> Outcome outcomeOf(Calculation calculate)
 {
     Outcome outcome;
-    WorkingVariables w;
     try {
-        const auto result = calculate(w);
+        const auto result = calculate();
         outcome.text = result.text;
         outcome.steps = result.steps;
+        outcome.bits = bitsOf(result.values);
     } catch (const CalculationError& error) {
         outcome.refusal = error.what();
     }
-    outcome.bits = bitsOf(w);
     return outcome;
 }
 
@@ -194,8 +196,9 @@ class TestDesignFile : public QObject {
                                              "\xF0\x9F\x8C\xB1",
                                              "null",
                                              "{}"};
-        for (std::size_t k = 0; k < DesignBoxNames.size(); ++k)
-            awkward.boxes[std::string(DesignBoxNames[k])] = texts[k % texts.size()];
+        std::size_t k = 0;
+        for (const InputRow& row : inputTable())
+            awkward.boxes[std::string(row.name)] = texts[k++ % texts.size()];
         awkward.units = DesignUnits::Metric;
         awkward.field = "\xC3\x85s \"east\"";
         awkward.designer = std::string("nul\0inside", 10);
@@ -267,10 +270,10 @@ class TestDesignFile : public QObject {
                         {"txtHydCon", hydCon},         {"txtDCoeff", dCoeff},     {"txtSpacing", spacing}};
         design.steadyMode = SteadyMode(mode);
         const Design opened = reopened(design);
-        const Outcome saved = outcomeOf(
-            [&](WorkingVariables& w) { return steadyCalculate(w, design.steadyMode, steadyBoxes(design)); });
-        const Outcome again = outcomeOf(
-            [&](WorkingVariables& w) { return steadyCalculate(w, opened.steadyMode, steadyBoxes(opened)); });
+        const Outcome saved =
+            outcomeOf([&]() { return steadyCalculate(design.steadyMode, steadyBoxes(design)); });
+        const Outcome again =
+            outcomeOf([&]() { return steadyCalculate(opened.steadyMode, steadyBoxes(opened)); });
         QCOMPARE(QString::fromStdString(again.refusal.empty() ? again.text : "ERROR"), shown);
         QVERIFY(again == saved);
     }
@@ -327,12 +330,10 @@ class TestDesignFile : public QObject {
         design.transientMode = TransientMode(mode);
         design.shape = shape == "parabolic" ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
         const Design opened = reopened(design);
-        const Outcome saved = outcomeOf([&](WorkingVariables& w) {
-            return transientCalculate(w, design.transientMode, design.shape, transientBoxes(design));
-        });
-        const Outcome again = outcomeOf([&](WorkingVariables& w) {
-            return transientCalculate(w, opened.transientMode, opened.shape, transientBoxes(opened));
-        });
+        const Outcome saved = outcomeOf(
+            [&]() { return transientCalculate(design.transientMode, design.shape, transientBoxes(design)); });
+        const Outcome again = outcomeOf(
+            [&]() { return transientCalculate(opened.transientMode, opened.shape, transientBoxes(opened)); });
         QCOMPARE(QString::fromStdString(again.refusal.empty() ? again.text : "ERROR"), shown);
         QVERIFY(again == saved);
     }
@@ -340,8 +341,8 @@ class TestDesignFile : public QObject {
     void givesEachCalculationItsBoxes()
     {
         Design design;
-        for (const std::string_view name : DesignBoxNames)
-            design.boxes[std::string(name)] = std::string(name);
+        for (const InputRow& row : inputTable())
+            design.boxes[std::string(row.name)] = std::string(row.name);
         const SteadyBoxes steady = steadyBoxes(design);
         QCOMPARE(QStringList() << steady.drainDepth.c_str() << steady.impDepth.c_str()
                                << steady.midDepth.c_str() << steady.hydCon.c_str() << steady.dCoeff.c_str()
@@ -377,29 +378,13 @@ class TestDesignFile : public QObject {
         QCOMPARE(int(steadyBoxes(metric).units), int(UnitSystem::Metric));
         QCOMPARE(int(transientBoxes(metric).units), int(UnitSystem::Metric));
         QCOMPARE(int(steadyBoxes(Design{}).units), int(UnitSystem::Us));
-        WorkingVariables m;
         SteadyBoxes boxes = steadyBoxes(metric);
         boxes.impDepth = "1.8";
         boxes.midDepth = "0.3";
         boxes.hydCon = "0.9";
         boxes.dCoeff = "10";
-        steadyCalculate(m, SteadyMode::Spacing, boxes);
+        const DesignValues m = steadyCalculate(SteadyMode::Spacing, boxes).values;
         QVERIFY(std::fabs(m.DrainDepth - 1.2 / 0.3048) < 1e-6);
-    }
-
-    // Every box a design holds has a quantity, so that a switch of units can convert it.
-    void everyBoxHasAQuantity()
-    {
-        for (const std::string_view name : DesignBoxNames)
-            QVERIFY2(designBoxQuantity(name).has_value(), std::string(name).c_str());
-        QCOMPARE(int(*designBoxQuantity("txtDCLow")), int(Quantity::DrainageCoefficient));
-        QCOMPARE(int(*designBoxQuantity("txtTDrainPor")), int(Quantity::Porosity));
-        QCOMPARE(int(*designBoxQuantity("txtIncTime")), int(Quantity::Time));
-        QCOMPARE(int(*designBoxQuantity("txtDEnd")), int(Quantity::Length));
-        QCOMPARE(int(*designBoxQuantity("txtPipeArea")), int(Quantity::Area));
-        QCOMPARE(int(*designBoxQuantity("txtOtherCost")), int(Quantity::PricePerArea));
-        QCOMPARE(int(*designBoxQuantity("txtGrade")), int(Quantity::Number));
-        QVERIFY(!designBoxQuantity("txtFlow"));
     }
 
     // The pipe tab's choices come back as they were saved, and a word that is none of

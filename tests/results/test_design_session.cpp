@@ -65,7 +65,7 @@ class TestDesignSession : public QObject {
         QVERIFY(session.soil().boxes == us);
     }
 
-    // The records keep the boxes as typed, in their units; the working variables are US.
+    // The records keep the boxes as typed, in their units; the values are US.
     void recordsAMetricDesign()
     {
         DesignSession session;
@@ -77,7 +77,7 @@ class TestDesignSession : public QObject {
         const ShownCoefficientAndSpacing shown = shownCoefficientAndSpacing(session.lastSteady()->design);
         QCOMPARE(shown.dCoeff, std::string("7"));
         QCOMPARE(shown.spacing, std::string("39.8"));
-        QVERIFY(std::fabs(session.variables().Spacing * 0.3048 - 39.82) < 0.001);
+        QVERIFY(std::fabs(session.lastSteady()->design.result.values.Spacing * 0.3048 - 39.82) < 0.001);
     }
 
     void pipeAndCostAreRecordedTogether()

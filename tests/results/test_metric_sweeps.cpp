@@ -71,8 +71,7 @@ class TestMetricSweeps : public QObject {
     // the next whole foot.
     void steadySweepByHand()
     {
-        WorkingVariables w;
-        const SweepResult r = steadySweep(w, steadyMetric());
+        const SweepResult r = steadySweep(steadyMetric());
         QCOMPARE(r.numY, std::int16_t(5));
         QCOMPARE(r.numX, std::int16_t(14));
         QCOMPARE(r.grid.rows(), 71);
@@ -80,7 +79,7 @@ class TestMetricSweeps : public QObject {
         QCOMPARE(text(r.grid.at(0, 0)), QString("D. Coeff.(mm)"));
         QCOMPARE(text(r.grid.at(0, 1)), QString("Depth(m)"));
         QCOMPARE(text(r.grid.at(0, 2)), QString("Spacing(m)"));
-        QVERIFY(std::fabs(w.ImpDepth * 0.3048 - 1.8) < 1e-6);
+        QVERIFY(std::fabs(r.impDepth * 0.3048 - 1.8) < 1e-6);
 
         struct Row {
             int row;
@@ -112,23 +111,20 @@ class TestMetricSweeps : public QObject {
         QCOMPARE_EXACT(r.curves.depths[13], 1.7f);
         QVERIFY(std::fabs(r.curves.y(0, 0) - 10.234681) < 2e-4);
         QCOMPARE(text(r.curves.labels[1]), QString(" 7.5"));
-        // The drain depth left one step beyond the last: 1.8 m.
-        QVERIFY(std::fabs(w.DrainDepth * 0.3048 - 1.8) < 1e-6);
     }
 
     // Every point is the US steady design of its inputs converted: the depth and the moved
     // layer as stored, K in ft/day and the coefficient v/25.4 in/day.
     void everySteadyPointIsTheUsDesign()
     {
-        WorkingVariables w;
-        const SweepResult r = steadySweep(w, steadyMetric());
+        const SweepResult r = steadySweep(steadyMetric());
+        const DesignValues w = steadySweepPoints(steadyMetric()).lastValues;
         for (int row : {1, 2, 13, 14, 15, 33, 50, 70}) {
             const SweepPoint& point = r.points[std::size_t(row - 1)];
-            WorkingVariables us;
-            steadyCalculate(us, SteadyMode::Spacing,
-                            {exactText(point.depth), exactText(w.ImpDepth), exactText(w.MidDepth),
-                             exactText(w.HydCon), exactText(double(point.value) / 25.4), ""});
-            QCOMPARE_EXACT(point.spacing, us.Spacing);
+            const SteadyResult us = steadyCalculate(
+                SteadyMode::Spacing, {exactText(point.depth), exactText(r.impDepth), exactText(w.MidDepth),
+                                      exactText(w.HydCon), exactText(double(point.value) / 25.4), ""});
+            QCOMPARE_EXACT(point.spacing, us.values.Spacing);
         }
     }
 
@@ -139,8 +135,7 @@ class TestMetricSweeps : public QObject {
     //   t = 1.5, D = 0.7: 30.48, 17.820, 16.767, 16.6262 m → "16.7"
     void transientSweepByHand()
     {
-        WorkingVariables w;
-        const SweepResult r = transientSweep(w, WaterTableShape::Elliptic, transientMetric());
+        const SweepResult r = transientSweep(WaterTableShape::Elliptic, transientMetric());
         QCOMPARE(r.numY, std::int16_t(3));
         QCOMPARE(r.numX, std::int16_t(11));
         QCOMPARE(text(r.grid.at(0, 0)), QString("Time(day)"));
@@ -163,24 +158,22 @@ class TestMetricSweeps : public QObject {
     void everyTransientPointIsTheUsDesign()
     {
         for (WaterTableShape shape : {WaterTableShape::Elliptic, WaterTableShape::Parabolic}) {
-            WorkingVariables w;
-            const SweepResult r = transientSweep(w, shape, transientMetric());
+            const SweepResult r = transientSweep(shape, transientMetric());
+            const DesignValues w = transientSweepPoints(shape, transientMetric()).lastValues;
             for (int row : {1, 2, 11, 12, 23, 33}) {
                 const SweepPoint& point = r.points[std::size_t(row - 1)];
-                WorkingVariables us;
-                transientCalculate(us, TransientMode::Spacing, shape,
-                                   {exactText(point.depth), exactText(w.TImpDepth), exactText(w.TIMidDepth),
-                                    exactText(w.TFMidDepth), exactText(w.HydCon), "0.03",
-                                    NumberText(point.value), ""});
-                QCOMPARE_EXACT(point.spacing, us.Spacing);
+                const TransientResult us = transientCalculate(
+                    TransientMode::Spacing, shape,
+                    {exactText(point.depth), exactText(r.impDepth), exactText(w.TIMidDepth),
+                     exactText(w.TFMidDepth), exactText(w.HydCon), "0.03", NumberText(point.value), ""});
+                QCOMPARE_EXACT(point.spacing, us.values.Spacing);
             }
         }
     }
 
     void resultsFileInMetric()
     {
-        WorkingVariables w;
-        const SweepResult r = steadySweep(w, steadyMetric());
+        const SweepResult r = steadySweep(steadyMetric());
         const std::string bytes = resultsFileBytes("Adrian muck ( 777 )", r.grid);
         QVERIFY(bytes.rfind("\r\nAdrian muck ( 777 )\r\nD. Coeff.(mm),Depth(m),Spacing(m)\r\n 5, .4,10.3\r\n"
                             " 5, .5,16.2\r\n 5, .6,20.7\r\n",
@@ -250,22 +243,20 @@ class TestMetricSweeps : public QObject {
     {
         QFETCH(SteadyRangeBoxes, boxes);
         QFETCH(QString, message);
-        WorkingVariables w;
-        QVERIFY_REFUSED(steadySweep(w, boxes), message);
+        QVERIFY_REFUSED(steadySweep(boxes), message);
     }
 
     void transientLimitsNameTheMetricDepths()
     {
-        WorkingVariables w;
         TransientRangeBoxes boxes = transientMetric();
         boxes.endDepth = "0.3";
         QVERIFY_REFUSED(
-            transientSweep(w, WaterTableShape::Elliptic, boxes),
+            transientSweep(WaterTableShape::Elliptic, boxes),
             "\"Starting depth to mid-drain water table (m)\" is .3 and \"Ending depth to mid-drain "
             "water table (m)\" is .3");
         boxes = transientMetric();
         boxes.impDepth = "0.7";
-        QVERIFY_REFUSED(transientSweep(w, WaterTableShape::Elliptic, boxes), "more than 0.15 m below");
+        QVERIFY_REFUSED(transientSweep(WaterTableShape::Elliptic, boxes), "more than 0.15 m below");
     }
 
     void headings()

@@ -40,16 +40,16 @@ ReportSoil drummer()
 ReportContent steadySpacing()
 {
     const SteadyBoxes boxes{"4", "6", "1", "3", "0.375", "80"};
-    SteadyDesign design{boxes, SteadyMode::Spacing, {}, {}};
-    design.result = steadyCalculate(design.variables, SteadyMode::Spacing, boxes);
+    SteadyDesign design{boxes, SteadyMode::Spacing, {}};
+    design.result = steadyCalculate(SteadyMode::Spacing, boxes);
     return steadyReport(drummer(), design, stamp);
 }
 
 ReportContent metricSteadySpacing()
 {
     const SteadyBoxes boxes{"1.2", "1.8", "0.3", "0.8", "7", "", UnitSystem::Metric};
-    SteadyDesign design{boxes, SteadyMode::Spacing, {}, {}};
-    design.result = steadyCalculate(design.variables, SteadyMode::Spacing, boxes);
+    SteadyDesign design{boxes, SteadyMode::Spacing, {}};
+    design.result = steadyCalculate(SteadyMode::Spacing, boxes);
     return steadyReport(drummer(), design, stamp);
 }
 
@@ -69,19 +69,17 @@ ReportContent mixedUnits(UnitSystem report, UnitSystem chart)
 ReportContent transientParabolic()
 {
     const TransientBoxes boxes{"4", "6", "1", "2", "3", "0.03", "1", "80"};
-    TransientDesign design{boxes, TransientMode::Spacing, WaterTableShape::Parabolic, {}, {}};
-    design.result =
-        transientCalculate(design.variables, TransientMode::Spacing, WaterTableShape::Parabolic, boxes);
+    TransientDesign design{boxes, TransientMode::Spacing, WaterTableShape::Parabolic, {}};
+    design.result = transientCalculate(TransientMode::Spacing, WaterTableShape::Parabolic, boxes);
     return transientReport(reportSoil(catalogue(), 0, std::string(NoSoilTitle)), design, stamp);
 }
 
 ReportContent steadySweepReport()
 {
-    WorkingVariables w;
     const SteadyRangeBoxes boxes{"6", "1", "3", "0.25", "0.75", "0.125"};
     SweepDesign design;
     design.steadyBoxes = boxes;
-    return sweepReport(drummer(), design, steadySweep(w, boxes), stamp);
+    return sweepReport(drummer(), design, steadySweep(boxes), stamp);
 }
 
 // Values a text or decimal form would lose: a NUL inside a text, letters beyond ASCII,

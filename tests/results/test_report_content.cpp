@@ -55,15 +55,15 @@ TransientBoxes transientStart()
 
 SteadyDesign steadyDesign(SteadyMode mode, const SteadyBoxes& boxes)
 {
-    SteadyDesign design{boxes, mode, {}, {}};
-    design.result = steadyCalculate(design.variables, mode, boxes);
+    SteadyDesign design{boxes, mode, {}};
+    design.result = steadyCalculate(mode, boxes);
     return design;
 }
 
 TransientDesign transientDesign(TransientMode mode, WaterTableShape shape, const TransientBoxes& boxes)
 {
-    TransientDesign design{boxes, mode, shape, {}, {}};
-    design.result = transientCalculate(design.variables, mode, shape, boxes);
+    TransientDesign design{boxes, mode, shape, {}};
+    design.result = transientCalculate(mode, shape, boxes);
     return design;
 }
 
@@ -122,7 +122,7 @@ class TestReportContent : public QObject {
             radius = radius || text(p).contains("r = 2/30 ft");
         QVERIFY(radius);
         QVERIFY(report.profile);
-        QCOMPARE_EXACT(report.profile->spacing, double(design.variables.Spacing));
+        QCOMPARE_EXACT(report.profile->spacing, double(design.result.values.Spacing));
         QVERIFY(text(report.footer).contains("9.8.7"));
         QVERIFY(text(report.footer).contains("May 4, 2025"));
     }
@@ -323,9 +323,8 @@ class TestReportContent : public QObject {
 
     void sweepReportHasTheGridAndTheTileLengths()
     {
-        WorkingVariables w;
         const SteadyRangeBoxes boxes{"6", "1", "3", "0.25", "0.75", "0.125"};
-        const SweepResult sweep = steadySweep(w, boxes);
+        const SweepResult sweep = steadySweep(boxes);
         SweepDesign design;
         design.steadyBoxes = boxes;
         const ReportContent report = sweepReport(noSoil(), design, sweep, stamp);
@@ -347,9 +346,8 @@ class TestReportContent : public QObject {
 
     void transientSweepReportNamesItsShape()
     {
-        WorkingVariables w;
         const TransientRangeBoxes boxes{"6", "1", "2", "3", "0.03", "1", "2", "0.25"};
-        const SweepResult sweep = transientSweep(w, WaterTableShape::Parabolic, boxes);
+        const SweepResult sweep = transientSweep(WaterTableShape::Parabolic, boxes);
         SweepDesign design;
         design.kind = SweepKind::Transient;
         design.shape = WaterTableShape::Parabolic;

@@ -27,15 +27,15 @@ ReportSoil noSoil()
 
 ReportContent steady(SteadyMode mode, const SteadyBoxes& boxes)
 {
-    SteadyDesign design{boxes, mode, {}, {}};
-    design.result = steadyCalculate(design.variables, mode, boxes);
+    SteadyDesign design{boxes, mode, {}};
+    design.result = steadyCalculate(mode, boxes);
     return steadyReport(noSoil(), design, stamp);
 }
 
 ReportContent transient(WaterTableShape shape, const TransientBoxes& boxes)
 {
-    TransientDesign design{boxes, TransientMode::Spacing, shape, {}, {}};
-    design.result = transientCalculate(design.variables, TransientMode::Spacing, shape, boxes);
+    TransientDesign design{boxes, TransientMode::Spacing, shape, {}};
+    design.result = transientCalculate(TransientMode::Spacing, shape, boxes);
     return transientReport(noSoil(), design, stamp);
 }
 
@@ -199,9 +199,8 @@ class TestReportNotes : public QObject {
     // shallow (5 each), 5.5 and 5.75 ft lie within 0.5 ft of the layer at 6 ft (2 each).
     void aRangeCountsItsUnusualDesigns()
     {
-        WorkingVariables w;
         const SteadyRangeBoxes boxes{"6", "1", "3", "0.25", "0.75", "0.125"};
-        const SweepResult sweep = steadySweep(w, boxes);
+        const SweepResult sweep = steadySweep(boxes);
         SweepDesign design;
         design.steadyBoxes = boxes;
         const ReportContent report = sweepReport(noSoil(), design, sweep, stamp);
@@ -263,9 +262,8 @@ class TestReportNotes : public QObject {
     // 0.4 to 0.7 m are shallow (4), 1.1 m lies within 0.15 m of the layer (1).
     void aMetricRangeCountsItsUnusualDesignsInMetres()
     {
-        WorkingVariables w;
         const SteadyRangeBoxes boxes{"1.2", "0.3", "0.3", "10", "10", "1", UnitSystem::Metric};
-        const SweepResult sweep = steadySweep(w, boxes);
+        const SweepResult sweep = steadySweep(boxes);
         SweepDesign design;
         design.steadyBoxes = boxes;
         const ReportContent report = sweepReport(noSoil(), design, sweep, stamp);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The range sweeps as the engine runs them: the counts, one row per series value and
-// depth in series-major order, the moved impermeable layer, the working variables left
-// behind, the results file, and a message for every limit.
+// depth in series-major order, the moved impermeable layer, the values of the last point,
+// the results file, and a message for every limit.
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "drainage/steady.h"
@@ -55,16 +55,15 @@ std::string fileBytes(const std::string& name)
 // The spacing of the single steady design at one drain depth.
 float steadySpacing(const std::string& drainDepth, const std::string& coefficient)
 {
-    WorkingVariables w;
-    steadyCalculate(w, SteadyMode::Spacing, {drainDepth, "6", "1", "3", coefficient, "80"});
-    return w.Spacing;
+    return steadyCalculate(SteadyMode::Spacing, {drainDepth, "6", "1", "3", coefficient, "80"})
+        .values.Spacing;
 }
 
 // The single transient design at one drain depth and time (start values otherwise).
-TransientResult transientSpacing(WorkingVariables& w, WaterTableShape shape, const std::string& drainDepth,
+TransientResult transientSpacing(WaterTableShape shape, const std::string& drainDepth,
                                  const std::string& time)
 {
-    return transientCalculate(w, TransientMode::Spacing, shape,
+    return transientCalculate(TransientMode::Spacing, shape,
                               {drainDepth, "6", "1", "2", "3", "0.03", time, "80"});
 }
 
@@ -89,8 +88,7 @@ class TestSweeps : public QObject {
   private slots:
     void steadySweepWithTheStartValues()
     {
-        WorkingVariables w;
-        const SweepResult r = steadySweep(w, steadyStart());
+        const SweepResult r = steadySweep(steadyStart());
         QCOMPARE(r.numY, std::int16_t(5));
         QCOMPARE(r.numX, std::int16_t(19));
         QCOMPARE(r.grid.rows(), 96);
@@ -99,7 +97,7 @@ class TestSweeps : public QObject {
         QCOMPARE(text(r.grid.at(0, 0)), QString("D. Coeff.(in)"));
         QCOMPARE(text(r.grid.at(0, 1)), QString("Depth(ft)"));
         QCOMPARE(text(r.grid.at(0, 2)), QString("Spacing(ft)"));
-        QCOMPARE_EXACT(w.ImpDepth, 6.0f);
+        QCOMPARE_EXACT(r.impDepth, 6.0f);
 
         const char* values[] = {" .25", " .375", " .5", " .625", " .75"};
         // Depths 1.25, 1.5, ..., 5.75: exact in binary.
@@ -133,19 +131,18 @@ class TestSweeps : public QObject {
                            steadySpacing(r.grid.at(row, 1), r.grid.at(row, 0)));
     }
 
-    void steadySweepLeavesTheLastPointInTheVariables()
+    void steadySweepsLastPointHasItsValues()
     {
-        WorkingVariables w;
-        const SweepResult r = steadySweep(w, steadyStart());
+        const SweepPoints r = steadySweepPoints(steadyStart());
+        const DesignValues& w = r.lastValues;
         QCOMPARE_EXACT(w.ImpDepth, 6.0f);
         QCOMPARE_EXACT(w.MidDepth, 1.0f);
         QCOMPARE_EXACT(w.HydCon, 3.0f);
-        QCOMPARE_EXACT(w.DCoeff, 0.0625f);
+        QCOMPARE_EXACT(w.DCoeffFtPerDay, 0.0625f);
         QCOMPARE_EXACT(w.WtHeight, 4.75f);
         QCOMPARE_EXACT(w.DrainToImp, 0.25f);
         QCOMPARE_EXACT(w.Spacing, r.points.back().spacing);
-        // As a stepped loop leaves its counter: one step beyond the last depth.
-        QCOMPARE_EXACT(w.DrainDepth, 6.0f);
+        QCOMPARE_EXACT(w.DrainDepth, 5.75f);
     }
 
     void impermeableLayerMovesToAQuarterFootStep_data()
@@ -168,27 +165,24 @@ class TestSweeps : public QObject {
         QFETCH(QString, deepestDrain);
         SteadyRangeBoxes boxes = steadyStart();
         boxes.impDepth = impDepth.toStdString();
-        WorkingVariables w;
-        const SweepResult r = steadySweep(w, boxes);
+        const SweepResult r = steadySweep(boxes);
         QCOMPARE(int(r.numX), numX);
-        QCOMPARE_EXACT(w.ImpDepth, moved);
+        QCOMPARE_EXACT(r.impDepth, moved);
         QCOMPARE(r.grid.rows(), 5 * numX + 1);
         QCOMPARE(text(r.grid.at(numX, 1)), deepestDrain);
         QCOMPARE(text(r.grid.at(numX + 1, 1)), QString(" 1.25"));
         // The deepest drain lies a quarter foot above the moved layer.
-        QCOMPARE_EXACT(w.DrainToImp, 0.25f);
+        QCOMPARE_EXACT(steadySweepPoints(boxes).lastValues.DrainToImp, 0.25f);
     }
 
     void negativeStepRunsDownward()
     {
-        WorkingVariables up;
-        const SweepResult ascending = steadySweep(up, steadyStart());
+        const SweepResult ascending = steadySweep(steadyStart());
         SteadyRangeBoxes boxes = steadyStart();
         boxes.from = "0.75";
         boxes.to = "0.25";
         boxes.step = "-0.125";
-        WorkingVariables down;
-        const SweepResult r = steadySweep(down, boxes);
+        const SweepResult r = steadySweep(boxes);
         QCOMPARE(r.numY, std::int16_t(5));
         QCOMPARE(r.grid.rows(), 96);
         QCOMPARE(text(r.grid.at(1, 0)), QString(" .75"));
@@ -213,16 +207,14 @@ class TestSweeps : public QObject {
         steadyWide.step = "0.25";
         SteadyRangeBoxes steadyAccepted = steadyWide;
         steadyAccepted.from = "0.25";
-        WorkingVariables w;
-        const SweepResult wide = steadySweep(w, steadyWide);
+        const SweepResult wide = steadySweep(steadyWide);
         QCOMPARE(wide.numY, std::int16_t(2));
         QCOMPARE(wide.numX, std::int16_t(19));
         QCOMPARE(wide.grid.rows(), 2 * 19 + 1);
         QCOMPARE(text(wide.grid.at(1, 0)), QString(" .25"));
         QCOMPARE(text(wide.grid.at(38, 0)), QString(" .5"));
         QCOMPARE(wide.curves.labels.size(), std::size_t(2));
-        WorkingVariables other;
-        const SweepResult accepted = steadySweep(other, steadyAccepted);
+        const SweepResult accepted = steadySweep(steadyAccepted);
         QCOMPARE(wide.grid.cells, accepted.grid.cells);
         QCOMPARE(resultsFileBytes("Drummer ( 152 )", wide.grid),
                  resultsFileBytes("Drummer ( 152 )", accepted.grid));
@@ -231,7 +223,7 @@ class TestSweeps : public QObject {
         transientWide.from = "2";
         transientWide.to = "-0.5";
         transientWide.step = "-0.5";
-        const SweepResult falling = transientSweep(w, WaterTableShape::Elliptic, transientWide);
+        const SweepResult falling = transientSweep(WaterTableShape::Elliptic, transientWide);
         QCOMPARE(falling.numY, std::int16_t(4));
         QCOMPARE(falling.grid.rows(), 4 * 15 + 1);
         QCOMPARE(text(falling.grid.at(4 * 15, 0)), QString(" .5"));
@@ -262,8 +254,7 @@ class TestSweeps : public QObject {
         QFETCH(QStringList, values);
         QFETCH(QString, shallowest);
         QFETCH(QString, deepest);
-        WorkingVariables w;
-        const SweepResult r = steadySweep(w, steadyBoxes(boxes));
+        const SweepResult r = steadySweep(steadyBoxes(boxes));
         QCOMPARE(int(r.numY), values.size());
         const int numX = r.numX;
         QCOMPARE(r.grid.rows(), r.numY * numX + 1);
@@ -292,8 +283,7 @@ class TestSweeps : public QObject {
         QFETCH(QStringList, boxes);
         QFETCH(int, numY);
         QFETCH(int, numX);
-        WorkingVariables w;
-        const SweepResult r = steadySweep(w, steadyBoxes(boxes));
+        const SweepResult r = steadySweep(steadyBoxes(boxes));
         QCOMPARE(int(r.numY), numY);
         QCOMPARE(int(r.numX), numX);
         QCOMPARE(r.grid.rows(), numY * numX + 1);
@@ -304,11 +294,10 @@ class TestSweeps : public QObject {
         // coefficient, the coefficient written out to the last bit.
         for (std::size_t i = 0; i < r.points.size(); i += 997) {
             const SweepPoint& p = r.points[i];
-            WorkingVariables single;
-            steadyCalculate(single, SteadyMode::Spacing,
-                            {exactText(p.depth), boxes[0].toStdString(), boxes[1].toStdString(),
-                             boxes[2].toStdString(), exactText(p.value), "80"});
-            QCOMPARE_EXACT(p.spacing, single.Spacing);
+            const SteadyResult single = steadyCalculate(
+                SteadyMode::Spacing, {exactText(p.depth), boxes[0].toStdString(), boxes[1].toStdString(),
+                                      boxes[2].toStdString(), exactText(p.value), "80"});
+            QCOMPARE_EXACT(p.spacing, single.values.Spacing);
         }
     }
 
@@ -316,11 +305,10 @@ class TestSweeps : public QObject {
     // point in order that fails.
     void largeSweepReportsItsFirstFailingPoint()
     {
-        WorkingVariables w;
         try {
             // At 0.1 ft/day the shallowest drains come under 1 ft apart from 1 in/day on (by hand:
             // 0.98 ft at 1 in/day, 1.17 ft at 0.75), and deeper ones at larger coefficients.
-            steadySweep(w, {"176.25", "1", "0.1", "0.25", "9", "0.25"});
+            steadySweep({"176.25", "1", "0.1", "0.25", "9", "0.25"});
         } catch (const CalculationError& error) {
             const QString message = QString::fromStdString(error.what());
             QVERIFY2(
@@ -333,8 +321,7 @@ class TestSweeps : public QObject {
 
     void transientSweepWithTheStartValues()
     {
-        WorkingVariables w;
-        const SweepResult r = transientSweep(w, WaterTableShape::Elliptic, transientStart());
+        const SweepResult r = transientSweep(WaterTableShape::Elliptic, transientStart());
         QCOMPARE(r.numY, std::int16_t(5));
         QCOMPARE(r.numX, std::int16_t(15));
         QCOMPARE(r.grid.rows(), 76);
@@ -343,21 +330,21 @@ class TestSweeps : public QObject {
         QCOMPARE(text(r.grid.at(1, 1)), QString(" 2.25"));
         QCOMPARE(text(r.grid.at(15, 1)), QString(" 5.75"));
         QCOMPARE(text(r.grid.at(75, 0)), QString(" 2"));
-        QCOMPARE_EXACT(w.TImpDepth, 6.0f);
+        QCOMPARE_EXACT(r.impDepth, 6.0f);
         QCOMPARE(text(r.timeText), QString(" 2"));
 
         // The last point is the single design at depth 5.75 and 2 days.
-        WorkingVariables single;
-        const TransientResult last = transientSpacing(single, WaterTableShape::Elliptic, "5.75", "2");
+        const TransientResult last = transientSpacing(WaterTableShape::Elliptic, "5.75", "2");
         QCOMPARE(text(r.spacingText), text(last.text));
-        QCOMPARE_EXACT(r.points.back().spacing, single.Spacing);
+        QCOMPARE_EXACT(r.points.back().spacing, last.values.Spacing);
         // 1.5 days at depth 4: row 2·15 + 8.
-        transientSpacing(single, WaterTableShape::Elliptic, "4", "1.5");
         QCOMPARE(text(r.grid.at(38, 0)), QString(" 1.5"));
         QCOMPARE(text(r.grid.at(38, 1)), QString(" 4"));
-        QCOMPARE_EXACT(r.points[37].spacing, single.Spacing);
+        QCOMPARE_EXACT(r.points[37].spacing,
+                       transientSpacing(WaterTableShape::Elliptic, "4", "1.5").values.Spacing);
 
-        QCOMPARE_EXACT(w.TDrainDepth, 6.0f);
+        const DesignValues w = transientSweepPoints(WaterTableShape::Elliptic, transientStart()).lastValues;
+        QCOMPARE_EXACT(w.TDrainDepth, 5.75f);
         QCOMPARE_EXACT(w.WtHeight0, 4.75f);
         QCOMPARE_EXACT(w.WtHeight, 3.75f);
         QCOMPARE_EXACT(w.DrainToImp, 0.25f);
@@ -366,13 +353,11 @@ class TestSweeps : public QObject {
 
     void transientSweepUsesTheChosenShape()
     {
-        WorkingVariables w;
-        const SweepResult r = transientSweep(w, WaterTableShape::Parabolic, transientStart());
-        WorkingVariables single;
-        const TransientResult one = transientSpacing(single, WaterTableShape::Parabolic, "4", "1");
+        const SweepResult r = transientSweep(WaterTableShape::Parabolic, transientStart());
+        const TransientResult one = transientSpacing(WaterTableShape::Parabolic, "4", "1");
         QCOMPARE(text(one.text), QString(" 55"));
         QCOMPARE(text(r.grid.at(8, 1)), QString(" 4"));
-        QCOMPARE_EXACT(r.points[7].spacing, single.Spacing);
+        QCOMPARE_EXACT(r.points[7].spacing, one.values.Spacing);
     }
 
     // The time travels as txtTime's text, so calSpacing sees it to 7 digits only.
@@ -382,15 +367,14 @@ class TestSweeps : public QObject {
         boxes.from = "1.23456789";
         boxes.to = "1.23456789";
         boxes.step = "1";
-        WorkingVariables w;
-        const SweepResult r = transientSweep(w, WaterTableShape::Elliptic, boxes);
+        const SweepResult r = transientSweep(WaterTableShape::Elliptic, boxes);
         QCOMPARE(r.numY, std::int16_t(1));
         QCOMPARE(text(r.timeText), QString(" 1.234568"));
-        QCOMPARE_EXACT(w.DrainTime, 1.234568f);
-        QVERIFY(r.points.back().value != w.DrainTime);
-        WorkingVariables single;
-        transientSpacing(single, WaterTableShape::Elliptic, "5.75", "1.234568");
-        QCOMPARE_EXACT(r.points.back().spacing, single.Spacing);
+        const float time = transientSweepPoints(WaterTableShape::Elliptic, boxes).lastValues.DrainTime;
+        QCOMPARE_EXACT(time, 1.234568f);
+        QVERIFY(r.points.back().value != time);
+        QCOMPARE_EXACT(r.points.back().spacing,
+                       transientSpacing(WaterTableShape::Elliptic, "5.75", "1.234568").values.Spacing);
     }
 
     void resultsFileIsByteForByte_data()
@@ -410,9 +394,8 @@ class TestSweeps : public QObject {
         QFETCH(bool, transient);
         QFETCH(QString, title);
         QFETCH(QString, golden);
-        WorkingVariables w;
-        const SweepResult r = transient ? transientSweep(w, WaterTableShape::Elliptic, transientStart())
-                                        : steadySweep(w, steadyStart());
+        const SweepResult r = transient ? transientSweep(WaterTableShape::Elliptic, transientStart())
+                                        : steadySweep(steadyStart());
         const std::string bytes = resultsFileBytes(title.toStdString(), r.grid);
         const std::string expected = fileBytes(golden.toStdString());
         QCOMPARE(QByteArray::fromStdString(bytes), QByteArray::fromStdString(expected));
@@ -501,12 +484,11 @@ class TestSweeps : public QObject {
         QFETCH(bool, transient);
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, causes);
-        WorkingVariables w;
         try {
             if (transient)
-                transientSweep(w, WaterTableShape::Elliptic, transientBoxes(boxes));
+                transientSweep(WaterTableShape::Elliptic, transientBoxes(boxes));
             else
-                steadySweep(w, steadyBoxes(boxes));
+                steadySweep(steadyBoxes(boxes));
         } catch (const CalculationError& error) {
             const QString message = QString::fromStdString(error.what());
             for (const QString& cause : causes)

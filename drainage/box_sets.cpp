@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drainage/box_sets.h"
+
+#include "drainage/design_texts.h"
+#include "drainage/input_table.h"
+
+namespace quarnel {
+
+namespace {
+
+// A blank box is an input not given.
+std::optional<std::string> given(const BoxTextOf& text, std::string_view name)
+{
+    std::string value = text(name);
+    if (value.find_first_not_of(" \t\r\n\v\f") == std::string::npos)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+SteadyBoxes steadyBoxesOf(const BoxTextOf& text, UnitSystem units)
+{
+    SteadyBoxes boxes;
+    boxes.drainDepth = text("txtDrainDepth");
+    boxes.impDepth = text("txtImpDepth");
+    boxes.midDepth = text("txtMidDepth");
+    boxes.hydCon = text("txtHydCon");
+    boxes.dCoeff = text("txtDCoeff");
+    boxes.spacing = text("txtSpacing");
+    boxes.units = units;
+    return boxes;
+}
+
+TransientBoxes transientBoxesOf(const BoxTextOf& text, UnitSystem units)
+{
+    TransientBoxes boxes;
+    boxes.drainDepth = text("txtTDrainDepth");
+    boxes.impDepth = text("txtTImpDepth");
+    boxes.initialDepth = text("txtTIMidDepth");
+    boxes.finalDepth = text("txtTFMidDepth");
+    boxes.hydCon = text("txtTHydCon");
+    boxes.drainPor = text("txtTDrainPor");
+    boxes.time = text("txtTime");
+    boxes.spacing = text("txtTSpacing");
+    boxes.units = units;
+    return boxes;
+}
+
+SteadyRangeBoxes steadyRangeBoxesOf(const BoxTextOf& text, UnitSystem units)
+{
+    SteadyRangeBoxes boxes;
+    boxes.impDepth = text("txtImpDepth");
+    boxes.midDepth = text("txtMidDepth2");
+    boxes.hydCon = text("txtHydCon");
+    boxes.from = text("txtDCLow");
+    boxes.to = text("txtDCHigh");
+    boxes.step = text("txtDCInc");
+    boxes.units = units;
+    return boxes;
+}
+
+TransientRangeBoxes transientRangeBoxesOf(const BoxTextOf& text, UnitSystem units)
+{
+    TransientRangeBoxes boxes;
+    boxes.impDepth = text("txtTImpDepth");
+    boxes.startDepth = text("txtDStart");
+    boxes.endDepth = text("txtDEnd");
+    boxes.hydCon = text("txtTHydCon");
+    boxes.drainPor = text("txtTDrainPor");
+    boxes.from = text("txtStartTime");
+    boxes.to = text("txtEndTime");
+    boxes.step = text("txtIncTime");
+    boxes.units = units;
+    return boxes;
+}
+
+PipeBoxes pipeBoxesOf(const BoxTextOf& text, const PipeChoices& choices, UnitSystem units)
+{
+    PipeBoxes boxes;
+    boxes.dCoeff = text("txtPipeDCoeff");
+    boxes.area = text("txtPipeArea");
+    boxes.lateralLength = text("txtLateralLength");
+    boxes.spacing = text("txtPipeSpacing");
+    boxes.areaFromLength = choices.areaFromLength;
+    boxes.grade = text("txtGrade");
+    boxes.material = choices.material;
+    boxes.roughness = given(text, "txtRoughness");
+    boxes.size = given(text, "txtPipeSize");
+    boxes.sediment = choices.sediment;
+    boxes.units = units;
+    return boxes;
+}
+
+std::optional<CostBoxes> costBoxesOf(const BoxTextOf& text, const PipeBoxes& pipe)
+{
+    bool any = false;
+    for (const InputRow& row : inputTable())
+        if (usedBy(row, UseCost) && row.optional)
+            any = any || given(text, row.name);
+    if (!any)
+        return std::nullopt;
+    CostBoxes boxes;
+    boxes.spacing = pipe.spacing;
+    boxes.area =
+        pipe.areaFromLength ? inputText(readPipeBoxes(pipe).area, Quantity::Area, pipe.units) : pipe.area;
+    boxes.lateralCost = text("txtLateralCost");
+    boxes.mainLength = given(text, "txtMainLength");
+    boxes.mainCost = given(text, "txtMainCost");
+    boxes.otherCost = given(text, "txtOtherCost");
+    boxes.interest = given(text, "txtInterest");
+    boxes.years = given(text, "txtYears");
+    boxes.returnPerAcre = given(text, "txtReturn");
+    boxes.units = pipe.units;
+    return boxes;
+}
+
+std::string startText(std::string_view name)
+{
+    return std::string(input(name).start);
+}
+
+SteadyBoxes steadyStartValues()
+{
+    return steadyBoxesOf(startText, UnitSystem::Us);
+}
+
+TransientBoxes transientStartValues()
+{
+    return transientBoxesOf(startText, UnitSystem::Us);
+}
+
+SteadyRangeBoxes steadyRangeStartValues()
+{
+    return steadyRangeBoxesOf(startText, UnitSystem::Us);
+}
+
+TransientRangeBoxes transientRangeStartValues()
+{
+    return transientRangeBoxesOf(startText, UnitSystem::Us);
+}
+
+PipeBoxes pipeStartValues()
+{
+    return pipeBoxesOf(startText, PipeChoices{}, UnitSystem::Us);
+}
+
+} // namespace quarnel

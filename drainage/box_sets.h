@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The box texts each calculation reads, gathered by the boxes' names from wherever the texts
+// are kept (a design, the start values): the one place that says which box feeds which input.
+#pragma once
+
+#include "drainage/drainage_cost.h"
+#include "drainage/pipe_sizing.h"
+#include "drainage/steady.h"
+#include "drainage/sweeps.h"
+#include "drainage/transient.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarnel {
+
+// The text of a box by its name ("" where there is none).
+using BoxTextOf = std::function<std::string(std::string_view name)>;
+
+SteadyBoxes steadyBoxesOf(const BoxTextOf& text, UnitSystem units);
+TransientBoxes transientBoxesOf(const BoxTextOf& text, UnitSystem units);
+SteadyRangeBoxes steadyRangeBoxesOf(const BoxTextOf& text, UnitSystem units);
+TransientRangeBoxes transientRangeBoxesOf(const BoxTextOf& text, UnitSystem units);
+
+// The pipe tab's choices beside its boxes.
+struct PipeChoices {
+    bool areaFromLength = false; // the area from the lateral length and the spacing
+    PipeMaterial material = PipeMaterial::Corrugated;
+    bool sediment = false; // fine sand or silt can enter the drains
+
+    bool operator==(const PipeChoices&) const = default;
+};
+
+// The pipe's inputs; an optional box left blank is an input not given.
+PipeBoxes pipeBoxesOf(const BoxTextOf& text, const PipeChoices& choices, UnitSystem units);
+// The cost's inputs, for the area draining to the pipe (which the lateral's length and the
+// spacing give when so chosen; reading them may refuse); none when every cost box is blank.
+std::optional<CostBoxes> costBoxesOf(const BoxTextOf& text, const PipeBoxes& pipe);
+
+// The start text of a box, in US units.
+std::string startText(std::string_view name);
+
+// The boxes of each calculation as the window starts.
+SteadyBoxes steadyStartValues();
+TransientBoxes transientStartValues();
+SteadyRangeBoxes steadyRangeStartValues();
+TransientRangeBoxes transientRangeStartValues();
+PipeBoxes pipeStartValues();
+
+} // namespace quarnel
