@@ -6,6 +6,7 @@
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "common/single.h"
+#include "drainage/input_table.h"
 
 namespace quarnel {
 
@@ -135,6 +136,24 @@ void refusePorosityOutOfRange(float porosity, std::string_view caption)
             quoted(caption) + " is " + valueText(porosity) +
             ": the drainable porosity is the fraction of the soil's volume that drains, and "
             "must lie between 0 and 1, both excluded.");
+}
+
+void refuseOutsideLimits(const InputRow& row, const BoxValue& value, UnitSystem units)
+{
+    const std::string name = namedIn(row, units);
+    switch (row.limit) {
+    case InputLimit::Depth:
+        refuseNegativeDepth(value, name);
+        break;
+    case InputLimit::Positive:
+        refuseNotPositive(value, name, row.what, row.reason);
+        break;
+    case InputLimit::Porosity:
+        refusePorosityOutOfRange(value.stored, name);
+        break;
+    case InputLimit::None:
+        break;
+    }
 }
 
 } // namespace quarnel

@@ -6,8 +6,8 @@
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "common/single.h"
-#include "drainage/captions.h"
 #include "drainage/equivalent_depth.h"
+#include "drainage/input_table.h"
 #include "drainage/inputs.h"
 
 #include <cmath>
@@ -26,16 +26,17 @@ struct SteadyCaptions {
     std::string spacing;
 };
 
-SteadyCaptions steadyCaptions(const caption::UnitCaptions& c)
+SteadyCaptions steadyCaptions(UnitSystem u)
 {
-    return {caption::inText(c.DrainDepth), caption::inText(c.ImpDepth), caption::inText(c.MidDepth),
-            caption::inText(c.HydCon),     caption::inText(c.DCoeff),   caption::inText(c.Spacing)};
+    const auto named = [u](std::string_view box) { return namedIn(input(box), u); };
+    return {named("txtDrainDepth"), named("txtImpDepth"), named("txtMidDepth"),
+            named("txtHydCon"),     named("txtDCoeff"),   named("txtSpacing")};
 }
 
 const SteadyCaptions& captionsIn(UnitSystem units)
 {
-    static const SteadyCaptions us = steadyCaptions(caption::UsCaptions);
-    static const SteadyCaptions metric = steadyCaptions(caption::MetricCaptions);
+    static const SteadyCaptions us = steadyCaptions(UnitSystem::Us);
+    static const SteadyCaptions metric = steadyCaptions(UnitSystem::Metric);
     return units == UnitSystem::Metric ? metric : us;
 }
 
@@ -186,12 +187,11 @@ SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes)
     w.MidDepth = midDepth.stored;
     w.HydCon = hydCon.stored;
     if (mode != SteadyMode::Range) {
-        refuseNegativeDepth(drainDepth, c.drainDepth);
-        refuseNegativeDepth(impDepth, c.impDepth);
-        refuseNegativeDepth(midDepth, c.midDepth);
+        refuseOutsideLimits(input("txtDrainDepth"), drainDepth, units);
+        refuseOutsideLimits(input("txtImpDepth"), impDepth, units);
+        refuseOutsideLimits(input("txtMidDepth"), midDepth, units);
         refuseImpermeableAboveDrains(impDepth, drainDepth, c.impDepth, units);
-        refuseNotPositive(hydCon, c.hydCon, "the hydraulic conductivity",
-                          "or no water moves through the soil to the drains");
+        refuseOutsideLimits(input("txtHydCon"), hydCon, units);
     }
 
     w.Spacing = 100;
@@ -213,14 +213,14 @@ SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes)
             return "The number \"" + QuotedText(boxes.dCoeff) + "\" in " + quoted(c.dCoeff) +
                    " is too large to calculate with.";
         });
-        refuseNotPositive(BoxValue{static_cast<float>(coefficient), static_cast<float>(typed)}, c.dCoeff,
-                          "the drainage coefficient", "the depth of water the drains are to remove in a day");
+        refuseOutsideLimits(input("txtDCoeff"),
+                            BoxValue{static_cast<float>(coefficient), static_cast<float>(typed)}, units);
         result.steps = iterateSteadySpacing(w, units);
         result.text = shownSpacing(w, units);
     } else if (mode == SteadyMode::DrainageCoefficient) {
         const BoxValue spacing = readBox(boxes.spacing, c.spacing, Quantity::Length, units);
         w.Spacing = spacing.stored;
-        refuseNotPositive(spacing, c.spacing, "the drain spacing");
+        refuseOutsideLimits(input("txtSpacing"), spacing, units);
         // A water table at or below the drains would give no coefficient or a negative one.
         if (w.WtHeight == 0.0f)
             throw CalculationError(waterTableAtDrains(w, units));

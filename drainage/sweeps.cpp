@@ -7,7 +7,7 @@
 #include "common/chunks.h"
 #include "common/numbers.h"
 #include "common/single.h"
-#include "drainage/captions.h"
+#include "drainage/input_table.h"
 #include "drainage/inputs.h"
 #include "drainage/steady.h"
 
@@ -32,19 +32,26 @@ struct SeriesWords {
     UnitSystem units = UnitSystem::Us;
 };
 
+// The series frame is named as the boxes of its series are: "Drainage Coefficient (in/day)
+// From" is the frame's title and the box's label.
+std::string seriesCaption(std::string_view fromBox, UnitSystem u)
+{
+    std::string named = namedIn(input(fromBox), u);
+    return named.substr(0, named.rfind(' '));
+}
+
 const SeriesWords& steadyWords(UnitSystem units)
 {
     const auto words = [](UnitSystem u) {
-        const caption::UnitCaptions& c = caption::of(u);
         const std::string coefficient(unitLabel(Quantity::DrainageCoefficient, u));
         return SeriesWords{"drainage coefficients",
                            "drainage coefficient",
                            coefficient,
                            coefficient,
-                           caption::inText(c.DCoeff),
-                           caption::inText(c.SteadyWaterTable),
-                           caption::inText(c.ImpDepth),
-                           caption::inText(c.HydCon),
+                           seriesCaption("txtDCLow", u),
+                           namedIn(input("txtMidDepth2"), u),
+                           namedIn(input("txtImpDepth"), u),
+                           namedIn(input("txtHydCon"), u),
                            u};
     };
     static const SeriesWords us = words(UnitSystem::Us);
@@ -55,15 +62,14 @@ const SeriesWords& steadyWords(UnitSystem units)
 const SeriesWords& transientWords(UnitSystem units)
 {
     const auto words = [](UnitSystem u) {
-        const caption::UnitCaptions& c = caption::of(u);
         return SeriesWords{"times",
                            "time",
                            "days",
                            "day",
-                           caption::inText(caption::DrawdownTimes),
+                           seriesCaption("txtStartTime", u),
                            transientRangeCaptions(u).final,
-                           caption::inText(c.ImpDepth),
-                           caption::inText(c.HydCon),
+                           namedIn(input("txtTImpDepth"), u),
+                           namedIn(input("txtTHydCon"), u),
                            u};
     };
     static const SeriesWords us = words(UnitSystem::Us);
@@ -276,10 +282,9 @@ SweepPoints steadySweepPoints(const SteadyRangeBoxes& boxes)
     const float start = readBox(boxes.from, words.caption + " From");
     const float end = readBox(boxes.to, words.caption + " To");
     const float step = readBox(boxes.step, words.caption + " Step");
-    refuseNegativeDepth(impDepth, words.impDepth);
-    refuseNegativeDepth(midDepth, words.waterTable);
-    refuseNotPositive(hydCon, words.hydCon, "the hydraulic conductivity",
-                      "or no water moves through the soil to the drains");
+    refuseOutsideLimits(input("txtImpDepth"), impDepth, units);
+    refuseOutsideLimits(input("txtMidDepth2"), midDepth, units);
+    refuseOutsideLimits(input("txtHydCon"), hydCon, units);
 
     SweepPoints result;
     const std::vector<float> values =
@@ -328,16 +333,17 @@ SweepPoints transientSweepPoints(WaterTableShape shape, const TransientRangeBoxe
     w.TIMidDepth = startDepth.stored;
     w.TFMidDepth = endDepth.stored;
     w.HydCon = hydCon.stored;
-    w.DrainPor = readBox(boxes.drainPor, "Drainable Porosity");
+    const BoxValue drainPor =
+        readBox(boxes.drainPor, namedIn(input("txtTDrainPor"), units), Quantity::Porosity, units);
+    w.DrainPor = drainPor.stored;
     const float start = readBox(boxes.from, words.caption + " From");
     const float end = readBox(boxes.to, words.caption + " To");
     const float step = readBox(boxes.step, words.caption + " Step");
-    refuseNegativeDepth(impDepth, words.impDepth);
-    refuseNegativeDepth(startDepth, captions.initial);
-    refuseNegativeDepth(endDepth, captions.final);
-    refuseNotPositive(hydCon, words.hydCon, "the hydraulic conductivity",
-                      "or no water moves through the soil to the drains");
-    refusePorosityOutOfRange(w.DrainPor, "Drainable Porosity");
+    refuseOutsideLimits(input("txtTImpDepth"), impDepth, units);
+    refuseOutsideLimits(input("txtDStart"), startDepth, units);
+    refuseOutsideLimits(input("txtDEnd"), endDepth, units);
+    refuseOutsideLimits(input("txtTHydCon"), hydCon, units);
+    refuseOutsideLimits(input("txtTDrainPor"), drainPor, units);
     // The drains lie below the ending depth, so only the two depths can describe no drawdown.
     refuseNoDrawdown(w, captions, false, units);
 

@@ -6,8 +6,8 @@
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "common/single.h"
-#include "drainage/captions.h"
 #include "drainage/equivalent_depth.h"
+#include "drainage/input_table.h"
 #include "drainage/inputs.h"
 
 #include <cmath>
@@ -26,16 +26,17 @@ struct TransientCaptions {
     std::string spacing;
 };
 
-TransientCaptions transientCaptions(const caption::UnitCaptions& c)
+TransientCaptions transientCaptions(UnitSystem u)
 {
-    return {caption::inText(c.DrainDepth),      caption::inText(c.ImpDepth),    caption::inText(c.HydCon),
-            caption::inText(caption::DrainPor), caption::inText(caption::Time), caption::inText(c.Spacing)};
+    const auto named = [u](std::string_view box) { return namedIn(input(box), u); };
+    return {named("txtTDrainDepth"), named("txtTImpDepth"), named("txtTHydCon"),
+            named("txtTDrainPor"),   named("txtTime"),      named("txtTSpacing")};
 }
 
 const TransientCaptions& captionsIn(UnitSystem units)
 {
-    static const TransientCaptions us = transientCaptions(caption::UsCaptions);
-    static const TransientCaptions metric = transientCaptions(caption::MetricCaptions);
+    static const TransientCaptions us = transientCaptions(UnitSystem::Us);
+    static const TransientCaptions metric = transientCaptions(UnitSystem::Metric);
     return units == UnitSystem::Metric ? metric : us;
 }
 
@@ -228,6 +229,24 @@ void transientStep(DesignValues& w, WaterTableShape shape, const Naming& n)
 
 } // namespace
 
+const WaterTableCaptions& transientTabCaptions(UnitSystem units)
+{
+    static const WaterTableCaptions us{namedIn(input("txtTIMidDepth"), UnitSystem::Us),
+                                       namedIn(input("txtTFMidDepth"), UnitSystem::Us)};
+    static const WaterTableCaptions metric{namedIn(input("txtTIMidDepth"), UnitSystem::Metric),
+                                           namedIn(input("txtTFMidDepth"), UnitSystem::Metric)};
+    return units == UnitSystem::Metric ? metric : us;
+}
+
+const WaterTableCaptions& transientRangeCaptions(UnitSystem units)
+{
+    static const WaterTableCaptions us{namedIn(input("txtDStart"), UnitSystem::Us),
+                                       namedIn(input("txtDEnd"), UnitSystem::Us)};
+    static const WaterTableCaptions metric{namedIn(input("txtDStart"), UnitSystem::Metric),
+                                           namedIn(input("txtDEnd"), UnitSystem::Metric)};
+    return units == UnitSystem::Metric ? metric : us;
+}
+
 CalSpacingResult calSpacing(const DesignValues& inputs, WaterTableShape shape, std::string_view timeText,
                             const WaterTableCaptions& captions, UnitSystem units)
 {
@@ -237,7 +256,7 @@ CalSpacingResult calSpacing(const DesignValues& inputs, WaterTableShape shape, s
     result.values = inputs;
     DesignValues& w = result.values;
     w.DrainTime = readBox(timeText, c.time);
-    refuseNotPositive(w.DrainTime, c.time, "the time", "the days the water table takes to fall");
+    refuseOutsideLimits(input("txtTime"), BoxValue{w.DrainTime, w.DrainTime}, units);
     w.Spacing = 100;
     w.SpacingChange = 20;
     while (w.SpacingChange > 1.0f) {
@@ -277,7 +296,7 @@ CalTimeResult calTime(const DesignValues& inputs, WaterTableShape shape, std::st
     const Naming n{transientTabCaptions(units), units};
     const BoxValue spacing = readBox(spacingText, c.spacing, Quantity::Length, units);
     w.Spacing = spacing.stored;
-    refuseNotPositive(spacing, c.spacing, "the drain spacing");
+    refuseOutsideLimits(input("txtTSpacing"), spacing, units);
     w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
     const double divisor = double(w.HydCon) * 10.0 * double(w.EqDepth);
     if (divisor == 0.0)
@@ -361,14 +380,13 @@ TransientResult transientCalculate(TransientMode mode, WaterTableShape shape, co
     const UnitSystem units = boxes.units;
     const TransientCaptions& c = captionsIn(units);
     const WaterTableCaptions& captions = transientTabCaptions(units);
-    refuseNegativeDepth(in.drainDepth, c.drainDepth);
-    refuseNegativeDepth(in.impDepth, c.impDepth);
-    refuseNegativeDepth(in.initialDepth, captions.initial);
-    refuseNegativeDepth(in.finalDepth, captions.final);
+    refuseOutsideLimits(input("txtTDrainDepth"), in.drainDepth, units);
+    refuseOutsideLimits(input("txtTImpDepth"), in.impDepth, units);
+    refuseOutsideLimits(input("txtTIMidDepth"), in.initialDepth, units);
+    refuseOutsideLimits(input("txtTFMidDepth"), in.finalDepth, units);
     refuseImpermeableAboveDrains(in.impDepth, in.drainDepth, c.impDepth, units);
-    refuseNotPositive(in.hydCon, c.hydCon, "the hydraulic conductivity",
-                      "or no water moves through the soil to the drains");
-    refusePorosityOutOfRange(w.DrainPor, c.drainPor);
+    refuseOutsideLimits(input("txtTHydCon"), in.hydCon, units);
+    refuseOutsideLimits(input("txtTDrainPor"), in.drainPor, units);
     refuseNoDrawdown(w, captions, true, units);
     if (mode == TransientMode::Spacing) {
         CalSpacingResult spacing = calSpacing(w, shape, boxes.time, captions, units);

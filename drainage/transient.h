@@ -41,27 +41,13 @@ struct TransientResult {
 };
 
 // The captions the messages give the two water-table depths: the tab's boxes, or the
-// range frame's.
+// range frame's, in either units.
 struct WaterTableCaptions {
-    const char* initial;
-    const char* final;
+    std::string initial;
+    std::string final;
 };
-inline constexpr WaterTableCaptions TransientTabCaptions{"Initial Depth to mid-drain water table (ft)",
-                                                         "Final depth to mid-drain water table (ft)"};
-inline constexpr WaterTableCaptions TransientRangeCaptions{"Starting depth to mid-drain water table (ft)",
-                                                           "Ending depth to mid-drain water table (ft)"};
-inline constexpr WaterTableCaptions MetricTransientTabCaptions{"Initial Depth to mid-drain water table (m)",
-                                                               "Final depth to mid-drain water table (m)"};
-inline constexpr WaterTableCaptions MetricTransientRangeCaptions{
-    "Starting depth to mid-drain water table (m)", "Ending depth to mid-drain water table (m)"};
-inline constexpr const WaterTableCaptions& transientTabCaptions(UnitSystem units)
-{
-    return units == UnitSystem::Metric ? MetricTransientTabCaptions : TransientTabCaptions;
-}
-inline constexpr const WaterTableCaptions& transientRangeCaptions(UnitSystem units)
-{
-    return units == UnitSystem::Metric ? MetricTransientRangeCaptions : TransientRangeCaptions;
-}
+const WaterTableCaptions& transientTabCaptions(UnitSystem units = UnitSystem::Us);
+const WaterTableCaptions& transientRangeCaptions(UnitSystem units = UnitSystem::Us);
 
 // The spacing that lowers the water table in the time read from timeText (the text of
 // txtTime), from HydCon, DrainPor, WtHeight0, WtHeight and DrainToImp of `inputs`. Returns
@@ -74,7 +60,7 @@ struct CalSpacingResult {
     DesignValues values;
 };
 CalSpacingResult calSpacing(const DesignValues& inputs, WaterTableShape shape, std::string_view timeText,
-                            const WaterTableCaptions& captions = TransientTabCaptions,
+                            const WaterTableCaptions& captions = transientTabCaptions(),
                             UnitSystem units = UnitSystem::Us);
 
 // The time the spacing read from spacingText (the text of txtTSpacing, in `units`) needs:
