@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Quarnel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drainage/drainage_intensity.h"
+
+#include "common/calculation_error.h"
+#include "common/single.h"
+#include "drainage/captions.h"
+#include "drainage/design_texts.h"
+#include "drainage/equivalent_depth.h"
+#include "drainage/inputs.h"
+#include "drainage/working_variables.h"
+
+#include <cmath>
+#include <string>
+
+namespace quarnel {
+
+namespace {
+
+[[noreturn]] void refuse(std::string_view caption, const std::string& value, const std::string& reason)
+{
+    throw CalculationError(quoted(caption::inText(caption)) + " is " + value + ": " + reason);
+}
+
+float stored(double value, std::string_view caption, Quantity quantity, UnitSystem units)
+{
+    return toSingle(value, [&] {
+        return quoted(caption::inText(caption)) + " (" + inputText(value, quantity, units) +
+               ") is too large to calculate with.";
+    });
+}
+
+} // namespace
+
+DrainageIntensity drainageIntensity(const IntensityInputs& in)
+{
+    const UnitSystem u = in.units;
+    const caption::UnitCaptions& c = caption::of(u);
+    const float drain = stored(in.drainDepth, c.DrainDepth, Quantity::Length, u);
+    const float imp = stored(in.impDepth, c.ImpDepth, Quantity::Length, u);
+    const float k = stored(in.hydCon, c.HydCon, Quantity::Conductivity, u);
+    const float spacing = stored(in.spacing, c.Spacing, Quantity::Length, u);
+    if (!(drain > 0.0f))
+        refuse(c.DrainDepth, inputText(in.drainDepth, Quantity::Length, u),
+               "a water table at the surface stands above the drains only when they lie below it. Enter a "
+               "drain depth above 0.");
+    if (!(imp >= drain))
+        refuse(
+            c.ImpDepth, inputText(in.impDepth, Quantity::Length, u),
+            "less than the drain depth of " + inputWithUnit(in.drainDepth, Quantity::Length, u) +
+                ": the impermeable layer lies above the drains. Enter a depth of at least the drain depth.");
+    if (!(k > 0.0f))
+        refuse(c.HydCon, inputText(in.hydCon, Quantity::Conductivity, u),
+               "the hydraulic conductivity must be above 0, or no water moves through the soil to the "
+               "drains.");
+    if (!(spacing >= 1.0f))
+        refuse(c.Spacing, inputText(in.spacing, Quantity::Length, u),
+               "closer than any drain layout. Enter a spacing of at least " +
+                   inputWithUnit(1, Quantity::Length, u) + ".");
+    if (in.dCoeff && !(*in.dCoeff > 0))
+        refuse(c.DCoeff, inputText(*in.dCoeff, Quantity::DrainageCoefficient, u),
+               "the drainage coefficient must be above 0.");
+
+    const float d = toSingle(double(imp) - double(drain), [&] {
+        return quoted(caption::inText(c.DrainDepth)) + " and " + quoted(caption::inText(c.ImpDepth)) +
+               " are too far apart to calculate with.";
+    });
+    DrainageIntensity result;
+    result.eqDepth = effdpt2(d, spacing, DrainRadius);
+    const double h = drain;
+    const double feetPerDay =
+        4.0 * double(k) * h * (2.0 * result.eqDepth + h) / (double(spacing) * double(spacing));
+    result.intensity = feetPerDay * 12.0;
+    if (in.dCoeff)
+        result.ratio = result.intensity / *in.dCoeff;
+    if (!std::isfinite(result.intensity) || (result.ratio && !std::isfinite(*result.ratio)))
+        throw CalculationError("The drainage intensity comes out too large to calculate with: check " +
+                               quoted(caption::inText(c.HydCon)) + " (" +
+                               inputText(in.hydCon, Quantity::Conductivity, u) + ") and " +
+                               quoted(caption::inText(c.DrainDepth)) + " (" +
+                               inputText(in.drainDepth, Quantity::Length, u) + ").");
+    return result;
+}
+
+} // namespace quarnel
