@@ -9,7 +9,7 @@
 #include "drainage/design_texts.h"
 #include "drainage/equivalent_depth.h"
 #include "drainage/inputs.h"
-#include "drainage/working_variables.h"
+#include "drainage/design_values.h"
 
 #include <cmath>
 #include <string>
