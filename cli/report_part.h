@@ -6,7 +6,7 @@
 // since it brings Qt GUI with it.
 #pragma once
 
-#include "results/report_content.h"
+#include "results/report_types.h"
 
 #include <string>
 

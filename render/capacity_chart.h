@@ -7,7 +7,7 @@
 // for the pipe tab and the PDF report.
 #pragma once
 
-#include "results/report_content.h"
+#include "results/report_types.h"
 
 #include <QColor>
 #include <QList>

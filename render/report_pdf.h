@@ -5,7 +5,7 @@
 // report's content, the picture drawn by the same painting code as the water-table window.
 #pragma once
 
-#include "results/report_content.h"
+#include "results/report_types.h"
 
 #include <QPageLayout>
 #include <QString>

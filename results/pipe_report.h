@@ -7,7 +7,7 @@
 
 #include "drainage/drainage_cost.h"
 #include "drainage/pipe_sizing.h"
-#include "results/report_content.h"
+#include "results/report_types.h"
 
 #include <optional>
 #include <string>

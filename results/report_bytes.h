@@ -6,7 +6,7 @@
 // side's compiler, standard library or struct layout.
 #pragma once
 
-#include "results/report_content.h"
+#include "results/report_types.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 // references, the disclaimer, and the header with its signature and approval block.
 #pragma once
 
-#include "results/report_content.h"
+#include "results/report_types.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 // a value is written, the soil section, the methods' words, and the basis at the report's end.
 #pragma once
 
-#include "results/report_content.h"
 #include "results/report_notes.h"
+#include "results/report_types.h"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,7 @@
 // note, which the reports print in their header and the design file keeps.
 #pragma once
 
-#include "results/report_content.h"
+#include "results/report_types.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -5,6 +5,7 @@
 // the layout is the fixed little-endian one; bytes of another version, cut short, padded
 // or with impossible counts are refused.
 #include "results/report_bytes.h"
+#include "results/report_content.h"
 #include "results/sweep_result.h"
 #include "soils/catalogue.h"
 #include "soils/selection.h"
