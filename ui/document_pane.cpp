@@ -62,15 +62,19 @@ void shareGlContexts()
 
 struct LoadedViews {
     const QuarnelDocumentViews* views = nullptr;
-    QString failure; // why the module cannot be used, when it cannot
+    QString failure;        // why the module cannot be used, when it cannot
+    bool reinstall = false; // whether installing the program again would mend it
 };
 
 LoadedViews loadViews()
 {
+    const std::string folder = quarnel::runningProgramFolder();
+    // Never a module found from the current folder, which may hold anything.
+    if (folder.empty())
+        return {nullptr, QString::fromUtf8(quarnel::ProgramFolderUnknown.data(),
+                                           qsizetype(quarnel::ProgramFolderUnknown.size()))};
     shareGlContexts();
-    const std::string path = (std::filesystem::path(quarnel::runningProgramFolder()) / QUARNEL_WEB_MODULE)
-                                 .lexically_normal()
-                                 .string();
+    const std::string path = (std::filesystem::path(folder) / QUARNEL_WEB_MODULE).lexically_normal().string();
     const QString shownPath = QFile::decodeName(QByteArray::fromStdString(path));
     // Never closed: Qt does not expect to be unloaded before the process ends.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -79,12 +83,14 @@ LoadedViews loadViews()
         QString reason = error ? QString::fromLocal8Bit(error) : QStringLiteral("unknown reason");
         if (!reason.contains(shownPath))
             reason = shownPath + QStringLiteral(": ") + reason;
-        return {nullptr, QStringLiteral("the web part cannot be loaded: ") + reason};
+        return {nullptr, QStringLiteral("the web part cannot be loaded: ") + reason, true};
     }
     auto* entry = reinterpret_cast<QuarnelDocumentViewsEntry*>(dlsym(module, DocumentViewsSymbol));
     if (!entry)
-        return {nullptr, shownPath + QStringLiteral(" is not the web part of this program (it has no ") +
-                             QLatin1String(DocumentViewsSymbol) + QLatin1Char(')')};
+        return {nullptr,
+                shownPath + QStringLiteral(" is not the web part of this program (it has no ") +
+                    QLatin1String(DocumentViewsSymbol) + QLatin1Char(')'),
+                true};
     return {entry(), {}};
 }
 
@@ -206,7 +212,9 @@ void DocumentPane::createView()
         // The window works on without its documents, and says why they are missing.
         qWarning("quarnel: the document panes cannot show documents: %s", qPrintable(loaded.failure));
         auto* missing = new QLabel(
-            tr("The documents cannot be shown: %1. Reinstall Quarnel to see them.").arg(loaded.failure),
+            loaded.reinstall
+                ? tr("The documents cannot be shown: %1. Reinstall Quarnel to see them.").arg(loaded.failure)
+                : tr("The documents cannot be shown: %1.").arg(loaded.failure),
             this);
         missing->setObjectName(objectName() + QStringLiteral("Missing"));
         missing->setTextFormat(Qt::PlainText);

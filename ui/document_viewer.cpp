@@ -18,7 +18,8 @@ QString soilsRolePage()
         return configured;
     // The set installed with the program, not the build-time document root, which may name
     // a full document set elsewhere.
-    return bundledDocumentsPath() + QStringLiteral("/soils.htm");
+    const QString bundled = bundledDocumentsPath();
+    return bundled.isEmpty() ? QString() : bundled + QStringLiteral("/soils.htm");
 }
 
 // A tool window: on X11 Qt marks it a utility window, transient for the program's

@@ -19,7 +19,8 @@ inline constexpr char SoilsRolePageAddress[] = QUARNEL_SOILS_ROLE_PAGE;
 inline constexpr char SoilsRolePageAddress[] = "";
 #endif
 
-// The address the soils-page button opens.
+// The address the soils-page button opens; empty when it is the program's own page and the
+// program's folder cannot be found.
 QString soilsRolePage();
 // For callers that still pass the document root, which has no say in the address.
 
