@@ -4,9 +4,11 @@
 #include "ui/document_pane.h"
 #include "common/document_path.h"
 #include "common/install_paths.h"
+#include "ui/document_set_bounds.h"
 #include "ui/document_views.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -20,6 +22,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 // The web engine draws through a GL context shared with the program's windows. A program
 // linked with the engine makes it while it constructs its application, before any window
@@ -111,6 +114,23 @@ QString notFoundPage(const QString& message, const QString& address)
         .arg(message.toHtmlEscaped(), shownAddress);
 }
 
+DocumentPane::OutsideLinkOpener& outsideLinkOpener()
+{
+    static DocumentPane::OutsideLinkOpener opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+void paneRefused(QWidget* pane, const QUrl& url)
+{
+    emit static_cast<DocumentPane*>(pane)->requestRefused(url);
+}
+
+void paneOpensOutside(QWidget*, const QUrl& url)
+{
+    if (outsideLinkOpener())
+        outsideLinkOpener()(url);
+}
+
 } // namespace
 
 ResolvedAddress resolveDocumentAddress(const QString& address)
@@ -147,11 +167,20 @@ DocumentPane::DocumentPane(const QString& objectName, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
+DocumentPane::OutsideLinkOpener DocumentPane::setOutsideLinkOpener(OutsideLinkOpener opener)
+{
+    return std::exchange(outsideLinkOpener(), std::move(opener));
+}
+
 void DocumentPane::Navigate(const QString& address)
 {
     m_page.reset();
     m_address = address;
+    m_addressRoot = m_root;
     m_resolved = resolveDocumentAddress(address);
+    // A document outside the set (through a link, say) is not one of its documents.
+    if (m_resolved.found && !DocumentSetBounds(m_addressRoot).holds(m_resolved.url))
+        m_resolved = {};
     m_navigated = true;
     if (m_view)
         showDocument();
@@ -163,7 +192,7 @@ void DocumentPane::showDocument()
     if (m_page)
         m_views->setHtml(m_view, *m_page);
     else if (m_resolved.found)
-        m_views->load(m_view, m_resolved.url);
+        m_views->load(m_view, m_resolved.url, m_addressRoot);
     else
         m_views->setHtml(m_view,
                          notFoundPage(m_notFoundMessage, m_notFoundWithAddress ? m_address : QString()));
@@ -226,7 +255,7 @@ void DocumentPane::createView()
         return;
     }
     m_views = loaded.views;
-    m_view = m_views->make(this);
+    m_view = m_views->make(this, {paneRefused, paneOpensOutside});
     m_view->setObjectName(objectName() + QStringLiteral("View"));
     delete layout()->replaceWidget(m_placeholder, m_view);
     delete m_placeholder;
