@@ -28,9 +28,10 @@ void collect(void* context, const char* pdf, std::size_t pdfSize)
 
 std::string reportModulePath()
 {
-    return (std::filesystem::path(runningProgramFolder()) / QUARNEL_REPORT_MODULE)
-        .lexically_normal()
-        .string();
+    const std::string folder = runningProgramFolder();
+    if (folder.empty())
+        return {};
+    return (std::filesystem::path(folder) / QUARNEL_REPORT_MODULE).lexically_normal().string();
 }
 
 void loadReportModule()
@@ -38,6 +39,12 @@ void loadReportModule()
     if (drawEntry)
         return;
     const std::string path = reportModulePath();
+    // Never a part found from the current folder, which may hold anything.
+    if (path.empty()) {
+        const std::string message =
+            "reports need the report part, which cannot be found: " + std::string(ProgramFolderUnknown);
+        throw FileError(message, message);
+    }
     // Never closed: Qt does not expect to be unloaded before the process ends.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {

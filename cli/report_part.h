@@ -13,11 +13,11 @@
 namespace quarnel::cli {
 
 // Where the module is looked for: the same place relative to bin/ in the build tree and
-// in an installed tree.
+// in an installed tree; empty when the program's folder cannot be found.
 std::string reportModulePath();
 
-// Loads the module once; a module that is missing or not this program's throws FileError
-// naming it, before anything is computed.
+// Loads the module once; a module that is missing or not this program's, or a program
+// folder that cannot be found, throws FileError saying so, before anything is computed.
 void loadReportModule();
 
 // The PDF of `report` for the file `path`, drawn by the module; throws FileError naming the

@@ -110,7 +110,7 @@ std::vector<std::string> otherSpellings(const fs::path& folder, const std::strin
 
 class CaseLookup {
   public:
-    explicit CaseLookup(std::vector<std::string> names) : m_names(std::move(names)) {}
+    CaseLookup(std::vector<std::string> names, bool asFile) : m_names(std::move(names)), m_asFile(asFile) {}
 
     // The file the names from `index` on lead to from `folder`, or an empty path.
     fs::path find(const fs::path& folder, std::size_t index)
@@ -118,7 +118,7 @@ class CaseLookup {
         if (index == m_names.size())
             return folder;
         const std::string& name = m_names[index];
-        const bool last = index + 1 == m_names.size();
+        const bool last = index + 1 == m_names.size() && m_asFile;
         bool tried = false;
         if (fits(folder / name, last)) {
             tried = true;
@@ -144,6 +144,7 @@ class CaseLookup {
 
   private:
     std::vector<std::string> m_names;
+    bool m_asFile;
     int m_retriesLeft = CaseLookupRetries;
 };
 
@@ -160,6 +161,22 @@ std::vector<std::string> namesOf(const std::string& path)
     return names;
 }
 
+std::string findIgnoringCase(const std::string& path, bool asFile)
+{
+    if (path.empty())
+        return {};
+    if (fits(path, asFile))
+        return path;
+    std::vector<std::string> names = namesOf(path);
+    if (names.empty() || path.size() > LongestPath)
+        return {};
+    std::error_code error;
+    const fs::path start = path.front() == '/' ? fs::path("/") : fs::current_path(error);
+    if (error)
+        return {};
+    return CaseLookup(std::move(names), asFile).find(start, 0).string();
+}
+
 } // namespace
 
 bool sameNameIgnoringCase(std::string_view first, std::string_view second)
@@ -174,18 +191,32 @@ bool sameNameIgnoringCase(std::string_view first, std::string_view second)
 
 std::string findFileIgnoringCase(const std::string& path)
 {
-    if (path.empty())
-        return {};
-    if (fits(path, true))
-        return path;
-    std::vector<std::string> names = namesOf(path);
-    if (names.empty() || path.size() > LongestPath)
+    return findIgnoringCase(path, true);
+}
+
+std::string findFolderIgnoringCase(const std::string& path)
+{
+    return findIgnoringCase(path, false);
+}
+
+std::string resolvedPath(const std::string& path)
+{
+    if (path.empty() || path.front() != '/')
         return {};
     std::error_code error;
-    const fs::path start = path.front() == '/' ? fs::path("/") : fs::current_path(error);
+    fs::path resolved = fs::weakly_canonical(path, error);
     if (error)
         return {};
-    return CaseLookup(std::move(names)).find(start, 0).string();
+    return resolved.lexically_normal().string();
+}
+
+bool liesWithin(std::string_view path, std::string_view folder)
+{
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.remove_suffix(1);
+    if (folder.empty() || !path.starts_with(folder))
+        return false;
+    return path.size() == folder.size() || folder == "/" || path[folder.size()] == '/';
 }
 
 } // namespace quarnel

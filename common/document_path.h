@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Finding a document whose folder and file names may differ in case from the path that
-// names it, as in a document set copied from a case-insensitive disk.
+// names it, as in a document set copied from a case-insensitive disk, and whether a path
+// stays inside a document set once its links are followed.
 #pragma once
 
 #include <string>
@@ -24,6 +25,19 @@ inline constexpr int CaseLookupRetries = 16;
 // and ".." are taken as written. Names are bytes: UTF-8 letters are matched ignoring case
 // as far as sameNameIgnoringCase goes, any other byte as it is.
 std::string findFileIgnoringCase(const std::string& path);
+
+// The same for an existing folder.
+std::string findFolderIgnoringCase(const std::string& path);
+
+// An absolute `path` as the system resolves it: every link, "." and ".." followed, as
+// realpath does; of a path that does not exist, the part that does is resolved and the rest
+// is added with its "." and ".." taken away. Empty for a relative or empty path, and where
+// the system cannot resolve it either (a link loop).
+std::string resolvedPath(const std::string& path);
+
+// Whether the resolved path `path` is the resolved folder `folder` or lies below it, by whole
+// names ("/docs-old" is not in "/docs"). Nothing lies in an empty folder.
+bool liesWithin(std::string_view path, std::string_view folder);
 
 // Whether two names are equal ignoring case: ASCII, Latin-1, Latin Extended-A, Greek and
 // Cyrillic letters in UTF-8 are compared by their small letters; other bytes exactly.

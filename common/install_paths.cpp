@@ -11,6 +11,8 @@ namespace quarnel {
 
 std::string bundledDocumentsPath(const std::string& programFolder)
 {
+    if (programFolder.empty() || programFolder.front() != '/')
+        return {};
     return (std::filesystem::path(programFolder) / ".." / "share" / "quarnel" / "docs")
         .lexically_normal()
         .string();

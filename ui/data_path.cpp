@@ -5,12 +5,11 @@
 
 #include "common/install_paths.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
 QString programFolder()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath());
+    // The folder the program's parts are loaded from too: without it nothing is looked for
+    // at all, where Qt would fall back on the command's name and the current folder.
+    return QString::fromStdString(quarnel::runningProgramFolder());
 }
 
 QString bundledDocumentsPath()

@@ -4,9 +4,11 @@
 #include "ui/document_pane.h"
 #include "common/document_path.h"
 #include "common/install_paths.h"
+#include "ui/document_set_bounds.h"
 #include "ui/document_views.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -20,6 +22,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 // The web engine draws through a GL context shared with the program's windows. A program
 // linked with the engine makes it while it constructs its application, before any window
@@ -62,15 +65,19 @@ void shareGlContexts()
 
 struct LoadedViews {
     const QuarnelDocumentViews* views = nullptr;
-    QString failure; // why the module cannot be used, when it cannot
+    QString failure;        // why the module cannot be used, when it cannot
+    bool reinstall = false; // whether installing the program again would mend it
 };
 
 LoadedViews loadViews()
 {
+    const std::string folder = quarnel::runningProgramFolder();
+    // Never a module found from the current folder, which may hold anything.
+    if (folder.empty())
+        return {nullptr, QString::fromUtf8(quarnel::ProgramFolderUnknown.data(),
+                                           qsizetype(quarnel::ProgramFolderUnknown.size()))};
     shareGlContexts();
-    const std::string path = (std::filesystem::path(quarnel::runningProgramFolder()) / QUARNEL_WEB_MODULE)
-                                 .lexically_normal()
-                                 .string();
+    const std::string path = (std::filesystem::path(folder) / QUARNEL_WEB_MODULE).lexically_normal().string();
     const QString shownPath = QFile::decodeName(QByteArray::fromStdString(path));
     // Never closed: Qt does not expect to be unloaded before the process ends.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -79,12 +86,14 @@ LoadedViews loadViews()
         QString reason = error ? QString::fromLocal8Bit(error) : QStringLiteral("unknown reason");
         if (!reason.contains(shownPath))
             reason = shownPath + QStringLiteral(": ") + reason;
-        return {nullptr, QStringLiteral("the web part cannot be loaded: ") + reason};
+        return {nullptr, QStringLiteral("the web part cannot be loaded: ") + reason, true};
     }
     auto* entry = reinterpret_cast<QuarnelDocumentViewsEntry*>(dlsym(module, DocumentViewsSymbol));
     if (!entry)
-        return {nullptr, shownPath + QStringLiteral(" is not the web part of this program (it has no ") +
-                             QLatin1String(DocumentViewsSymbol) + QLatin1Char(')')};
+        return {nullptr,
+                shownPath + QStringLiteral(" is not the web part of this program (it has no ") +
+                    QLatin1String(DocumentViewsSymbol) + QLatin1Char(')'),
+                true};
     return {entry(), {}};
 }
 
@@ -103,6 +112,23 @@ QString notFoundPage(const QString& message, const QString& address)
                           "body{font-family:sans-serif;font-size:10pt;color:#444;margin:6px}"
                           "code{word-break:break-all}</style></head><body><p>%1%2</p></body></html>")
         .arg(message.toHtmlEscaped(), shownAddress);
+}
+
+DocumentPane::OutsideLinkOpener& outsideLinkOpener()
+{
+    static DocumentPane::OutsideLinkOpener opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+void paneRefused(QWidget* pane, const QUrl& url)
+{
+    emit static_cast<DocumentPane*>(pane)->requestRefused(url);
+}
+
+void paneOpensOutside(QWidget*, const QUrl& url)
+{
+    if (outsideLinkOpener())
+        outsideLinkOpener()(url);
 }
 
 } // namespace
@@ -141,11 +167,20 @@ DocumentPane::DocumentPane(const QString& objectName, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
+DocumentPane::OutsideLinkOpener DocumentPane::setOutsideLinkOpener(OutsideLinkOpener opener)
+{
+    return std::exchange(outsideLinkOpener(), std::move(opener));
+}
+
 void DocumentPane::Navigate(const QString& address)
 {
     m_page.reset();
     m_address = address;
+    m_addressRoot = m_root;
     m_resolved = resolveDocumentAddress(address);
+    // A document outside the set (through a link, say) is not one of its documents.
+    if (m_resolved.found && !DocumentSetBounds(m_addressRoot).holds(m_resolved.url))
+        m_resolved = {};
     m_navigated = true;
     if (m_view)
         showDocument();
@@ -157,7 +192,7 @@ void DocumentPane::showDocument()
     if (m_page)
         m_views->setHtml(m_view, *m_page);
     else if (m_resolved.found)
-        m_views->load(m_view, m_resolved.url);
+        m_views->load(m_view, m_resolved.url, m_addressRoot);
     else
         m_views->setHtml(m_view,
                          notFoundPage(m_notFoundMessage, m_notFoundWithAddress ? m_address : QString()));
@@ -206,7 +241,9 @@ void DocumentPane::createView()
         // The window works on without its documents, and says why they are missing.
         qWarning("quarnel: the document panes cannot show documents: %s", qPrintable(loaded.failure));
         auto* missing = new QLabel(
-            tr("The documents cannot be shown: %1. Reinstall Quarnel to see them.").arg(loaded.failure),
+            loaded.reinstall
+                ? tr("The documents cannot be shown: %1. Reinstall Quarnel to see them.").arg(loaded.failure)
+                : tr("The documents cannot be shown: %1.").arg(loaded.failure),
             this);
         missing->setObjectName(objectName() + QStringLiteral("Missing"));
         missing->setTextFormat(Qt::PlainText);
@@ -218,7 +255,7 @@ void DocumentPane::createView()
         return;
     }
     m_views = loaded.views;
-    m_view = m_views->make(this);
+    m_view = m_views->make(this, {paneRefused, paneOpensOutside});
     m_view->setObjectName(objectName() + QStringLiteral("View"));
     delete layout()->replaceWidget(m_placeholder, m_view);
     delete m_placeholder;

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 struct QuarnelDocumentViews;
@@ -32,13 +33,23 @@ class DocumentPane : public QWidget {
   public:
     explicit DocumentPane(const QString& objectName, QWidget* parent = nullptr);
 
+    // The document set that the addresses given to Navigate from now on belong to (the
+    // DataPath, see DocumentSetBounds). Its pages show only what lies in it: an address
+    // outside it leads nowhere, whatever a page asks for outside it is refused
+    // (requestRefused), and a link out of it opens in the user's browser, never in the pane.
+    // Until it is set the pane holds no set, and no address leads anywhere.
+    void setDocumentRoot(const QString& root) { m_root = root; }
+    QString documentRoot() const { return m_root; }
+
     // Starts to load the document and returns at once; an address that leads nowhere
     // shows a short page naming it. Nothing is reported back. The stylesheets, pictures
     // and linked pages a local document asks for are found ignoring case as it was.
     // Before the view exists the address is kept, and the last one given is shown then.
+    // No page runs a script.
     void Navigate(const QString& address);
 
-    // Shows a page the program made (its address and URL empty, nothing found).
+    // Shows a page the program made (its address and URL empty, nothing found); it loads
+    // nothing but what is written in it.
     void showPage(const QString& html);
     // The page last shown by showPage, until Navigate.
     QString page() const { return m_page.value_or(QString()); }
@@ -65,9 +76,18 @@ class DocumentPane : public QWidget {
     // view makes with its first document; nullptr before.
     QWidget* tabStop() const;
 
+    // What a link out of the document set is handed to: QDesktopServices::openUrl, the
+    // user's browser, unless replaced (tests replace it, so that no browser starts). Returns
+    // the one it replaces.
+    using OutsideLinkOpener = std::function<void(const QUrl&)>;
+    static OutsideLinkOpener setOutsideLinkOpener(OutsideLinkOpener opener);
+
   signals:
     // tabStop() has just been made.
     void tabStopCreated(QWidget* stop);
+    // The page shown asked for `url`, or to go there, and was refused: it is outside the
+    // document set.
+    void requestRefused(const QUrl& url);
 
   protected:
     bool event(QEvent* event) override;
@@ -84,7 +104,9 @@ class DocumentPane : public QWidget {
     QWidget* m_view = nullptr;
     bool m_viewRequested = false;
     bool m_navigated = false;
+    QString m_root;
     QString m_address;
+    QString m_addressRoot; // the set m_address belongs to
     std::optional<QString> m_page;
     ResolvedAddress m_resolved;
     QString m_notFoundMessage;

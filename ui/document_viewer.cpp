@@ -5,6 +5,7 @@
 
 #include "ui/data_path.h"
 #include "ui/document_pane.h"
+#include "ui/document_set_bounds.h"
 #include "ui/widgets.h"
 
 #include <QDir>
@@ -18,7 +19,14 @@ QString soilsRolePage()
         return configured;
     // The set installed with the program, not the build-time document root, which may name
     // a full document set elsewhere.
-    return bundledDocumentsPath() + QStringLiteral("/soils.htm");
+    const QString bundled = bundledDocumentsPath();
+    return bundled.isEmpty() ? QString() : bundled + QStringLiteral("/soils.htm");
+}
+
+QString soilsRolePageRoot()
+{
+    const QString configured = QString::fromUtf8(SoilsRolePageAddress);
+    return configured.isEmpty() ? bundledDocumentsPath() : documentFolderOf(configured);
 }
 
 // A tool window: on X11 Qt marks it a utility window, transient for the program's

@@ -19,9 +19,12 @@ inline constexpr char SoilsRolePageAddress[] = QUARNEL_SOILS_ROLE_PAGE;
 inline constexpr char SoilsRolePageAddress[] = "";
 #endif
 
-// The address the soils-page button opens.
+// The address the soils-page button opens; empty when it is the program's own page and the
+// program's folder cannot be found.
 QString soilsRolePage();
-// For callers that still pass the document root, which has no say in the address.
+// The root of the document set that page belongs to: the set installed with the program,
+// or the folder of a configured page.
+QString soilsRolePageRoot();
 
 class DocumentViewer : public QWidget {
     Q_OBJECT

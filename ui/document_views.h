@@ -10,14 +10,25 @@ class QString;
 class QUrl;
 class QWidget;
 
+// What a view tells its pane, which the program gives the module when it makes a view.
+struct QuarnelDocumentPaneHooks {
+    // A request or a navigation of the page was refused: it leads out of the document set.
+    void (*refused)(QWidget* pane, const QUrl& url);
+    // The user followed a link out of the document set: for the user's browser.
+    void (*openOutside)(QWidget* pane, const QUrl& url);
+};
+
 struct QuarnelDocumentViews {
-    // A browser view, a child of `parent`, whose page finds the local files it asks for
-    // (stylesheets, pictures, linked pages) ignoring case as the page itself was found.
-    QWidget* (*make)(QWidget* parent);
-    void (*load)(QWidget* view, const QUrl& url);
+    // A browser view, a child of `pane`, that runs no script, whose page finds the local
+    // files it asks for (stylesheets, pictures, linked pages) ignoring case as the page
+    // itself was found, and loads nothing outside its document set.
+    QWidget* (*make)(QWidget* pane, QuarnelDocumentPaneHooks hooks);
+    // Shows `url`, a document of the set whose root is `root` (see DocumentSetBounds).
+    void (*load)(QWidget* view, const QUrl& url, const QString& root);
+    // Shows a page the program made, which loads nothing but what is written in it.
     void (*setHtml)(QWidget* view, const QString& html);
 };
 
 // The module's one exported entry point, by this name.
 using QuarnelDocumentViewsEntry = const QuarnelDocumentViews*();
-inline constexpr const char* DocumentViewsSymbol = "quarnel_document_views_v1";
+inline constexpr const char* DocumentViewsSymbol = "quarnel_document_views_v2";

@@ -271,18 +271,19 @@ void MainWindow::askDataPath()
 void MainWindow::showSteadyHelp()
 {
     m_windows->showInViewer(QStringLiteral("Steady State Drainage Design"),
-                            dataPath() + QStringLiteral("\\steady.htm"));
+                            dataPath() + QStringLiteral("\\steady.htm"), dataPath());
 }
 
 void MainWindow::showTransientHelp()
 {
     m_windows->showInViewer(QStringLiteral("Transient Drainage Design"),
-                            dataPath() + QStringLiteral("\\transient.htm"));
+                            dataPath() + QStringLiteral("\\transient.htm"), dataPath());
 }
 
 void MainWindow::showSoilsPage()
 {
-    m_windows->showInViewer(QStringLiteral("Soils and Their Role in Drainage"), soilsRolePage());
+    m_windows->showInViewer(QStringLiteral("Soils and Their Role in Drainage"), soilsRolePage(),
+                            soilsRolePageRoot());
 }
 
 ResultsWindow* MainWindow::resultsWindow() const

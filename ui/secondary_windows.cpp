@@ -218,7 +218,7 @@ void SecondaryWindows::saveReport(const ReportContent& report)
     saveReportShowingFailure(m_mainWindow, report, name);
 }
 
-void SecondaryWindows::showInViewer(const QString& caption, const QString& address)
+void SecondaryWindows::showInViewer(const QString& caption, const QString& address, const QString& root)
 {
     if (!m_viewer) {
         m_viewer = new DocumentViewer;
@@ -227,6 +227,7 @@ void SecondaryWindows::showInViewer(const QString& caption, const QString& addre
         bringToFront(m_viewer);
     }
     m_viewer->setWindowTitle(caption);
+    m_viewer->brwBrowser->setDocumentRoot(root);
     m_viewer->brwBrowser->Navigate(address);
 }
 

@@ -59,8 +59,8 @@ class SecondaryWindows : public QObject {
     void printTransientReport();
 
     // The viewer, at its designed place if it was closed (or never opened), captioned and
-    // sent to `address`.
-    void showInViewer(const QString& caption, const QString& address);
+    // sent to `address`, a document of the set whose root is `root`.
+    void showInViewer(const QString& caption, const QString& address, const QString& root);
     void openCoefficientGuide();
 
   signals:

@@ -312,8 +312,14 @@ QString SoilPanel::load()
 void SoilPanel::openStartDocuments()
 {
     const QString root = qt(m_session.dataPath());
-    brwSeries->Navigate(root + QStringLiteral("\\soilreg.jpg"));
-    brwRecommend->Navigate(root + QStringLiteral("\\general.htm"));
+    navigate(brwSeries, root + QStringLiteral("\\soilreg.jpg"));
+    navigate(brwRecommend, root + QStringLiteral("\\general.htm"));
+}
+
+void SoilPanel::navigate(DocumentPane* pane, const QString& address)
+{
+    pane->setDocumentRoot(qt(m_session.dataPath()));
+    pane->Navigate(address);
 }
 
 void SoilPanel::seriesTree()
@@ -467,8 +473,8 @@ void SoilPanel::showCatalogueSoil(const SoilSelection& selection)
 {
     txtSerNo->setText(qt(selection.title));
     PlotCounties();
-    brwRecommend->Navigate(qt(selection.recommendationAddress));
-    brwSeries->Navigate(qt(selection.descriptionAddress));
+    navigate(brwRecommend, qt(selection.recommendationAddress));
+    navigate(brwSeries, qt(selection.descriptionAddress));
 }
 
 void SoilPanel::chooseUserSoil(const UserSoil& soil)
@@ -519,5 +525,5 @@ void SoilPanel::PlotCounties()
     const QString name = qt(m_session.seriesName());
     lblSoil->setText(QStringLiteral("Distribution of ") + name + QStringLiteral(" in Carvonia"));
     lblSoil->show();
-    brwSoil->Navigate(qt(mapAddress(m_session.dataPath(), m_session.seriesName())));
+    navigate(brwSoil, qt(mapAddress(m_session.dataPath(), m_session.seriesName())));
 }

@@ -79,6 +79,8 @@ class SoilPanel : public QWidget {
     void showUserSoil(const quarnel::UserSoil& soil);
     void showNoSoil();
     void openStartDocuments();
+    // Shows `address`, a document of the DataPath's set, in `pane`.
+    void navigate(DocumentPane* pane, const QString& address);
     void scrollToLastLeafSoon(QTreeWidget* tree);
     // The finder: each tree narrowed to what the box holds; Enter chooses the first match of
     // the tree shown.

@@ -4,7 +4,10 @@
 // quarnel-cli's report part: the command line links no Qt; a tree copied elsewhere with its
 // report part writes reports, and designs without it; a part that is missing, not a
 // module or another module refuses --report with a message naming it, writes nothing and
-// exits 1.
+// exits 1; so does a program that cannot find its own folder (no /proc), which never takes
+// a part from beside the current folder.
+#include "support/without_proc.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,13 +24,18 @@ struct Run {
     QByteArray err;
 };
 
-Run run(const QString& program, const QStringList& args)
+QProcessEnvironment environmentWithoutDisplay()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+Run run(const QString& program, const QStringList& args)
+{
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(environmentWithoutDisplay());
     process.start(program, args);
     if (!process.waitForFinished(60000))
         qFatal("%s did not finish", qPrintable(program));
@@ -123,6 +131,32 @@ class TestCliReportPart : public QObject {
             QVERIFY2(message.contains(part()) && message.contains(says), qPrintable(message));
             QVERIFY(!QFileInfo::exists(pdf));
         }
+    }
+
+    // The current folder is a bin/ whose ../lib holds a module where the part would be.
+    void withoutItsOwnFolderNoPartIsLoaded()
+    {
+        QVERIFY(QDir().mkpath(tree->filePath("bin")));
+        QVERIFY(QDir().mkpath(QFileInfo(part()).path()));
+        QVERIFY(QFile::copy(BAIT_MODULE, part()));
+        const QString pdf = tree->filePath("report.pdf");
+        const testsupport::WithoutProcRun design = testsupport::runWithoutProc(
+            QUARNEL_CLI, {"steady", "--dc", "0.375"}, tree->filePath("bin"), environmentWithoutDisplay());
+        if (!design.whyNot.isEmpty())
+            QSKIP(qPrintable(design.whyNot));
+        // Designs need no part and no folder.
+        QVERIFY2(design.status == 0, design.err.constData());
+        QCOMPARE(design.out, run(QUARNEL_CLI, {"steady", "--dc", "0.375"}).out);
+        const testsupport::WithoutProcRun report =
+            testsupport::runWithoutProc(QUARNEL_CLI, {"steady", "--dc", "0.375", "--report", pdf},
+                                        tree->filePath("bin"), environmentWithoutDisplay());
+        QCOMPARE(report.status, 1);
+        QVERIFY(report.out.isEmpty());
+        const QString message = QString::fromUtf8(report.err).trimmed();
+        QCOMPARE(message,
+                 QString("quarnel-cli: reports need the report part, which cannot be found: the program's "
+                         "own folder cannot be found (/proc/self/exe cannot be read; is /proc mounted?)"));
+        QVERIFY(!QFileInfo::exists(pdf));
     }
 };
 

@@ -3,7 +3,8 @@
 
 // Finding documents whose names differ in case from their addresses: the spelling chosen
 // among several, links and link loops, trees of folders that differ only in case, and the
-// letters that compare equal ignoring case.
+// letters that compare equal ignoring case; and whether a path stays in a document set once
+// its "..", its links and its missing parts are resolved as the system resolves them.
 #include "common/document_path.h"
 
 #include <QElapsedTimer>
@@ -182,6 +183,93 @@ class TestDocumentPath : public QObject {
         QCOMPARE(!result.empty(), found);
         if (found)
             QCOMPARE(fs::canonical(result), fs::canonical(inner / "PAGE.HTM"));
+    }
+
+    void findsAFolderAsTheDiskSpellsIt()
+    {
+        QCOMPARE(QString::fromStdString(findFolderIgnoringCase((root / "SOIL SERIES").string())),
+                 QString::fromStdString((root / "Soil Series").string()));
+        QCOMPARE(QString::fromStdString(findFolderIgnoringCase((root / "LINKED").string())),
+                 QString::fromStdString((root / "Linked").string()));
+        QVERIFY(findFolderIgnoringCase((root / "general.htm").string()).empty());
+        QVERIFY(findFolderIgnoringCase((root / "maps").string()).empty());
+    }
+
+    void keepsPathsInTheirSet_data()
+    {
+        QTest::addColumn<QString>("path"); // under the box that holds the set
+        QTest::addColumn<bool>("inSet");
+        QTest::newRow("a page of the set") << "set/page.htm" << true;
+        QTest::newRow("the set's own folder") << "set" << true;
+        QTest::newRow("down and up again") << "set/sub/../page.htm" << true;
+        QTest::newRow("a page missing from the set") << "set/missing.htm" << true;
+        QTest::newRow("up out of the set") << "set/../outside.htm" << false;
+        QTest::newRow("up out of the set from a missing folder") << "set/missing/../../outside.htm" << false;
+        QTest::newRow("a folder link out of the set") << "set/out/outside.htm" << false;
+        QTest::newRow("a missing page past a folder link out") << "set/out/missing.htm" << false;
+        QTest::newRow("out through a link and back in") << "set/out/set/page.htm" << true;
+        QTest::newRow("a file link out of the set") << "set/alias.htm" << false;
+        QTest::newRow("a file link within the set") << "set/again.htm" << true;
+        QTest::newRow("a neighbour whose name starts as the set's") << "set-old/page.htm" << false;
+        QTest::newRow("a link loop leads nowhere") << "set/loop/page.htm" << false;
+    }
+    void keepsPathsInTheirSet()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, inSet);
+        QTemporaryDir box;
+        QVERIFY(box.isValid());
+        const fs::path base(box.path().toStdString());
+        makeFile(base / "set" / "page.htm");
+        fs::create_directory(base / "set" / "sub");
+        makeFile(base / "outside.htm");
+        makeFile(base / "set-old" / "page.htm");
+        fs::create_directory_symlink("..", base / "set" / "out");
+        fs::create_symlink("../outside.htm", base / "set" / "alias.htm");
+        fs::create_symlink("sub/../page.htm", base / "set" / "again.htm");
+        fs::create_directory_symlink("loop", base / "set" / "loop");
+        const std::string set = resolvedPath((base / "set").string());
+        QVERIFY(!set.empty());
+        // Empty where the system could not resolve it either.
+        const std::string resolved = resolvedPath((base / path.toStdString()).string());
+        QVERIFY2(!resolved.empty() || !inSet, "no resolved path");
+        QVERIFY2(liesWithin(resolved, set) == inSet, resolved.c_str());
+    }
+
+    void comparesFoldersByWholeNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("within");
+        QTest::newRow("the folder itself") << "/docs"
+                                           << "/docs" << true;
+        QTest::newRow("a file in it") << "/docs/a.htm"
+                                      << "/docs" << true;
+        QTest::newRow("a folder given with its slash") << "/docs/a.htm"
+                                                       << "/docs/" << true;
+        QTest::newRow("a name that starts as the folder's") << "/docs-old/a.htm"
+                                                            << "/docs" << false;
+        QTest::newRow("the folder above") << "/"
+                                          << "/docs" << false;
+        QTest::newRow("anything in the root") << "/docs/a.htm"
+                                              << "/" << true;
+        QTest::newRow("nothing in no folder") << "/docs/a.htm"
+                                              << "" << false;
+    }
+    void comparesFoldersByWholeNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QFETCH(bool, within);
+        QCOMPARE(liesWithin(path.toStdString(), folder.toStdString()), within);
+    }
+
+    // A relative path would be resolved from the current folder, which says nothing.
+    void resolvesOnlyAbsolutePaths()
+    {
+        QVERIFY(resolvedPath("docs/a.htm").empty());
+        QVERIFY(resolvedPath("").empty());
+        QCOMPARE(QString::fromStdString(resolvedPath("/no-such-folder/../x/./a.htm")), QString("/x/a.htm"));
     }
 
     void comparesLettersIgnoringCase_data()

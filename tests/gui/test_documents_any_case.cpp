@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -24,11 +25,12 @@ const QString BundledDocs = QDir::cleanPath(QStringLiteral(QUARNEL_DOCS_DIR));
 // The colour quarnel.css gives headings; without the stylesheet they are black.
 const QString HeadingColour = QStringLiteral("rgb(26, 61, 124)");
 
+// In the test's own script world: the pages' own scripts do not run.
 QVariant evaluate(QWebEnginePage* page, const QString& script)
 {
     QVariant result;
     bool done = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
         result = value;
         done = true;
     });
@@ -71,6 +73,7 @@ class TestDocumentsAnyCase : public QObject {
         if (!guitest::viewOnceMade(pane))
             return false;
         QSignalSpy loaded(webView(pane), &QWebEngineView::loadFinished);
+        pane.setDocumentRoot(root);
         pane.Navigate(root + address);
         return pane.found() && loaded.wait(10000) && loaded.first().first().toBool();
     }

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using guitest::child;
@@ -229,6 +230,29 @@ class TestMainWindowDocuments : public guitest::WindowTest {
         auto* pane = child<DocumentPane>(browser, "brwBrowser");
         QCOMPARE(pane->geometry(), QRect(0, 0, 673, 368));
         QCOMPARE(countTopLevel("frmBrowser"), 1);
+    }
+
+    // Each page within the set it comes from: the help pages within the DataPath, the soils
+    // page within the program's own set whatever the DataPath.
+    void theViewerShowsEachPageWithinItsSet()
+    {
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        QFile steady(other.filePath("steady.htm"));
+        QVERIFY(steady.open(QIODevice::WriteOnly));
+        steady.close();
+        window->setDataPath(other.path());
+        click("Command2");
+        auto* pane = child<DocumentPane>(viewer(), "brwBrowser");
+        QCOMPARE(pane->documentRoot(), other.path());
+        QVERIFY(pane->found());
+        click("lblSeriesSelect");
+        QCOMPARE(pane->documentRoot(), soilsRolePageRoot());
+        if (QString(SoilsRolePageAddress).isEmpty()) {
+            QCOMPARE(pane->documentRoot(),
+                     QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quarnel/docs"));
+            QVERIFY(pane->found());
+        }
     }
 
     void anOpenViewerIsReusedWhereTheUserPutIt()
