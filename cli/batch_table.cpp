@@ -122,9 +122,9 @@ BatchTable readBatchTable(std::string_view text)
                 throw CsvError(record->line, "parabolic is " + quoted(shape) + ", not yes or empty");
         }
         if (units < table.columns.size()) {
-            const std::string& name = record->fields[units];
-            if (!name.empty() && !parseUnitSystem(name))
-                throw CsvError(record->line, "units is " + quoted(name) + ", not us, metric or empty");
+            const std::string& system = record->fields[units];
+            if (!system.empty() && !parseUnitSystem(system))
+                throw CsvError(record->line, "units is " + quoted(system) + ", not us, metric or empty");
         }
         row.cells = std::move(record->fields);
         table.rows.push_back(std::move(row));

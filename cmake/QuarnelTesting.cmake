@@ -12,6 +12,9 @@ set(QUARNEL_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 file(MAKE_DIRECTORY ${QUARNEL_TEST_HOME}/config ${QUARNEL_TEST_HOME}/cache ${QUARNEL_TEST_HOME}/runtime)
 file(CHMOD ${QUARNEL_TEST_HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# Runs a command, with QTWEBENGINE_DISABLE_SANDBOX=1 where the user running it is root.
+set(QUARNEL_AS_USER_OR_ROOT ${CMAKE_CURRENT_LIST_DIR}/webengine-test.sh)
+
 function(quarnel_add_test name)
     cmake_parse_arguments(ARG "GUI;WINDOWS;CLI" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -19,10 +22,14 @@ function(quarnel_add_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE
         QUARNEL_TEST_DATA_DIR="${QUARNEL_TEST_DATA_DIR}")
-    add_test(NAME ${name} COMMAND ${name})
     if(ARG_WINDOWS)
         target_link_libraries(${name} PRIVATE quarnel_window_test)
         set(ARG_GUI TRUE)
+    endif()
+    if(ARG_GUI)
+        add_test(NAME ${name} COMMAND ${QUARNEL_AS_USER_OR_ROOT} $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
     endif()
     if(ARG_CLI)
         target_compile_definitions(${name} PRIVATE QUARNEL_CLI="$<TARGET_FILE:quarnel-cli>")
@@ -42,7 +49,7 @@ endfunction()
 # only when a window is activated, unlike on the offscreen platform.
 function(quarnel_add_xvfb_test name target)
     add_test(NAME ${name}
-        COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
+        COMMAND ${QUARNEL_AS_USER_OR_ROOT} xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
     # One at a time: two xvfb-run -a starting together can pick the same display.
     set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK xvfb ENVIRONMENT
         "QT_QPA_PLATFORM=xcb;HOME=${QUARNEL_TEST_HOME};XDG_CONFIG_HOME=${QUARNEL_TEST_HOME}/config;XDG_CACHE_HOME=${QUARNEL_TEST_HOME}/cache;XDG_RUNTIME_DIR=${QUARNEL_TEST_HOME}/runtime")

@@ -17,10 +17,10 @@ SweepChartView::SweepChartView(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void SweepChartView::setCurves(const quarnel::CurveData& data, const QString& seriesTitle,
+void SweepChartView::setCurves(const quarnel::CurveData& curves, const QString& seriesTitle,
                                quarnel::UnitSystem units)
 {
-    m_chart = SweepChart(data, seriesTitle, units);
+    m_chart = SweepChart(curves, seriesTitle, units);
     m_units = units;
     m_drawn = QPixmap();
     m_laidOut = false;

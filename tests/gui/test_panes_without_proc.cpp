@@ -42,9 +42,9 @@ bool libraryLoaded(const char* part)
     } search{part, false};
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void* data) {
-            auto* search = static_cast<Search*>(data);
-            if (info->dlpi_name && std::strstr(info->dlpi_name, search->part))
-                search->found = true;
+            auto* looking = static_cast<Search*>(data);
+            if (info->dlpi_name && std::strstr(info->dlpi_name, looking->part))
+                looking->found = true;
             return 0;
         },
         &search);

@@ -25,10 +25,10 @@ class RecordingEngine : public QPaintEngine {
     RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState& state) override
+    void updateState(const QPaintEngineState& changed) override
     {
-        if (state.state() & QPaintEngine::DirtyPen)
-            pen = state.pen();
+        if (changed.state() & QPaintEngine::DirtyPen)
+            pen = changed.pen();
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPath(const QPainterPath&) override {}
@@ -38,10 +38,10 @@ class RecordingEngine : public QPaintEngine {
         if (mode == PolylineMode)
             polylines.append({QPolygonF(QList<QPointF>(points, points + count)), pen});
     }
-    void drawLines(const QLineF* lines, int count) override
+    void drawLines(const QLineF* drawn, int count) override
     {
         for (int i = 0; i < count; ++i)
-            this->lines.append({QPolygonF({lines[i].p1(), lines[i].p2()}), pen});
+            lines.append({QPolygonF({drawn[i].p1(), drawn[i].p2()}), pen});
     }
     Type type() const override { return QPaintEngine::User; }
 
