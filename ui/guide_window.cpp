@@ -61,8 +61,8 @@ GuideWindow::GuideWindow(quarnel::UnitSystem units) : QWidget(nullptr, Qt::Windo
     // Closing the window unloads it; the next use builds it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Frame1 = new QGroupBox(QStringLiteral("Degree of surface drainage"));
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    m_cropFrame = new QGroupBox(QStringLiteral("Degree of surface drainage"));
+    m_cropFrame->setObjectName(QStringLiteral("Frame1"));
     optField = makeCropOption(QStringLiteral("optField"), QStringLiteral("Field crops"));
     optTruck = makeCropOption(QStringLiteral("optTruck"), QStringLiteral("Truck crops"));
     optField->setChecked(true);
@@ -76,26 +76,26 @@ GuideWindow::GuideWindow(quarnel::UnitSystem units) : QWidget(nullptr, Qt::Windo
     auto* crops = new QHBoxLayout;
     crops->addWidget(optField);
     crops->addWidget(optTruck);
-    auto* left = new QVBoxLayout(Frame1);
+    auto* left = new QVBoxLayout(m_cropFrame);
     left->addLayout(crops);
     left->addWidget(comDegDrain);
     left->addStretch(1);
 
-    Frame2 = new QGroupBox;
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Label1 = makeUnitLabel(QStringLiteral("Label1"), UsCaption, MetricCaption);
-    Label1->setWordWrap(false);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
+    m_rangesFrame = new QGroupBox;
+    m_rangesFrame->setObjectName(QStringLiteral("Frame2"));
+    m_mineralLabel = makeUnitLabel(QStringLiteral("Label1"), UsCaption, MetricCaption);
+    m_mineralLabel->setWordWrap(false);
+    m_mineralLabel->setObjectName(QStringLiteral("Label1"));
+    m_mineralLabel->setAlignment(Qt::AlignCenter);
     Line1 = new QFrame;
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Plain);
-    Label2 = new QLabel(QStringLiteral("Mineral soil") + QString(21, QLatin1Char(' ')) +
+    m_organicLabel = new QLabel(QStringLiteral("Mineral soil") + QString(21, QLatin1Char(' ')) +
                         QStringLiteral("Organic soil"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setAlignment(Qt::AlignCenter);
+    m_organicLabel->setObjectName(QStringLiteral("Label2"));
+    m_organicLabel->setTextFormat(Qt::PlainText);
+    m_organicLabel->setAlignment(Qt::AlignCenter);
     txtMineral = makeRangeBox(QStringLiteral("txtMineral"));
     txtOrganic = makeRangeBox(QStringLiteral("txtOrganic"));
     auto* boxes = new QHBoxLayout;
@@ -111,10 +111,10 @@ GuideWindow::GuideWindow(quarnel::UnitSystem units) : QWidget(nullptr, Qt::Windo
         other->setAlignment(Qt::AlignCenter);
         others->addWidget(other, 1);
     }
-    auto* right = new QVBoxLayout(Frame2);
-    right->addWidget(Label1);
+    auto* right = new QVBoxLayout(m_rangesFrame);
+    right->addWidget(m_mineralLabel);
     right->addWidget(Line1);
-    right->addWidget(Label2);
+    right->addWidget(m_organicLabel);
     right->addLayout(boxes);
     right->addLayout(others);
 
@@ -122,8 +122,8 @@ GuideWindow::GuideWindow(quarnel::UnitSystem units) : QWidget(nullptr, Qt::Windo
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Frame1, 0, 0);
-    grid->addWidget(Frame2, 0, 1);
+    grid->addWidget(m_cropFrame, 0, 0);
+    grid->addWidget(m_rangesFrame, 0, 1);
     grid->addWidget(cmdExit, 1, 1, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
@@ -135,7 +135,7 @@ GuideWindow::GuideWindow(quarnel::UnitSystem units) : QWidget(nullptr, Qt::Windo
     connect(cmdExit, &QPushButton::clicked, this, &GuideWindow::exitRequested);
 
     // Named for assistive technology by what labels them on screen.
-    comDegDrain->setAccessibleName(Frame1->title());
+    comDegDrain->setAccessibleName(m_cropFrame->title());
     txtMineral->setAccessibleName(QStringLiteral("Mineral soil"));
     txtOrganic->setAccessibleName(QStringLiteral("Organic soil"));
     closeOnEscape(this);

@@ -54,14 +54,14 @@ class GuideWindow : public QWidget {
 
   public:
     // Controls, by the names the program gives them.
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* m_cropFrame = nullptr;
     QRadioButton* optField = nullptr;
     QRadioButton* optTruck = nullptr;
     QComboBox* comDegDrain = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Label1 = nullptr;
+    QGroupBox* m_rangesFrame = nullptr;
+    QLabel* m_mineralLabel = nullptr;
     QFrame* Line1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* m_organicLabel = nullptr;
     QLineEdit* txtMineral = nullptr;
     QLineEdit* txtOrganic = nullptr;
     QLabel* lblMineralOther = nullptr;

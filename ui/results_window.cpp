@@ -83,7 +83,7 @@ ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, const QWidge
         tr("Print the report of this range of designs: the pages Save Report as PDF "
            "writes"));
     cmdPrintSweepReport->setEnabled(false);
-    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Continue"));
+    m_continueButton = makeButton(QStringLiteral("Command3"), QStringLiteral("Continue"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(grdOutput, 0, 0);
@@ -95,14 +95,14 @@ ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, const QWidge
     buttons->addWidget(cmdSaveReport);
     buttons->addWidget(cmdPrintSweepReport);
     buttons->addStretch(1);
-    buttons->addWidget(Command3);
+    buttons->addWidget(m_continueButton);
     layout->addLayout(buttons, 1, 0, 1, 2);
 
     connect(cmdSaveData, &QPushButton::clicked, this, &ResultsWindow::saveResultsFile);
     connect(cmdSaveGraph, &QPushButton::clicked, this, &ResultsWindow::saveChartBitmap);
     connect(cmdSaveReport, &QPushButton::clicked, this, &ResultsWindow::saveReport);
     connect(cmdPrintSweepReport, &QPushButton::clicked, this, &ResultsWindow::printSweepReport);
-    connect(Command3, &QPushButton::clicked, this, &ResultsWindow::hideResults);
+    connect(m_continueButton, &QPushButton::clicked, this, &ResultsWindow::hideResults);
 
     resize(sizeHint().expandedTo(QSize(720, 460)));
     Load();

@@ -59,7 +59,7 @@ class ResultsWindow : public QWidget {
     QPushButton* cmdSaveGraph = nullptr;
     QPushButton* cmdSaveReport = nullptr;
     QPushButton* cmdPrintSweepReport = nullptr;
-    QPushButton* Command3 = nullptr;
+    QPushButton* m_continueButton = nullptr;
 
     // The window's Load handler: the grid's headings, in the session's units.
     void Load();

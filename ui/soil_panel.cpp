@@ -265,13 +265,13 @@ QWidget* SoilPanel::buildDocumentsPage()
     useBlueTexts(page);
     auto* layout = new QGridLayout(page);
 
-    Frame2 = makeFrame(QStringLiteral("Frame2"));
+    m_documentChoice = makeFrame(QStringLiteral("Frame2"));
     optDrainageRecommendation = new QRadioButton(QStringLiteral("Drainage Recommendation"));
     optDrainageRecommendation->setObjectName(QStringLiteral("optDrainageRecommendation"));
     optSeriesDescription = new QRadioButton(QStringLiteral("Official Description"));
     optSeriesDescription->setObjectName(QStringLiteral("optSeriesDescription"));
     optDrainageRecommendation->setChecked(true);
-    auto* which = new QHBoxLayout(Frame2);
+    auto* which = new QHBoxLayout(m_documentChoice);
     which->addWidget(optDrainageRecommendation);
     which->addWidget(optSeriesDescription);
     which->addStretch(1);
@@ -281,7 +281,7 @@ QWidget* SoilPanel::buildDocumentsPage()
     brwSeries = new DocumentPane(QStringLiteral("brwSeries"));
     brwSeries->setAccessibleName(tr("Official series description"));
     brwSeries->hide();
-    layout->addWidget(Frame2, 0, 0);
+    layout->addWidget(m_documentChoice, 0, 0);
     // The description lies over the recommendation, in the same place.
     layout->addWidget(brwRecommend, 1, 0);
     layout->addWidget(brwSeries, 1, 0);

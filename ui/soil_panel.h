@@ -103,7 +103,7 @@ class SoilPanel : public QWidget {
     QLabel* lblSoil = nullptr;
     QLabel* Picture1 = nullptr;
     QLineEdit* txtSerNo = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    QGroupBox* m_documentChoice = nullptr;
     QRadioButton* optDrainageRecommendation = nullptr;
     QRadioButton* optSeriesDescription = nullptr;
     DocumentPane* brwRecommend = nullptr;
