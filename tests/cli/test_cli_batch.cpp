@@ -469,6 +469,33 @@ class TestCliBatch : public QObject {
         QCOMPARE(run({"batch", "--json"}, text).out, run({"batch", "--json"}, text, "1").out);
     }
 
+    // A text cell that a spreadsheet would run as a formula comes back marked as text (an
+    // apostrophe in the quoted cell); numbers, negative ones too, come back as given.
+    void textCellsAreWrittenForASpreadsheet()
+    {
+        const Run batch = run({"batch"}, "command,soil,dc,mid-depth\n"
+                                         "steady,\"=cmd|' /C calc'!A0\",0.375,\n"
+                                         "steady,@SUM(A1),+0.375,-1\n"
+                                         "steady,,-0.375, -1 \n"
+                                         "steady,,-5 in,\n");
+        QCOMPARE(batch.status, 1);
+        const QList<QByteArray> lines = batch.out.split('\n');
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines[0],
+                 QByteArray("row,command,soil,dc,mid-depth,shown,spacing,dcoeff,time,eqDepth,steps,error"));
+        QVERIFY2(
+            lines[1].startsWith("2,steady,\"'=cmd|' /C calc'!A0\",0.375,,,,,,,,\"no soil named \"\"=cmd|"),
+            lines[1].constData());
+        QVERIFY2(lines[2].startsWith("3,steady,\"'@SUM(A1)\",+0.375,-1,,"), lines[2].constData());
+        QVERIFY2(lines[3].startsWith("4,steady,,-0.375, -1 ,,"), lines[3].constData());
+        QVERIFY2(lines[4].startsWith("5,steady,,\"'-5 in\",,"), lines[4].constData());
+        // Read as a spreadsheet's text cells, the inputs are what was given.
+        const std::vector<OutputRow> rows = outputRows(batch.out);
+        QCOMPARE(quarnel::csvCellText(rows[0].inputs.at("soil")), std::string("=cmd|' /C calc'!A0"));
+        QCOMPARE(quarnel::csvCellText(rows[1].inputs.at("soil")), std::string("@SUM(A1)"));
+        QCOMPARE(quarnel::csvCellText(rows[3].inputs.at("dc")), std::string("-5 in"));
+    }
+
     void help()
     {
         const Run help = run({"batch", "--help"});
