@@ -143,7 +143,7 @@ void PipeTab::buildPipeFrame()
     grid->addWidget(optAreaFromLength, 3, 0);
     grid->addWidget(txtLateralLength, 3, 1);
 
-    txtGrade = addInput(grid, 4, {"Grade (%)"}, QStringLiteral("txtGrade"), qt(start.grade));
+    txtGrade = addInput(grid, 4, {caption::Grade}, QStringLiteral("txtGrade"), qt(start.grade));
     lblMaterial = makeLabel(QStringLiteral("lblMaterial"), tr("Pipe material"));
     cboMaterial = new QComboBox;
     cboMaterial->setObjectName(QStringLiteral("cboMaterial"));
@@ -155,7 +155,7 @@ void PipeTab::buildPipeFrame()
     lblMaterial->setBuddy(cboMaterial);
     grid->addWidget(lblMaterial, 5, 0);
     grid->addWidget(cboMaterial, 5, 1);
-    txtRoughness = addInput(grid, 6, {"Manning's n (blank: the material's)"}, QStringLiteral("txtRoughness"));
+    txtRoughness = addInput(grid, 6, {caption::Roughness}, QStringLiteral("txtRoughness"));
     txtPipeSize = addInput(
         grid, 7, {"Pipe size to check (in; blank: choose)", "Pipe size to check (mm; blank: choose)"},
         QStringLiteral("txtPipeSize"));
@@ -176,8 +176,8 @@ void PipeTab::buildCostFrame()
         addInput(grid, 2, {"Main installed ($/ft)", "Main installed ($/m)"}, QStringLiteral("txtMainCost"));
     txtOtherCost =
         addInput(grid, 3, {"Other costs ($/acre)", "Other costs ($/ha)"}, QStringLiteral("txtOtherCost"));
-    txtInterest = addInput(grid, 4, {"Interest rate (%/year)"}, QStringLiteral("txtInterest"));
-    txtYears = addInput(grid, 5, {"Life (years)"}, QStringLiteral("txtYears"));
+    txtInterest = addInput(grid, 4, {caption::Interest}, QStringLiteral("txtInterest"));
+    txtYears = addInput(grid, 5, {caption::Life}, QStringLiteral("txtYears"));
     txtReturn =
         addInput(grid, 6, {"Return ($/acre/year)", "Return ($/ha/year)"}, QStringLiteral("txtReturn"));
 }
