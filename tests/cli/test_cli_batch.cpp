@@ -464,9 +464,48 @@ class TestCliBatch : public QObject {
             QCOMPARE(rows[k].inputs.at("row"), std::to_string(k + 2));
             QCOMPARE(rows[k].results, alone[k % alone.size()].results);
         }
-        QCOMPARE(run({"batch"}, text).out, one.out);
-        QCOMPARE(run({"batch"}, text, "3").out, one.out);
-        QCOMPARE(run({"batch", "--json"}, text).out, run({"batch", "--json"}, text, "1").out);
+        // The summary too, whose first refused line comes from whichever block holds it.
+        QVERIFY2(one.err.startsWith("quarnel-cli: "), one.err.constData());
+        for (const QString& threads : {QString(), QString("3")}) {
+            const Run many = run({"batch"}, text, threads);
+            QCOMPARE(many.out, one.out);
+            QCOMPARE(many.err, one.err);
+            QCOMPARE(many.status, one.status);
+        }
+        const Run oneJson = run({"batch", "--json"}, text, "1");
+        const Run manyJson = run({"batch", "--json"}, text);
+        QCOMPARE(manyJson.out, oneJson.out);
+        QCOMPARE(manyJson.err, oneJson.err);
+        QCOMPARE(manyJson.status, oneJson.status);
+    }
+
+    // Rows go to the threads 64 at a time: the summary counts the refused rows of every block and
+    // names the first in input order, on one thread and on many.
+    void theFirstRefusedRowIsNamedWhateverTheBlock_data()
+    {
+        QTest::addColumn<QList<int>>("refused"); // indexes of the refused rows; line = index + 2
+        QTest::addColumn<QByteArray>("summary");
+        QTest::newRow("two in the first block, others later")
+            << QList<int>{40, 50, 300, 650} << QByteArray("4 of 700 rows refused, the first on line 42");
+        QTest::newRow("none in the first block")
+            << QList<int>{200, 201, 500} << QByteArray("3 of 700 rows refused, the first on line 202");
+        QTest::newRow("the very first and the very last")
+            << QList<int>{0, 699} << QByteArray("2 of 700 rows refused, the first on line 2");
+    }
+    void theFirstRefusedRowIsNamedWhateverTheBlock()
+    {
+        QFETCH(QList<int>, refused);
+        QFETCH(QByteArray, summary);
+        QByteArray text = "command,dc\n";
+        for (int k = 0; k < 700; ++k)
+            text += refused.contains(k) ? "steady,0\n" : "steady,0.375\n";
+        for (const char* threads : {"1", "2", "3", ""}) {
+            const Run batch = run({"batch"}, text, threads);
+            QCOMPARE(batch.status, 1);
+            QCOMPARE(batch.err, "quarnel-cli: " + summary + " (its message is in the error column)\n");
+            const Run json = run({"batch", "--json"}, text, threads);
+            QCOMPARE(json.err, "quarnel-cli: " + summary + " (its message is in the error key)\n");
+        }
     }
 
     // A text cell that a spreadsheet would run as a formula comes back marked as text (an

@@ -123,7 +123,8 @@ class TestCliPipes : public QObject {
         QCOMPARE(json["size"].toDouble(), 12.0);
         QCOMPARE(json["n"].toDouble(), 0.017);
         QCOMPARE(json["minVelocity"].toDouble(), 0.5);
-        QVERIFY(near(json["gpm"], 377.143));
+        // 121/144 ft³/s × 60·1728/231 gal/min (1 ft³ = 1728 in³, a gallon 231 in³) = 2640/7 gpm.
+        QVERIFY(near(json["gpm"], 2640.0 / 7, 1e-6));
         QVERIFY(near(json["diameter"], 11.888));
         QVERIFY(near(json["capacity"], 0.86156));
         QVERIFY(near(json["velocity"], 1.09697));

@@ -39,6 +39,9 @@ bool showsNonFinite(const QString& text)
     return word.match(text).hasMatch();
 }
 
+// 1 ft³ is 12³ = 1728 in³ and the US gallon 231 in³, so 1 ft³/s is 60·1728/231 = 448.831169 gpm.
+constexpr double GpmPerCubicFootPerSecond = 60.0 * 1728 / 231;
+
 } // namespace
 
 class TestPipeSizing : public QObject {
@@ -63,7 +66,8 @@ class TestPipeSizing : public QObject {
         QVERIFY(near(s.velocity, 0.59769));
         QCOMPARE(s.minVelocity, 0.5);
         QVERIFY(s.velocityOk);
-        QVERIFY(near(s.gpm, 0.051992 * 448.831));
+        // The program's 448.831 is the gallon's definition to six digits: a wrong fifth digit fails.
+        QVERIFY(near(s.gpm, s.flow * GpmPerCubicFootPerSecond, 1e-6));
     }
 
     // 40 acres at 1/2 in/day: Q = 0.5·40·0.0420139 = 0.840278 ft³/s. Manning solved for D:
@@ -81,7 +85,8 @@ class TestPipeSizing : public QObject {
         QVERIFY(near(s.capacity, 0.86156));
         QVERIFY(near(s.velocity, 0.86156 / (M_PI / 4)));
         QVERIFY(near(s.maxArea, 0.86156 / (0.5 * 0.0420139)));
-        QVERIFY(near(s.gpm, 377.143));
+        // 121/144 ft³/s × 60·1728/231 = 2640/7 = 377.142857 gpm.
+        QVERIFY(near(s.gpm, 2640.0 / 7, 1e-6));
     }
 
     // 20 acres at 3/8 in/day on 0.2 %: Q = 0.315104 ft³/s, √0.002 = 0.0447214:
