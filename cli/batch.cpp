@@ -88,11 +88,15 @@ RowOutcome computeRow(const BatchTable& table, const BatchRow& row)
     return outcome;
 }
 
-// The result cells after the input's: what the design found, as its JSON writes them.
+// The result cells after the input's: what the design found, as its JSON writes them, and
+// the message last.
+constexpr std::size_t ResultCells = 7;
+constexpr std::size_t ErrorCell = ResultCells - 1;
+
 std::vector<std::string> resultCells(const RowOutcome& outcome)
 {
-    std::vector<std::string> cells(7);
-    cells[6] = outcome.error;
+    std::vector<std::string> cells(ResultCells);
+    cells[ErrorCell] = outcome.error;
     if (!outcome.design)
         return cells;
     const DesignResult& design = *outcome.design;
@@ -112,16 +116,19 @@ std::string csvHeading(const BatchTable& table)
     std::vector<std::string> heading{"row"};
     heading.insert(heading.end(), table.columns.begin(), table.columns.end());
     heading.insert(heading.end(), {"shown", "spacing", "dcoeff", "time", "eqDepth", "steps", "error"});
-    return csvRecord(heading, LineEnd::Lf);
+    return csvTextRecord(heading, LineEnd::Lf);
 }
 
+// The row's line and the results are numbers the program wrote; the input cells as given and
+// the message are texts, which a spreadsheet must not take for formulas.
 std::string csvLine(const BatchRow& row, const RowOutcome& outcome)
 {
     std::string line = std::to_string(row.line);
     for (const std::string& cell : row.cells)
-        line += ',' + csvField(cell);
-    for (const std::string& cell : resultCells(outcome))
-        line += ',' + csvField(cell);
+        line += ',' + csvCell(cell, CsvCell::Text);
+    const std::vector<std::string> results = resultCells(outcome);
+    for (std::size_t k = 0; k < results.size(); ++k)
+        line += ',' + csvCell(results[k], k == ErrorCell ? CsvCell::Text : CsvCell::Number);
     return line + '\n';
 }
 

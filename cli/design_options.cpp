@@ -135,7 +135,8 @@ std::string userSoilsListing(const UserSoilLibrary& library, bool json, UnitSyst
     }
     std::string text = std::string(UserSoilsHeading) + "\n";
     for (const UserSoil& soil : library.soils())
-        text += csvRecord({soil.name, soil.group, userSoilText(soil.hydCon, Quantity::Conductivity, units),
+        text +=
+            csvTextRecord({soil.name, soil.group, userSoilText(soil.hydCon, Quantity::Conductivity, units),
                            soil.drainPor, userSoilText(soil.impDepth, Quantity::Length, units), soil.note},
                           LineEnd::Lf);
     return text;

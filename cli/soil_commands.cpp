@@ -7,6 +7,7 @@
 #include "cli/design_options.h"
 #include "cli/json.h"
 #include "cli/units_option.h"
+#include "common/csv.h"
 #include "common/install_paths.h"
 #include "common/numbers.h"
 #include "soils/selection.h"
@@ -37,17 +38,6 @@ void noPositional(const Arguments& arguments)
 {
     if (!arguments.positional().empty())
         throw UsageError("unexpected argument \"" + arguments.positional().front() + "\"");
-}
-
-// A CSV field: quoted when it holds a comma or a quote.
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
 }
 
 // A catalogue value as the listing gives it: the Single's shortest text, or in metric the
@@ -109,7 +99,8 @@ Output soilsCommand(const std::vector<std::string>& args)
     }
     std::string out = "name,number,group,hydCon,drainPor,impDepth\n";
     for (int i = 1; i <= SoilCount; ++i)
-        out += csvField(c.SoilName[i]) + "," + IntText(c.SoilNumber[i]) + "," + c.SoilGroup[i] + "," +
+        out += csvCell(c.SoilName[i], CsvCell::Text) + "," + IntText(c.SoilNumber[i]) + "," +
+               csvCell(c.SoilGroup[i], CsvCell::Text) + "," +
                listedValue(c.SoilHydCon[i], Quantity::Conductivity, units) + "," +
                shortestText(c.SoilDrainPor[i]) + "," +
                listedValue(c.SoilImpDepth[i], Quantity::Length, units) + "\n";

@@ -24,6 +24,48 @@ bool endsField(char c)
     return c == ',' || c == '\n' || c == '\r';
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The digits from `i` on; how many.
+std::size_t digitsAt(std::string_view text, std::size_t& i)
+{
+    const std::size_t start = i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    return i - start;
+}
+
+// A decimal number as a spreadsheet reads one, blanks around it allowed: "-2.5", " -3", "+1e-5".
+bool isNumberText(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return false;
+    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    std::size_t i = 0;
+    if (text[i] == '+' || text[i] == '-')
+        ++i;
+    std::size_t digits = digitsAt(text, i);
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        digits += digitsAt(text, i);
+    }
+    if (digits == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (digitsAt(text, i) == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
 } // namespace
 
 CsvError::CsvError(int line, const std::string& reason)
@@ -118,6 +160,43 @@ std::string csvField(std::string_view field)
     }
     quoted += '"';
     return quoted;
+}
+
+bool needsTextMark(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of('\'');
+    if (start == std::string_view::npos)
+        return false;
+    constexpr std::string_view formulaStarts = "=+-@\t\r";
+    return formulaStarts.find(text[start]) != std::string_view::npos && !isNumberText(text);
+}
+
+std::string csvCell(std::string_view text, CsvCell kind)
+{
+    if (kind == CsvCell::Number || !needsTextMark(text))
+        return csvField(text);
+    // Quoted whatever it holds, so that the apostrophe is plainly part of the cell.
+    const std::string field = csvField("'" + std::string(text));
+    return field.front() == '"' ? field : "\"" + field + "\"";
+}
+
+std::string csvTextRecord(const std::vector<std::string>& texts, LineEnd lineEnd)
+{
+    std::string out;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (k > 0)
+            out += ',';
+        out += csvCell(texts[k], CsvCell::Text);
+    }
+    out += lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+    return out;
+}
+
+std::string csvCellText(std::string_view field)
+{
+    if (field.starts_with('\'') && needsTextMark(field.substr(1)))
+        field.remove_prefix(1);
+    return std::string(field);
 }
 
 std::string csvRecord(const std::vector<std::string>& fields, LineEnd lineEnd)

@@ -3,6 +3,12 @@
 
 // Comma-separated text in UTF-8 as RFC 4180 describes it: reading it into records that
 // know the line they start on, and writing fields quoted only where they must be.
+//
+// Every CSV file the program writes for people (the results file, the batch output, the My
+// Soils library and its export, quarnel-cli soils, a bill of materials) writes its cells with
+// csvCell or csvTextRecord, never with csvField alone: a spreadsheet that opens the file must
+// show a text such as a soil named "=HYPERLINK(...)" as text, not run it as a formula. A reader
+// of such a file takes each text cell back with csvCellText.
 #pragma once
 
 #include <stdexcept>
@@ -46,5 +52,26 @@ std::string csvField(std::string_view field);
 // The fields joined by commas, with the line end. A text whose first field begins with
 // U+FEFF reads back the same only when a byte order mark comes first.
 std::string csvRecord(const std::vector<std::string>& fields, LineEnd lineEnd);
+
+// What a cell holds: a text, or a number the program wrote (a result, a row's line).
+enum class CsvCell { Text, Number };
+
+// Whether a spreadsheet would take a text cell for a formula: the text, after any apostrophes it
+// begins with, begins with = + - @, a tab or a carriage return, and is not a number (a decimal
+// number with an optional sign, point and exponent, blanks around it allowed: "-2.5", " -3").
+bool needsTextMark(std::string_view text);
+
+// The spreadsheet rule, for every CSV the program writes: a text cell that needsTextMark is
+// written in quotes with an apostrophe before it ("'=1+2" in quotes), which a spreadsheet shows
+// as text. Any other cell, and every number cell, is csvField.
+std::string csvCell(std::string_view text, CsvCell kind);
+
+// A record of text cells, each by csvCell, joined by commas, with the line end.
+std::string csvTextRecord(const std::vector<std::string>& texts, LineEnd lineEnd);
+
+// The text of a text cell that csvCell wrote, from the field readCsv gives: one apostrophe
+// before a text that needsTextMark is dropped, so that csvCellText(field of csvCell(t)) is t for
+// every t. A text typed with an apostrophe of its own keeps it ("'=x" is written "''=x").
+std::string csvCellText(std::string_view field);
 
 } // namespace quarnel

@@ -35,6 +35,12 @@ inline constexpr std::string_view From = "From";
 inline constexpr std::string_view To = "To";
 inline constexpr std::string_view Step = "Step";
 
+// The drain pipe and cost inputs whose captions are the same in both unit systems.
+inline constexpr std::string_view Grade = "Grade (%)";
+inline constexpr std::string_view Roughness = "Manning's n (blank: the material's)";
+inline constexpr std::string_view Interest = "Interest rate (%/year)";
+inline constexpr std::string_view Life = "Life (years)";
+
 // The captions that name a unit, in one unit system.
 struct UnitCaptions {
     std::string_view ImpDepth;

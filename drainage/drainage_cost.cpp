@@ -6,9 +6,11 @@
 #include "common/calculation_error.h"
 #include "drainage/captions.h"
 #include "drainage/design_texts.h"
+#include "drainage/input_ranges.h"
 #include "drainage/inputs.h"
 
 #include <cmath>
+#include <utility>
 
 namespace quarnel {
 
@@ -16,16 +18,7 @@ namespace {
 
 constexpr double SquareFeetPerAcre = 43560;
 
-// How a message writes one input given in US units: a quantity in the chosen units, or a
-// number with a plain suffix (" %", " years").
-struct Shown {
-    std::optional<Quantity> quantity;
-    const char* suffix = "";
-    std::string operator()(double usValue, UnitSystem units) const
-    {
-        return quantity ? inputWithUnit(usValue, *quantity, units) : inputText(usValue) + suffix;
-    }
-};
+using Shown = ShownValue;
 
 const Shown lengthShown{Quantity::Length};
 const Shown areaShown{Quantity::Area};
@@ -61,33 +54,60 @@ void requirePair(const std::optional<double>& given, const char* givenWhat, cons
 void checkInputs(const CostInputs& inputs)
 {
     const UnitSystem u = inputs.units;
+    const caption::UnitCaptions& c = caption::of(u);
     requirePositive(inputs.spacing, "drain spacing", lengthShown, u);
+    refuseBelow(
+        inputs.spacing, ranges::MinSpacing,
+        {"The drain spacing of", c.DrainSpacing, lengthShown, "drains closer than that are no drain layout"},
+        u);
+    refuseAbove(inputs.spacing, ranges::MaxLength,
+                {"The drain spacing of", c.DrainSpacing, lengthShown, "wider than any field"}, u);
     requirePositive(inputs.area, "area", areaShown, u);
+    refuseAbove(inputs.area, ranges::MaxArea,
+                {"The area of", c.Area, areaShown, "the largest field anyone drains"}, u);
     requireNotNegative(inputs.lateralCost, "price of the laterals", perLength, u);
     requirePair(inputs.mainLength, "length of the main", lengthShown, inputs.mainCost,
                 "price of the main " + std::string(unitLabel(Quantity::PricePerLength, u)), u);
     requirePair(inputs.mainCost, "price of the main", perLength, inputs.mainLength, "length of the main", u);
     requireNotNegative(inputs.mainLength, "length of the main", lengthShown, u);
+    if (inputs.mainLength)
+        refuseAbove(*inputs.mainLength, ranges::MaxLength,
+                    {"The main length", c.MainLength, lengthShown, "longer than any field's main"}, u);
     requireNotNegative(inputs.mainCost, "price of the main", perLength, u);
     requireNotNegative(inputs.otherCost, "other cost", perArea, u);
     requirePair(inputs.interest, "interest rate", percentShown, inputs.years, "life in years", u);
     requirePair(inputs.years, "life", yearsShown, inputs.interest, "interest rate", u);
     requireNotNegative(inputs.interest, "interest rate", percentShown, u);
+    if (inputs.interest)
+        refuseAbove(*inputs.interest, ranges::MaxInterest,
+                    {"The interest rate of", caption::Interest, percentShown,
+                     "a rate that doubles the debt in a year"},
+                    u);
     if (inputs.years && !(*inputs.years >= 1))
         throw CalculationError("The life of the system is " + inputText(*inputs.years) +
                                " years: enter a life of 1 year or more.");
+    if (inputs.years)
+        refuseAbove(*inputs.years, ranges::MaxLife,
+                    {"The life of", caption::Life, yearsShown, "longer than any drainage system lasts"}, u);
     if (inputs.returnPerAcre && !(*inputs.returnPerAcre > 0))
         throw CalculationError("The return is " + perArea(*inputs.returnPerAcre, u) +
                                " a year: the payback needs a return above 0.");
 }
 
-bool allFinite(const CostResult& r)
+// Finite as held and as the chosen units show them (a cost per acre near the largest double is
+// none per hectare).
+bool allFinite(const CostResult& r, UnitSystem units)
 {
-    for (double v : {r.lateralLengthPerAcre, r.lateralLength, r.cost, r.costPerAcre})
-        if (!std::isfinite(v))
-            return false;
-    for (const auto& v : {r.crf, r.annualCostPerAcre, r.simplePayback})
-        if (v && !std::isfinite(*v))
+    const std::pair<std::optional<double>, Quantity> values[] = {
+        {r.lateralLengthPerAcre, Quantity::LengthPerArea},
+        {r.lateralLength, Quantity::Length},
+        {r.cost, Quantity::Number},
+        {r.costPerAcre, Quantity::PricePerArea},
+        {r.crf, Quantity::Number},
+        {r.annualCostPerAcre, Quantity::PricePerArea},
+        {r.simplePayback, Quantity::Number}};
+    for (const auto& [value, quantity] : values)
+        if (value && (!std::isfinite(*value) || !std::isfinite(fromUs(quantity, units, *value))))
             return false;
     return true;
 }
@@ -171,7 +191,7 @@ CostResult drainageCost(const CostInputs& inputs)
     }
     if (inputs.returnPerAcre)
         r.simplePayback = r.costPerAcre / *inputs.returnPerAcre;
-    if (!allFinite(r))
+    if (!allFinite(r, inputs.units))
         throw CalculationError("The cost cannot be calculated for these values, which lie beyond what can be "
                                "calculated with: " +
                                inputsText(inputs) + ".");

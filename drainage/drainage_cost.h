@@ -56,7 +56,10 @@ struct CostResult {
 // them (messages give the values in the boxes' units). Throws CalculationError, naming the input
 // and its value, for a spacing or area that is not positive, a negative price, length, other
 // cost or interest rate, a life under one year, a main length without its price (or the
-// reverse), an interest rate without a life (or the reverse), or a return that is not positive.
+// reverse), an interest rate without a life (or the reverse), or a return that is not positive;
+// and, naming the box by its caption, for a value outside its plausible range (input_ranges.h:
+// a spacing from 1 to 100,000 ft, an area up to 100,000 acres, a main up to 100,000 ft, an
+// interest rate up to 100 % and a life up to 100 years).
 CostInputs readCostBoxes(const CostBoxes& boxes);
 
 // Throws CalculationError for inputs as above, and for values whose cost cannot be calculated.

@@ -8,6 +8,8 @@
 #include "common/single.h"
 #include "drainage/input_table.h"
 
+#include <cmath>
+
 namespace quarnel {
 
 namespace {
@@ -72,7 +74,11 @@ float readBox(std::string_view text, std::string_view caption)
 
 double readBoxDouble(std::string_view text, std::string_view caption, Quantity quantity, UnitSystem units)
 {
-    return toUs(quantity, units, readBoxDouble(text, caption));
+    const double value = toUs(quantity, units, readBoxDouble(text, caption));
+    // 1e308 m is a finite number of metres but no finite number of feet.
+    if (!std::isfinite(value))
+        throw CalculationError(tooLarge(text, caption));
+    return value;
 }
 
 BoxValue readBox(std::string_view text, std::string_view caption, Quantity quantity, UnitSystem units)

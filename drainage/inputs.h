@@ -27,7 +27,8 @@ struct BoxValue {
 };
 // ReadNumber of the text, converted to the US quantity in double, stored as a Single once.
 BoxValue readBox(std::string_view text, std::string_view caption, Quantity quantity, UnitSystem units);
-// ReadNumber of the text converted to the US quantity in double, unrounded.
+// ReadNumber of the text converted to the US quantity in double, unrounded; a value that the
+// conversion takes beyond a double is refused as too large.
 double readBoxDouble(std::string_view text, std::string_view caption, Quantity quantity, UnitSystem units);
 
 // A value as messages show it: its NumberText without the blank that stands for a plus sign.

@@ -6,11 +6,13 @@
 #include "common/calculation_error.h"
 #include "drainage/captions.h"
 #include "drainage/design_texts.h"
+#include "drainage/input_ranges.h"
 #include "drainage/inputs.h"
 #include "drainage/words.h"
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace quarnel {
 
@@ -45,6 +47,25 @@ void requireRoughness(double n)
     if (!(n > 0))
         throw CalculationError("Manning's n is " + inputText(n) +
                                ": enter a roughness above 0 (0.015 for corrugated plastic pipe).");
+    const ShownValue plain{};
+    refuseBelow(n, ranges::MinRoughness,
+                {"Manning's n", caption::Roughness, plain, "no drain pipe is smoother"}, UnitSystem::Us);
+    refuseAbove(n, ranges::MaxRoughness,
+                {"Manning's n", caption::Roughness, plain, "no drain pipe is rougher"}, UnitSystem::Us);
+}
+
+// The lateral's length and the spacing that give the area, each within its range.
+void checkLateral(double length, double spacing, UnitSystem units)
+{
+    const caption::UnitCaptions& c = caption::of(units);
+    const ShownValue feet{Quantity::Length};
+    refuseAbove(length, ranges::MaxLength,
+                {"The lateral length of", c.LateralLength, feet, "longer than any field"}, units);
+    refuseBelow(spacing, ranges::MinSpacing,
+                {"The drain spacing of", c.DrainSpacing, feet, "drains closer than that are no drain layout"},
+                units);
+    refuseAbove(spacing, ranges::MaxLength,
+                {"The drain spacing of", c.DrainSpacing, feet, "wider than any field"}, units);
 }
 
 std::string standardSizesText(UnitSystem units)
@@ -87,17 +108,45 @@ double pipeArea(double diameter)
 void checkInputs(const PipeInputs& inputs)
 {
     const UnitSystem units = inputs.units;
+    const caption::UnitCaptions& c = caption::of(units);
     requirePositive(inputs.dCoeff, Quantity::DrainageCoefficient, units, "drainage coefficient",
                     "a drainage coefficient");
+    refuseAbove(inputs.dCoeff, ranges::MaxDrainageCoefficient,
+                {"The drainage coefficient of",
+                 c.PipeDCoeff,
+                 {Quantity::DrainageCoefficient},
+                 "three times the most the coefficient guide recommends"},
+                units);
     requirePositive(inputs.area, Quantity::Area, units, "area draining to the pipe", "an area");
+    if (!std::isfinite(inputs.area))
+        throw CalculationError("The area draining to the pipe is too large to calculate with.");
+    if (inputs.lateralLength && inputs.spacing) {
+        checkLateral(*inputs.lateralLength, *inputs.spacing, units);
+        if (inputs.area > ranges::MaxArea)
+            throw CalculationError(
+                "The lateral length of " + inputWithUnit(*inputs.lateralLength, Quantity::Length, units) +
+                " at a spacing of " + inputWithUnit(*inputs.spacing, Quantity::Length, units) + " drains " +
+                resultWithUnit(inputs.area, Quantity::Area, units) +
+                ", too large to calculate with: enter a shorter \"" + std::string(c.LateralLength) +
+                "\" or a narrower \"" + std::string(c.DrainSpacing) +
+                "\" (the largest field anyone drains is " +
+                limitText(ranges::MaxArea, {Quantity::Area}, units) + ").");
+    } else {
+        refuseAbove(inputs.area, ranges::MaxArea,
+                    {"The area of",
+                     c.Area,
+                     {Quantity::Area},
+                     "the largest field anyone drains; split a larger area between parallel mains"},
+                    units);
+    }
     requirePositive(inputs.grade, percent(inputs.grade), "grade of the pipe", "a grade");
+    refuseAbove(inputs.grade, ranges::MaxGrade,
+                {"The grade of", caption::Grade, {std::nullopt, " %"}, "a fall as long as the pipe"}, units);
     if (inputs.roughness)
         requireRoughness(*inputs.roughness);
     if (inputs.size && !isStandardSize(*inputs.size))
         throw CalculationError("The pipe size " + inputWithUnit(*inputs.size, Quantity::PipeDiameter, units) +
                                " is not a standard size: choose " + standardSizesText(units) + ".");
-    if (!std::isfinite(inputs.area))
-        throw CalculationError("The area draining to the pipe is too large to calculate with.");
 }
 
 std::string inputsText(const PipeInputs& inputs, double n)
@@ -108,10 +157,14 @@ std::string inputsText(const PipeInputs& inputs, double n)
            percent(inputs.grade) + ", n " + inputText(n);
 }
 
-bool allFinite(const PipeSizing& s)
+// Finite as held and as the chosen units show them.
+bool allFinite(const PipeSizing& s, UnitSystem units)
 {
-    for (double v : {s.flow, s.gpm, s.diameter, s.capacity, s.velocity, s.maxArea})
-        if (!std::isfinite(v))
+    const std::pair<double, Quantity> values[] = {
+        {s.flow, Quantity::Flow},     {s.gpm, Quantity::FlowPerMinute}, {s.diameter, Quantity::PipeDiameter},
+        {s.capacity, Quantity::Flow}, {s.velocity, Quantity::Velocity}, {s.maxArea, Quantity::Area}};
+    for (const auto& [value, quantity] : values)
+        if (!std::isfinite(value) || !std::isfinite(fromUs(quantity, units, value)))
             return false;
     return true;
 }
@@ -190,13 +243,10 @@ PipeInputs readPipeBoxes(const PipeBoxes& boxes)
         requirePositive(length, Quantity::Length, units, "lateral length", "a length");
         const double spacing = readBoxDouble(boxes.spacing, c.DrainSpacing, Quantity::Length, units);
         requirePositive(spacing, Quantity::Length, units, "drain spacing", "a spacing");
+        checkLateral(length, spacing, units);
         inputs.area = length * spacing / SquareFeetPerAcre;
         inputs.lateralLength = length;
         inputs.spacing = spacing;
-        if (!std::isfinite(inputs.area))
-            throw CalculationError("The lateral length of " + inputWithUnit(length, Quantity::Length, units) +
-                                   " at a spacing of " + inputWithUnit(spacing, Quantity::Length, units) +
-                                   " drains an area too large to calculate with.");
     } else {
         inputs.area = readBoxDouble(boxes.area, c.Area, Quantity::Area, units);
     }
@@ -264,7 +314,7 @@ PipeSizing sizePipe(const PipeInputs& inputs)
     s.velocity = s.capacity / pipeArea(s.size);
     s.velocityOk = s.velocity >= s.minVelocity;
     s.maxArea = s.capacity / designFlow(inputs.dCoeff, 1);
-    if (!allFinite(s))
+    if (!allFinite(s, units))
         throw CalculationError("The pipe cannot be sized for these values, which lie beyond what can be "
                                "calculated with: " +
                                inputsText(inputs, s.n) + ".");

@@ -73,9 +73,11 @@ struct PipeSizing {
 
 // Reads the boxes with ReadNumber, converts metric ones to US units in double, and checks
 // them. Throws CalculationError, naming the input and its value in the boxes' units, for a
-// drainage coefficient, area, length, spacing, grade or n that is not positive, or a size
-// that is not standard. A metric size is a standard size's millimetres, exact (101.6) or
-// to the whole millimetre as pipeSizeText shows it (102).
+// drainage coefficient, area, length, spacing, grade or n that is not positive, one outside its
+// plausible range (input_ranges.h: a coefficient up to 12 in/day, an area up to 100,000 acres, a
+// lateral length up to 100,000 ft, a spacing from 1 to 100,000 ft, a grade up to 100 %, n from
+// 0.005 to 0.05; the message names the box by its caption), or a size that is not standard. A metric size is
+// a standard size's millimetres, exact (101.6) or to the whole millimetre as pipeSizeText shows it (102).
 PipeInputs readPipeBoxes(const PipeBoxes& boxes);
 
 // The standard size (in) whose inside diameter is `millimetres`, exact or to the whole

@@ -3,13 +3,15 @@
 
 // The pipe sizing and the cost from arbitrary box texts: the first byte chooses the calculation
 // (its lowest bit), which optional inputs are given and the units (its highest bit), the rest
-// are the boxes, separated by NUL bytes. Every result must be finite, or the inputs refused with a message.
+// are the boxes, separated by NUL bytes. Every result must be finite, or the inputs refused with a message;
+// no line may show "inf" or "nan", nor a message unless a box's text holds the letters.
 #include "common/calculation_error.h"
 #include "drainage/drainage_cost.h"
 #include "drainage/pipe_sizing.h"
 #include "fuzz/fields.h"
 #include "results/pipe_report.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +34,37 @@ void requireFinite(std::initializer_list<std::optional<double>> values)
     for (const auto& v : values)
         if (v && !std::isfinite(*v))
             std::abort();
+}
+
+// Whether a text holds "inf" or "nan" (in any case) not within a longer word: how a value that
+// is not finite is written.
+bool showsNonFinite(const std::string& text)
+{
+    std::string lower;
+    for (char c : text)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (const std::string word : {"inf", "nan"}) {
+        for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+            const bool inWord = (at > 0 && letter(lower[at - 1])) ||
+                                (at + word.size() < lower.size() && letter(lower[at + word.size()]));
+            if (!inWord)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A message may quote a box's text, shortened, which may hold the letters themselves.
+bool anyHoldsTheLetters(const std::vector<std::string>& fields)
+{
+    for (std::string field : fields) {
+        for (char& c : field)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (field.find("inf") != std::string::npos || field.find("nan") != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 bool bit(std::uint8_t byte, int n)
@@ -63,7 +96,7 @@ void pipe(std::uint8_t choice, const std::vector<std::string>& fields)
     requireFinite({s.flow, s.gpm, s.diameter, s.size, s.n, s.capacity, s.velocity, s.maxArea});
     if (!(s.diameter >= 0) || (s.carries != (s.capacity >= s.flow)) || (!inputs.size && !s.carries))
         std::abort();
-    if (quarnel::pipeLine({inputs, s}).find("nan") != std::string::npos)
+    if (showsNonFinite(quarnel::pipeLine({inputs, s})))
         std::abort();
     for (const auto& curve : quarnel::capacityChart(inputs.dCoeff, inputs.material, inputs.roughness))
         for (const auto& point : curve.points)
@@ -87,7 +120,7 @@ void cost(std::uint8_t choice, const std::vector<std::string>& fields)
     const quarnel::CostResult r = quarnel::drainageCost(inputs);
     requireFinite({r.lateralLengthPerAcre, r.lateralLength, r.cost, r.costPerAcre});
     requireFinite({r.crf, r.annualCostPerAcre, r.simplePayback});
-    if (quarnel::costLine({inputs, r}).find("nan") != std::string::npos)
+    if (showsNonFinite(quarnel::costLine({inputs, r})))
         std::abort();
 }
 
@@ -104,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             pipe(data[0], fields);
     } catch (const quarnel::CalculationError& error) {
-        if (!*error.what())
+        if (!*error.what() || (showsNonFinite(error.what()) && !anyHoldsTheLetters(fields)))
             std::abort();
     }
     return 0;

@@ -3,6 +3,8 @@
 
 #include "results/results_file.h"
 
+#include "common/csv.h"
+
 namespace quarnel {
 
 std::string resultsFileBytes(std::string_view title, const GridTexts& grid)
@@ -13,7 +15,7 @@ std::string resultsFileBytes(std::string_view title, const GridTexts& grid)
         size += cell.size() + 2;
     bytes.reserve(size);
     bytes += "\r\n";
-    bytes += title;
+    bytes += needsTextMark(title) ? csvCell(title, CsvCell::Text) : std::string(title);
     bytes += "\r\n";
     for (int row = 0; row < grid.rows(); ++row) {
         for (int column = 0; column < grid.columns; ++column) {

@@ -12,7 +12,9 @@
 
 namespace quarnel {
 
-// The title and the texts are written as they stand: no quotes, nothing trimmed.
+// The title and the texts are written as they stand: no quotes, nothing trimmed; the grid's
+// cells are numbers and their headings. Only a title that a spreadsheet would take for a formula
+// (one that needsTextMark, a soil named "=HYPERLINK(...)") is written as csvCell writes a text.
 std::string resultsFileBytes(std::string_view title, const GridTexts& grid);
 
 } // namespace quarnel

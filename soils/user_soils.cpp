@@ -108,8 +108,10 @@ std::vector<UserSoil> parseSoils(std::string_view text, const SoilCatalogue& cat
                                     std::to_string(fields.size()) + " of the heading"});
             continue;
         }
+        // Each field as userSoilsCsv wrote it for a spreadsheet: "'=x" in a cell is the text "=x".
         const std::vector<std::string>& f = record.fields;
-        UserSoil soil{f[0], f[1], f[2], f[3], f[4], f[5]};
+        UserSoil soil{csvCellText(f[0]), csvCellText(f[1]), csvCellText(f[2]),
+                      csvCellText(f[3]), csvCellText(f[4]), csvCellText(f[5])};
         std::vector<SoilProblem> own = userSoilProblems(soil, catalogue, record.line);
         problems.insert(problems.end(), own.begin(), own.end());
         if (!trimmed(soil.name).empty()) {
@@ -275,8 +277,8 @@ std::string userSoilsCsv(const std::vector<UserSoil>& soils)
 {
     std::string text = std::string(UserSoilsHeading) + "\r\n";
     for (const UserSoil& soil : soils)
-        text += csvRecord({soil.name, soil.group, soil.hydCon, soil.drainPor, soil.impDepth, soil.note},
-                          LineEnd::CrLf);
+        text += csvTextRecord({soil.name, soil.group, soil.hydCon, soil.drainPor, soil.impDepth, soil.note},
+                              LineEnd::CrLf);
     return text;
 }
 

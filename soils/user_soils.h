@@ -69,11 +69,14 @@ std::vector<SoilProblem> userSoilProblems(const UserSoil& soil, const SoilCatalo
 std::array<std::string, 5> userSoilBoxes(const UserSoil& soil, UnitSystem units = UnitSystem::Us);
 
 // The soils of a soil file's text: the heading line, then one soil a line; blank lines
-// are skipped. Throws UserSoilError listing every problem of every row, duplicates among
-// the rows included.
+// are skipped. Each field is read as csvCellText reads a text cell: an apostrophe before a text
+// that begins with = + - @, a tab or a carriage return (and is no number) is dropped. Throws
+// UserSoilError listing every problem of every row, duplicates among the rows included.
 std::vector<UserSoil> readUserSoilsCsv(std::string_view text, const SoilCatalogue& catalogue);
 
-// The text of a soil file: the heading and the soils in their order, CR LF line ends.
+// The text of a soil file: the heading and the soils in their order, CR LF line ends, every
+// field a text cell by csvTextRecord, so that a spreadsheet shows a name "=x" as text and
+// readUserSoilsCsv gives the same soils back.
 std::string userSoilsCsv(const std::vector<UserSoil>& soils);
 
 // The largest soil file the program reads.

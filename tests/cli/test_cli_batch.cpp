@@ -464,9 +464,75 @@ class TestCliBatch : public QObject {
             QCOMPARE(rows[k].inputs.at("row"), std::to_string(k + 2));
             QCOMPARE(rows[k].results, alone[k % alone.size()].results);
         }
-        QCOMPARE(run({"batch"}, text).out, one.out);
-        QCOMPARE(run({"batch"}, text, "3").out, one.out);
-        QCOMPARE(run({"batch", "--json"}, text).out, run({"batch", "--json"}, text, "1").out);
+        // The summary too, whose first refused line comes from whichever block holds it.
+        QVERIFY2(one.err.startsWith("quarnel-cli: "), one.err.constData());
+        for (const QString& threads : {QString(), QString("3")}) {
+            const Run parallel = run({"batch"}, text, threads);
+            QCOMPARE(parallel.out, one.out);
+            QCOMPARE(parallel.err, one.err);
+            QCOMPARE(parallel.status, one.status);
+        }
+        const Run oneJson = run({"batch", "--json"}, text, "1");
+        const Run manyJson = run({"batch", "--json"}, text);
+        QCOMPARE(manyJson.out, oneJson.out);
+        QCOMPARE(manyJson.err, oneJson.err);
+        QCOMPARE(manyJson.status, oneJson.status);
+    }
+
+    // Rows go to the threads 64 at a time: the summary counts the refused rows of every block and
+    // names the first in input order, on one thread and on many.
+    void theFirstRefusedRowIsNamedWhateverTheBlock_data()
+    {
+        QTest::addColumn<QList<int>>("refused"); // indexes of the refused rows; line = index + 2
+        QTest::addColumn<QByteArray>("summary");
+        QTest::newRow("two in the first block, others later")
+            << QList<int>{40, 50, 300, 650} << QByteArray("4 of 700 rows refused, the first on line 42");
+        QTest::newRow("none in the first block")
+            << QList<int>{200, 201, 500} << QByteArray("3 of 700 rows refused, the first on line 202");
+        QTest::newRow("the very first and the very last")
+            << QList<int>{0, 699} << QByteArray("2 of 700 rows refused, the first on line 2");
+    }
+    void theFirstRefusedRowIsNamedWhateverTheBlock()
+    {
+        QFETCH(QList<int>, refused);
+        QFETCH(QByteArray, summary);
+        QByteArray text = "command,dc\n";
+        for (int k = 0; k < 700; ++k)
+            text += refused.contains(k) ? "steady,0\n" : "steady,0.375\n";
+        for (const char* threads : {"1", "2", "3", ""}) {
+            const Run batch = run({"batch"}, text, threads);
+            QCOMPARE(batch.status, 1);
+            QCOMPARE(batch.err, "quarnel-cli: " + summary + " (its message is in the error column)\n");
+            const Run json = run({"batch", "--json"}, text, threads);
+            QCOMPARE(json.err, "quarnel-cli: " + summary + " (its message is in the error key)\n");
+        }
+    }
+
+    // A text cell that a spreadsheet would run as a formula comes back marked as text (an
+    // apostrophe in the quoted cell); numbers, negative ones too, come back as given.
+    void textCellsAreWrittenForASpreadsheet()
+    {
+        const Run batch = run({"batch"}, "command,soil,dc,mid-depth\n"
+                                         "steady,\"=cmd|' /C calc'!A0\",0.375,\n"
+                                         "steady,@SUM(A1),+0.375,-1\n"
+                                         "steady,,-0.375, -1 \n"
+                                         "steady,,-5 in,\n");
+        QCOMPARE(batch.status, 1);
+        const QList<QByteArray> lines = batch.out.split('\n');
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines[0],
+                 QByteArray("row,command,soil,dc,mid-depth,shown,spacing,dcoeff,time,eqDepth,steps,error"));
+        QVERIFY2(
+            lines[1].startsWith("2,steady,\"'=cmd|' /C calc'!A0\",0.375,,,,,,,,\"no soil named \"\"=cmd|"),
+            lines[1].constData());
+        QVERIFY2(lines[2].startsWith("3,steady,\"'@SUM(A1)\",+0.375,-1,,"), lines[2].constData());
+        QVERIFY2(lines[3].startsWith("4,steady,,-0.375, -1 ,,"), lines[3].constData());
+        QVERIFY2(lines[4].startsWith("5,steady,,\"'-5 in\",,"), lines[4].constData());
+        // Read as a spreadsheet's text cells, the inputs are what was given.
+        const std::vector<OutputRow> rows = outputRows(batch.out);
+        QCOMPARE(quarnel::csvCellText(rows[0].inputs.at("soil")), std::string("=cmd|' /C calc'!A0"));
+        QCOMPARE(quarnel::csvCellText(rows[1].inputs.at("soil")), std::string("@SUM(A1)"));
+        QCOMPARE(quarnel::csvCellText(rows[3].inputs.at("dc")), std::string("-5 in"));
     }
 
     void help()

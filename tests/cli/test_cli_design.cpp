@@ -192,6 +192,27 @@ class TestCliDesign : public QObject {
         QCOMPARE(soils[1].toObject()["group"].toString(), QString());
     }
 
+    // A soil named like a formula: listed as a spreadsheet's text cell, found by its name, and the
+    // results file of its sweep titled with that cell.
+    void aSoilNamedLikeAFormula()
+    {
+        const QByteArray library = "name,group,hydCon,drainPor,impDepth,note\r\n"
+                                   "\"'=Tile test\",2B1,2,0.05,4,\"'-wet\"\r\n";
+        QVERIFY(writeFile(ownLibrary(), library));
+        const Run csv = run({"soils", "--mine"});
+        QCOMPARE(csv.out, QByteArray(library).replace("\r\n", "\n"));
+        const QJsonObject soil =
+            QJsonDocument::fromJson(run({"soils", "--mine", "--json"}).out).array()[0].toObject();
+        QCOMPARE(soil["name"].toString(), QString("=Tile test"));
+        QCOMPARE(soil["note"].toString(), QString("-wet"));
+        // The tile-test soil: 0.24 in/day at 60 ft.
+        QCOMPARE(run({"steady", "--soil", "=Tile test", "--spacing", "60"}).out, QByteArray("0.24\n"));
+        const Run sweep = run({"sweep", "steady", "--soil", "=Tile test", "-o", "sweep.csv"});
+        QVERIFY2(sweep.status == 0, sweep.err.constData());
+        QVERIFY(readFile(path("sweep.csv"))
+                    .startsWith("\r\n\"'=Tile test\"\r\nD. Coeff.(in),Depth(ft),Spacing(ft)\r\n"));
+    }
+
     void noLibraryYetListsNone()
     {
         const Run result = run({"soils", "--mine"});

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -122,7 +123,8 @@ class TestCliPipes : public QObject {
         QCOMPARE(json["size"].toDouble(), 12.0);
         QCOMPARE(json["n"].toDouble(), 0.017);
         QCOMPARE(json["minVelocity"].toDouble(), 0.5);
-        QVERIFY(near(json["gpm"], 377.143));
+        // 121/144 ft³/s × 60·1728/231 gal/min (1 ft³ = 1728 in³, a gallon 231 in³) = 2640/7 gpm.
+        QVERIFY(near(json["gpm"], 2640.0 / 7, 1e-6));
         QVERIFY(near(json["diameter"], 11.888));
         QVERIFY(near(json["capacity"], 0.86156));
         QVERIFY(near(json["velocity"], 1.09697));
@@ -215,6 +217,18 @@ class TestCliPipes : public QObject {
             << QStringList{"cost", "--spacing", "80", "--area", "40"} << 2 << "cost needs --lateral-cost";
         QTest::newRow("interest without years")
             << FortyAcreCost + QStringList{"--interest", "5"} << 2 << "give --interest and --years together";
+        // The plausible ranges, refused naming the box by its caption.
+        QTest::newRow("grade 1e308") << QStringList{"pipe", "--dc", "0.5", "--area", "40", "--grade", "1e308"}
+                                     << 1 << "The grade of 1e+308 % is too large to calculate with";
+        QTest::newRow("n 1e-30") << pipe + QStringList{"--n", "1e-30"} << 1
+                                 << "Manning's n 1e-30 is too small to calculate with";
+        QTest::newRow("cost spacing 1e308")
+            << QStringList{"cost", "--spacing", "1e308", "--area", "40", "--lateral-cost", "1"} << 1
+            << "The drain spacing of 1e+308 ft is too large to calculate with: enter at most 100,000 ft in "
+               "\"Drain spacing (ft)\"";
+        QTest::newRow("metric area") << QStringList{"pipe",   "--units", "metric",  "--dc", "10",
+                                                    "--area", "50000",   "--grade", "0.1"}
+                                     << 1 << "enter at most 40,468.564224 ha in \"Area (ha)\"";
         QTest::newRow("main price without length")
             << QStringList{"cost",           "--spacing", "80",          "--area", "40",
                            "--lateral-cost", "1",         "--main-cost", "3"}
@@ -233,6 +247,49 @@ class TestCliPipes : public QObject {
         QCOMPARE(err.count('\n'), 1);
         if (status == 2)
             QVERIFY2(err.contains("--help"), qPrintable(err));
+    }
+
+    // Inputs at the ends of their ranges, and values no range bounds (prices, returns): every line,
+    // JSON text and message is free of "inf" and "nan".
+    void noOutputShowsAValueThatIsNotFinite_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        const QStringList metric{"--units", "metric"};
+        QTest::newRow("a tiny coefficient")
+            << QStringList{"pipe", "--dc", "1e-308", "--area", "1", "--grade", "1"};
+        QTest::newRow("a tiny grade, a size checked")
+            << QStringList{"pipe", "--dc", "12", "--area", "100000", "--grade", "1e-300", "--size", "36"};
+        QTest::newRow("the roughest pipe on a tiny grade")
+            << QStringList{"pipe", "--dc", "1", "--area", "1", "--grade", "1e-300", "--n", "0.05"};
+        QTest::newRow("metric, the largest area")
+            << metric + QStringList{"pipe", "--dc", "304.8", "--area", "40468.564224", "--grade", "100"};
+        QTest::newRow("a price near the largest double")
+            << QStringList{"cost", "--spacing", "1", "--area", "100000", "--lateral-cost", "1e308"};
+        QTest::newRow("other costs near the largest double") << QStringList{
+            "cost", "--spacing", "1", "--area", "1", "--lateral-cost", "1", "--other-cost", "1e308"};
+        // 10,000 m of laterals per ha at 1.8e304 per m: 1.8e308 per ha, beyond a double, though
+        // the 7.3e307 per acre it is held as is not.
+        QTest::newRow("metric, a cost per ha beyond a double")
+            << metric + QStringList{"cost",         "--spacing",      "1",      "--area",
+                                    "0.4046856422", "--lateral-cost", "1.8e304"};
+        QTest::newRow("a tiny return") << QStringList{
+            "cost", "--spacing", "80", "--area", "40", "--lateral-cost", "1", "--return", "1e-308"};
+        QTest::newRow("the highest rate over the longest life")
+            << FortyAcreCost + QStringList{"--interest", "100", "--years", "100", "--return", "1e-300"};
+        QTest::newRow("metric, a length beyond a double in feet")
+            << metric + QStringList{"cost", "--spacing",     "24",    "--area",      "16", "--lateral-cost",
+                                    "1",    "--main-length", "1e308", "--main-cost", "1"};
+    }
+    void noOutputShowsAValueThatIsNotFinite()
+    {
+        QFETCH(QStringList, args);
+        static const QRegularExpression word("\\b(inf|nan)\\b", QRegularExpression::CaseInsensitiveOption);
+        for (const QStringList& call : {args, args + QStringList{"--json"}}) {
+            const Run result = run(call);
+            const QString shown = QString::fromUtf8(result.out + result.err);
+            QVERIFY2(!shown.isEmpty(), qPrintable(call.join(' ')));
+            QVERIFY2(!word.match(shown).hasMatch(), qPrintable(shown));
+        }
     }
 
     void help()

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // CSV text: records and their line numbers from every kind of quoting and line end,
-// each malformed text refused with its line, fields quoted only where they must be, and
-// whatever is written read back as it was.
+// each malformed text refused with its line, fields quoted only where they must be, text
+// cells that a spreadsheet would run as formulas written as text, and whatever is written
+// read back as it was.
 #include "common/csv.h"
 #include "common/utf8.h"
 
@@ -192,6 +193,120 @@ class TestCsv : public QObject {
                 ++line;
             }
         }
+    }
+
+    // A text cell that a spreadsheet would run is written in quotes after an apostrophe; a number
+    // (a decimal text, blanks around it allowed) and every number cell are written as they are.
+    void marksTextsASpreadsheetWouldRun_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("number"); // a number cell
+        QTest::addColumn<QByteArray>("written");
+        const auto text = [](const char* name, const QByteArray& cell, const QByteArray& written) {
+            QTest::newRow(name) << cell << false << written;
+        };
+        text("a hyperlink formula", "=HYPERLINK(\"http://x.example\",\"x\")",
+             "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"x\"\")\"");
+        text("a command formula", "=cmd|' /C calc'!A0", "\"'=cmd|' /C calc'!A0\"");
+        text("plus", "+A1", "\"'+A1\"");
+        text("minus before a word", "-A1", "\"'-A1\"");
+        text("at", "@SUM(A1)", "\"'@SUM(A1)\"");
+        text("a tab first", "\t=1", "\"'\t=1\"");
+        text("a carriage return first", "\r=1", "\"'\r=1\"");
+        text("a sign alone", "-", "\"'-\"");
+        text("a number and its unit", "-5 ft", "\"'-5 ft\"");
+        text("a blank inside the number", "- 5", "\"'- 5\"");
+        text("a decimal comma", "-0,5", "\"'-0,5\"");
+        text("an exponent without digits", "-1e", "\"'-1e\"");
+        text("hexadecimal", "-&H10", "\"'-&H10\"");
+        text("infinity", "-inf", "\"'-inf\"");
+        text("an apostrophe of its own", "'=1", "\"''=1\"");
+        text("an apostrophe before a number", "'-3", "\"''-3\"");
+        text("a negative number", "-2.5", "-2.5");
+        text("a number with blanks around", " -3 ", " -3 ");
+        text("a tab before a number", "\t-3", "\t-3");
+        text("a plus sign", "+5", "+5");
+        text("no digit before the point", "-.5", "-.5");
+        text("no digit after the point", "-5.", "-5.");
+        text("an exponent", "-1.5E-3", "-1.5E-3");
+        text("an equals sign later", "a=b", "a=b");
+        text("a minus later", "1-2", "1-2");
+        text("a blank first", " =1", " =1");
+        text("an apostrophe alone", "'", "'");
+        text("an apostrophe before a word", "'x", "'x");
+        text("empty", "", "");
+        text("a comma, no formula", "Selma, bedrock", "\"Selma, bedrock\"");
+        QTest::newRow("a number cell") << QByteArray("-0.5") << true << QByteArray("-0.5");
+        QTest::newRow("a number cell is never marked") << QByteArray("-") << true << QByteArray("-");
+    }
+
+    void marksTextsASpreadsheetWouldRun()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, number);
+        QFETCH(QByteArray, written);
+        const CsvCell kind = number ? CsvCell::Number : CsvCell::Text;
+        QCOMPARE(QByteArray::fromStdString(csvCell(view(text), kind)), written);
+        if (number)
+            return;
+        QCOMPARE(needsTextMark(view(text)), written.startsWith("\"'"));
+        // What readCsv gives back from the cell is the text again.
+        const std::vector<CsvRecord> read = readCsv(csvTextRecord({text.toStdString(), "x"}, LineEnd::CrLf));
+        QCOMPARE(read.size(), std::size_t(1));
+        QCOMPARE(QByteArray::fromStdString(csvCellText(read[0].fields[0])), text);
+        QCOMPARE(read[0].fields[1], std::string("x"));
+    }
+
+    // Fields of a file not written by csvCell: only one apostrophe is dropped, and only before a
+    // text that csvCell would have marked.
+    void readsATextCell_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("marked formula") << QByteArray("'=1") << QByteArray("=1");
+        QTest::newRow("marked tab") << QByteArray("'\tx") << QByteArray("\tx");
+        QTest::newRow("two apostrophes") << QByteArray("''=1") << QByteArray("'=1");
+        QTest::newRow("unmarked formula") << QByteArray("=1") << QByteArray("=1");
+        QTest::newRow("before a number") << QByteArray("'-3") << QByteArray("'-3");
+        QTest::newRow("before a word") << QByteArray("'North") << QByteArray("'North");
+        QTest::newRow("alone") << QByteArray("'") << QByteArray("'");
+        QTest::newRow("two alone") << QByteArray("''") << QByteArray("''");
+    }
+
+    void readsATextCell()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, text);
+        QCOMPARE(QByteArray::fromStdString(csvCellText(view(field))), text);
+    }
+
+    // Random texts made of the characters the rule looks at come back as they were.
+    void textCellsReadBackAsTheyWere()
+    {
+        const std::vector<std::string> pieces{"=", "+", "-", "@", "\t", "\r", "'",  "1",
+                                              ".", "e", " ", ",", "\"", "a",  "\n", "''"};
+        std::mt19937 random(29);
+        std::vector<std::vector<std::string>> written;
+        std::string text;
+        for (int r = 0; r < 2000; ++r) {
+            std::vector<std::string> cells(1 + random() % 4);
+            for (std::string& cell : cells)
+                for (unsigned k = random() % 5; k > 0; --k)
+                    cell += pieces[random() % pieces.size()];
+            text += csvTextRecord(cells, LineEnd::CrLf);
+            written.push_back(cells);
+        }
+        const std::vector<CsvRecord> read = readCsv(text);
+        QCOMPARE(read.size(), written.size());
+        int marked = 0;
+        for (std::size_t r = 0; r < read.size(); ++r) {
+            QCOMPARE(read[r].fields.size(), written[r].size());
+            for (std::size_t k = 0; k < read[r].fields.size(); ++k) {
+                QCOMPARE(csvCellText(read[r].fields[k]), written[r][k]);
+                marked += read[r].fields[k] != written[r][k];
+            }
+        }
+        QVERIFY(marked > 100);
     }
 
     void findsTheFirstByteThatIsNotUtf8_data()

@@ -253,6 +253,18 @@ class TestUnits : public QObject {
         QTest::newRow("3/8 in/day") << 0.375f << Quantity::DrainageCoefficient << " 9.525";
         QTest::newRow("a porosity as it is") << 0.0811f << Quantity::Porosity << " .0811";
         QTest::newRow("zero") << 0.0f << Quantity::Length << " 0";
+        // Witnesses that need all 7 digits: no shorter number stores the Single, and the metric
+        // Single's own 7 digits read back to the Single next to it.
+        // 29.1645546 ft (29.164554595947266) × 0.3048 = 8.8893562408 m; 8.88936 m is 29.164566 ft,
+        // 8.889356 m 29.1645546 ft; the metric Single shows 8.889357, which is 29.1645565 ft.
+        QTest::newRow("29.1645546 ft needs 7 digits") << 29.1645546f << Quantity::Length << " 8.889356";
+        // 2.020015 ft/day (2.0200150012969971) × 0.3048 = 0.6157005724 m/day; .615701 m/day is
+        // 2.0200164 ft/day; the metric Single shows .6157005, which is 2.0200148 ft/day.
+        QTest::newRow("2.020015 ft/day needs 7 digits") << 2.020015f << Quantity::Conductivity << " .6157006";
+        // 0.30000025 in/day (0.30000025033950806) × 25.4 = 7.6200063586 mm/day; 7.62001 mm/day is
+        // 0.3000004 in/day; the metric Single shows 7.620007, which is 0.30000028 in/day.
+        QTest::newRow("0.30000025 in/day needs 7 digits")
+            << 0.30000025f << Quantity::DrainageCoefficient << " 7.620006";
     }
     void numberTextInMetric()
     {
@@ -298,6 +310,9 @@ class TestUnits : public QObject {
         QTest::newRow("numeric prefix") << "4ft" << Quantity::Length << us << " 1.2192";
         QTest::newRow("zero") << "0" << Quantity::Length << us << " 0";
         QTest::newRow("a time is days in both") << " .25" << Quantity::Time << us << " .25";
+        // The witnesses of numberTextInMetric: 7 digits, and no fewer, store the box's Single.
+        QTest::newRow("29.1645546 ft") << "29.1645546" << Quantity::Length << us << " 8.889356";
+        QTest::newRow("2.020015 ft/day") << "2.020015" << Quantity::Conductivity << us << " .6157006";
         QTest::newRow("empty stays") << "" << Quantity::Length << us << "";
         QTest::newRow("blanks stay") << "  " << Quantity::Length << metric << "  ";
         QTest::newRow("no digit stays") << "abc" << Quantity::Length << us << "abc";

@@ -6,6 +6,7 @@
 #include "common/calculation_error.h"
 #include "drainage/drainage_cost.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -167,6 +168,61 @@ class TestDrainageCost : public QObject {
             b.mainCost = "1e300";
             b.mainLength = "1e300";
         }) << "main length 1e+300 ft";
+        // The plausible ranges, each refusal naming the box by its caption.
+        QTest::newRow("spacing 1e308")
+            << with([](CostBoxes& b) { b.spacing = "1e308"; })
+            << "The drain spacing of 1e+308 ft is too large to calculate with: enter at most 100,000 ft in "
+               "\"Drain spacing (ft)\"";
+        QTest::newRow("spacing under 1 ft")
+            << with([](CostBoxes& b) { b.spacing = "0.99"; })
+            << "The drain spacing of 0.99 ft is too small to calculate with: enter at least 1 ft in "
+               "\"Drain spacing (ft)\"";
+        QTest::newRow("area above 100,000 acres")
+            << with([](CostBoxes& b) { b.area = "100001"; })
+            << "The area of 100001 acres is too large to calculate with: enter at most 100,000 acres in "
+               "\"Area (acres)\"";
+        QTest::newRow("main above 100,000 ft")
+            << with([](CostBoxes& b) { b.mainLength = "100000.1"; })
+            << "The main length 100000.1 ft is too large to calculate with: enter at most 100,000 ft in "
+               "\"Main length (ft)\"";
+        QTest::newRow("interest above 100 %")
+            << with([](CostBoxes& b) { b.interest = "100.5"; })
+            << "The interest rate of 100.5 % is too large to calculate with: enter at most 100 % in "
+               "\"Interest rate (%/year)\"";
+        QTest::newRow("life above 100 years") << with([](CostBoxes& b) { b.years = "101"; })
+                                              << "The life of 101 years is too large to calculate with: "
+                                                 "enter at most 100 years in \"Life (years)\"";
+        const auto metric = [](auto change) {
+            CostBoxes b;
+            b.spacing = "24";
+            b.area = "16";
+            b.lateralCost = "3";
+            b.units = UnitSystem::Metric;
+            change(b);
+            return b;
+        };
+        // 100,000 ft is 30,480 m, 1 ft 0.3048 m, 100,000 acres 40,468.564224 ha.
+        QTest::newRow("metric spacing under 0.3048 m")
+            << metric([](CostBoxes& b) { b.spacing = "0.3"; })
+            << "The drain spacing of 0.3 m is too small to calculate with: enter at least 0.3048 m in "
+               "\"Drain spacing (m)\"";
+        QTest::newRow("metric main above 30,480 m")
+            << metric([](CostBoxes& b) {
+                   b.mainLength = "30481";
+                   b.mainCost = "10";
+               })
+            << "The main length 30481 m is too large to calculate with: enter at most 30,480 m in "
+               "\"Main length (m)\"";
+        QTest::newRow("metric area beyond a double in acres")
+            << metric([](CostBoxes& b) { b.area = "1e308"; })
+            << "The number \"1e308\" in \"Area (ha)\" is too large to calculate with.";
+        // 10,000 m of laterals per ha at 1.8e304 per m is 1.8e308 per ha: beyond a double as shown,
+        // though not as held (7.3e307 per acre).
+        QTest::newRow("metric cost per ha beyond a double") << metric([](CostBoxes& b) {
+            b.spacing = "1";
+            b.area = "0.4046856422";
+            b.lateralCost = "1.8e304";
+        }) << "The cost cannot be calculated for these values";
     }
     void refusals()
     {
@@ -177,7 +233,39 @@ class TestDrainageCost : public QObject {
             QFAIL("not refused");
         } catch (const CalculationError& error) {
             QVERIFY2(QString(error.what()).contains(message), error.what());
+            static const QRegularExpression word("\\b(inf|nan)\\b",
+                                                 QRegularExpression::CaseInsensitiveOption);
+            QVERIFY2(!word.match(error.what()).hasMatch(), error.what());
         }
+    }
+
+    // The limits themselves are plausible, typed in either units as the messages show them.
+    void acceptsTheLimits_data()
+    {
+        QTest::addColumn<CostBoxes>("input");
+        CostBoxes us = fortyAcres();
+        us.spacing = "1";
+        us.area = "100000";
+        us.mainLength = "100000";
+        us.interest = "100";
+        us.years = "100";
+        QTest::newRow("US, the closest spacing and the upper limits") << us;
+        us.spacing = "100000";
+        QTest::newRow("US, the widest spacing") << us;
+        CostBoxes metric = us;
+        metric.units = UnitSystem::Metric;
+        metric.spacing = "0.3048";
+        metric.area = "40468.564224";
+        metric.mainLength = "30480";
+        QTest::newRow("metric, the closest spacing and the upper limits") << metric;
+        metric.spacing = "30480";
+        QTest::newRow("metric, the widest spacing") << metric;
+    }
+    void acceptsTheLimits()
+    {
+        QFETCH(CostBoxes, input);
+        const CostResult r = drainageCost(input);
+        QVERIFY(r.cost > 0 && std::isfinite(r.cost));
     }
 };
 

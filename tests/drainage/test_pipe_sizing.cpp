@@ -6,6 +6,7 @@
 #include "common/calculation_error.h"
 #include "drainage/pipe_sizing.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -31,6 +32,16 @@ PipeBoxes boxes(std::string dc, std::string area, std::string grade)
     return b;
 }
 
+// Whether a text shows a value that is not finite: "inf" or "nan" as a word of its own.
+bool showsNonFinite(const QString& text)
+{
+    static const QRegularExpression word("\\b(inf|nan)\\b", QRegularExpression::CaseInsensitiveOption);
+    return word.match(text).hasMatch();
+}
+
+// 1 ft³ is 12³ = 1728 in³ and the US gallon 231 in³, so 1 ft³/s is 60·1728/231 = 448.831169 gpm.
+constexpr double GpmPerCubicFootPerSecond = 60.0 * 1728 / 231;
+
 } // namespace
 
 class TestPipeSizing : public QObject {
@@ -55,7 +66,8 @@ class TestPipeSizing : public QObject {
         QVERIFY(near(s.velocity, 0.59769));
         QCOMPARE(s.minVelocity, 0.5);
         QVERIFY(s.velocityOk);
-        QVERIFY(near(s.gpm, 0.051992 * 448.831));
+        // The program's 448.831 is the gallon's definition to six digits: a wrong fifth digit fails.
+        QVERIFY(near(s.gpm, s.flow * GpmPerCubicFootPerSecond, 1e-6));
     }
 
     // 40 acres at 1/2 in/day: Q = 0.5·40·0.0420139 = 0.840278 ft³/s. Manning solved for D:
@@ -73,7 +85,8 @@ class TestPipeSizing : public QObject {
         QVERIFY(near(s.capacity, 0.86156));
         QVERIFY(near(s.velocity, 0.86156 / (M_PI / 4)));
         QVERIFY(near(s.maxArea, 0.86156 / (0.5 * 0.0420139)));
-        QVERIFY(near(s.gpm, 377.143));
+        // 121/144 ft³/s × 60·1728/231 = 2640/7 = 377.142857 gpm.
+        QVERIFY(near(s.gpm, 2640.0 / 7, 1e-6));
     }
 
     // 20 acres at 3/8 in/day on 0.2 %: Q = 0.315104 ft³/s, √0.002 = 0.0447214:
@@ -267,6 +280,88 @@ class TestPipeSizing : public QObject {
         QTest::newRow("capacity beyond a double")
             << with([](PipeBoxes& b) { b.roughness = "1e-320"; }) << "n 1e-320";
         QTest::newRow("no size carries") << with([](PipeBoxes& b) { b.area = "1e6"; }) << "parallel mains";
+        // The plausible ranges, each refusal naming the box by its caption.
+        QTest::newRow("coefficient above 12 in/day")
+            << with([](PipeBoxes& b) { b.dCoeff = "12.5"; })
+            << "The drainage coefficient of 12.5 in/day is too large to calculate with: enter at most 12 "
+               "in/day in \"Drainage coefficient (in/day)\"";
+        QTest::newRow("area above 100,000 acres")
+            << with([](PipeBoxes& b) { b.area = "100000.5"; })
+            << "The area of 100000.5 acres is too large to calculate with: enter at most 100,000 acres in "
+               "\"Area (acres)\"";
+        QTest::newRow("lateral length above 100,000 ft")
+            << with([](PipeBoxes& b) {
+                   b.areaFromLength = true;
+                   b.lateralLength = "100001";
+                   b.spacing = "80";
+               })
+            << "The lateral length of 100001 ft is too large to calculate with: enter at most 100,000 ft in "
+               "\"Lateral length (ft)\"";
+        QTest::newRow("spacing under 1 ft")
+            << with([](PipeBoxes& b) {
+                   b.areaFromLength = true;
+                   b.lateralLength = "1000";
+                   b.spacing = "0.9";
+               })
+            << "The drain spacing of 0.9 ft is too small to calculate with: enter at least 1 ft in "
+               "\"Drain spacing (ft)\"";
+        QTest::newRow("spacing 1e308") << with([](PipeBoxes& b) {
+            b.areaFromLength = true;
+            b.lateralLength = "1000";
+            b.spacing = "1e308";
+        }) << "The drain spacing of 1e+308 ft is too large to calculate with: enter at most 100,000 ft";
+        // 100,000 × 50,000 / 43,560 = 114,784 acres.
+        QTest::newRow("length and spacing drain more than any field")
+            << with([](PipeBoxes& b) {
+                   b.areaFromLength = true;
+                   b.lateralLength = "100000";
+                   b.spacing = "50000";
+               })
+            << "The lateral length of 100000 ft at a spacing of 50000 ft drains 114,784 acres, too large to "
+               "calculate with";
+        QTest::newRow("grade above 100 %")
+            << with([](PipeBoxes& b) { b.grade = "100.5"; })
+            << "The grade of 100.5 % is too large to calculate with: enter at most 100 % in \"Grade (%)\"";
+        QTest::newRow("grade 1e308") << with([](PipeBoxes& b) { b.grade = "1e308"; })
+                                     << "The grade of 1e+308 % is too large";
+        QTest::newRow("n below 0.005")
+            << with([](PipeBoxes& b) { b.roughness = "0.0049"; })
+            << "Manning's n 0.0049 is too small to calculate with: enter at least 0.005 in \"Manning's n "
+               "(blank: the material's)\"";
+        QTest::newRow("n 1e-30") << with([](PipeBoxes& b) { b.roughness = "1e-30"; })
+                                 << "Manning's n 1e-30 is too small";
+        QTest::newRow("n above 0.05")
+            << with([](PipeBoxes& b) { b.roughness = "0.051"; })
+            << "Manning's n 0.051 is too large to calculate with: enter at most 0.05";
+        const auto metric = [&](auto change) {
+            PipeBoxes b = boxes("9.525", "8", "0.2");
+            b.units = UnitSystem::Metric;
+            change(b);
+            return b;
+        };
+        // 12 in/day is 304.8 mm/day, 100,000 acres 40,468.564224 ha, 1 ft 0.3048 m.
+        QTest::newRow("metric coefficient above 304.8 mm/day")
+            << metric([](PipeBoxes& b) { b.dCoeff = "304.81"; })
+            << "The drainage coefficient of 304.81 mm/day is too large to calculate with: enter at most "
+               "304.8 "
+               "mm/day in \"Drainage coefficient (mm/day)\"";
+        QTest::newRow("metric area above 40,468.564224 ha")
+            << metric([](PipeBoxes& b) { b.area = "40468.565"; })
+            << "The area of 40468.565 ha is too large to calculate with: enter at most 40,468.564224 ha in "
+               "\"Area (ha)\"";
+        QTest::newRow("metric spacing under 0.3048 m")
+            << metric([](PipeBoxes& b) {
+                   b.areaFromLength = true;
+                   b.lateralLength = "300";
+                   b.spacing = "0.3";
+               })
+            << "The drain spacing of 0.3 m is too small to calculate with: enter at least 0.3048 m in "
+               "\"Drain spacing (m)\"";
+        QTest::newRow("metric length beyond a double in feet") << metric([](PipeBoxes& b) {
+            b.areaFromLength = true;
+            b.lateralLength = "1e308";
+            b.spacing = "24";
+        }) << "The number \"1e308\" in \"Lateral length (m)\" is too large to calculate with.";
     }
     void refusals()
     {
@@ -277,7 +372,68 @@ class TestPipeSizing : public QObject {
             QFAIL("not refused");
         } catch (const CalculationError& error) {
             QVERIFY2(QString(error.what()).contains(message), error.what());
+            QVERIFY2(!showsNonFinite(error.what()), error.what());
         }
+    }
+
+    // The limits themselves are plausible, typed in either units as the messages show them.
+    void acceptsTheLimits_data()
+    {
+        QTest::addColumn<PipeBoxes>("input");
+        PipeBoxes us = boxes("12", "100000", "100");
+        us.roughness = "0.005";
+        QTest::newRow("US, the upper limits and the smoothest n") << us;
+        us.roughness = "0.05";
+        us.areaFromLength = true;
+        us.lateralLength = "100000";
+        us.spacing = "1";
+        QTest::newRow("US, the longest lateral at the closest spacing and the roughest n") << us;
+        us.lateralLength = "43560";
+        us.spacing = "100000";
+        QTest::newRow("US, the widest spacing") << us;
+        PipeBoxes metric = boxes("304.8", "40468.564224", "100");
+        metric.units = UnitSystem::Metric;
+        QTest::newRow("metric, the upper limits") << metric;
+        metric.areaFromLength = true;
+        metric.lateralLength = "30480";
+        metric.spacing = "0.3048";
+        QTest::newRow("metric, the longest lateral at the closest spacing") << metric;
+        metric.lateralLength = "13276.8";
+        metric.spacing = "30480";
+        QTest::newRow("metric, the widest spacing") << metric;
+    }
+    void acceptsTheLimits()
+    {
+        QFETCH(PipeBoxes, input);
+        const PipeInputs inputs = readPipeBoxes(input);
+        QVERIFY(inputs.area > 0 && inputs.area <= 100000 * (1 + 1e-12));
+    }
+
+    // Every input at either end of its range: the pipe is sized, or refused, with finite numbers
+    // and no "inf" or "nan" in any text.
+    void extremesGiveFiniteTexts()
+    {
+        int sized = 0;
+        for (const char* dc : {"1e-300", "1e-10", "12"})
+            for (const char* area : {"1e-300", "1e-10", "100000"})
+                for (const char* grade : {"1e-300", "1e-10", "100"})
+                    for (const char* n : {"0.005", "0.05"})
+                        for (const bool check : {false, true}) {
+                            PipeBoxes b = boxes(dc, area, grade);
+                            b.roughness = n;
+                            if (check)
+                                b.size = "36";
+                            try {
+                                const PipeSizing s = sizePipe(b);
+                                for (double v :
+                                     {s.flow, s.gpm, s.diameter, s.capacity, s.velocity, s.maxArea})
+                                    QVERIFY(std::isfinite(v));
+                                ++sized;
+                            } catch (const CalculationError& error) {
+                                QVERIFY2(!showsNonFinite(error.what()), error.what());
+                            }
+                        }
+        QVERIFY(sized > 0);
     }
 
     // Each curve is Q(size, n, S) / (q·0.0420139) at S = 0.05 %, 0.10 %, ... 1 %; area grows with √S,

@@ -16,8 +16,10 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -57,9 +59,13 @@ const TabNames Transient{
 
 enum class Closing { CloseButton, Escape, CloseBox, Continue };
 
+// How an option gets the focus without being checked.
+enum class Focusing { Tab, PressReleasedOutside };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(Focusing)
 
 class TestModePanels : public guitest::WindowTest {
     Q_OBJECT
@@ -120,7 +126,7 @@ class TestModePanels : public guitest::WindowTest {
 
     void closeResults(Closing how)
     {
-        ResultsWindow* shown = window->resultsWindow();
+        QPointer<ResultsWindow> shown = window->resultsWindow();
         QVERIFY(shown && QTest::qWaitForWindowExposed(shown));
         QVERIFY(QTest::qWaitForWindowActive(shown));
         if (how == Closing::Continue)
@@ -129,7 +135,16 @@ class TestModePanels : public guitest::WindowTest {
             QTest::keyClick(shown, Qt::Key_Escape);
         else
             shown->close();
-        QTRY_VERIFY(!window->resultsWindow() || !window->resultsWindow()->isVisible());
+        QTRY_VERIFY(!shown || !shown->isVisible());
+        // A closed window goes at the next deferred delete: Continue and Escape only hide it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (how == Closing::CloseBox) {
+            QVERIFY(!shown);
+            QVERIFY(!window->resultsWindow());
+        } else {
+            QVERIFY(shown);
+            QCOMPARE(window->resultsWindow(), shown.data());
+        }
     }
 
   private slots:
@@ -207,6 +222,58 @@ class TestModePanels : public guitest::WindowTest {
         QCOMPARE(stateOf(tab), QString(tab.range) + " over the range frame, Calculate: sweep");
         child<OptionButton>(window, tab.spacing)->setChecked(true);
         QCOMPARE(stateOf(tab), QString(tab.spacing) + " over the single frame, Calculate: design");
+    }
+
+    // An option that gets the focus but is not checked runs its focus handler (the boxes' looks)
+    // and leaves the frame of the checked option: Tab focus, and a press released outside it.
+    void anOptionFocusedButNotCheckedLeavesTheFrame_data()
+    {
+        QTest::addColumn<bool>("transient");
+        QTest::addColumn<Focusing>("how");
+        QTest::addColumn<bool>("rangeChecked");
+        for (bool transient : {false, true})
+            for (bool rangeChecked : {false, true}) {
+                const char* tab = transient ? "transient" : "steady";
+                const char* focused = rangeChecked ? "Spacing" : "Range";
+                QTest::addRow("%s, Tab focus on %s", tab, focused)
+                    << transient << Focusing::Tab << rangeChecked;
+                QTest::addRow("%s, a press on %s released outside it", tab, focused)
+                    << transient << Focusing::PressReleasedOutside << rangeChecked;
+            }
+    }
+    void anOptionFocusedButNotCheckedLeavesTheFrame()
+    {
+        QFETCH(bool, transient);
+        QFETCH(Focusing, how);
+        QFETCH(bool, rangeChecked);
+        const TabNames& tab = names(transient);
+        showTab(tab);
+        // Focus handlers run only in the active window; under Xvfb without a window manager the
+        // window must be activated first.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const char* checkedName = rangeChecked ? tab.range : tab.spacing;
+        auto* focused = child<OptionButton>(window, rangeChecked ? tab.spacing : tab.range);
+        child<OptionButton>(window, checkedName)->setChecked(true);
+        QSignalSpy gotFocus(focused, &OptionButton::gotFocus);
+        if (how == Focusing::Tab) {
+            focused->setFocus(Qt::TabFocusReason);
+        } else {
+            QStyleOptionButton styleOption;
+            styleOption.initFrom(focused);
+            const QPoint indicator =
+                focused->style()
+                    ->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, focused)
+                    .center();
+            QTest::mousePress(focused, Qt::LeftButton, {}, indicator);
+            QTest::mouseRelease(focused, Qt::LeftButton, {}, QPoint(focused->width() + 40, indicator.y()));
+        }
+        QCOMPARE(gotFocus.count(), 1);
+        QVERIFY(focused->hasFocus());
+        QVERIFY(!focused->isChecked());
+        QCOMPARE(stateOf(tab),
+                 QString(checkedName) + (rangeChecked ? " over the range frame, Calculate: sweep"
+                                                      : " over the single frame, Calculate: design"));
     }
 
     // Return runs the checked option's Calculate, whichever frame a click left.

@@ -262,6 +262,17 @@ class TestPipeTab : public guitest::WindowTest {
             << "The life of the system is 0.5 years: enter a life of 1 year or more.";
         QTest::newRow("an interest rate without a life")
             << QStringList{"txtYears", ""} << "The interest rate is given (5 %) but not the life in years";
+        QTest::newRow("a grade of 1e308")
+            << QStringList{"txtGrade", "1e308"}
+            << "The grade of 1e+308 % is too large to calculate with: enter at most 100 % in \"Grade (%)\"";
+        QTest::newRow("n of 1e-30")
+            << QStringList{"txtRoughness", "1e-30"}
+            << "Manning's n 1e-30 is too small to calculate with: enter at least 0.005 "
+               "in \"Manning's n (blank: the material's)\"";
+        QTest::newRow("a spacing of 1e308 for the cost")
+            << QStringList{"txtPipeSpacing", "1e308"}
+            << "The drain spacing of 1e+308 ft is too large to calculate with: enter at most 100,000 ft in "
+               "\"Drain spacing (ft)\"";
     }
     void refusalsChangeNothing()
     {

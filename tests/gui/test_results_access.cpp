@@ -98,6 +98,8 @@ class TestResultsAccess : public guitest::WindowTest {
         QVERIFY(QTest::qWaitForWindowActive(output));
         QTest::keyClick(guitest::child<ResultGrid>(output, "grdOutput"), Qt::Key_Escape);
         QVERIFY(QTest::qWaitFor([&] { return !alive || !alive->isVisible(); }, 2000));
+        // A closed window would go only at the next deferred delete.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(alive);
         QCOMPARE(window->resultsWindow(), alive.data());
     }

@@ -401,6 +401,36 @@ class TestSweeps : public QObject {
         QCOMPARE(QByteArray::fromStdString(bytes), QByteArray::fromStdString(expected));
     }
 
+    // A soil title that a spreadsheet would run is written as a text cell; any other title as it
+    // stands; the grid's lines are the golden file's whatever the title.
+    void aTitleASpreadsheetWouldRunIsText_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a hyperlink") << "=HYPERLINK(\"http://x.example\",\"x\")"
+                                     << QByteArray("\"'=HYPERLINK(\"\"http://x.example\"\",\"\"x\"\")\"");
+        QTest::newRow("a command") << "=cmd|' /C calc'!A0" << QByteArray("\"'=cmd|' /C calc'!A0\"");
+        QTest::newRow("plus, with a comma") << "+North, east" << QByteArray("\"'+North, east\"");
+        QTest::newRow("at") << "@North" << QByteArray("\"'@North\"");
+        QTest::newRow("a tab") << "\tNorth" << QByteArray("\"'\tNorth\"");
+        QTest::newRow("a minus before a word") << "-North" << QByteArray("\"'-North\"");
+        QTest::newRow("a number") << "-3" << QByteArray("-3");
+        QTest::newRow("quotes, no formula") << "North \"wet\" field" << QByteArray("North \"wet\" field");
+    }
+    void aTitleASpreadsheetWouldRunIsText()
+    {
+        QFETCH(QString, title);
+        QFETCH(QByteArray, line);
+        const SweepResult r = steadySweep(steadyStart());
+        const std::string golden = fileBytes("sweep_steady_start_values.csv");
+        const std::string headOfGolden = "\r\n Select a Soil Series\r\n";
+        QVERIFY(golden.starts_with(headOfGolden));
+        const std::string expected =
+            "\r\n" + line.toStdString() + "\r\n" + golden.substr(headOfGolden.size());
+        QCOMPARE(QByteArray::fromStdString(resultsFileBytes(title.toStdString(), r.grid)),
+                 QByteArray::fromStdString(expected));
+    }
+
     void limitsGiveAMessage_data()
     {
         QTest::addColumn<bool>("transient");

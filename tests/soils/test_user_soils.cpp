@@ -481,6 +481,38 @@ class TestUserSoils : public QObject {
         QCOMPARE(other.soils(), library.soils());
     }
 
+    // Texts that a spreadsheet would run as formulas are marked as text in the file (an
+    // apostrophe in the quoted cell), numbers are not; the library, an import and another
+    // library read the very soils back, a name typed with an apostrophe of its own included.
+    void textsASpreadsheetWouldRunReadBackAsTyped()
+    {
+        const std::vector<UserSoil> soils{
+            {"=HYPERLINK(\"http://x.example\",\"x\")", "+2B1", "+1.5", "0.05", "6", "@home"},
+            {"'=HYPERLINK(\"http://x.example\",\"x\")", "-", " 2 ", ".04", "6 ft", "\tindented"},
+            {"-North", "", "0.8", "0.04", "6.5", "-1"}};
+        const std::string file =
+            heading +
+            "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"x\"\")\",\"'+2B1\",+1.5,0.05,6,\"'@home\"\r\n"
+            "\"''=HYPERLINK(\"\"http://x.example\"\",\"\"x\"\")\",\"'-\", 2 ,.04,6 ft,\"'\tindented\"\r\n"
+            "\"'-North\",,0.8,0.04,6.5,-1\r\n";
+        QCOMPARE(userSoilsCsv(soils), file);
+        QCOMPARE(readUserSoilsCsv(file, catalogue()), soils);
+
+        UserSoilLibrary library(inFolder("my_soils.csv"), catalogue());
+        for (const UserSoil& typed : soils)
+            library.add(typed);
+        QCOMPARE(bytesOf(library.path()), file);
+        const std::string exported = inFolder("shared.csv");
+        library.exportFile(exported);
+        UserSoilLibrary other(inFolder("other.csv"), catalogue());
+        QCOMPARE(other.importFile(exported), soils.size());
+        QCOMPARE(other.soils(), soils);
+        UserSoilLibrary reopened(library.path(), catalogue());
+        QCOMPARE(reopened.load(noonDecember22).message, std::string());
+        QCOMPARE(reopened.soils(), soils);
+        QVERIFY(reopened.find("=HYPERLINK(\"http://x.example\",\"x\")"));
+    }
+
     void keepsAnUnreadableLibraryAside_data()
     {
         QTest::addColumn<QByteArray>("bytes");
