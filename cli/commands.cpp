@@ -210,12 +210,13 @@ DesignCall transientCall(const std::vector<std::string>& args)
 
 // The design of a steady call, computed in `session` as it was just made; `saved`, if given,
 // receives the design file of its inputs.
-DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr)
+DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr,
+                          SharedUserSoils* shared = nullptr)
 {
     const Arguments& arguments = call.arguments;
     session.setDataPath(defaultRoot());
     session.setUnits(call.units);
-    CallSoils soils(arguments, session.catalogue());
+    CallSoils soils(arguments, session.catalogue(), shared);
     const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design,
                          call.units);
     session.setNotes(notesOption(arguments, call.design));
@@ -247,12 +248,13 @@ DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::s
 
 // The design of a transient call, computed in `session` as it was just made; `saved`, if
 // given, receives the design file of its inputs.
-DesignResult transientDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr)
+DesignResult transientDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr,
+                             SharedUserSoils* shared = nullptr)
 {
     const Arguments& arguments = call.arguments;
     session.setDataPath(defaultRoot());
     session.setUnits(call.units);
-    CallSoils soils(arguments, session.catalogue());
+    CallSoils soils(arguments, session.catalogue(), shared);
     const BoxTexts texts(arguments, chooseSoils(arguments, call.design, session, soils), call.design,
                          call.units);
     session.setNotes(notesOption(arguments, call.design));
@@ -375,17 +377,18 @@ Output sweepCommand(const std::vector<std::string>& args);
 
 } // namespace
 
-DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args)
+DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args,
+                           SharedUserSoils* soils)
 {
     if (command == "steady") {
         const DesignCall call = steadyCall(args);
         DesignSession session;
-        return steadyDesign(call, session);
+        return steadyDesign(call, session, nullptr, soils);
     }
     if (command == "transient") {
         const DesignCall call = transientCall(args);
         DesignSession session;
-        return transientDesign(call, session);
+        return transientDesign(call, session, nullptr, soils);
     }
     throw UsageError("unknown command \"" + command + "\"");
 }
