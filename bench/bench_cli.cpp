@@ -3,8 +3,8 @@
 
 // quarnel-cli as a script runs it: a single design against the largest sweep and against a
 // batch of 10,000 designs, whole processes from start to exit, so the start-up cost shows
-// beside the work; and a single design against /bin/true, the start of the smallest
-// program, run side by side.
+// beside the work; a single design against /bin/true, the start of the smallest program,
+// run side by side; and a batch over the user's own soils.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,9 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -23,8 +25,9 @@ extern char** environ;
 
 namespace {
 
-// Runs `program` with `args`, its output to /dev/null; false if it did not succeed.
-bool runProcess(const char* program, std::vector<std::string> args)
+// Runs `program` with `args` and the environment `environment` (this process's when null),
+// its output to /dev/null; false if it did not succeed.
+bool runProcess(const char* program, std::vector<std::string> args, char** environment = nullptr)
 {
     args.insert(args.begin(), program);
     std::vector<char*> argv;
@@ -35,7 +38,8 @@ bool runProcess(const char* program, std::vector<std::string> args)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, program, &actions, nullptr, argv.data(), environment ? environment : environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -167,6 +171,43 @@ void batchAgainstSingle(benchmark::State& state)
     state.counters["batch_in_singles"] = median(batch) / median(single);
 }
 BENCHMARK(batchAgainstSingle)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// 2,000 rows over a user's library of 1,000 soils, each row on one of them: the library is
+// read once for the call, not once a row.
+void batchOverUserSoils(benchmark::State& state)
+{
+    const std::string folder = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                               std::string("/quarnel-bench-own-") + std::to_string(getpid());
+    std::filesystem::create_directories(folder + "/Quarnel");
+    {
+        std::ofstream library(folder + "/Quarnel/my_soils.csv", std::ios::binary);
+        library << "name,group,hydCon,drainPor,impDepth,note\r\n";
+        for (int k = 0; k < 1000; ++k)
+            library << "Field " << k << ",2B1," << 0.5 + k % 37 * 0.1 << ",0.05,6.5,west half\r\n";
+    }
+    const std::string file = folder + "/batch.csv";
+    {
+        std::ofstream batch(file, std::ios::binary);
+        batch << "command,soil,dc,time\n";
+        for (int k = 0; k < 2000; ++k)
+            batch << (k % 2 ? "transient,Field " : "steady,Field ") << k % 1000
+                  << (k % 2 ? ",,1\n" : ",0.375,\n");
+    }
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+        if (!std::string_view(*variable).starts_with("XDG_DATA_HOME="))
+            variables.emplace_back(*variable);
+    variables.push_back("XDG_DATA_HOME=" + folder);
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    for (auto _ : state)
+        if (!runProcess(QUARNEL_CLI, {"batch", file}, environment.data()))
+            state.SkipWithError("quarnel-cli failed");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(batchOverUserSoils)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,7 +5,9 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_table.h"
+#include "cli/design_options.h"
 #include "cli/json.h"
+#include "cli/soil_commands.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
 #include "common/chunks.h"
@@ -75,11 +77,11 @@ struct RowOutcome {
     std::string error;
 };
 
-RowOutcome computeRow(const BatchTable& table, const BatchRow& row)
+RowOutcome computeRow(const BatchTable& table, const BatchRow& row, SharedUserSoils& soils)
 {
     RowOutcome outcome;
     try {
-        outcome.design = computeDesign(commandName(row.command), rowArguments(table, row));
+        outcome.design = computeDesign(commandName(row.command), rowArguments(table, row), &soils);
     } catch (const UsageError& error) {
         outcome.error = error.what();
     } catch (const CalculationError& error) {
@@ -154,9 +156,11 @@ struct BlockOutput {
 
 // The rows computed and written on the cores, a block at a time to whichever thread is
 // free (a design may take much longer than another, and the machine may be busy); joined
-// in order, the blocks give the same text whatever the number of threads.
+// in order, the blocks give the same text whatever the number of threads. The user's soil
+// library is read once, when a row first names a soil the catalogue does not have.
 std::vector<BlockOutput> computeRows(const BatchTable& table, bool json)
 {
+    SharedUserSoils soils(loadedCatalogue());
     const std::size_t rows = table.rows.size();
     std::vector<BlockOutput> blocks((rows + rowsPerBlock - 1) / rowsPerBlock);
     std::atomic<std::size_t> next = 0;
@@ -166,7 +170,7 @@ std::vector<BlockOutput> computeRows(const BatchTable& table, bool json)
             BlockOutput& out = blocks[block];
             for (std::size_t k = block * rowsPerBlock; k < std::min(rows, (block + 1) * rowsPerBlock); ++k) {
                 const BatchRow& row = table.rows[k];
-                const RowOutcome outcome = computeRow(table, row);
+                const RowOutcome outcome = computeRow(table, row, soils);
                 if (!outcome.design && out.refused++ == 0)
                     out.firstRefused = row.line;
                 out.text += json ? jsonLine(row, outcome) : csvLine(row, outcome);

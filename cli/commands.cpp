@@ -179,16 +179,17 @@ DesignCall transientCall(const std::vector<std::string>& args)
 }
 
 // The design a steady or transient call stands for, put into `session` as the window's
-// boxes hold a design, with the soils chosen there; `saved`, if given, receives its design
-// file (the inputs as given, before any result is written into it).
+// boxes hold a design, with the soils chosen there (the user's from `shared` where given);
+// `saved`, if given, receives its design file (the inputs as given, before any result is
+// written into it).
 template <typename SetModes>
 void putCallDesign(const DesignCall& call, InputUse use, DesignSession& session, std::string* saved,
-                   SetModes&& setModes)
+                   SharedUserSoils* shared, SetModes&& setModes)
 {
     const Arguments& arguments = call.arguments;
     session.setDataPath(defaultRoot());
     session.setUnits(call.units);
-    CallSoils soils(arguments, session.catalogue());
+    CallSoils soils(arguments, session.catalogue(), shared);
     const CallSoilValues soil = chooseSoils(arguments, call.design, session, soils);
     Design design = callDesign(arguments, use, soil, call.design, call.units);
     design.soil = session.designSoil();
@@ -204,12 +205,13 @@ void putCallDesign(const DesignCall& call, InputUse use, DesignSession& session,
 
 // The design of a steady call, computed in `session` as it was just made; `saved`, if given,
 // receives the design file of its inputs.
-DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr)
+DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr,
+                          SharedUserSoils* shared = nullptr)
 {
     const SteadyMode steadyMode = !call.mode             ? call.design->steadyMode
                                   : *call.mode == "--dc" ? SteadyMode::Spacing
                                                          : SteadyMode::DrainageCoefficient;
-    putCallDesign(call, UseSteady, session, saved,
+    putCallDesign(call, UseSteady, session, saved, shared,
                   [steadyMode](Design& design) { design.steadyMode = steadyMode; });
     const SteadyResult result = session.calculateSteady();
     if (steadyMode == SteadyMode::Spacing)
@@ -225,7 +227,8 @@ DesignResult steadyDesign(const DesignCall& call, DesignSession& session, std::s
 
 // The design of a transient call, computed in `session` as it was just made; `saved`, if
 // given, receives the design file of its inputs.
-DesignResult transientDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr)
+DesignResult transientDesign(const DesignCall& call, DesignSession& session, std::string* saved = nullptr,
+                             SharedUserSoils* shared = nullptr)
 {
     const WaterTableShape shape = call.arguments.flag("--parabolic") ? WaterTableShape::Parabolic
                                   : call.design                      ? call.design->shape
@@ -233,7 +236,7 @@ DesignResult transientDesign(const DesignCall& call, DesignSession& session, std
     const TransientMode transientMode = !call.mode               ? call.design->transientMode
                                         : *call.mode == "--time" ? TransientMode::Spacing
                                                                  : TransientMode::Time;
-    putCallDesign(call, UseTransient, session, saved, [transientMode, shape](Design& design) {
+    putCallDesign(call, UseTransient, session, saved, shared, [transientMode, shape](Design& design) {
         design.transientMode = transientMode;
         design.shape = shape;
     });
@@ -328,17 +331,18 @@ Output sweepCommand(const std::vector<std::string>& args);
 
 } // namespace
 
-DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args)
+DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args,
+                           SharedUserSoils* soils)
 {
     if (command == "steady") {
         const DesignCall call = steadyCall(args);
         DesignSession session;
-        return steadyDesign(call, session);
+        return steadyDesign(call, session, nullptr, soils);
     }
     if (command == "transient") {
         const DesignCall call = transientCall(args);
         DesignSession session;
-        return transientDesign(call, session);
+        return transientDesign(call, session, nullptr, soils);
     }
     throw UsageError("unknown command \"" + command + "\"");
 }

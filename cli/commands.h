@@ -24,9 +24,13 @@ struct Output {
     int status = 0;
 };
 
+class SharedUserSoils;
+
 // The design `command` ("steady" or "transient") computes from `args`, from fresh working
-// variables; throws UsageError and CalculationError as the command does.
-DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args);
+// variables; throws UsageError and CalculationError as the command does. With `soils`, a user
+// soil is found in that library, read once for all the calls that share it.
+DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args,
+                           SharedUserSoils* soils = nullptr);
 
 Output runCommand(const std::string& command, const std::vector<std::string>& args);
 

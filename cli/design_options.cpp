@@ -8,6 +8,8 @@
 #include "common/csv.h"
 #include "common/install_paths.h"
 #include "common/numbers.h"
+#include "common/utf8.h"
+#include "soils/soil_names.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -24,9 +26,27 @@ bool exists(const std::string& path)
 
 } // namespace
 
-CallSoils::CallSoils(const Arguments& arguments, const SoilCatalogue& catalogue)
-    : m_library(fileOption(arguments, "--soils-file").value_or(userSoilsPath()), catalogue),
-      m_named(arguments.value("--soils-file").has_value())
+SharedUserSoils::SharedUserSoils(const SoilCatalogue& catalogue) : m_library(userSoilsPath(), catalogue) {}
+
+const UserSoilLibrary& SharedUserSoils::library()
+{
+    std::call_once(m_read, [this] {
+        try {
+            if (exists(m_library.path()))
+                m_library.loadExisting();
+        } catch (...) {
+            m_failure = std::current_exception();
+        }
+    });
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+    return m_library;
+}
+
+CallSoils::CallSoils(const Arguments& arguments, const SoilCatalogue& catalogue, SharedUserSoils* shared)
+    : m_library(fileOption(arguments, "--soils-file").value_or(shared ? std::string() : userSoilsPath()),
+                catalogue),
+      m_shared(shared), m_named(arguments.value("--soils-file").has_value())
 {
     if (m_named)
         library();
@@ -34,6 +54,8 @@ CallSoils::CallSoils(const Arguments& arguments, const SoilCatalogue& catalogue)
 
 const UserSoilLibrary& CallSoils::library()
 {
+    if (m_shared && !m_named)
+        return m_shared->library();
     if (!m_read) {
         m_read = true;
         // The user's own library need not exist yet; a file named for the call must.
@@ -76,7 +98,7 @@ CallSoilValues chooseSoils(const Arguments& arguments, const std::optional<Desig
     else if (const UserSoil* own = soils.library().find(*name))
         values.named = session.chooseUserSoil(*own);
     else
-        throw UsageError("no soil named \"" + *name +
+        throw UsageError("no soil named \"" + visibleText(*name) +
                          "\" in the catalogue or My Soils (names are case-sensitive; see quarnel-cli soils "
                          "and quarnel-cli soils --mine)");
     return values;
@@ -134,11 +156,17 @@ std::string userSoilsListing(const UserSoilLibrary& library, bool json, UnitSyst
         return jsonArray(entries) + "\n";
     }
     std::string text = std::string(UserSoilsHeading) + "\n";
-    for (const UserSoil& soil : library.soils())
-        text +=
-            csvTextRecord({soil.name, soil.group, userSoilText(soil.hydCon, Quantity::Conductivity, units),
-                           soil.drainPor, userSoilText(soil.impDepth, Quantity::Length, units), soil.note},
-                          LineEnd::Lf);
+    for (const UserSoil& soil : library.soils()) {
+        std::vector<std::string> fields{soil.name,
+                                        soil.group,
+                                        userSoilText(soil.hydCon, Quantity::Conductivity, units),
+                                        soil.drainPor,
+                                        userSoilText(soil.impDepth, Quantity::Length, units),
+                                        soil.note};
+        for (std::string& field : fields)
+            field = escapeControls(field, "\t\r\n");
+        text += csvTextRecord(fields, LineEnd::Lf);
+    }
     return text;
 }
 

@@ -12,6 +12,8 @@
 #include "results/design_session.h"
 #include "soils/user_soils.h"
 
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,17 +26,33 @@ inline const std::set<std::string> soilLibraryOptions{"--soils-file"};
 inline const std::set<std::string> designOptions{"--design", "--save-design", "--field", "--designer",
                                                  "--note"};
 
-// The user's soil library of one call: the file --soils-file names, read at once as it is
-// (a file that cannot be read, a missing one too, or a bad row is refused), or else the
-// user's own library in the user's data folder, read when first needed (none yet is an
-// empty library, a damaged one is refused and left where it is).
-class CallSoils {
+// The user's own library in the user's data folder, read once for many calls (the rows of a
+// batch): when a call first needs it, by one thread, as CallSoils reads it; a library that
+// cannot be read is refused alike to every call that needs it.
+class SharedUserSoils {
   public:
-    CallSoils(const Arguments& arguments, const SoilCatalogue& catalogue);
+    explicit SharedUserSoils(const SoilCatalogue& catalogue);
     const UserSoilLibrary& library();
 
   private:
     UserSoilLibrary m_library;
+    std::once_flag m_read;
+    std::exception_ptr m_failure;
+};
+
+// The user's soil library of one call: the file --soils-file names, read at once as it is
+// (a file that cannot be read, a missing one too, or a bad row is refused), or else the
+// user's own library in the user's data folder, read when first needed (none yet is an
+// empty library, a damaged one is refused and left where it is), or taken from `shared`
+// when given. Either is read under the library's shared lock (FileLock).
+class CallSoils {
+  public:
+    CallSoils(const Arguments& arguments, const SoilCatalogue& catalogue, SharedUserSoils* shared = nullptr);
+    const UserSoilLibrary& library();
+
+  private:
+    UserSoilLibrary m_library;
+    SharedUserSoils* m_shared = nullptr;
     bool m_named = false;
     bool m_read = false;
 };
@@ -59,9 +77,11 @@ DesignNotes notesOption(const Arguments& arguments, const std::optional<Design>&
 std::string designOptionsHelp();
 
 // "soils --mine": the library as CSV with the library file's heading (LF line ends), or as
-// a JSON array of the same texts. In metric the conductivity and the depth are converted as a
-// switch of units converts them, each the shortest metric value that a metric box stores as
-// the US box would (a text no switch converts stays as it is).
+// a JSON array of the same texts. In the CSV, a control character other than a tab or a line
+// break is written as \u{XXXX}, so that no text of a soil acts on a terminal. In metric the
+// conductivity and the depth are converted as a switch of units converts them, each the
+// shortest metric value that a metric box stores as the US box would (a text no switch
+// converts stays as it is).
 std::string userSoilsListing(const UserSoilLibrary& library, bool json, UnitSystem units = UnitSystem::Us);
 
 } // namespace quarnel::cli

@@ -61,7 +61,15 @@ std::string jsonString(std::string_view text)
             continue;
         }
         if (length > 1) {
-            out.append(text.substr(i, length));
+            // The C1 controls U+0080..U+009F, which a terminal may take for an escape sequence.
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            if (length == 2 && static_cast<unsigned char>(text[i]) == 0xC2 && second < 0xA0) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(second));
+                out += escaped;
+            } else {
+                out.append(text.substr(i, length));
+            }
             i += length;
             continue;
         }

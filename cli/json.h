@@ -12,10 +12,10 @@
 
 namespace quarnel::cli {
 
-// A JSON string of `text`'s bytes: quotes, backslashes and control characters (and DEL)
-// escaped, valid UTF-8 kept as it is, and each invalid UTF-8 sequence (a stray byte, a
-// truncated, overlong or surrogate form, a code past U+10FFFF) replaced by U+FFFD, so that
-// the output is valid JSON whatever bytes a file name or path holds.
+// A JSON string of `text`'s bytes: quotes, backslashes and control characters (DEL and the
+// C1 controls U+0080..U+009F too) escaped, valid UTF-8 kept as it is, and each invalid UTF-8
+// sequence (a stray byte, a truncated, overlong or surrogate form, a code past U+10FFFF)
+// replaced by U+FFFD, so that the output is valid JSON whatever bytes a file name or path holds.
 std::string jsonString(std::string_view text);
 std::string jsonNumber(float value);
 std::string jsonNumber(double value);

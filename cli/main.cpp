@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
+#include "common/utf8.h"
 #include "results/design_file.h"
 #include "soils/user_soils.h"
 
@@ -47,6 +48,13 @@ void print(const std::string& text)
     }
 }
 
+// A message for standard error, where a soil name, a file name or a value given in a call may
+// carry a control character: written out as \u{XXXX} so that it reaches a terminal as text.
+std::string terminalText(const std::string& message)
+{
+    return quarnel::escapeControls(message, "\n");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -56,7 +64,7 @@ int main(int argc, char* argv[])
     holdClosedStandardStreams();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto usageError = [](const std::string& message) {
-        std::cerr << "quarnel-cli: " << message << "; see quarnel-cli --help\n";
+        std::cerr << "quarnel-cli: " << terminalText(message) << "; see quarnel-cli --help\n";
         return 2;
     };
     try {
@@ -85,21 +93,21 @@ int main(int argc, char* argv[])
             files.add(name, contents);
         files.commit();
         print(output.text);
-        std::cerr << output.message;
+        std::cerr << terminalText(output.message);
         return output.status;
     } catch (const UsageError& error) {
         return usageError(error.what());
     } catch (const quarnel::CalculationError& error) {
-        std::cerr << error.what() << "\n";
+        std::cerr << terminalText(error.what()) << "\n";
         return 1;
     } catch (const quarnel::FileError& error) {
-        std::cerr << "quarnel-cli: " << error.what() << "\n";
+        std::cerr << "quarnel-cli: " << terminalText(error.what()) << "\n";
         return 1;
     } catch (const quarnel::DesignFileError& error) {
-        std::cerr << "quarnel-cli: " << error.what() << "\n";
+        std::cerr << "quarnel-cli: " << terminalText(error.what()) << "\n";
         return 1;
     } catch (const quarnel::UserSoilError& error) {
-        std::cerr << "quarnel-cli: " << error.what() << "\n";
+        std::cerr << "quarnel-cli: " << terminalText(error.what()) << "\n";
         return 1;
     }
 }

@@ -11,6 +11,7 @@
 #include "common/install_paths.h"
 #include "common/numbers.h"
 #include "soils/selection.h"
+#include "soils/soil_names.h"
 
 namespace quarnel::cli {
 
@@ -115,7 +116,8 @@ Output soilCommand(const std::vector<std::string>& args)
     const std::string& name = arguments.positional().front();
     const int index = findSoilByName(catalogue(), name);
     if (index == 0)
-        throw UsageError("no soil named \"" + name + "\" (names are case-sensitive; see quarnel-cli soils)");
+        throw UsageError("no soil named \"" + visibleText(name) +
+                         "\" (names are case-sensitive; see quarnel-cli soils)");
     const SoilCatalogue& c = catalogue();
     const UnitSystem units = callUnits(arguments);
     const SoilSelection chosen =

@@ -3,6 +3,8 @@
 
 #include "common/utf8.h"
 
+#include <cstdio>
+
 namespace quarnel {
 
 std::size_t invalidUtf8Offset(std::string_view text)
@@ -48,6 +50,36 @@ std::size_t invalidUtf8Offset(std::string_view text)
         i += length;
     }
     return text.size();
+}
+
+std::string escapeControls(std::string_view text, std::string_view kept)
+{
+    const auto escaped = [](const char* form, unsigned value) {
+        char out[16];
+        std::snprintf(out, sizeof out, form, value);
+        return std::string(out);
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t bad = i + invalidUtf8Offset(text.substr(i));
+        for (; i < bad; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if ((c < 0x20 || c == 0x7F) && kept.find(char(c)) == std::string_view::npos) {
+                out += escaped("\\u{%04X}", c);
+            } else if (c == 0xC2 && i + 1 < bad && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+                out += escaped("\\u{%04X}", static_cast<unsigned char>(text[i + 1]));
+                ++i;
+            } else {
+                out += char(c);
+            }
+        }
+        if (i < text.size()) {
+            const auto c = static_cast<unsigned char>(text[i++]);
+            out += c >= 0x80 && c <= 0x9F ? escaped("\\x{%02X}", c) : std::string(1, char(c));
+        }
+    }
+    return out;
 }
 
 } // namespace quarnel

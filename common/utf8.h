@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quarnel {
@@ -18,5 +19,11 @@ inline bool isValidUtf8(std::string_view text)
 {
     return invalidUtf8Offset(text) == text.size();
 }
+
+// The text as a terminal may be given it: each control character (U+0000..U+001F, U+007F and
+// the C1 controls U+0080..U+009F, which start a terminal's escape sequences) other than those in
+// `kept` written as \u{XXXX}, and each stray byte 0x80..0x9F (a C1 control to a terminal that
+// does not read UTF-8) as \x{XX}; everything else as it is.
+std::string escapeControls(std::string_view text, std::string_view kept = {});
 
 } // namespace quarnel

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The CSV reader and the soil-file reader on arbitrary bytes: records or a CsvError, soils
-// or a UserSoilError with its problems; what is read is written and read back the same.
+// or a UserSoilError with its problems; what is read is written and read back the same, and
+// no two soils read are one soil or look alike, nor has a name a character it may not hold.
 #include "common/csv.h"
 #include "soils/catalogue.h"
+#include "soils/soil_names.h"
 #include "soils/user_soils.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,5 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (quarnel::readUserSoilsCsv(quarnel::userSoilsCsv(soils), catalogue()) != soils)
         std::abort();
+    std::set<std::string> keys;
+    std::set<std::string> skeletons;
+    for (const quarnel::UserSoil& soil : soils) {
+        const quarnel::SoilNameForms forms = quarnel::soilNameForms(soil.name);
+        if (forms.key.empty() || !keys.insert(forms.key).second || !skeletons.insert(forms.skeleton).second ||
+            quarnel::soilNameCharacterProblem(soil.name))
+            std::abort();
+        for (const char c : quarnel::visibleText(soil.name + soil.note))
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                std::abort();
+    }
     return 0;
 }

@@ -14,12 +14,15 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -28,6 +31,10 @@ using namespace quarnel;
 namespace {
 
 constexpr int NameRole = Qt::UserRole;
+
+// Events of one save (the new file, the rename, the folder) and an editor's several writes
+// come within this time of each other: the file is read once they are over.
+constexpr int ReloadDelayMs = 150;
 
 } // namespace
 
@@ -64,9 +71,16 @@ QString userSoilPage(const UserSoil& soil)
 }
 
 MySoilsPage::MySoilsPage(const SoilCatalogue& catalogue, const QString& path, QWidget* parent)
-    : QWidget(parent), m_library(fileNameBytes(path), catalogue)
+    : QWidget(parent), m_library(fileNameBytes(path), catalogue), m_path(path)
 {
     setObjectName(QStringLiteral("mySoilsPage"));
+    m_watcher = new QFileSystemWatcher(this);
+    m_reloadSoon = new QTimer(this);
+    m_reloadSoon->setSingleShot(true);
+    m_reloadSoon->setInterval(ReloadDelayMs);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, m_reloadSoon, qOverload<>(&QTimer::start));
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_reloadSoon, qOverload<>(&QTimer::start));
+    connect(m_reloadSoon, &QTimer::timeout, this, &MySoilsPage::reloadChanged);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     tvwMySoils = new QTreeWidget;
@@ -116,7 +130,41 @@ QString MySoilsPage::load()
 {
     const LibraryOpening opening = m_library.load();
     fillList();
+    watchFile();
     return qt(opening.message);
+}
+
+void MySoilsPage::watchFile()
+{
+    // The folder sees the file replaced (a save renames a new one over it) or made; the file
+    // itself, written in place by another program. The folder's watch stays while it is the
+    // same, so that no change is missed; the file's is made afresh for the file now there.
+    QString folder = QFileInfo(m_path).absolutePath();
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).path() != folder)
+        folder = QFileInfo(folder).path();
+    if (!m_watcher->directories().contains(folder)) {
+        if (!m_watcher->directories().isEmpty())
+            m_watcher->removePaths(m_watcher->directories());
+        if (QFileInfo(folder).isDir())
+            m_watcher->addPath(folder);
+    }
+    if (m_watcher->files().contains(m_path))
+        m_watcher->removePath(m_path);
+    if (QFileInfo::exists(m_path))
+        m_watcher->addPath(m_path);
+}
+
+void MySoilsPage::reloadChanged()
+{
+    // A replaced file is no longer watched, and a new folder is watched from now on.
+    watchFile();
+    const LibraryReloading reloading = m_library.reload();
+    if (reloading.changed) {
+        const QTreeWidgetItem* item = tvwMySoils->currentItem();
+        fillList(item ? item->data(0, NameRole).toString() : QString());
+    }
+    if (!reloading.message.empty())
+        QMessageBox::warning(this, tr("My Soils"), qt(reloading.message));
 }
 
 QList<QWidget*> MySoilsPage::tabOrder() const
@@ -185,6 +233,8 @@ bool MySoilsPage::change(QWidget* parent, const QString& caption, const std::fun
 {
     try {
         action();
+        // The first save makes the file, and maybe its folder, to watch.
+        watchFile();
         return true;
     } catch (const UserSoilError& error) {
         QMessageBox::warning(parent, caption, qt(error.what()));
@@ -268,6 +318,7 @@ void MySoilsPage::importSoils()
     std::size_t count = 0;
     try {
         count = m_library.importFile(fileNameBytes(name));
+        watchFile();
     } catch (const UserSoilError& error) {
         QMessageBox::warning(this, tr("Cannot Import Soils"), qt(error.what()));
         return;

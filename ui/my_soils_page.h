@@ -3,7 +3,8 @@
 
 // The "My Soils" tab of the soil trees: the user's own soil library listed by name, with
 // Add, Edit, Delete, Import CSV and Export CSV. Choosing a soil (double-click or Enter) goes
-// out through soilChosen; every change is saved to the library file at once.
+// out through soilChosen; every change is saved to the library file at once, and a change
+// that another window or program saves to the file is read and listed.
 #pragma once
 
 #include "soils/user_soils.h"
@@ -14,7 +15,9 @@
 
 #include <functional>
 
+class QFileSystemWatcher;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -32,7 +35,8 @@ class MySoilsPage : public QWidget {
     MySoilsPage(const quarnel::SoilCatalogue& catalogue, const QString& path, QWidget* parent = nullptr);
 
     // Reads the library file; a file that cannot be read is kept aside and the library
-    // starts empty: what to tell the user then, else empty.
+    // starts empty: what to tell the user then, else empty. From then on the page watches
+    // the file and lists it again when it changes.
     QString load();
 
     const quarnel::UserSoilLibrary& library() const { return m_library; }
@@ -54,6 +58,12 @@ class MySoilsPage : public QWidget {
 
   private:
     void fillList(const QString& current = {});
+    // Watches the file, and its folder (a save replaces the file; the folder may not be there
+    // yet, then the nearest folder above it).
+    void watchFile();
+    // Reads the file again after it changed on disk; a change this page saved itself is
+    // already listed and reads as no change.
+    void reloadChanged();
     const quarnel::UserSoil* selectedSoil() const;
     void updateButtons();
     // Runs a change of the library; a refusal or a failed save is a message. True when done.
@@ -66,6 +76,9 @@ class MySoilsPage : public QWidget {
     QString askFile(const QString& caption, bool saving);
 
     quarnel::UserSoilLibrary m_library;
+    QString m_path;
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer* m_reloadSoon = nullptr;
     QTreeWidget* tvwMySoils = nullptr;
     QPushButton* cmdAddSoil = nullptr;
     QPushButton* cmdEditSoil = nullptr;

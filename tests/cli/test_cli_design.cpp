@@ -14,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,15 +90,21 @@ class TestCliDesign : public QObject {
     QStringList files() const { return QDir(folder->path()).entryList(QDir::Files); }
 
     // With a data folder and home of the test's own, as the user's own library is found there.
-    Run run(const QStringList& args) const
+    void start(QProcess& process, const QStringList& args, const QByteArray& input = {}) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", path("home"));
         environment.insert("XDG_DATA_HOME", path("data"));
-        QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder->path());
         process.start(QStringLiteral(QUARNEL_CLI), args);
+        process.write(input);
+        process.closeWriteChannel();
+    }
+    Run run(const QStringList& args, const QByteArray& input = {}) const
+    {
+        QProcess process;
+        start(process, args, input);
         if (!process.waitForFinished(60000))
             qFatal("quarnel-cli did not finish");
         return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -410,6 +420,125 @@ class TestCliDesign : public QObject {
         QCOMPARE(empty.status, 2);
         QVERIFY(empty.err.contains("--save-design needs a file name"));
         QCOMPARE(files(), QStringList{"team.csv"});
+    }
+
+    // A batch reads the user's library once, however many rows name its soils (the file is
+    // opened once), and every row gives what its single command gives.
+    void aBatchReadsTheLibraryOnce()
+    {
+        QVERIFY(writeFile(ownLibrary(), TileTestLibrary));
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        // Closes too: inotify merges an event into the one before it when they are the same.
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(ownLibrary()).constData(), IN_OPEN | IN_CLOSE) >=
+                0);
+        QByteArray input = "command,soil,dc,spacing\n";
+        constexpr int rows = 600;
+        for (int k = 0; k < rows; ++k)
+            input += k % 3 == 2 ? "steady,Drummer,0.375,\n"
+                     : k % 3    ? "steady,Lower field,,80\n"
+                                : "steady,Tile test,0.24,\n";
+        const Run batch = run({"batch", "--json"}, input);
+        int opened = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;)
+            for (char* at = events; at < events + n;
+                 at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+                opened += (reinterpret_cast<inotify_event*>(at)->mask & IN_OPEN) != 0;
+        close(watch);
+        QCOMPARE(batch.status, 0);
+        QCOMPARE(opened, 1);
+        const QList<QByteArray> lines = batch.out.split('\n');
+        QCOMPARE(lines.size(), rows + 1);
+        const QByteArray tile = run({"steady", "--soil", "Tile test", "--dc", "0.24", "--json"}).out;
+        const QByteArray lower = run({"steady", "--soil", "Lower field", "--spacing", "80", "--json"}).out;
+        // {"row":2,"shown":" 60",...,"error":null}: the single command's object between the
+        // row and the error.
+        const auto inBatch = [](int row, const QByteArray& single) {
+            return "{\"row\":" + QByteArray::number(row) + "," + single.mid(1).chopped(2) +
+                   ",\"error\":null}";
+        };
+        for (int k = 0; k < rows; k += 3) {
+            QCOMPARE(lines[k], inBatch(k + 2, tile));
+            QCOMPARE(lines[k + 1], inBatch(k + 3, lower));
+        }
+        QVERIFY(tile.contains("\"shown\":\" 60\""));
+    }
+
+    // A damaged library is refused to the batch that needs it, as to a single design, and
+    // left as it is; a batch that needs none does not read it.
+    void aBatchRefusesADamagedLibraryItNeeds()
+    {
+        const QByteArray damaged = "name,hydCon\r\nbroken\r\n";
+        QVERIFY(writeFile(ownLibrary(), damaged));
+        const Run mine = run({"batch"}, "command,soil,dc\nsteady,Drummer,0.375\nsteady,Tile test,0.24\n");
+        QCOMPARE(mine.status, 1);
+        QVERIFY(mine.out.isEmpty());
+        QCOMPARE(mine.err, run({"steady", "--soil", "Tile test", "--dc", "0.24"}).err);
+        QVERIFY2(mine.err.contains("Line 1"), mine.err.constData());
+        const Run catalogue = run({"batch"}, "command,soil,dc\nsteady,Drummer,0.375\n");
+        QCOMPARE(catalogue.status, 0);
+        QCOMPARE(readFile(ownLibrary()), damaged);
+        QCOMPARE(QDir(path("data/Quarnel")).entryList(QDir::Files), QStringList{"my_soils.csv"});
+    }
+
+    // The command line reads under the library's lock, shared: while a window's change holds
+    // it, the listing waits, then lists the library as the change left it.
+    void theCommandLineWaitsForAChange()
+    {
+        QVERIFY(writeFile(ownLibrary(), TileTestLibrary));
+        const QByteArray lockFile = QFile::encodeName(ownLibrary() + ".lock");
+        const int lock = open(lockFile.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        QVERIFY(lock >= 0);
+        QCOMPARE(flock(lock, LOCK_EX), 0);
+        QProcess listing;
+        start(listing, {"soils", "--mine"});
+        QVERIFY(!listing.waitForFinished(500));
+        QVERIFY(writeFile(ownLibrary(), QByteArray(TileTestLibrary) + "Changed,,1,0.05,6,\r\n"));
+        close(lock);
+        QVERIFY(listing.waitForFinished(30000));
+        QCOMPARE(listing.exitCode(), 0);
+        QByteArray listed = QByteArray(TileTestLibrary) + "Changed,,1,0.05,6,\r\n";
+        QCOMPARE(listing.readAllStandardOutput(), listed.replace("\r\n", "\n"));
+    }
+
+    // No control character of a soil name or note reaches a terminal: each is written out as
+    // \u{XXXX}, and an invisible character in a name given is shown so.
+    void namesReachATerminalAsText_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("an escape sequence in --soil")
+            << QStringList{"steady", "--soil", "Drum\x1b[2Jmer", "--dc", "0.375"} << 2
+            << QByteArray("no soil named \"Drum\\u{001B}[2Jmer\"");
+        QTest::newRow("an invisible character in --soil")
+            << QStringList{"steady", "--soil", QString::fromUtf8("Drummer\u200b"), "--dc", "0.375"} << 2
+            << QByteArray("no soil named \"Drummer\\u{200B}\"");
+        QTest::newRow("a C1 control in soil") << QStringList{"soil", QString::fromUtf8("Drummer\u009b31m")}
+                                              << 2 << QByteArray("no soil named \"Drummer\\u{009B}31m\"");
+        QTest::newRow("a control character in a library's name")
+            << QStringList{"soils", "--mine", "--soils-file", "escape.csv"} << 1
+            << QByteArray("Line 2, name: the name \"North\\u{001B}[2J\" holds U+001B, a control character.");
+        QTest::newRow("a note with an escape sequence")
+            << QStringList{"soils", "--mine", "--soils-file", "note.csv"} << 0
+            << QByteArray("North,,1,0.05,6,\"wet\\u{001B}[2J\\u{009B}0m\nsecond line\"\n");
+    }
+    void namesReachATerminalAsText()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, said);
+        QVERIFY(writeFile(path("escape.csv"),
+                          "name,group,hydCon,drainPor,impDepth,note\r\nNorth\x1b[2J,,1,0.05,6,\r\n"));
+        QVERIFY(writeFile(path("note.csv"), "name,group,hydCon,drainPor,impDepth,note\r\n"
+                                            "North,,1,0.05,6,\"wet\x1b[2J\xC2\x9B\x30m\nsecond line\"\r\n"));
+        const Run result = run(args);
+        QCOMPARE(result.status, status);
+        const QByteArray shown = result.out + result.err;
+        QVERIFY2(shown.contains(said), shown.constData());
+        QVERIFY(!shown.contains('\x1b'));
+        QVERIFY(!shown.contains("\xC2\x9B"));
     }
 
     void helpNamesTheNewOptions()

@@ -34,6 +34,9 @@ class TestJson : public QObject {
                                  << QByteArray("\"a\\\"b\\\\c\\nd\\re\\tf\"");
         QTest::newRow("control characters")
             << QByteArray("\x01\x1f\x7f", 3) << QByteArray("\"\\u0001\\u001f\\u007f\"");
+        // U+009B is a terminal's one-character escape sequence; U+00A0 is no control.
+        QTest::newRow("C1 control characters") << QByteArray("\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0")
+                                               << QByteArray("\"\\u0080\\u009b\\u009f\xC2\xA0\"");
         QTest::newRow("a zero byte") << QByteArray("a\0b", 3) << QByteArray("\"a\\u0000b\"");
         QTest::newRow("two, three and four bytes kept")
             << QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF")

@@ -339,6 +339,35 @@ class TestCsv : public QObject {
         QCOMPARE(static_cast<int>(invalidUtf8Offset(view(text))), offset);
         QCOMPARE(isValidUtf8(view(text)), offset == text.size());
     }
+
+    // Text for a terminal: no byte that starts an escape sequence (ESC, CSI as U+009B, or a
+    // stray 0x9B byte to a terminal that reads Latin-1) reaches it.
+    void writesControlCharactersAsText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("plain") << QByteArray("Caf\xC3\xA9 \"x\"\\") << QByteArray()
+                               << QByteArray("Caf\xC3\xA9 \"x\"\\");
+        QTest::newRow("escape sequence")
+            << QByteArray("a\x1b[31mb\x07") << QByteArray() << QByteArray("a\\u{001B}[31mb\\u{0007}");
+        QTest::newRow("zero byte and DEL")
+            << QByteArray("a\0b\x7f", 4) << QByteArray() << QByteArray("a\\u{0000}b\\u{007F}");
+        QTest::newRow("line breaks kept")
+            << QByteArray("a\nb\tc\r") << QByteArray("\n") << QByteArray("a\nb\\u{0009}c\\u{000D}");
+        QTest::newRow("C1 controls") << QByteArray("\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0") << QByteArray()
+                                     << QByteArray("\\u{0080}\\u{009B}\\u{009F}\xC2\xA0");
+        QTest::newRow("stray bytes") << QByteArray("\x9b\xff\xC3") << QByteArray()
+                                     << QByteArray("\\x{9B}\xff\xC3");
+    }
+
+    void writesControlCharactersAsText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, kept);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(QByteArray::fromStdString(escapeControls(view(text), view(kept))), shown);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCsv)

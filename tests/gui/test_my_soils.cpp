@@ -9,6 +9,8 @@
 #include "gui/file_dialog.h"
 #include "gui/window_test.h"
 #include "results/design_session.h"
+#include "soils/catalogue.h"
+#include "soils/user_soils.h"
 #include "ui/document_pane.h"
 #include "ui/main_window.h"
 #include "ui/my_soils_page.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -469,6 +472,62 @@ class TestMySoils : public guitest::WindowTest {
         showMySoils();
         QVERIFY(!typeSoil("cmdAddSoil", TileTest).seen);
         QCOMPARE(fileBytes(library()), Heading + TileTestRow);
+    }
+
+    // Two windows on one library: a soil another window (here the engine's library on the
+    // same file, and a second page) saves is listed here, the selection kept; a change made
+    // here is not read back as a change, and no message comes.
+    void anotherWindowsChangeIsListed()
+    {
+        restartWith(Heading + TileTestRow);
+        select("Tile test");
+        quarnel::SoilCatalogue catalogue;
+        quarnel::LoadSoilData(catalogue);
+        MySoilsPage second(catalogue, library());
+        QVERIFY(second.load().isEmpty());
+        quarnel::UserSoilLibrary other(QFile::encodeName(library()).toStdString(), catalogue);
+        other.add({"Selby clay", "2A1", "0.8", "0.04", "6.5", ""});
+        QTRY_COMPARE(listed(), (QStringList{"Tile test", "Selby clay"}));
+        QCOMPARE(list()->currentItem()->text(0), QString("Tile test"));
+        QTRY_COMPARE(second.list()->topLevelItemCount(), 2);
+
+        // Added here: the other page lists it; this one does not list it again.
+        QSignalSpy listedAgain(child<MySoilsPage>(window, "mySoilsPage"), &MySoilsPage::listChanged);
+        const UserSoil north{"North field", "", "1.5", "0.06", "6.5", ""};
+        QVERIFY(!typeSoil("cmdAddSoil", north).seen);
+        QCOMPARE(listedAgain.count(), 1);
+        QTRY_COMPARE(second.list()->topLevelItemCount(), 3);
+        QTest::qWait(500);
+        QCOMPARE(listedAgain.count(), 1);
+        QCOMPARE(listed(), (QStringList{"Tile test", "Selby clay", "North field"}));
+        QCOMPARE(fileBytes(library()),
+                 Heading + TileTestRow + "Selby clay,2A1,0.8,0.04,6.5,\r\nNorth field,,1.5,0.06,6.5,\r\n");
+    }
+
+    // A file another program damages is said once; the list stays, a change is refused and
+    // the file kept, until the file is mended.
+    void aFileDamagedOnDiskIsSaidAndKept()
+    {
+        restartWith(Heading + TileTestRow);
+        showMySoils();
+        const QByteArray damaged = Heading + "Wet corner,,abc,0.05,4,\r\n";
+        guitest::ModalAnswerer message;
+        QVERIFY(writeBytes(library(), damaged));
+        QVERIFY(message.waitAnswered());
+        QCOMPARE(message.answered().title, QString("My Soils"));
+        QVERIFY2(message.answered().text.contains("cannot be read:\nLine 2, hydCon") &&
+                     message.answered().text.contains("The list stays as it was"),
+                 qPrintable(message.answered().text));
+        QCOMPARE(listed(), QStringList{"Tile test"});
+
+        const guitest::Answered refusal =
+            typeSoil("cmdAddSoil", {"North field", "", "1.5", "0.06", "6.5", ""});
+        QCOMPARE(refusal.title, QString("Cannot Add Soil"));
+        QVERIFY2(refusal.text.startsWith("My Soils cannot be changed:"), qPrintable(refusal.text));
+        QCOMPARE(fileBytes(library()), damaged);
+
+        QVERIFY(writeBytes(library(), Heading + "Mended,,1,0.05,4,\r\n"));
+        QTRY_COMPARE(listed(), QStringList{"Mended"});
     }
 
     void findNarrowsEveryTree_data()

@@ -6,6 +6,7 @@
 // unreadable library kept aside under a dated name that never overwrites another.
 #include "common/atomic_file.h"
 #include "common/csv.h"
+#include "common/file_lock.h"
 #include "common/utf8.h"
 #include "soils/catalogue.h"
 #include "soils/user_soils.h"
@@ -20,6 +21,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace quarnel;
@@ -148,6 +152,24 @@ class TestUserSoils : public QObject {
             "The depth to the impermeable layer (ft) must be a positive number, not \"0\".");
         row("depth a word", "A", "1", "0.05", "deep", "impDepth",
             "The depth to the impermeable layer (ft) must be a positive number, not \"deep\".");
+        // A value is checked as its box stores it, a Single: floats below 1 are 2^-24 apart,
+        // so 0.99999999, within 2^-25 of 1, is stored as 1; the largest Single is about
+        // 3.4028235E38; the smallest is 2^-149 (about 1.4E-45), and what is below half of it
+        // is stored as 0 - in metric too, where 1E-45 ft/day (stored as 2^-149) is
+        // 2^-149 * 0.3048, about 4.3E-46 m/day.
+        row("porosity stored as one", "A", "1", "0.99999999", "6", "drainPor",
+            "The drainable porosity must be a fraction below 1, not \"0.99999999\", which is stored as 1.");
+        row("depth too large for a Single", "A", "1", "0.05", "1e308", "impDepth",
+            "The depth to the impermeable layer (ft) \"1e308\" is too large to calculate with.");
+        row("depth just beyond a Single", "A", "1", "0.05", "3.5E38", "impDepth",
+            "The depth to the impermeable layer (ft) \"3.5E38\" is too large to calculate with.");
+        row("conductivity stored as zero", "A", "1e-46", "0.05", "6", "hydCon",
+            "The hydraulic conductivity (ft/day) \"1e-46\" is too small to calculate with: it is stored as "
+            "0.");
+        row("conductivity stored as zero in metric", "A", "1e-45", "0.05", "6", "hydCon",
+            "The hydraulic conductivity (ft/day) \"1e-45\" is too small to calculate with: in metric units "
+            "it "
+            "is stored as 0.");
         row("name not UTF-8", "M\xFCller", "1", "0.05", "6", "name", "The name is not UTF-8 text.");
         row("value not UTF-8", "A", "1\xFF", "0.05", "6", "hydCon",
             "The hydraulic conductivity (ft/day) is not UTF-8 text.");
@@ -206,6 +228,15 @@ class TestUserSoils : public QObject {
         QTest::newRow("porosity just below one")
             << QByteArray("1") << QByteArray("0.9999999") << QByteArray("6");
         QTest::newRow("exponents") << QByteArray("1E-3") << QByteArray("5E-2") << QByteArray("1.2E1");
+        // 0.99999997 is below 1 - 2^-25 (0.9999999702), so a Single holds 1 - 2^-24; 3E-45 ft/day
+        // is 2 * 2^-149, and in metric 2 * 2^-149 * 0.3048 (about 8.5E-46) is above half of
+        // 2^-149, so a metric box holds 2^-149; 3.4E38 ft is below the largest Single.
+        QTest::newRow("the porosity a Single holds nearest below one")
+            << QByteArray("1") << QByteArray("0.99999997") << QByteArray("6");
+        QTest::newRow("a conductivity a metric box still holds")
+            << QByteArray("3e-45") << QByteArray("0.05") << QByteArray("6");
+        QTest::newRow("a depth near the largest Single")
+            << QByteArray("1") << QByteArray("0.05") << QByteArray("3.4E38");
     }
 
     void acceptsValuesAsReadNumberReadsThem()
@@ -218,15 +249,78 @@ class TestUserSoils : public QObject {
         QCOMPARE(places(userSoilProblems(typed, catalogue())), QString());
     }
 
-    void namesDifferingInCaseAreDifferentSoils()
+    // A name means one soil however it is capitalised or its accents are encoded (NFC, NFD),
+    // and a name that only looks like another is refused too, naming the soil it looks like.
+    void namesThatMeanOrLookLikeAnotherAreRefused_data()
     {
-        QVERIFY(userSoilProblems(soil("adrian muck"), catalogue()).empty());
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* title, const char* name, const char* message) {
+            QTest::newRow(title) << QByteArray(name) << QString::fromUtf8(message);
+        };
+        row("in other capitals", "north", "The name \"north\" is already one of My Soils, as \"North\".");
+        row("NFD of an NFC name", "Cafe\u0301 field",
+            "The name \"Cafe\u0301 field\" is already one of My Soils, as \"Caf\u00e9 field\".");
+        row("a Greek capital omicron", "N\u039fRTH",
+            "The name \"N\u039fRTH\" mixes Latin and Greek letters in one word: U+039F (GREEK CAPITAL LETTER "
+            "OMICRON).\nThe name \"N\u039fRTH\" looks the same as \"North\", one of My Soils.");
+        row("two blanks", "Caf\u00e9  field",
+            "The name \"Caf\u00e9  field\" looks the same as \"Caf\u00e9 field\", one of My Soils.");
+        row("a catalogue name in capitals", "DRUMMER",
+            "The name \"DRUMMER\" is a catalogue soil's name, as \"Drummer\".");
+        row("a catalogue name with a Cyrillic e", "Drumm\u0435r",
+            "The name \"Drumm\u0435r\" mixes Latin and Cyrillic letters in one word: U+0435 (CYRILLIC SMALL "
+            "LETTER IE).\nThe name \"Drumm\u0435r\" looks the same as the catalogue soil \"Drummer\".");
+        row("a catalogue name written in Cyrillic", "\u0421\u0430\u0440\u0435",
+            "The name \"\u0421\u0430\u0440\u0435\" looks the same as the catalogue soil \"Cape\".");
+        row("a zero width space", "Drummer\u200b",
+            "The name \"Drummer\\u{200B}\" holds U+200B (ZERO WIDTH SPACE), a format character.");
+        row("a byte order mark", "\ufeffDrummer",
+            "The name \"\\u{FEFF}Drummer\" holds U+FEFF (ZERO WIDTH NO-BREAK SPACE), a format character.");
+        row("only blanks of Unicode", "\u00a0\u3000", "The name is empty.");
+    }
+
+    void namesThatMeanOrLookLikeAnotherAreRefused()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, message);
         UserSoilLibrary library(inFolder("my_soils.csv"), catalogue());
         library.add(soil("North"));
-        library.add(soil("north"));
-        QCOMPARE(library.soils().size(), std::size_t(2));
-        QVERIFY(library.find("north") == &library.soils()[1]);
-        QVERIFY(library.find("North ") == nullptr);
+        library.add(soil("Caf\u00e9 field"));
+        const std::string before = bytesOf(library.path());
+        try {
+            library.add(soil(name.toStdString()));
+            QFAIL("the soil was added");
+        } catch (const UserSoilError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), message);
+        }
+        QCOMPARE(bytesOf(library.path()), before);
+        QVERIFY(library.find("north") == nullptr);
+        QVERIFY(sameSoilName("Caf\u00e9", " cafe\u0301 "));
+        QVERIFY(!sameSoilName("Drummer", "Drumm\u0435r"));
+    }
+
+    // A soil may be renamed to another form of its own name; the file's rows are checked alike,
+    // each against the rows above it, however far apart.
+    void oneSoilUnderTwoFormsIsRefusedInAFileToo()
+    {
+        UserSoilLibrary library(inFolder("my_soils.csv"), catalogue());
+        library.add(soil("North"));
+        library.edit("North", soil("NORTH"));
+        QCOMPARE(library.soils()[0].name, std::string("NORTH"));
+
+        std::string text = heading;
+        for (int k = 0; k < 20000; ++k)
+            text += "Field " + std::to_string(k) + ",,1,0.05,6,\r\n";
+        text += "FIELD 7,,1,0.05,6,\r\nfield 19999,,1,0.05,6,\r\nField\u00a0123,,1,0.05,6,\r\n";
+        const std::vector<SoilProblem> problems = problemsOf([&] { readUserSoilsCsv(text, catalogue()); });
+        QCOMPARE(places(problems), QString("20002:name 20003:name 20004:name"));
+        QCOMPARE(problems[0].text(),
+                 std::string("Line 20002, name: the name \"FIELD 7\" is also on line 9, as "
+                             "\"Field 7\"."));
+        QCOMPARE(problems[2].text(),
+                 std::string("Line 20004, name: the name \"Field\u00a0123\" looks the same as "
+                             "\"Field 123\" on line 125."));
     }
 
     void listsEveryProblemOfOneSoil()
@@ -636,6 +730,218 @@ class TestUserSoils : public QObject {
         QCOMPARE(
             std::distance(fs::directory_iterator(m_folder.path().toStdString()), fs::directory_iterator()),
             1);
+    }
+
+    // Two libraries on one file, as two windows have: each change is made to the file as it
+    // is then, so neither undoes the other's.
+    void twoLibrariesOnOneFileKeepEachOthersChanges()
+    {
+        const std::string path = inFolder("data/my_soils.csv");
+        UserSoilLibrary first(path, catalogue());
+        UserSoilLibrary second(path, catalogue());
+        first.load(noonDecember22);
+        second.load(noonDecember22);
+        first.add(soil("From the first"));
+        second.add(soil("From the second"));
+        first.add(soil("First again"));
+        const std::vector<UserSoil> all{soil("From the first"), soil("From the second"), soil("First again")};
+        QCOMPARE(first.soils(), all);
+        QCOMPARE(bytesOf(path), userSoilsCsv(all));
+        // The second has not seen "First again", and still refuses it, and edits what it has
+        // not seen.
+        QCOMPARE(places(problemsOf([&] { second.add(soil("first AGAIN")); })), QString("0:name"));
+        second.edit("First again", soil("First, edited"));
+        first.remove("From the second");
+        const std::vector<UserSoil> left{soil("From the first"), soil("First, edited")};
+        QCOMPARE(first.soils(), left);
+        UserSoilLibrary reopened(path, catalogue());
+        reopened.loadExisting();
+        QCOMPARE(reopened.soils(), left);
+    }
+
+    // Processes adding at once, each under the lock, and one reading meanwhile: every soil is
+    // kept and every read finds a whole library.
+    void processesAddingAtOnceKeepEverySoil()
+    {
+        const std::string path = inFolder("my_soils.csv");
+        constexpr int writers = 4;
+        constexpr int adds = 25;
+        int start[2];
+        QCOMPARE(pipe(start), 0);
+        std::vector<pid_t> children;
+        for (int child = 0; child <= writers; ++child) {
+            const pid_t pid = fork();
+            QVERIFY(pid >= 0);
+            if (pid == 0) {
+                close(start[1]);
+                char go = 0;
+                (void)read(start[0], &go, 1);
+                int status = 0;
+                try {
+                    UserSoilLibrary library(path, catalogue());
+                    for (int k = 0; k < adds; ++k) {
+                        if (child == writers) {
+                            if (fs::exists(path))
+                                library.loadExisting();
+                        } else {
+                            library.add(soil("Soil " + std::to_string(child) + "-" + std::to_string(k)));
+                        }
+                    }
+                } catch (const std::exception&) {
+                    status = 1;
+                }
+                _exit(status);
+            }
+            children.push_back(pid);
+        }
+        close(start[0]);
+        close(start[1]);
+        for (const pid_t pid : children) {
+            int status = -1;
+            QCOMPARE(waitpid(pid, &status, 0), pid);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        UserSoilLibrary library(path, catalogue());
+        library.loadExisting();
+        QCOMPARE(library.soils().size(), std::size_t(writers * adds));
+        for (int child = 0; child < writers; ++child)
+            for (int k = 0; k < adds; ++k)
+                QVERIFY(library.find("Soil " + std::to_string(child) + "-" + std::to_string(k)));
+    }
+
+    void aChangeWaitsForAnotherProgramsLock()
+    {
+        const std::string path = inFolder("my_soils.csv");
+        UserSoilLibrary library(path, catalogue());
+        library.add(soil("North"));
+        const std::string before = bytesOf(path);
+        library.setLockWait(std::chrono::milliseconds(100));
+        {
+            const FileLock held(lockFileOf(path), FileLock::Mode::Exclusive, std::chrono::milliseconds(0));
+            try {
+                library.add(soil("South"));
+                QFAIL("a change was made under another's lock");
+            } catch (const FileError& error) {
+                QCOMPARE(std::string(error.what()),
+                         "cannot lock \"" + path + ".lock\": another program held it for longer than 100 ms");
+            }
+            QVERIFY_THROWS_EXCEPTION(FileError, library.loadExisting());
+            QVERIFY(library.reload().message.find("another program held it") != std::string::npos);
+        }
+        QCOMPARE(bytesOf(path), before);
+
+        library.setLockWait(std::chrono::milliseconds(10000));
+        auto held = std::make_unique<FileLock>(lockFileOf(path), FileLock::Mode::Shared,
+                                               std::chrono::milliseconds(0));
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            held.reset();
+        });
+        library.add(soil("South"));
+        release.join();
+        QCOMPARE(library.soils().size(), std::size_t(2));
+    }
+
+    // The window reads the file again when it changes: another library's change is taken, its
+    // own is no change, a damaged file is told once and then refuses every change.
+    void reloadFollowsTheFile()
+    {
+        const std::string path = inFolder("my_soils.csv");
+        UserSoilLibrary window(path, catalogue());
+        UserSoilLibrary other(path, catalogue());
+        window.load(noonDecember22);
+        QCOMPARE(window.reload().changed, false);
+        other.add(soil("North"));
+        LibraryReloading reloading = window.reload();
+        QVERIFY(reloading.changed);
+        QCOMPARE(reloading.message, std::string());
+        QCOMPARE(window.soils(), other.soils());
+        QCOMPARE(window.reload().changed, false);
+        window.add(soil("South"));
+        QCOMPARE(window.reload().changed, false);
+
+        const std::string damaged = heading + "North,,abc,0.05,6,\r\n";
+        write(path, damaged);
+        reloading = window.reload();
+        QVERIFY(!reloading.changed);
+        QCOMPARE(reloading.message,
+                 "My Soils was changed in \"" + path +
+                     "\" and cannot be read:\nLine 2, hydCon: the hydraulic conductivity "
+                     "(ft/day) must be a positive number, not \"abc\".\nThe list stays as it "
+                     "was, and My Soils is not changed until the file can be read.");
+        QCOMPARE(window.soils(), (std::vector<UserSoil>{soil("North"), soil("South")}));
+        QCOMPARE(window.reload().message, std::string());
+        try {
+            window.add(soil("West"));
+            QFAIL("a damaged file was changed");
+        } catch (const UserSoilError& error) {
+            QVERIFY2(std::string(error.what())
+                         .starts_with("My Soils cannot be changed: \"" + path +
+                                      "\" was changed and cannot be read:\nLine 2, hydCon"),
+                     error.what());
+        }
+        QCOMPARE(bytesOf(path), damaged);
+
+        fs::remove(path);
+        QVERIFY(window.reload().changed);
+        QVERIFY(window.soils().empty());
+    }
+
+    // A damaged file that cannot be moved aside, its name too long for the ".damaged-DATE"
+    // suffix (255 bytes at most): nothing is ever saved over it.
+    void aDamagedFileThatCannotBeMovedIsNeverOverwritten()
+    {
+        const std::string path = inFolder(std::string(236, 'm') + ".csv");
+        const std::string damaged = heading + "North,,abc,0.05,6,\r\n";
+        write(path, damaged);
+        UserSoilLibrary library(path, catalogue());
+        const LibraryOpening opening = library.load(noonDecember22);
+        QCOMPARE(opening.keptAsidePath, std::string());
+        QVERIFY2(
+            opening.message.ends_with("\nThe file could not be moved aside (File name too long), so My Soils "
+                                      "starts empty and will not be saved over it."),
+            opening.message.c_str());
+        const std::vector<std::function<void()>> changes{
+            [&] { library.add(soil("South")); },
+            [&] { library.edit("North", soil("South")); },
+            [&] { library.remove("North"); },
+            [&] { library.importCsv(heading + "South,,1,0.05,6,\r\n"); },
+            [&] { library.importFile(dataFile("good.csv")); },
+        };
+        for (const auto& change : changes) {
+            try {
+                change();
+                QFAIL("a change was saved over the damaged file");
+            } catch (const FileError& error) {
+                QVERIFY2(std::string(error.what()).find("could not be moved aside") != std::string::npos,
+                         error.what());
+            }
+            QCOMPARE(bytesOf(path), damaged);
+            QVERIFY(library.soils().empty());
+        }
+    }
+
+    void refusesAFileOverTheLimitNamingIt()
+    {
+        const std::string path = inFolder("large.csv");
+        write(path, heading);
+        fs::resize_file(path, MaxUserSoilsFileBytes + 1);
+        const std::string reason =
+            "larger than 16777216 bytes (16 MiB), the largest soil file the program reads";
+        UserSoilLibrary library(inFolder("my_soils.csv"), catalogue());
+        try {
+            library.importFile(path);
+            QFAIL("a file over the limit was imported");
+        } catch (const FileError& error) {
+            QCOMPARE(error.reason(), reason);
+            QCOMPARE(std::string(error.what()), "cannot read \"" + path + "\": " + reason);
+        }
+        UserSoilLibrary named(path, catalogue());
+        QVERIFY_THROWS_EXCEPTION(FileError, named.loadExisting());
+        QCOMPARE(fs::file_size(path), MaxUserSoilsFileBytes + 1);
+        // Exactly the limit is read.
+        fs::resize_file(path, MaxUserSoilsFileBytes);
+        QVERIFY_THROWS_EXCEPTION(UserSoilError, named.loadExisting());
     }
 };
 
