@@ -8,6 +8,7 @@
 #include "cli/json.h"
 #include "cli/units_option.h"
 #include "drainage/words.h"
+#include "results/design_model.h"
 #include "results/pipe_report.h"
 
 #include <optional>
@@ -22,12 +23,10 @@ void noPositional(const Arguments& arguments)
         throw UsageError("unexpected argument \"" + arguments.positional().front() + "\"");
 }
 
-std::string required(const Arguments& arguments, const std::string& command, const std::string& option)
+void required(const Arguments& arguments, const std::string& command, const std::string& option)
 {
-    const auto value = arguments.value(option);
-    if (!value)
+    if (!arguments.value(option))
         throw UsageError(command + " needs " + option);
-    return *value;
 }
 
 void together(const Arguments& arguments, const char* first, const char* second)
@@ -77,25 +76,19 @@ Output pipeCommand(const std::vector<std::string>& args)
 {
     const Arguments arguments(args, valueOptions(UsePipe, {"--material"}), {"--sediment", "--json"});
     noPositional(arguments);
-    PipeBoxes boxes;
-    boxes.units = callUnits(arguments);
-    boxes.dCoeff = required(arguments, "pipe", "--dc");
+    required(arguments, "pipe", "--dc");
     const bool byArea = arguments.value("--area").has_value();
     const bool byLength = arguments.value("--length") || arguments.value("--spacing");
     if (byArea == byLength)
         throw UsageError("give either --area or --length and --spacing");
-    if (byArea) {
-        boxes.area = *arguments.value("--area");
-    } else {
-        boxes.areaFromLength = true;
-        boxes.lateralLength = required(arguments, "pipe", "--length");
-        boxes.spacing = required(arguments, "pipe", "--spacing");
+    if (!byArea) {
+        required(arguments, "pipe", "--length");
+        required(arguments, "pipe", "--spacing");
     }
-    boxes.grade = required(arguments, "pipe", "--grade");
-    boxes.material = materialOption(arguments);
-    boxes.roughness = arguments.value("--n");
-    boxes.size = arguments.value("--size");
-    boxes.sediment = arguments.flag("--sediment");
+    required(arguments, "pipe", "--grade");
+    Design call = callDesign(arguments, UsePipe, {}, std::nullopt, callUnits(arguments));
+    call.pipe = {!byArea, materialOption(arguments), arguments.flag("--sediment")};
+    const PipeBoxes boxes = pipeBoxes(call);
     const PipeInputs inputs = readPipeBoxes(boxes);
     const PipeDesign design{inputs, sizePipe(inputs)};
     if (!arguments.flag("--json"))
@@ -127,18 +120,10 @@ Output costCommand(const std::vector<std::string>& args)
     const UnitSystem u = callUnits(arguments);
     together(arguments, "--main-length", "--main-cost");
     together(arguments, "--interest", "--years");
-    CostBoxes boxes;
-    boxes.units = u;
-    boxes.spacing = required(arguments, "cost", "--spacing");
-    boxes.area = required(arguments, "cost", "--area");
-    boxes.lateralCost = required(arguments, "cost", "--lateral-cost");
-    boxes.mainLength = arguments.value("--main-length");
-    boxes.mainCost = arguments.value("--main-cost");
-    boxes.otherCost = arguments.value("--other-cost");
-    boxes.interest = arguments.value("--interest");
-    boxes.years = arguments.value("--years");
-    boxes.returnPerAcre = arguments.value("--return");
-    const CostInputs inputs = readCostBoxes(boxes);
+    for (const char* option : {"--spacing", "--area", "--lateral-cost"})
+        required(arguments, "cost", option);
+    const Design call = callDesign(arguments, UseCost, {}, std::nullopt, u);
+    const CostInputs inputs = readCostBoxes(costBoxesOf(call.texts(), pipeBoxes(call)));
     const CostDesign design{inputs, drainageCost(inputs)};
     if (!arguments.flag("--json"))
         return {costLine(design) + "\n", {}};

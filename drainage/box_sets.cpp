@@ -94,14 +94,16 @@ PipeBoxes pipeBoxesOf(const BoxTextOf& text, const PipeChoices& choices, UnitSys
     return boxes;
 }
 
-std::optional<CostBoxes> costBoxesOf(const BoxTextOf& text, const PipeBoxes& pipe)
+bool anyCostGiven(const BoxTextOf& text)
 {
-    bool any = false;
     for (const InputRow& row : inputTable())
-        if (usedBy(row, UseCost) && row.optional)
-            any = any || given(text, row.name);
-    if (!any)
-        return std::nullopt;
+        if (usedBy(row, UseCost) && row.optional && given(text, row.name))
+            return true;
+    return false;
+}
+
+CostBoxes costBoxesOf(const BoxTextOf& text, const PipeBoxes& pipe)
+{
     CostBoxes boxes;
     boxes.spacing = pipe.spacing;
     boxes.area =

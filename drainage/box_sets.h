@@ -37,9 +37,12 @@ struct PipeChoices {
 
 // The pipe's inputs; an optional box left blank is an input not given.
 PipeBoxes pipeBoxesOf(const BoxTextOf& text, const PipeChoices& choices, UnitSystem units);
+// Whether any cost box is filled in: the window computes the cost only then.
+bool anyCostGiven(const BoxTextOf& text);
 // The cost's inputs, for the area draining to the pipe (which the lateral's length and the
-// spacing give when so chosen; reading them may refuse); none when every cost box is blank.
-std::optional<CostBoxes> costBoxesOf(const BoxTextOf& text, const PipeBoxes& pipe);
+// spacing give when so chosen; reading them may refuse); an optional box left blank is not
+// given.
+CostBoxes costBoxesOf(const BoxTextOf& text, const PipeBoxes& pipe);
 
 // The start text of a box, in US units.
 std::string startText(std::string_view name);

@@ -148,6 +148,13 @@ void steadyStep(DesignValues& w, UnitSystem units)
 
 } // namespace
 
+std::string coefficientResultText(float inPerDay, UnitSystem units)
+{
+    return units == UnitSystem::Metric
+               ? MetricCoefficientText(fromUs(Quantity::DrainageCoefficient, inPerDay))
+               : ShortDecimal(inPerDay);
+}
+
 int iterateSteadySpacing(DesignValues& w, UnitSystem units)
 {
     int steps = 0;
@@ -240,9 +247,7 @@ SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes)
                      tooLarge);
         const float found = toSingle(double(w.DCoeffFtPerDay) * 12.0, tooLarge);
         result.coefficientInPerDay = found;
-        result.text = units == UnitSystem::Metric
-                          ? MetricCoefficientText(fromUs(Quantity::DrainageCoefficient, found))
-                          : ShortDecimal(found);
+        result.text = coefficientResultText(found, units);
     }
     return result;
 }

@@ -46,6 +46,10 @@ struct SteadyResult {
 // inputs lead the arithmetic into a limit; the result box is then to stay as it was.
 SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes);
 
+// A coefficient found (in/day) as its result box shows it in `units`: in/day to three decimals,
+// or mm/day to two.
+std::string coefficientResultText(float inPerDay, UnitSystem units);
+
 // The spacing iteration on one calculation's values as they stand (DrainToImp, WtHeight,
 // HydCon, DCoeffFtPerDay, Spacing and SpacingChange set by the caller). Returns the number of
 // steps made; refuses a spacing under 1 ft. Messages give the values in `units`.

@@ -87,6 +87,8 @@ PipeBoxes pipeBoxes(const Design& design)
 
 std::optional<CostBoxes> costBoxes(const Design& design)
 {
+    if (!anyCostGiven(design.texts()))
+        return std::nullopt;
     return costBoxesOf(design.texts(), pipeBoxes(design));
 }
 

@@ -83,6 +83,7 @@ TransientBoxes transientBoxes(const Design& design);
 SteadyRangeBoxes steadyRangeBoxes(const Design& design);
 TransientRangeBoxes transientRangeBoxes(const Design& design);
 PipeBoxes pipeBoxes(const Design& design);
+// None when every cost box is blank.
 std::optional<CostBoxes> costBoxes(const Design& design);
 
 } // namespace quarnel

@@ -84,8 +84,11 @@ void DesignSession::putDesign(const Design& design)
 {
     setUnits(design.units);
     chooseDesignSoil(design.soil);
-    for (const auto& [name, text] : design.boxes)
+    for (const auto& [name, text] : design.boxes) {
         m_design.boxes[name] = text;
+        m_switched.erase(name);
+        m_results.erase(name);
+    }
     m_design.steadyMode = design.steadyMode;
     m_design.transientMode = design.transientMode;
     m_design.shape = design.shape;
@@ -167,7 +170,39 @@ void DesignSession::setUnits(UnitSystem to)
     if (to == from)
         return;
     convertSoilBoxes(m_soil.boxes, from, to);
-    convertDesign(m_design, to);
+    for (auto& [name, text] : m_design.boxes) {
+        if (const auto result = m_results.find(name); result != m_results.end()) {
+            if (result->second.text == text) {
+                text = result->second.text = result->second.show(to);
+                m_switched.erase(name);
+                continue;
+            }
+            m_results.erase(result);
+        }
+        if (const auto switched = m_switched.find(name); switched != m_switched.end() &&
+                                                         switched->second.units == to &&
+                                                         switched->second.converted == text) {
+            text = switched->second.typed;
+            m_switched.erase(switched);
+            continue;
+        }
+        std::string converted = convertedBoxText(name, text, from, to);
+        if (converted == text) {
+            m_switched.erase(name);
+            continue;
+        }
+        m_switched[name] = {from, text, converted};
+        text = std::move(converted);
+    }
+    m_design.units = to;
+}
+
+void DesignSession::writeResult(std::string_view name, std::string text,
+                                std::function<std::string(UnitSystem)> show)
+{
+    setBoxText(name, text);
+    m_switched.erase(std::string(name));
+    m_results[std::string(name)] = {std::move(text), std::move(show)};
 }
 
 SoilBoxTexts DesignSession::chooseUserSoil(const UserSoil& soil)
@@ -210,8 +245,14 @@ SteadyResult DesignSession::calculateSteady()
 {
     const SteadyMode mode = m_design.steadyMode;
     SteadyResult result = calculateSteady(mode, steadyBoxes(m_design));
-    if (mode != SteadyMode::Range)
-        setBoxText(mode == SteadyMode::Spacing ? "txtSpacing" : "txtDCoeff", result.text);
+    if (mode == SteadyMode::Spacing)
+        writeResult("txtSpacing", result.text, [spacing = result.values.Spacing](UnitSystem u) {
+            return spacingResultText(spacing, u);
+        });
+    else if (mode == SteadyMode::DrainageCoefficient)
+        writeResult("txtDCoeff", result.text, [found = result.coefficientInPerDay](UnitSystem u) {
+            return coefficientResultText(found, u);
+        });
     return result;
 }
 
@@ -219,8 +260,12 @@ TransientResult DesignSession::calculateTransient()
 {
     const TransientMode mode = m_design.transientMode;
     TransientResult result = calculateTransient(mode, m_design.shape, transientBoxes(m_design));
-    if (mode != TransientMode::Range)
-        setBoxText(mode == TransientMode::Spacing ? "txtTSpacing" : "txtTime", result.text);
+    if (mode == TransientMode::Spacing)
+        writeResult("txtTSpacing", result.text, [spacing = result.values.Spacing](UnitSystem u) {
+            return spacingResultText(spacing, u);
+        });
+    else if (mode == TransientMode::Time)
+        writeResult("txtTime", result.text, [text = result.text](UnitSystem) { return text; });
     return result;
 }
 
@@ -250,8 +295,12 @@ std::shared_ptr<const SweepRecord> DesignSession::sweepTransient()
 {
     auto record = sweepTransient(m_design.shape, transientRangeBoxes(m_design));
     // What calSpacing leaves in the boxes at the sweep's last point.
-    setBoxText("txtTime", record->result.timeText);
-    setBoxText("txtTSpacing", record->result.spacingText);
+    writeResult("txtTime", record->result.timeText,
+                [text = record->result.timeText](UnitSystem) { return text; });
+    writeResult("txtTSpacing", record->result.spacingText,
+                [spacing = record->result.points.back().spacing](UnitSystem u) {
+                    return spacingResultText(spacing, u);
+                });
     return record;
 }
 
@@ -307,9 +356,14 @@ ReportContent DesignSession::sweepReportOf(const SweepRecord& sweep, const Repor
 PipeCostDesign DesignSession::calculatePipeAndCost()
 {
     const PipeBoxes pipe = pipeBoxes(m_design);
-    PipeCostDesign design = calculatePipeAndCost(pipe, costBoxesOf(m_design.texts(), pipe));
+    std::optional<CostBoxes> cost;
+    if (anyCostGiven(m_design.texts()))
+        cost = costBoxesOf(m_design.texts(), pipe);
+    PipeCostDesign design = calculatePipeAndCost(pipe, cost);
     if (design.pipe.inputs.lateralLength)
-        setBoxText("txtPipeArea", resultText(design.pipe.inputs.area, Quantity::Area, units()));
+        writeResult(
+            "txtPipeArea", resultText(design.pipe.inputs.area, Quantity::Area, units()),
+            [area = design.pipe.inputs.area](UnitSystem u) { return resultText(area, Quantity::Area, u); });
     return design;
 }
 

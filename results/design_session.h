@@ -20,6 +20,8 @@
 #include "soils/catalogue.h"
 #include "soils/selection.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,7 +94,9 @@ class DesignSession {
     // The units the boxes are in: choosing a soil fills its boxes in them. A switch converts
     // every box of the design (a box whose unit is the same in both stays as it is) and the
     // chosen soil's texts as it converts the boxes, so that a box that still holds the soil's
-    // value is still known as the soil's.
+    // value is still known as the soil's. Switched there and back, a box not edited in between
+    // shows again the very text it held; a result still shown is shown again from the value its
+    // calculation produced, in the new units' form.
     UnitSystem units() const { return m_design.units; }
     void setUnits(UnitSystem units);
 
@@ -185,6 +189,22 @@ class DesignSession {
   private:
     void chose(const SoilSelection& selection);
     void writeSoilBoxes(const SoilBoxTexts& boxes);
+    // A calculation's result written into a box, with the way it shows its value in any units.
+    void writeResult(std::string_view name, std::string text, std::function<std::string(UnitSystem)> show);
+
+    // A box's text before a switch of units and what the switch made of it: switched back
+    // unedited, the box shows what was typed again.
+    struct SwitchedText {
+        UnitSystem units = UnitSystem::Us;
+        std::string typed;
+        std::string converted;
+    };
+    // A result a calculation wrote: while the box still shows it, a switch shows the
+    // calculation's value in the new units rather than converting the rounded text.
+    struct ShownResult {
+        std::string text;
+        std::function<std::string(UnitSystem)> show;
+    };
 
     // Never changed once filled, so that a session is cheap to make, one per design of a batch.
     const SoilCatalogue* m_catalogue;
@@ -193,6 +213,8 @@ class DesignSession {
     std::string m_soilTitle{NoSoilTitle};
     std::string m_seriesName;
     ReportSoil m_soil;
+    std::map<std::string, SwitchedText, std::less<>> m_switched;
+    std::map<std::string, ShownResult, std::less<>> m_results;
     bool m_pipeDCoeffTyped = false;
     bool m_pipeSpacingTyped = false;
     std::optional<SteadyRecord> m_lastSteady;

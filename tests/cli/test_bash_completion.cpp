@@ -4,6 +4,8 @@
 // The bash completion of quarnel-cli, loaded into bash with bash-completion as a user's
 // shell loads it: the candidates for commands, options, the names an option takes, soil
 // names (blanks and commas quoted as typed), and files.
+#include "drainage/input_table.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -126,6 +128,38 @@ class TestBashCompletion : public QObject {
                                        << QStringList{"north docs", "north.quarnel"} << "--design";
         QTest::newRow("a document root")
             << QStringList{"soil", "Drummer", "--data-path", "no"} << QStringList{"north docs"} << "";
+    }
+
+    // Every box's option, from the table of inputs, is offered where its command takes it.
+    void everyInputOptionIsOffered()
+    {
+        for (const quarnel::InputRow& row : quarnel::inputTable()) {
+            if (row.option.empty())
+                continue;
+            QStringList command;
+            if (row.uses & quarnel::UseSteady)
+                command = {"steady"};
+            else if (row.uses & quarnel::UseTransient)
+                command = {"transient"};
+            else if (row.uses & quarnel::UseSteadyRange)
+                command = {"sweep", "steady"};
+            else if (row.uses & quarnel::UseTransientRange)
+                command = {"sweep", "transient"};
+            else if (row.uses & quarnel::UsePipe)
+                command = {"pipe"};
+            else
+                command = {"cost"};
+            const QString option = QString::fromUtf8(row.option.data(), qsizetype(row.option.size()));
+            QProcess bash;
+            bash.setWorkingDirectory(folder());
+            bash.start(QStringLiteral("bash"), QStringList{"--norc", "--noprofile", "-c", Harness, "complete",
+                                                           QStringLiteral(QUARNEL_COMPLETION), QUARNEL_CLI} +
+                                                   command + QStringList{option});
+            QVERIFY(bash.waitForFinished(60000));
+            const QStringList got =
+                QString::fromUtf8(bash.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            QVERIFY2(got.contains(option), qPrintable(command.join(' ') + " " + option));
+        }
     }
 
     void candidates()

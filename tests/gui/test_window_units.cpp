@@ -402,9 +402,11 @@ class TestWindowUnits : public guitest::WindowTest {
         QCOMPARE(text("txtChosenSize"), QString("8"));
         showTab(0);
         click("cmdCalculate");
-        const double spacing = numberOf(text("txtSpacing"));
+        QCOMPARE(text("txtSpacing"), QString(" 87"));
         toMetric();
-        QVERIFY(std::fabs(numberOf(text("txtSpacing")) - spacing * 0.3048) < 1e-5);
+        // The spacing found, 86.758 ft, is 26.44 m: shown to the tenth of a metre, not the
+        // 26.5176 m of the 87 ft the box showed.
+        QCOMPARE(text("txtSpacing"), QString(" 26.4"));
         QCOMPARE(text("txtFlow"), QString("8.92"));
         QCOMPARE(text("txtFlowGpm"), QString("535"));
         QCOMPARE(text("txtChosenSize"), QString("8 in (203 mm)"));
@@ -418,6 +420,7 @@ class TestWindowUnits : public guitest::WindowTest {
         QCOMPARE(text("txtFlow"), QString("0.315"));
         QCOMPARE(text("txtLateralsPerAcre"), QString("544.5"));
         QCOMPARE(text("txtCostPerAcre"), QString("1,089.00"));
+        QCOMPARE(text("txtSpacing"), QString(" 87"));
     }
 
     // Typed in metric: the same pipe, a size given in mm checked, and the coefficient and

@@ -6,6 +6,8 @@
 // from a steady design.
 #include "common/calculation_error.h"
 #include "results/design_session.h"
+#include "results/pipe_report.h"
+#include "results/results_file.h"
 
 #include <QtTest>
 
@@ -40,6 +42,61 @@ class TestDesignSession : public QObject {
     Q_OBJECT
 
   private slots:
+    // Calculations share nothing: a sweep made after any single design gives the bytes the
+    // same sweep gives in a fresh session, and a single design after a sweep what it gives
+    // fresh. The designs before have other inputs than the start design (drains at 5 ft, K 1.5).
+    void noCalculationSeesAnother_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("sweep");
+        for (const char* before :
+             {"steady spacing", "steady coefficient", "transient spacing", "transient time", "pipe", "cost"})
+            for (const char* sweep : {"steady", "elliptic", "parabolic"})
+                QTest::addRow("%s, then a %s sweep", before, sweep) << QString(before) << QString(sweep);
+    }
+    void noCalculationSeesAnother()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, sweep);
+        const auto design = [&](DesignSession& session) -> std::string {
+            Design changed = newDesign();
+            for (const char* name : {"txtDrainDepth", "txtTDrainDepth"})
+                changed.boxes[name] = "5";
+            for (const char* name : {"txtHydCon", "txtTHydCon"})
+                changed.boxes[name] = "1.5";
+            changed.boxes["txtLateralCost"] = "0.9";
+            changed.steadyMode =
+                before.endsWith("coefficient") ? SteadyMode::DrainageCoefficient : SteadyMode::Spacing;
+            changed.transientMode = before.endsWith("time") ? TransientMode::Time : TransientMode::Spacing;
+            if (before.startsWith("steady"))
+                return session.calculateSteady(changed.steadyMode, steadyBoxes(changed)).text;
+            if (before.startsWith("transient"))
+                return session
+                    .calculateTransient(changed.transientMode, changed.shape, transientBoxes(changed))
+                    .text;
+            if (before == "pipe")
+                return pipeLine(session.calculatePipe(pipeBoxes(changed)));
+            return costLine(session.calculateCost(*costBoxes(changed)));
+        };
+        const auto swept = [&](DesignSession& session) {
+            const Design start = newDesign();
+            const auto record = sweep == "steady"
+                                    ? session.sweepSteady(steadyRangeBoxes(start))
+                                    : session.sweepTransient(sweep == "elliptic" ? WaterTableShape::Elliptic
+                                                                                 : WaterTableShape::Parabolic,
+                                                             transientRangeBoxes(start));
+            return resultsFileBytes(session.soilTitle(), record->result.grid);
+        };
+        DesignSession fresh;
+        const std::string alone = swept(fresh);
+        DesignSession after;
+        const std::string first = design(after);
+        QCOMPARE(swept(after), alone);
+        DesignSession freshDesign;
+        QCOMPARE(design(after), design(freshDesign));
+        QCOMPARE(design(after), first);
+    }
+
     // A soil chosen in metric fills its boxes in metric; switching converts the soil's texts as
     // a switch converts the boxes, so a box that still holds the soil's value is the soil's.
     void soilBoxesFollowTheUnits()
