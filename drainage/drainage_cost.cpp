@@ -4,9 +4,9 @@
 #include "drainage/drainage_cost.h"
 
 #include "common/calculation_error.h"
-#include "drainage/captions.h"
 #include "drainage/design_texts.h"
 #include "drainage/input_ranges.h"
+#include "drainage/input_table.h"
 #include "drainage/inputs.h"
 
 #include <cmath>
@@ -54,17 +54,19 @@ void requirePair(const std::optional<double>& given, const char* givenWhat, cons
 void checkInputs(const CostInputs& inputs)
 {
     const UnitSystem u = inputs.units;
-    const caption::UnitCaptions& c = caption::of(u);
     requirePositive(inputs.spacing, "drain spacing", lengthShown, u);
-    refuseBelow(
-        inputs.spacing, ranges::MinSpacing,
-        {"The drain spacing of", c.DrainSpacing, lengthShown, "drains closer than that are no drain layout"},
+    refuseBelow(inputs.spacing, ranges::MinSpacing,
+                {"The drain spacing of", namedIn(input("txtPipeSpacing"), u), lengthShown,
+                 "drains closer than that are no drain layout"},
+                u);
+    refuseAbove(
+        inputs.spacing, ranges::MaxLength,
+        {"The drain spacing of", namedIn(input("txtPipeSpacing"), u), lengthShown, "wider than any field"},
         u);
-    refuseAbove(inputs.spacing, ranges::MaxLength,
-                {"The drain spacing of", c.DrainSpacing, lengthShown, "wider than any field"}, u);
     requirePositive(inputs.area, "area", areaShown, u);
-    refuseAbove(inputs.area, ranges::MaxArea,
-                {"The area of", c.Area, areaShown, "the largest field anyone drains"}, u);
+    refuseAbove(
+        inputs.area, ranges::MaxArea,
+        {"The area of", namedIn(input("txtPipeArea"), u), areaShown, "the largest field anyone drains"}, u);
     requireNotNegative(inputs.lateralCost, "price of the laterals", perLength, u);
     requirePair(inputs.mainLength, "length of the main", lengthShown, inputs.mainCost,
                 "price of the main " + std::string(unitLabel(Quantity::PricePerLength, u)), u);
@@ -72,7 +74,9 @@ void checkInputs(const CostInputs& inputs)
     requireNotNegative(inputs.mainLength, "length of the main", lengthShown, u);
     if (inputs.mainLength)
         refuseAbove(*inputs.mainLength, ranges::MaxLength,
-                    {"The main length", c.MainLength, lengthShown, "longer than any field's main"}, u);
+                    {"The main length", namedIn(input("txtMainLength"), u), lengthShown,
+                     "longer than any field's main"},
+                    u);
     requireNotNegative(inputs.mainCost, "price of the main", perLength, u);
     requireNotNegative(inputs.otherCost, "other cost", perArea, u);
     requirePair(inputs.interest, "interest rate", percentShown, inputs.years, "life in years", u);
@@ -80,7 +84,7 @@ void checkInputs(const CostInputs& inputs)
     requireNotNegative(inputs.interest, "interest rate", percentShown, u);
     if (inputs.interest)
         refuseAbove(*inputs.interest, ranges::MaxInterest,
-                    {"The interest rate of", caption::Interest, percentShown,
+                    {"The interest rate of", input("txtInterest").caption.us, percentShown,
                      "a rate that doubles the debt in a year"},
                     u);
     if (inputs.years && !(*inputs.years >= 1))
@@ -88,7 +92,9 @@ void checkInputs(const CostInputs& inputs)
                                " years: enter a life of 1 year or more.");
     if (inputs.years)
         refuseAbove(*inputs.years, ranges::MaxLife,
-                    {"The life of", caption::Life, yearsShown, "longer than any drainage system lasts"}, u);
+                    {"The life of", input("txtYears").caption.us, yearsShown,
+                     "longer than any drainage system lasts"},
+                    u);
     if (inputs.returnPerAcre && !(*inputs.returnPerAcre > 0))
         throw CalculationError("The return is " + perArea(*inputs.returnPerAcre, u) +
                                " a year: the payback needs a return above 0.");
@@ -154,18 +160,22 @@ double capitalRecoveryFactor(double interestPercent, double years)
 CostInputs readCostBoxes(const CostBoxes& boxes)
 {
     const UnitSystem u = boxes.units;
-    const caption::UnitCaptions& c = caption::of(u);
     CostInputs inputs;
     inputs.units = u;
-    inputs.spacing = readBoxDouble(boxes.spacing, c.DrainSpacing, Quantity::Length, u);
-    inputs.area = readBoxDouble(boxes.area, c.Area, Quantity::Area, u);
-    inputs.lateralCost = readBoxDouble(boxes.lateralCost, c.LateralPrice, Quantity::PricePerLength, u);
-    inputs.mainLength = readOptional(boxes.mainLength, c.MainLength, Quantity::Length, u);
-    inputs.mainCost = readOptional(boxes.mainCost, c.MainPrice, Quantity::PricePerLength, u);
-    inputs.otherCost = readOptional(boxes.otherCost, c.OtherCosts, Quantity::PricePerArea, u);
-    inputs.interest = readOptional(boxes.interest, "Interest rate (%)", std::nullopt, u);
-    inputs.years = readOptional(boxes.years, "Life (years)", std::nullopt, u);
-    inputs.returnPerAcre = readOptional(boxes.returnPerAcre, c.Return, Quantity::PricePerArea, u);
+    inputs.spacing = readBoxDouble(boxes.spacing, namedIn(input("txtPipeSpacing"), u), Quantity::Length, u);
+    inputs.area = readBoxDouble(boxes.area, namedIn(input("txtPipeArea"), u), Quantity::Area, u);
+    inputs.lateralCost =
+        readBoxDouble(boxes.lateralCost, namedIn(input("txtLateralCost"), u), Quantity::PricePerLength, u);
+    inputs.mainLength =
+        readOptional(boxes.mainLength, namedIn(input("txtMainLength"), u), Quantity::Length, u);
+    inputs.mainCost =
+        readOptional(boxes.mainCost, namedIn(input("txtMainCost"), u), Quantity::PricePerLength, u);
+    inputs.otherCost =
+        readOptional(boxes.otherCost, namedIn(input("txtOtherCost"), u), Quantity::PricePerArea, u);
+    inputs.interest = readOptional(boxes.interest, namedIn(input("txtInterest"), u), std::nullopt, u);
+    inputs.years = readOptional(boxes.years, namedIn(input("txtYears"), u), std::nullopt, u);
+    inputs.returnPerAcre =
+        readOptional(boxes.returnPerAcre, namedIn(input("txtReturn"), u), Quantity::PricePerArea, u);
     checkInputs(inputs);
     return inputs;
 }

@@ -7,9 +7,10 @@
 #include "common/single.h"
 #include "drainage/captions.h"
 #include "drainage/design_texts.h"
-#include "drainage/equivalent_depth.h"
-#include "drainage/inputs.h"
 #include "drainage/design_values.h"
+#include "drainage/equivalent_depth.h"
+#include "drainage/input_table.h"
+#include "drainage/inputs.h"
 
 #include <cmath>
 #include <string>
@@ -36,35 +37,35 @@ float stored(double value, std::string_view caption, Quantity quantity, UnitSyst
 DrainageIntensity drainageIntensity(const IntensityInputs& in)
 {
     const UnitSystem u = in.units;
-    const caption::UnitCaptions& c = caption::of(u);
-    const float drain = stored(in.drainDepth, c.DrainDepth, Quantity::Length, u);
-    const float imp = stored(in.impDepth, c.ImpDepth, Quantity::Length, u);
-    const float k = stored(in.hydCon, c.HydCon, Quantity::Conductivity, u);
-    const float spacing = stored(in.spacing, c.Spacing, Quantity::Length, u);
+    const auto caption = [u](std::string_view box) { return input(box).caption.in(u); };
+    const float drain = stored(in.drainDepth, caption("txtDrainDepth"), Quantity::Length, u);
+    const float imp = stored(in.impDepth, caption("txtImpDepth"), Quantity::Length, u);
+    const float k = stored(in.hydCon, caption("txtHydCon"), Quantity::Conductivity, u);
+    const float spacing = stored(in.spacing, caption("txtSpacing"), Quantity::Length, u);
     if (!(drain > 0.0f))
-        refuse(c.DrainDepth, inputText(in.drainDepth, Quantity::Length, u),
+        refuse(caption("txtDrainDepth"), inputText(in.drainDepth, Quantity::Length, u),
                "a water table at the surface stands above the drains only when they lie below it. Enter a "
                "drain depth above 0.");
     if (!(imp >= drain))
         refuse(
-            c.ImpDepth, inputText(in.impDepth, Quantity::Length, u),
+            caption("txtImpDepth"), inputText(in.impDepth, Quantity::Length, u),
             "less than the drain depth of " + inputWithUnit(in.drainDepth, Quantity::Length, u) +
                 ": the impermeable layer lies above the drains. Enter a depth of at least the drain depth.");
     if (!(k > 0.0f))
-        refuse(c.HydCon, inputText(in.hydCon, Quantity::Conductivity, u),
+        refuse(caption("txtHydCon"), inputText(in.hydCon, Quantity::Conductivity, u),
                "the hydraulic conductivity must be above 0, or no water moves through the soil to the "
                "drains.");
     if (!(spacing >= 1.0f))
-        refuse(c.Spacing, inputText(in.spacing, Quantity::Length, u),
+        refuse(caption("txtSpacing"), inputText(in.spacing, Quantity::Length, u),
                "closer than any drain layout. Enter a spacing of at least " +
                    inputWithUnit(1, Quantity::Length, u) + ".");
     if (in.dCoeff && !(*in.dCoeff > 0))
-        refuse(c.DCoeff, inputText(*in.dCoeff, Quantity::DrainageCoefficient, u),
+        refuse(caption("txtDCoeff"), inputText(*in.dCoeff, Quantity::DrainageCoefficient, u),
                "the drainage coefficient must be above 0.");
 
     const float d = toSingle(double(imp) - double(drain), [&] {
-        return quoted(caption::inText(c.DrainDepth)) + " and " + quoted(caption::inText(c.ImpDepth)) +
-               " are too far apart to calculate with.";
+        return quoted(caption::inText(caption("txtDrainDepth"))) + " and " +
+               quoted(caption::inText(caption("txtImpDepth"))) + " are too far apart to calculate with.";
     });
     DrainageIntensity result;
     result.eqDepth = effdpt2(d, spacing, DrainRadius);
@@ -76,9 +77,9 @@ DrainageIntensity drainageIntensity(const IntensityInputs& in)
         result.ratio = result.intensity / *in.dCoeff;
     if (!std::isfinite(result.intensity) || (result.ratio && !std::isfinite(*result.ratio)))
         throw CalculationError("The drainage intensity comes out too large to calculate with: check " +
-                               quoted(caption::inText(c.HydCon)) + " (" +
+                               quoted(caption::inText(caption("txtHydCon"))) + " (" +
                                inputText(in.hydCon, Quantity::Conductivity, u) + ") and " +
-                               quoted(caption::inText(c.DrainDepth)) + " (" +
+                               quoted(caption::inText(caption("txtDrainDepth"))) + " (" +
                                inputText(in.drainDepth, Quantity::Length, u) + ").");
     return result;
 }

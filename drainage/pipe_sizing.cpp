@@ -4,9 +4,9 @@
 #include "drainage/pipe_sizing.h"
 
 #include "common/calculation_error.h"
-#include "drainage/captions.h"
 #include "drainage/design_texts.h"
 #include "drainage/input_ranges.h"
+#include "drainage/input_table.h"
 #include "drainage/inputs.h"
 #include "drainage/words.h"
 
@@ -49,23 +49,29 @@ void requireRoughness(double n)
                                ": enter a roughness above 0 (0.015 for corrugated plastic pipe).");
     const ShownValue plain{};
     refuseBelow(n, ranges::MinRoughness,
-                {"Manning's n", caption::Roughness, plain, "no drain pipe is smoother"}, UnitSystem::Us);
+                {"Manning's n", input("txtRoughness").caption.us, plain, "no drain pipe is smoother"},
+                UnitSystem::Us);
     refuseAbove(n, ranges::MaxRoughness,
-                {"Manning's n", caption::Roughness, plain, "no drain pipe is rougher"}, UnitSystem::Us);
+                {"Manning's n", input("txtRoughness").caption.us, plain, "no drain pipe is rougher"},
+                UnitSystem::Us);
 }
 
 // The lateral's length and the spacing that give the area, each within its range.
 void checkLateral(double length, double spacing, UnitSystem units)
 {
-    const caption::UnitCaptions& c = caption::of(units);
     const ShownValue feet{Quantity::Length};
-    refuseAbove(length, ranges::MaxLength,
-                {"The lateral length of", c.LateralLength, feet, "longer than any field"}, units);
+    refuseAbove(
+        length, ranges::MaxLength,
+        {"The lateral length of", namedIn(input("txtLateralLength"), units), feet, "longer than any field"},
+        units);
     refuseBelow(spacing, ranges::MinSpacing,
-                {"The drain spacing of", c.DrainSpacing, feet, "drains closer than that are no drain layout"},
+                {"The drain spacing of", namedIn(input("txtPipeSpacing"), units), feet,
+                 "drains closer than that are no drain layout"},
                 units);
-    refuseAbove(spacing, ranges::MaxLength,
-                {"The drain spacing of", c.DrainSpacing, feet, "wider than any field"}, units);
+    refuseAbove(
+        spacing, ranges::MaxLength,
+        {"The drain spacing of", namedIn(input("txtPipeSpacing"), units), feet, "wider than any field"},
+        units);
 }
 
 std::string standardSizesText(UnitSystem units)
@@ -108,12 +114,11 @@ double pipeArea(double diameter)
 void checkInputs(const PipeInputs& inputs)
 {
     const UnitSystem units = inputs.units;
-    const caption::UnitCaptions& c = caption::of(units);
     requirePositive(inputs.dCoeff, Quantity::DrainageCoefficient, units, "drainage coefficient",
                     "a drainage coefficient");
     refuseAbove(inputs.dCoeff, ranges::MaxDrainageCoefficient,
                 {"The drainage coefficient of",
-                 c.PipeDCoeff,
+                 namedIn(input("txtPipeDCoeff"), units),
                  {Quantity::DrainageCoefficient},
                  "three times the most the coefficient guide recommends"},
                 units);
@@ -127,21 +132,23 @@ void checkInputs(const PipeInputs& inputs)
                 "The lateral length of " + inputWithUnit(*inputs.lateralLength, Quantity::Length, units) +
                 " at a spacing of " + inputWithUnit(*inputs.spacing, Quantity::Length, units) + " drains " +
                 resultWithUnit(inputs.area, Quantity::Area, units) +
-                ", too large to calculate with: enter a shorter \"" + std::string(c.LateralLength) +
-                "\" or a narrower \"" + std::string(c.DrainSpacing) +
-                "\" (the largest field anyone drains is " +
+                ", too large to calculate with: enter a shorter \"" +
+                namedIn(input("txtLateralLength"), units) + "\" or a narrower \"" +
+                namedIn(input("txtPipeSpacing"), units) + "\" (the largest field anyone drains is " +
                 limitText(ranges::MaxArea, {Quantity::Area}, units) + ").");
     } else {
         refuseAbove(inputs.area, ranges::MaxArea,
                     {"The area of",
-                     c.Area,
+                     namedIn(input("txtPipeArea"), units),
                      {Quantity::Area},
                      "the largest field anyone drains; split a larger area between parallel mains"},
                     units);
     }
     requirePositive(inputs.grade, percent(inputs.grade), "grade of the pipe", "a grade");
-    refuseAbove(inputs.grade, ranges::MaxGrade,
-                {"The grade of", caption::Grade, {std::nullopt, " %"}, "a fall as long as the pipe"}, units);
+    refuseAbove(
+        inputs.grade, ranges::MaxGrade,
+        {"The grade of", input("txtGrade").caption.us, {std::nullopt, " %"}, "a fall as long as the pipe"},
+        units);
     if (inputs.roughness)
         requireRoughness(*inputs.roughness);
     if (inputs.size && !isStandardSize(*inputs.size))
@@ -232,36 +239,38 @@ std::optional<double> standardSizeOfMillimetres(double millimetres)
 PipeInputs readPipeBoxes(const PipeBoxes& boxes)
 {
     const UnitSystem units = boxes.units;
-    const caption::UnitCaptions& c = caption::of(units);
     PipeInputs inputs;
     inputs.units = units;
-    inputs.dCoeff = readBoxDouble(boxes.dCoeff, c.PipeDCoeff, Quantity::DrainageCoefficient, units);
+    inputs.dCoeff = readBoxDouble(boxes.dCoeff, namedIn(input("txtPipeDCoeff"), units),
+                                  Quantity::DrainageCoefficient, units);
     requirePositive(inputs.dCoeff, Quantity::DrainageCoefficient, units, "drainage coefficient",
                     "a drainage coefficient");
     if (boxes.areaFromLength) {
-        const double length = readBoxDouble(boxes.lateralLength, c.LateralLength, Quantity::Length, units);
+        const double length = readBoxDouble(boxes.lateralLength, namedIn(input("txtLateralLength"), units),
+                                            Quantity::Length, units);
         requirePositive(length, Quantity::Length, units, "lateral length", "a length");
-        const double spacing = readBoxDouble(boxes.spacing, c.DrainSpacing, Quantity::Length, units);
+        const double spacing =
+            readBoxDouble(boxes.spacing, namedIn(input("txtPipeSpacing"), units), Quantity::Length, units);
         requirePositive(spacing, Quantity::Length, units, "drain spacing", "a spacing");
         checkLateral(length, spacing, units);
         inputs.area = length * spacing / SquareFeetPerAcre;
         inputs.lateralLength = length;
         inputs.spacing = spacing;
     } else {
-        inputs.area = readBoxDouble(boxes.area, c.Area, Quantity::Area, units);
+        inputs.area = readBoxDouble(boxes.area, namedIn(input("txtPipeArea"), units), Quantity::Area, units);
     }
     inputs.grade = readBoxDouble(boxes.grade, "Grade (%)");
     inputs.material = boxes.material;
     if (boxes.roughness)
         inputs.roughness = readBoxDouble(*boxes.roughness, "Manning's n");
     if (boxes.size && units == UnitSystem::Metric) {
-        const double millimetres = readBoxDouble(*boxes.size, c.PipeSize);
+        const double millimetres = readBoxDouble(*boxes.size, namedIn(input("txtPipeSize"), units));
         inputs.size = standardSizeOfMillimetres(millimetres);
         if (!inputs.size)
             throw CalculationError("The pipe size " + inputText(millimetres) +
                                    " mm is not a standard size: choose " + standardSizesText(units) + ".");
     } else if (boxes.size) {
-        inputs.size = readBoxDouble(*boxes.size, c.PipeSize);
+        inputs.size = readBoxDouble(*boxes.size, namedIn(input("txtPipeSize"), units));
     }
     inputs.sediment = boxes.sediment;
     checkInputs(inputs);

@@ -5,7 +5,7 @@
 
 #include "common/calculation_error.h"
 #include "common/numbers.h"
-#include "drainage/captions.h"
+#include "drainage/input_table.h"
 #include "results/report_notes.h"
 #include "results/report_parts.h"
 #include "soils/selection.h"
@@ -201,7 +201,7 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
     if (spacingMode)
         inputs.rows.push_back(
             {"Drainage coefficient q",
-             boxValue(boxes.dCoeff, caption::of(u).DCoeff, Quantity::DrainageCoefficient, u),
+             boxValue(boxes.dCoeff, input("txtDCoeff").caption.in(u), Quantity::DrainageCoefficient, u),
              numberIn(w.DCoeffFtPerDay, Quantity::Conductivity, u) + " " +
                  unitOf(Quantity::Conductivity, u)});
     else

@@ -5,7 +5,7 @@
 
 #include "common/calculation_error.h"
 #include "common/numbers.h"
-#include "drainage/captions.h"
+#include "drainage/input_table.h"
 #include "drainage/inputs.h"
 #include "results/report_notes.h"
 #include "results/report_parts.h"
@@ -23,7 +23,6 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
     const GridTexts& grid = sweep.grid;
     const UnitSystem u = sweep.units;
     const bool metric = u == UnitSystem::Metric;
-    const caption::UnitCaptions& captions = caption::of(u);
     const Quantity length = Quantity::Length;
     const Quantity dc = Quantity::DrainageCoefficient;
     ReportContent report = baseReport(soil, stamp, u);
@@ -37,17 +36,18 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
             "Steady-state designs: the drain spacing for a range of drainage coefficients and drain depths";
         inputs.rows = {
             {"Depth to the impermeable layer",
-             boxValue(b.impDepth, captions.ImpDepth, length, u, Written::Depth),
+             boxValue(b.impDepth, input("txtImpDepth").caption.in(u), length, u, Written::Depth),
              sourceOf(soil, b.impDepth, &SoilBoxTexts::steadyImpDepth)},
             {"Depth to the steady-state water table",
-             boxValue(b.midDepth, caption::inText(captions.SteadyWaterTable), length, u, Written::Depth),
+             boxValue(b.midDepth, namedIn(input("txtMidDepth2"), u), length, u, Written::Depth),
              "below the surface"},
             {"Hydraulic conductivity K",
-             boxValue(b.hydCon, captions.HydCon, Quantity::Conductivity, u, Written::Significant),
+             boxValue(b.hydCon, input("txtHydCon").caption.in(u), Quantity::Conductivity, u,
+                      Written::Significant),
              sourceOf(soil, b.hydCon, &SoilBoxTexts::steadyHydCon)},
-            {"Drainage coefficients from", boxValue(b.from, caption::From, dc, u), ""},
-            {"Drainage coefficients to", boxValue(b.to, caption::To, dc, u), ""},
-            {"Drainage coefficients in steps of", boxValue(b.step, caption::Step, dc, u), ""}};
+            {"Drainage coefficients from", boxValue(b.from, input("txtDCLow").caption.us, dc, u), ""},
+            {"Drainage coefficients to", boxValue(b.to, input("txtDCHigh").caption.us, dc, u), ""},
+            {"Drainage coefficients in steps of", boxValue(b.step, input("txtDCInc").caption.us, dc, u), ""}};
         method.paragraphs = steadyMethod(SteadyMode::Spacing, u);
     } else {
         const TransientRangeBoxes& b = design.transientBoxes;
@@ -56,21 +56,25 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
                           " water table: the drain spacing for a range of drawdown times and drain depths";
         inputs.rows = {
             {"Depth to the impermeable layer",
-             boxValue(b.impDepth, captions.ImpDepth, length, u, Written::Depth),
+             boxValue(b.impDepth, input("txtImpDepth").caption.in(u), length, u, Written::Depth),
              sourceOf(soil, b.impDepth, &SoilBoxTexts::transientImpDepth)},
             {"Initial depth to the mid-drain water table",
-             boxValue(b.startDepth, caption::Starting, length, u, Written::Depth), "below the surface"},
+             boxValue(b.startDepth, input("txtDStart").caption.us, length, u, Written::Depth),
+             "below the surface"},
             {"Final depth to the mid-drain water table",
-             boxValue(b.endDepth, caption::Ending, length, u, Written::Depth), "below the surface"},
+             boxValue(b.endDepth, input("txtDEnd").caption.us, length, u, Written::Depth),
+             "below the surface"},
             {"Hydraulic conductivity K",
-             boxValue(b.hydCon, captions.HydCon, Quantity::Conductivity, u, Written::Significant),
+             boxValue(b.hydCon, input("txtHydCon").caption.in(u), Quantity::Conductivity, u,
+                      Written::Significant),
              sourceOf(soil, b.hydCon, &SoilBoxTexts::transientHydCon)},
             {"Drainable porosity f",
-             boxValue(b.drainPor, caption::DrainPor, Quantity::Porosity, u, Written::Significant),
+             boxValue(b.drainPor, input("txtTDrainPor").caption.us, Quantity::Porosity, u,
+                      Written::Significant),
              sourceOf(soil, b.drainPor, &SoilBoxTexts::transientDrainPor)},
-            {"Drawdown times from", boxValue(b.from, caption::From, time, u), ""},
-            {"Drawdown times to", boxValue(b.to, caption::To, time, u), ""},
-            {"Drawdown times in steps of", boxValue(b.step, caption::Step, time, u), ""}};
+            {"Drawdown times from", boxValue(b.from, input("txtDCLow").caption.us, time, u), ""},
+            {"Drawdown times to", boxValue(b.to, input("txtDCHigh").caption.us, time, u), ""},
+            {"Drawdown times in steps of", boxValue(b.step, input("txtDCInc").caption.us, time, u), ""}};
         method.paragraphs = transientMethod(design.shape, true, u);
     }
     report.chartSeries = seriesTitle(design.kind, u);
@@ -126,7 +130,7 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
     // The layer as typed, in the sweep's units.
     double layer = 0;
     try {
-        layer = readBox(impDepth, captions.ImpDepth);
+        layer = readBox(impDepth, input("txtImpDepth").caption.in(u));
     } catch (const CalculationError&) {
         layer = 0;
     }

@@ -4,7 +4,6 @@
 #include "ui/pipe_tab.h"
 
 #include "common/calculation_error.h"
-#include "drainage/captions.h"
 #include "drainage/design_texts.h"
 #include "results/design_file.h"
 #include "results/design_session.h"

@@ -4,7 +4,6 @@
 #include "ui/steady_tab.h"
 
 #include "common/calculation_error.h"
-#include "drainage/captions.h"
 #include "results/design_session.h"
 #include "ui/design_tab_parts.h"
 #include "ui/input_boxes.h"
@@ -18,8 +17,6 @@
 #include <QVBoxLayout>
 
 using namespace quarnel;
-using caption::MetricCaptions;
-using caption::UsCaptions;
 
 SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : DesignTab(parent), m_session(session)
 {
@@ -100,8 +97,10 @@ void SteadyTab::buildRangeFrame()
     m_rangeFrame = makeFrame(QStringLiteral("Frame3"));
     auto* range = new QGridLayout(m_rangeFrame);
     const int next = m_boxes->addRows(range, Placement::Range);
-    m_seriesFrame = makeFrame(QStringLiteral("Frame4"), qt(caption::DCoeff));
-    setUnitCaption(m_seriesFrame, UsCaptions.DCoeff, MetricCaptions.DCoeff);
+    // The frame of the coefficients is titled as their box is captioned.
+    const UnitText& coefficients = input("txtDCoeff").caption;
+    m_seriesFrame = makeFrame(QStringLiteral("Frame4"), qt(coefficients.us));
+    setUnitCaption(m_seriesFrame, coefficients.us, coefficients.metric);
     m_boxes->addRows(new QGridLayout(m_seriesFrame), Placement::Series);
     range->addWidget(m_seriesFrame, next, 0, 1, 2);
     m_calculateRangeButton = makeButton(QStringLiteral("cmdCalculateRange"), QStringLiteral("Calculate"));

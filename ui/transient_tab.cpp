@@ -19,8 +19,6 @@
 #include <QVBoxLayout>
 
 using namespace quarnel;
-using caption::MetricCaptions;
-using caption::UsCaptions;
 
 TransientTab::TransientTab(DesignSession& session, QWidget* parent) : DesignTab(parent), m_session(session)
 {
@@ -115,8 +113,8 @@ void TransientTab::buildRangeFrame()
 {
     m_rangeFrame = makeFrame(QStringLiteral("Frame5"));
     auto* range = new QVBoxLayout(m_rangeFrame);
-    m_depthsFrame = makeFrame(QStringLiteral("Frame7"), qt(caption::RangeDepths));
-    setUnitCaption(m_depthsFrame, UsCaptions.RangeDepths, MetricCaptions.RangeDepths);
+    m_depthsFrame = makeFrame(QStringLiteral("Frame7"), qt(caption::RangeDepths.us));
+    setUnitCaption(m_depthsFrame, caption::RangeDepths.us, caption::RangeDepths.metric);
     m_boxes->addRows(new QGridLayout(m_depthsFrame), Placement::Range);
     m_seriesFrame = makeFrame(QStringLiteral("Frame6"), qt(caption::DrawdownTimes));
     m_boxes->addRows(new QGridLayout(m_seriesFrame), Placement::Series);
