@@ -161,6 +161,30 @@ double ReadNumber(std::string_view text)
     return negative ? -magnitude : magnitude;
 }
 
+bool HasNumber(std::string_view text)
+{
+    std::string s;
+    for (char c : text)
+        if (!isSkipped(c))
+            s += c;
+    if (s.size() >= 2 && s[0] == '&') {
+        const char kind = s[1];
+        if (s.size() < 3)
+            return false;
+        if (kind == 'H' || kind == 'h')
+            return isHexDigit(s[2]);
+        if (kind == 'O' || kind == 'o')
+            return isOctalDigit(s[2]);
+        return false;
+    }
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    if (i < s.size() && isDigit(s[i]))
+        return true;
+    return i + 1 < s.size() && s[i] == '.' && isDigit(s[i + 1]);
+}
+
 std::string QuotedText(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t\n\r");

@@ -20,6 +20,10 @@ namespace quarnel {
 // digit ("0,375", "4,5"), which was meant as a decimal comma.
 double ReadNumber(std::string_view text);
 
+// Whether ReadNumber finds a number at the start of the text (after the characters it skips):
+// false for "", "abc", ".", "-" and "&H", which ReadNumber reads as 0.
+bool HasNumber(std::string_view text);
+
 class DecimalCommaError : public CalculationError {
   public:
     using CalculationError::CalculationError;

@@ -57,6 +57,13 @@ std::string spacingResultText(float spacing, UnitSystem units)
 
 double readBoxDouble(std::string_view text, std::string_view caption)
 {
+    // A box that holds no number is refused as itself, not read as 0 to be blamed on another.
+    if (!HasNumber(text)) {
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+            throw CalculationError(quoted(caption) + " is empty: enter its value.");
+        throw CalculationError("\"" + QuotedText(text) + "\" in " + quoted(caption) +
+                               " is not a number: enter its value with digits and a period.");
+    }
     try {
         return ReadNumber(text);
     } catch (const DecimalCommaError&) {
@@ -101,7 +108,7 @@ void refuseNegativeDepth(const BoxValue& depth, std::string_view caption)
     if (depth.stored < 0.0f)
         throw CalculationError(quoted(caption) + " is " + valueText(depth.typed) +
                                ": depths are measured down from the ground surface and cannot be negative. "
-                               "Enter 0 or more.");
+                               "Enter the depth below the surface.");
 }
 
 void refuseImpermeableAboveDrains(float impDepth, float drainDepth, std::string_view impCaption)

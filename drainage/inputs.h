@@ -14,6 +14,8 @@
 
 namespace quarnel {
 
+// A text with no number at all (empty, "abc", "-") is refused, naming the box; text after a
+// number ("4 ft") is ignored.
 float readBox(std::string_view text, std::string_view caption);
 
 // ReadNumber of the box, unrounded, for inputs that are scaled before they are stored.

@@ -146,6 +146,29 @@ void InputBoxes::showDesign()
     m_showing = false;
 }
 
+bool InputBoxes::focusBoxNamedIn(const QString& message)
+{
+    const UnitSystem units = m_session.units();
+    for (qsizetype open = message.indexOf('"'); open >= 0; open = message.indexOf('"', open + 1)) {
+        const qsizetype close = message.indexOf('"', open + 1);
+        if (close < 0)
+            break;
+        const std::string quoted = message.mid(open + 1, close - open - 1).toStdString();
+        for (const InputRow* row : std::as_const(m_rows)) {
+            if (quoted != namedIn(*row, units) && quoted != row->caption.in(units))
+                continue;
+            QLineEdit* named = box(row->name);
+            if (!named->isVisible() || !named->isEnabled())
+                return false;
+            named->setFocus(Qt::OtherFocusReason);
+            named->selectAll();
+            return true;
+        }
+        open = close;
+    }
+    return false;
+}
+
 void InputBoxes::describe(UnitSystem units)
 {
     for (const InputRow* row : m_rows) {

@@ -52,6 +52,10 @@ class InputBoxes : public QObject {
     // Names and tooltips in `units` (the captions follow showUnitCaptions of their tab).
     void describe(quarnel::UnitSystem units);
 
+    // After a refusal: gives the focus, its text selected, to the first box the message names
+    // in quotes (as messages name boxes); true when there was one.
+    bool focusBoxNamedIn(const QString& message);
+
   signals:
     // Return was pressed in a box.
     void returnPressed();

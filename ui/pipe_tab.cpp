@@ -285,6 +285,7 @@ void PipeTab::calculate()
         design = m_session.calculatePipeAndCost();
     } catch (const CalculationError& error) {
         showRefusal(this, error.what());
+        m_boxes->focusBoxNamedIn(QString::fromUtf8(error.what()));
         return;
     }
     m_boxes->showDesign();

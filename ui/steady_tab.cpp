@@ -209,6 +209,7 @@ void SteadyTab::calculate()
         m_session.calculateSteady();
     } catch (const CalculationError& error) {
         showRefusal(this, error.what());
+        m_boxes->focusBoxNamedIn(QString::fromUtf8(error.what()));
         return;
     }
     if (mode == SteadyMode::Range)
@@ -226,6 +227,7 @@ void SteadyTab::calculateRange()
         sweep = m_session.sweepSteady();
     } catch (const CalculationError& error) {
         showRefusal(this, error.what());
+        m_boxes->focusBoxNamedIn(QString::fromUtf8(error.what()));
         return;
     }
     emit swept(std::move(sweep));

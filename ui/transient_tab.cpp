@@ -225,6 +225,7 @@ void TransientTab::calculate()
         m_session.calculateTransient();
     } catch (const CalculationError& error) {
         showRefusal(this, error.what());
+        m_boxes->focusBoxNamedIn(QString::fromUtf8(error.what()));
         return;
     }
     if (mode == TransientMode::Range)
@@ -242,6 +243,7 @@ void TransientTab::calculateRange()
         sweep = m_session.sweepTransient();
     } catch (const CalculationError& error) {
         showRefusal(this, error.what());
+        m_boxes->focusBoxNamedIn(QString::fromUtf8(error.what()));
         return;
     }
     // What calSpacing leaves in the boxes at the sweep's last point.

@@ -257,8 +257,10 @@ class TestCli : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("coefficient 0")
             << QStringList{"steady", "--dc", "0"} << 1 << "\"Drainage Coefficient (in/day)\" is 0:";
-        QTest::newRow("conductivity 0") << QStringList{"transient", "--k", "", "--time", "1"} << 1
+        QTest::newRow("conductivity 0") << QStringList{"transient", "--k", "0", "--time", "1"} << 1
                                         << "\"Hydraulic Conductivity (ft/day)\" is 0:";
+        QTest::newRow("conductivity empty") << QStringList{"transient", "--k", "", "--time", "1"} << 1
+                                            << "\"Hydraulic Conductivity (ft/day)\" is empty:";
         QTest::newRow("rising water table, time")
             << QStringList{"transient", "--initial-depth", "2.5", "--spacing", "80"} << 1 << "must fall";
         QTest::newRow("guide text in another case")
@@ -458,11 +460,12 @@ class TestCli : public QObject {
         QCOMPARE(named.status, 0);
         QVERIFY(named.out.isEmpty());
         QCOMPARE(readFile(folder.filePath("--help")), golden("sweep_steady_start_values.csv"));
-        // "--json" is the conductivity, which reads as 0, not the flag.
+        // "--json" is the conductivity, which holds no number, not the flag.
         const Run json = run({"steady", "--k", "--json", "--dc", "0.375"});
         QCOMPARE(json.status, 1);
         QVERIFY(json.out.isEmpty());
-        QVERIFY2(json.err.contains("\"Hydraulic Conductivity (ft/day)\" is 0"), json.err.constData());
+        QVERIFY2(json.err.contains("\"--json\" in \"Hydraulic Conductivity (ft/day)\" is not a number"),
+                 json.err.constData());
         const Run soil = run({"steady", "--soil", "-h", "--dc", "0.375"});
         QCOMPARE(soil.status, 2);
         QVERIFY2(soil.err.contains("no soil named \"-h\""), soil.err.constData());

@@ -175,7 +175,7 @@ class TestCliPipes : public QObject {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         const QStringList pipe{"pipe", "--dc", "0.5", "--area", "40", "--grade", "0.1"};
-        QTest::newRow("coefficient 0") << QStringList{"pipe", "--dc", "", "--area", "40", "--grade", "0.1"}
+        QTest::newRow("coefficient 0") << QStringList{"pipe", "--dc", "0", "--area", "40", "--grade", "0.1"}
                                        << 1 << "drainage coefficient is 0";
         QTest::newRow("grade negative")
             << QStringList{"pipe", "--dc", "0.5", "--area", "40", "--grade", "-0.1"} << 1

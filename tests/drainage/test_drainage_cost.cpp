@@ -114,7 +114,7 @@ class TestDrainageCost : public QObject {
         CostBoxes b = fortyAcres();
         b.lateralCost = "0";
         b.mainCost = "0";
-        b.otherCost = "";
+        b.otherCost = "0";
         const CostResult r = drainageCost(b);
         QCOMPARE(r.cost, 0.0);
         QCOMPARE(*r.simplePayback, 0.0);
@@ -129,7 +129,7 @@ class TestDrainageCost : public QObject {
             change(b);
             return b;
         };
-        QTest::newRow("spacing 0") << with([](CostBoxes& b) { b.spacing = ""; }) << "drain spacing is 0 ft";
+        QTest::newRow("spacing 0") << with([](CostBoxes& b) { b.spacing = "0"; }) << "drain spacing is 0 ft";
         QTest::newRow("spacing negative") << with([](CostBoxes& b) { b.spacing = "-80"; }) << "is -80 ft";
         QTest::newRow("area 0") << with([](CostBoxes& b) { b.area = "0"; }) << "area is 0 acres";
         QTest::newRow("area negative") << with([](CostBoxes& b) { b.area = "-40"; }) << "area is -40 acres";
@@ -145,7 +145,7 @@ class TestDrainageCost : public QObject {
             << with([](CostBoxes& b) { b.interest = "-1"; }) << "interest rate is -1 %";
         QTest::newRow("life under a year")
             << with([](CostBoxes& b) { b.years = "0.5"; }) << "life of the system is 0.5 years";
-        QTest::newRow("life 0") << with([](CostBoxes& b) { b.years = ""; })
+        QTest::newRow("life 0") << with([](CostBoxes& b) { b.years = "0"; })
                                 << "life of the system is 0 years";
         QTest::newRow("return 0") << with([](CostBoxes& b) { b.returnPerAcre = "0"; })
                                   << "return is 0 per acre a year";

@@ -241,7 +241,9 @@ class TestPipeSizing : public QObject {
             return b;
         };
         QTest::newRow("coefficient 0")
-            << with([](PipeBoxes& b) { b.dCoeff = ""; }) << "drainage coefficient is 0 in/day";
+            << with([](PipeBoxes& b) { b.dCoeff = "0"; }) << "drainage coefficient is 0 in/day";
+        QTest::newRow("coefficient empty")
+            << with([](PipeBoxes& b) { b.dCoeff = ""; }) << "\"Drainage coefficient (in/day)\" is empty";
         QTest::newRow("coefficient negative")
             << with([](PipeBoxes& b) { b.dCoeff = "-0.5"; }) << "drainage coefficient is -0.5 in/day";
         QTest::newRow("area 0") << with([](PipeBoxes& b) { b.area = "0"; })
@@ -249,6 +251,7 @@ class TestPipeSizing : public QObject {
         QTest::newRow("area negative") << with([](PipeBoxes& b) { b.area = "-3"; }) << "is -3 acres";
         QTest::newRow("length 0") << with([](PipeBoxes& b) {
             b.areaFromLength = true;
+            b.lateralLength = "0";
             b.spacing = "80";
         }) << "lateral length is 0 ft";
         QTest::newRow("spacing negative") << with([](PipeBoxes& b) {
@@ -265,7 +268,7 @@ class TestPipeSizing : public QObject {
                                     << "Manning's n is -0.015";
         QTest::newRow("size not standard")
             << with([](PipeBoxes& b) { b.size = "7"; }) << "pipe size 7 in is not a standard size";
-        QTest::newRow("size 0") << with([](PipeBoxes& b) { b.size = ""; }) << "pipe size 0 in";
+        QTest::newRow("size 0") << with([](PipeBoxes& b) { b.size = "0"; }) << "pipe size 0 in";
         QTest::newRow("coefficient beyond a double") << with([](PipeBoxes& b) { b.dCoeff = "1E400"; })
                                                      << "\"Drainage coefficient (in/day)\" is too large";
         QTest::newRow("flow beyond a double") << with([](PipeBoxes& b) {

@@ -203,7 +203,10 @@ class TestSteady : public QObject {
         QTest::newRow("coefficient 0")
             << S << SteadyBoxes{"4", "6", "1", "3", "0", ""} << "\"Drainage Coefficient (in/day)\" is 0:";
         QTest::newRow("coefficient empty")
-            << S << SteadyBoxes{"4", "6", "1", "3", "", ""} << "\"Drainage Coefficient (in/day)\" is 0:";
+            << S << SteadyBoxes{"4", "6", "1", "3", "", ""} << "\"Drainage Coefficient (in/day)\" is empty:";
+        QTest::newRow("coefficient not a number")
+            << S << SteadyBoxes{"4", "6", "1", "3", "-", ""}
+            << "\"-\" in \"Drainage Coefficient (in/day)\" is not a number";
         QTest::newRow("conductivity 0") << S << SteadyBoxes{"4", "6", "1", "0", "0.375", ""}
                                         << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("water table at the drains")
@@ -242,6 +245,15 @@ class TestSteady : public QObject {
         } catch (const CalculationError& error) {
             QVERIFY2(QString(error.what()).contains(cause), error.what());
         }
+    }
+
+    // Text after a number is left out, as before; only a box without any number is refused.
+    void aNumberWithItsUnitAfterItReadsAsTheNumber()
+    {
+        QCOMPARE(steadyCalculate(SteadyMode::DrainageCoefficient, {"4 ft", "6", "1", "3", "", "80 ft"}).text,
+                 steadyCalculate(SteadyMode::DrainageCoefficient, {"4", "6", "1", "3", "", "80"}).text);
+        QCOMPARE(steadyCalculate(SteadyMode::Spacing, {"4", "6ft", " 1", "3", ".375in", ""}).text,
+                 std::string(" 87"));
     }
 
     void coefficientInputStaysUsableAfterALimit()

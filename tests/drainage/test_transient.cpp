@@ -281,7 +281,7 @@ class TestTransient : public QObject {
             << S << E << TransientBoxes{"4", "6", "1", "2", "0", "0.03", "1", "80"}
             << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("conductivity 0, time")
-            << T << E << TransientBoxes{"4", "6", "1", "2", "", "0.03", "1", "80"}
+            << T << E << TransientBoxes{"4", "6", "1", "2", "0", "0.03", "1", "80"}
             << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("time 0") << S << E << TransientBoxes{"4", "6", "1", "2", "3", "0.03", "0", "80"}
                                 << "\"Time (day)\" is 0:";

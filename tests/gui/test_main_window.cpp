@@ -378,7 +378,7 @@ class TestMainWindow : public guitest::WindowTest {
         QTest::newRow("conductivity 0") << QByteArray("txtHydCon") << "0"
                                         << "\"Hydraulic Conductivity (ft/day)\" is 0:";
         QTest::newRow("coefficient empty") << QByteArray("txtDCoeff") << ""
-                                           << "\"Drainage Coefficient (in/day)\" is 0:";
+                                           << "\"Drainage Coefficient (in/day)\" is empty:";
         QTest::newRow("water table below the drains") << QByteArray("txtMidDepth") << "5"
                                                       << "above the drains";
     }
@@ -396,6 +396,9 @@ class TestMainWindow : public guitest::WindowTest {
         QCOMPARE(answered.icon, QMessageBox::Warning);
         QCOMPARE(box("txtSpacing")->text(), QString("80"));
         QVERIFY(!box("txtSpacing")->isEnabled());
+        // The box the message names has the focus, its text selected to be typed over.
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(box(input.constData())));
+        QCOMPARE(box(input.constData())->selectedText(), text);
         // The window goes on working.
         box(input.constData())->setText(input == "txtHydCon" ? "3" : input == "txtDCoeff" ? "0.375" : "1");
         click("cmdCalculate");

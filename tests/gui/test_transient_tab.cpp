@@ -112,10 +112,14 @@ class TestTransientTab : public guitest::WindowTest {
         QTest::newRow("porosity 0") << false << QStringList{"txtTDrainPor", "0"}
                                     << "\"Drainable Porosity\" is 0:";
         QTest::newRow("conductivity 0")
-            << false << QStringList{"txtTHydCon", ""} << "\"Hydraulic Conductivity (ft/day)\" is 0:";
+            << false << QStringList{"txtTHydCon", "0"} << "\"Hydraulic Conductivity (ft/day)\" is 0:";
+        QTest::newRow("conductivity empty")
+            << false << QStringList{"txtTHydCon", ""} << "\"Hydraulic Conductivity (ft/day)\" is empty:";
         QTest::newRow("conductivity 0, time mode")
             << true << QStringList{"txtTHydCon", "0"} << "\"Hydraulic Conductivity (ft/day)\" is 0:";
-        QTest::newRow("time 0") << false << QStringList{"txtTime", "abc"} << "\"Time (day)\" is 0:";
+        QTest::newRow("time 0") << false << QStringList{"txtTime", "0"} << "\"Time (day)\" is 0:";
+        QTest::newRow("time not a number")
+            << false << QStringList{"txtTime", "abc"} << "\"abc\" in \"Time (day)\" is not a number";
         QTest::newRow("spacing 0") << true << QStringList{"txtTSpacing", "0"}
                                    << "\"Required Spacing (ft)\" is 0:";
         QTest::newRow("spacing too large to show")

@@ -445,7 +445,7 @@ class TestSweeps : public QObject {
         steady("step 0", {"6", "1", "3", "0.25", "0.75", "0"},
                {"\"Drainage Coefficient (in/day) Step\" is 0", "from .25 to .75"});
         steady("step box empty", {"6", "1", "3", "0.25", "0.75", ""},
-               {"\"Drainage Coefficient (in/day) Step\" is 0"});
+               {"\"Drainage Coefficient (in/day) Step\" is empty"});
         steady("end below the start with a positive step", {"6", "1", "3", "0.75", "0.25", "0.125"},
                {"from .75 to .25 by .125", "hold no value"});
         steady("count rounding to 0", {"6", "1", "3", "0.5", "0.25", "0.5"}, {"hold no value"});
