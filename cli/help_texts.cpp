@@ -30,7 +30,8 @@ std::string usageLines(const std::string& prefix, const std::vector<std::string>
     bool first = true;
     for (const std::string& word : words) {
         if (!first && column + 1 + word.size() > width) {
-            text += "\n" + std::string(prefix.size(), ' ');
+            text += '\n';
+            text.append(prefix.size(), ' ');
             column = prefix.size();
             first = true;
         }
@@ -51,7 +52,7 @@ std::string designUsage(const char* command, InputUse use, const std::vector<std
         if (usedBy(row, use) && !row.option.empty())
             (row.swaps ? swapped : words)
                 .push_back(row.swaps ? std::string(row.option) + " T"
-                                     : "[" + std::string(row.option) + " T]");
+                                     : std::string("[").append(row.option) + " T]");
     std::string choice = "(";
     for (std::size_t k = 0; k < swapped.size(); ++k)
         choice += (k == 0 ? "" : " | ") + swapped[k];
@@ -69,7 +70,7 @@ std::string sweepUsage(const char* prefix, InputUse use, const std::vector<std::
     std::vector<std::string> words{"[--soil NAME]", "[--soils-file FILE.csv]"};
     for (const InputRow& row : inputTable())
         if (usedBy(row, use) && !row.option.empty())
-            words.push_back("[" + std::string(row.option) + " T]");
+            words.push_back(std::string("[").append(row.option) + " T]");
     words.insert(words.end(), flags.begin(), flags.end());
     for (const char* word : {"[--units us|metric]", "[-o FILE]", "[--report FILE.pdf]"})
         words.emplace_back(word);

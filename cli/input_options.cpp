@@ -33,7 +33,7 @@ std::string helpValue(const InputRow& row, UnitSystem units)
     std::string text = startIn(row, units);
     text.erase(0, text.find_first_not_of(' '));
     if (!text.empty() && text.front() == '.')
-        text.insert(0, "0");
+        text = "0" + text;
     return text;
 }
 

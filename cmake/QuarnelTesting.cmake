@@ -20,6 +20,12 @@ function(quarnel_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    # GCC 12 at -O3 (Release) inlines a test's plain string assignments ("b.area = \"8\"") and
+    # then warns of overlapping copies and unset members that cannot happen (GCC bug 105329);
+    # the product's own code is written around them instead.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-Wno-restrict -Wno-maybe-uninitialized>)
+    endif()
     target_compile_definitions(${name} PRIVATE
         QUARNEL_TEST_DATA_DIR="${QUARNEL_TEST_DATA_DIR}")
     if(ARG_WINDOWS)

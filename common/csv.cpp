@@ -176,7 +176,7 @@ std::string csvCell(std::string_view text, CsvCell kind)
     if (kind == CsvCell::Number || !needsTextMark(text))
         return csvField(text);
     // Quoted whatever it holds, so that the apostrophe is plainly part of the cell.
-    const std::string field = csvField("'" + std::string(text));
+    const std::string field = csvField(std::string("'").append(text));
     return field.front() == '"' ? field : "\"" + field + "\"";
 }
 

@@ -238,7 +238,7 @@ std::string NumberText(float value)
 
 std::string NumberText(std::int16_t value)
 {
-    return (value < 0 ? "" : " ") + std::to_string(value);
+    return std::string(value < 0 ? "" : " ") + std::to_string(value);
 }
 
 std::string IntText(std::int16_t value)

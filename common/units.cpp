@@ -186,7 +186,7 @@ std::string NumberTextIn(float usValue, Quantity quantity, UnitSystem units)
     char buffer[40];
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer, std::fabs(metric), std::chars_format::scientific, 6);
-    return (metric < 0 ? "-" : " ") + std::string(buffer, written.ptr);
+    return std::string(metric < 0 ? "-" : " ").append(buffer, written.ptr);
 }
 
 std::string convertBoxText(std::string_view text, Quantity quantity, UnitSystem from, UnitSystem to)

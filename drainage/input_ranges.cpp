@@ -38,7 +38,7 @@ std::string limitText(double usLimit, const ShownValue& shown, UnitSystem units)
     const double value = fromUs(*shown.quantity, units, usLimit);
     const std::string digits = inputText(value);
     const std::string_view unit = unitLabel(*shown.quantity, units);
-    const std::string suffix = unit.empty() ? std::string() : " " + std::string(unit);
+    const std::string suffix = unit.empty() ? std::string() : std::string(" ").append(unit);
     if (digits.find('e') != std::string::npos)
         return digits + suffix;
     const std::size_t point = digits.find('.');

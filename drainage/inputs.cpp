@@ -24,7 +24,7 @@ std::string tooLarge(std::string_view text, std::string_view caption)
 
 std::string quoted(std::string_view caption)
 {
-    return "\"" + std::string(caption) + "\"";
+    return std::string("\"").append(caption) + "\"";
 }
 
 std::string valueText(float value)
@@ -46,7 +46,7 @@ std::string valueText(float usValue, Quantity quantity, UnitSystem units)
 std::string valueWithUnit(float usValue, Quantity quantity, UnitSystem units)
 {
     const std::string_view unit = unitLabel(quantity, units);
-    return valueText(usValue, quantity, units) + (unit.empty() ? "" : " " + std::string(unit));
+    return valueText(usValue, quantity, units) + (unit.empty() ? "" : std::string(" ").append(unit));
 }
 
 std::string spacingResultText(float spacing, UnitSystem units)

@@ -82,7 +82,7 @@ std::optional<double> cellNumber(std::string_view cell)
 
 std::string inQuotes(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return std::string("\"").append(text) + "\"";
 }
 
 std::string kindsText()
@@ -217,8 +217,10 @@ namespace {
 std::string problemsText(const std::vector<PriceFileProblem>& problems)
 {
     std::string text = "The price file cannot be read:";
-    for (std::size_t k = 0; k < problems.size() && k < ProblemsShown; ++k)
-        text += "\n" + problems[k].text() + ".";
+    for (std::size_t k = 0; k < problems.size() && k < ProblemsShown; ++k) {
+        text += '\n';
+        text += problems[k].text() + ".";
+    }
     if (problems.size() > ProblemsShown)
         text += "\n(and " + std::to_string(problems.size() - ProblemsShown) + " more)";
     return text;

@@ -41,7 +41,7 @@ bool isDesignBox(std::string_view name)
 
 std::string inQuotes(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return std::string("\"").append(text) + "\"";
 }
 
 // A JSON value as a message shows it.

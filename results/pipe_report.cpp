@@ -12,7 +12,7 @@ namespace {
 
 std::string dollars(double value)
 {
-    return value < 0 ? "-$" + moneyText(-value) : "$" + moneyText(value);
+    return std::string(value < 0 ? "-$" : "$") + moneyText(value < 0 ? -value : value);
 }
 
 // A price per unit held in US units as the chosen units show it: "$1.25 per ft", "$4.10 per m".

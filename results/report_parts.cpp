@@ -17,9 +17,9 @@ std::string documentNumber(std::string text)
     if (!text.empty() && text.front() == ' ')
         text.erase(0, 1);
     if (text.rfind(".", 0) == 0)
-        text.insert(0, "0");
-    else if (text.rfind("-.", 0) == 0)
-        text.insert(1, "0");
+        return "0" + text;
+    if (text.rfind("-.", 0) == 0)
+        return "-0" + text.substr(1);
     return text;
 }
 

@@ -19,7 +19,7 @@ namespace soilrows {
 
 std::string inQuotes(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    return std::string("\"").append(text) + "\"";
 }
 
 void NameIndex::reserve(std::size_t names)
@@ -330,8 +330,10 @@ std::string SoilProblem::text() const
 UserSoilError::UserSoilError(const std::string& summary, std::vector<SoilProblem> problems)
     : std::runtime_error([&] {
           std::string text = summary;
-          for (const SoilProblem& problem : problems)
-              text += (text.empty() ? "" : "\n") + problem.text();
+          for (const SoilProblem& problem : problems) {
+              text += text.empty() ? "" : "\n";
+              text += problem.text();
+          }
           return text;
       }()),
       m_problems(std::move(problems))
