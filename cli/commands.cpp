@@ -188,8 +188,9 @@ DesignCall steadyCall(const std::vector<std::string>& args)
     auto design = designOption(arguments, catalogue());
     auto mode = chooseOne(arguments, "--dc", "--spacing", design.has_value());
     if (!mode && design->steadyMode == SteadyMode::Range)
-        throw UsageError("the design's steady mode is Range, which quarnel-cli sweep steady computes: give "
-                         "--dc or --spacing");
+        throw UsageError("the design's steady mode is Range, which steady does not compute: give --dc or "
+                         "--spacing, or give the range to quarnel-cli sweep steady as its options (--from, "
+                         "--to, --step; a sweep takes no --design)");
     const UnitSystem units = designCallUnits(arguments, design);
     return {std::move(arguments), std::move(design), std::move(mode), units};
 }
@@ -202,8 +203,10 @@ DesignCall transientCall(const std::vector<std::string>& args)
     auto design = designOption(arguments, catalogue());
     auto mode = chooseOne(arguments, "--time", "--spacing", design.has_value());
     if (!mode && design->transientMode == TransientMode::Range)
-        throw UsageError("the design's transient mode is Range, which quarnel-cli sweep transient computes: "
-                         "give --time or --spacing");
+        throw UsageError(
+            "the design's transient mode is Range, which transient does not compute: give --time "
+            "or --spacing, or give the range to quarnel-cli sweep transient as its options "
+            "(--from, --to, --step; a sweep takes no --design)");
     const UnitSystem units = designCallUnits(arguments, design);
     return {std::move(arguments), std::move(design), std::move(mode), units};
 }
