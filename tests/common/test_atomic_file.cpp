@@ -8,17 +8,20 @@
 #include "common/atomic_file.h"
 #include "support/file_size_limit.h"
 #include "support/full_device.h"
+#include "support/vanishing_reader.h"
 
 #include <QtTest>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -106,8 +109,8 @@ struct ChildEnd {
 };
 
 // Runs `check` in a forked child (for limits and mounts that must not touch this process);
-// what it returns comes back in `said`.
-ChildEnd inChild(const std::function<std::string()>& check)
+// what it returns comes back in `said`. `meanwhile`, if given, runs here with the child's id.
+ChildEnd inChild(const std::function<std::string()>& check, const std::function<void(pid_t)>& meanwhile = {})
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -120,6 +123,8 @@ ChildEnd inChild(const std::function<std::string()>& check)
         _exit(0);
     }
     close(channel[1]);
+    if (meanwhile)
+        meanwhile(pid);
     ChildEnd end;
     char buffer[1024];
     ssize_t n = 0;
@@ -517,6 +522,91 @@ class TestAtomicFile : public QObject {
         QCOMPARE(namesIn(folder), failing == "device"
                                       ? (QList<QByteArray>{"devices", "first.csv", "second.csv"})
                                       : (QList<QByteArray>{"first.csv", "second.csv"}));
+    }
+
+    // A pipe cannot take its bytes back: it is written only once every regular file of the
+    // transaction is ready, so a regular file that fails leaves the pipe's reader with nothing.
+    void aFailedFileLeavesThePipeUnwritten_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("a folder that is not there") << "missing/second.csv";
+        QTest::newRow("a file past the size limit") << "large";
+    }
+    void aFailedFileLeavesThePipeUnwritten()
+    {
+        QFETCH(QString, failing);
+        QCOMPARE(mkfifo(path("pipe").c_str(), 0600), 0);
+        writePlain(path("second.csv"), "old second");
+        // Held open for reading, so that a write to the pipe would not wait.
+        const int reader = open(path("pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        const std::string second = failing == "large" ? path("second.csv") : path(failing.toStdString());
+        const std::string pipePath = path("pipe");
+        const ChildEnd end = inChild([&] {
+            testsupport::limitFileSizeWithDefaultSignal(1000);
+            quarnel::ignoreFileSizeSignal();
+            FileTransaction transaction;
+            transaction.add(pipePath, "to the pipe");
+            transaction.add(second, std::string(failing == "large" ? 5000 : 10, 's'));
+            return attempt([&] { transaction.commit(); });
+        });
+        int waiting = -1;
+        QCOMPARE(ioctl(reader, FIONREAD, &waiting), 0);
+        char byte = 0;
+        const ssize_t got = read(reader, &byte, 1);
+        close(reader);
+        QVERIFY(end.exited);
+        QVERIFY2(
+            QString::fromStdString(end.said).startsWith(QString::fromStdString("cannot write \"" + second)),
+            end.said.c_str());
+        QCOMPARE(waiting, 0);
+        QCOMPARE(got, ssize_t(0)); // the end of the file: no writer has been there
+        QCOMPARE(readAll(path("second.csv")), std::string("old second"));
+        QCOMPARE(namesIn(folder), (QList<QByteArray>{"pipe", "second.csv"}));
+    }
+
+    // The pipe's reader goes away while the transaction writes to it. With SIGPIPE ignored, as
+    // quarnel-cli and the window ignore it, the write fails like any other: no file replaced,
+    // no temporary left. At its default the signal ends the process in the middle of the
+    // transaction, with the regular file's temporary written.
+    void aPipeWhoseReaderGoesAwayFailsTheTransaction_data()
+    {
+        QTest::addColumn<bool>("ignore");
+        QTest::newRow("signal ignored by the program") << true;
+        QTest::newRow("signal at its default") << false;
+    }
+    void aPipeWhoseReaderGoesAwayFailsTheTransaction()
+    {
+        QFETCH(bool, ignore);
+        QCOMPARE(mkfifo(path("pipe").c_str(), 0600), 0);
+        writePlain(path("first.csv"), "old first");
+        const std::string first = path("first.csv");
+        const std::string pipePath = path("pipe");
+        testsupport::VanishingReader reader(pipePath);
+        QVERIFY(reader.ready());
+        bool opened = false;
+        const ChildEnd end = inChild(
+            [&] {
+                reader.closeCopy();
+                std::signal(SIGPIPE, SIG_DFL);
+                if (ignore)
+                    quarnel::ignoreBrokenPipeSignal();
+                FileTransaction transaction;
+                transaction.add(first, "new first");
+                transaction.add(pipePath, "a report");
+                return attempt([&] { transaction.commit(); });
+            },
+            [&](pid_t child) { opened = reader.leaveOnceOpenedBy(child); });
+        QVERIFY(opened);
+        QCOMPARE(readAll(first), std::string("old first"));
+        if (ignore) {
+            QVERIFY(end.exited);
+            const std::string broken = std::strerror(EPIPE);
+            QCOMPARE(end.said, "cannot write \"" + pipePath + "\": " + broken + " | " + broken);
+            QCOMPARE(namesIn(folder), (QList<QByteArray>{"first.csv", "pipe"}));
+        } else {
+            QCOMPARE(end.signal, SIGPIPE);
+        }
     }
 
     void aTransactionReplacesEveryFile()
