@@ -175,6 +175,14 @@ struct DesignCall {
     UnitSystem units = UnitSystem::Us;
 };
 
+// A design's outputs are none of the files it reads.
+void refuseDesignOutputsOverInputs(const Arguments& arguments)
+{
+    refuseOutputsOverInputs(
+        {{"--report", arguments.value("--report")}, {"--save-design", arguments.value("--save-design")}},
+        {{"--design", arguments.value("--design")}, {"--soils-file", arguments.value("--soils-file")}});
+}
+
 UnitSystem designCallUnits(const Arguments& arguments, const std::optional<Design>& design)
 {
     return unitsOption(arguments).value_or(design ? design->units : UnitSystem::Us);
@@ -185,6 +193,7 @@ DesignCall steadyCall(const std::vector<std::string>& args)
     Arguments arguments(args, steadyOptions().values, steadyOptions().flags);
     noPositional(arguments);
     unitsOption(arguments);
+    refuseDesignOutputsOverInputs(arguments);
     auto design = designOption(arguments, catalogue());
     auto mode = chooseOne(arguments, "--dc", "--spacing", design.has_value());
     if (!mode && design->steadyMode == SteadyMode::Range)
@@ -200,6 +209,7 @@ DesignCall transientCall(const std::vector<std::string>& args)
     Arguments arguments(args, transientOptions().values, transientOptions().flags);
     noPositional(arguments);
     unitsOption(arguments);
+    refuseDesignOutputsOverInputs(arguments);
     auto design = designOption(arguments, catalogue());
     auto mode = chooseOne(arguments, "--time", "--spacing", design.has_value());
     if (!mode && design->transientMode == TransientMode::Range)
@@ -456,6 +466,8 @@ Output sweepCommand(const std::vector<std::string>& args)
         throw UsageError("-o needs a file name");
     if (file && report && sameFile(*file, *report))
         throw UsageError("-o and --report name the same file (\"" + *file + "\" and \"" + *report + "\")");
+    refuseOutputsOverInputs({{"-o", file}, {"--report", report}},
+                            {{"--soils-file", arguments.value("--soils-file")}});
     DesignSession session;
     session.setDataPath(defaultRoot());
     session.setUnits(units);
