@@ -10,6 +10,7 @@
 #include "support/full_device.h"
 #include "support/vanishing_reader.h"
 
+#include <QProcess>
 #include <QtTest>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -172,6 +174,49 @@ class PipeReader {
 };
 
 const std::string NoSpace = std::strerror(ENOSPC);
+
+// Runs one test function of this program again as the user nobody (through setpriv, else
+// runuser), from a copy in a folder of that user's own, and fails unless it passes there.
+void asAnotherUser(const char* function)
+{
+    const QStringList systemFolders{"/usr/bin", "/bin", "/usr/sbin", "/sbin"};
+    const QString setpriv = QStandardPaths::findExecutable("setpriv", systemFolders);
+    const QString runuser = QStandardPaths::findExecutable("runuser", systemFolders);
+    if (setpriv.isEmpty() && runuser.isEmpty())
+        QSKIP("run as root, and neither setpriv nor runuser is there to run the check as another user");
+    const passwd* nobody = getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    // Under /tmp, which every user may reach, whatever the test's own temporary folder is.
+    char made[] = "/tmp/quarnel-another-user-XXXXXX";
+    QVERIFY(mkdtemp(made));
+    const QString folder = QString::fromLocal8Bit(made);
+    const QString copy = folder + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const bool copied = QFile::copy(QCoreApplication::applicationFilePath(), copy) &&
+                        chmod(made, 0755) == 0 && chown(made, uid, gid) == 0 &&
+                        chmod(QFile::encodeName(copy).constData(), 0755) == 0;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", folder);
+    environment.insert("HOME", folder);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    if (!setpriv.isEmpty())
+        process.start(setpriv, {"--reuid=" + QString::number(uid), "--regid=" + QString::number(gid),
+                                "--clear-groups", copy, function});
+    else
+        process.start(runuser, {"-u", "nobody", "--", copy, function});
+    const bool finished = copied && process.waitForFinished(60000);
+    if (!finished)
+        process.kill();
+    process.waitForFinished(5000);
+    const QByteArray said = process.readAllStandardOutput() + process.readAllStandardError();
+    QDir(folder).removeRecursively();
+    QVERIFY2(copied, "the folder for the other user could not be made");
+    QVERIFY2(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             said.constData());
+    QVERIFY2(said.contains("PASS   : TestAtomicFile::" + QByteArray(function) + "()"), said.constData());
+}
 
 } // namespace
 
@@ -419,8 +464,11 @@ class TestAtomicFile : public QObject {
 
     void aFileWithoutWritePermissionIsNotReplaced()
     {
-        if (geteuid() == 0)
-            QSKIP("root may write any file");
+        // Root may write any file: as root, the check runs as a user who may not.
+        if (geteuid() == 0) {
+            asAnotherUser("aFileWithoutWritePermissionIsNotReplaced");
+            return;
+        }
         writePlain(path("read-only"), "kept");
         QCOMPARE(chmod(path("read-only").c_str(), 0444), 0);
         const std::string result = attempt([&] { writeFileAtomically(path("read-only"), "x"); });
