@@ -644,7 +644,12 @@ class TestAtomicFile : public QObject {
                 transaction.add(pipePath, "a report");
                 return attempt([&] { transaction.commit(); });
             },
-            [&](pid_t child) { opened = reader.leaveOnceOpenedBy(child); });
+            [&](pid_t child) {
+                opened = reader.leaveOnceOpenedBy(child);
+                // A child that never opened the pipe may wait in its open for good.
+                if (!opened)
+                    kill(child, SIGKILL);
+            });
         QVERIFY(opened);
         QCOMPARE(readAll(first), std::string("old first"));
         if (ignore) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
@@ -36,7 +35,8 @@ class FifoWatchdog {
     FifoWatchdog(const FifoWatchdog&) = delete;
     FifoWatchdog& operator=(const FifoWatchdog&) = delete;
 
-    // True once the reader had waited on the FIFO for the whole patience.
+    // True once a reader had waited on the FIFO for the whole patience and was let go. A
+    // reader that is only slow to come never holds the FIFO open, so it does not count.
     bool fired() const { return m_fired; }
 
   private:
@@ -45,12 +45,12 @@ class FifoWatchdog {
         std::unique_lock lock(m_mutex);
         if (m_wake.wait_for(lock, patience, [this] { return m_stopped; }))
             return;
-        m_fired = true;
         // A writer's open without waiting succeeds only while a reader has the FIFO open (or
         // waits in its open): until then, try again.
         while (!m_stopped) {
             const int fd = open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) {
+                m_fired = true;
                 close(fd);
                 return;
             }

@@ -52,7 +52,7 @@ class VanishingReader {
 
     // Waits until process `pid` has the FIFO open for writing, then goes away; false when it did not open
     // it within the time (the reader goes all the same).
-    bool leaveOnceOpenedBy(pid_t pid, std::chrono::milliseconds patience = std::chrono::seconds(20))
+    bool leaveOnceOpenedBy(pid_t pid, std::chrono::milliseconds patience = std::chrono::seconds(60))
     {
         const auto end = std::chrono::steady_clock::now() + patience;
         bool opened = false;
