@@ -460,14 +460,14 @@ Output sweepCommand(const std::vector<std::string>& args)
     const Arguments arguments(rest, options.values, options.flags);
     noPositional(arguments);
     const UnitSystem units = callUnits(arguments);
+    refuseOutputsOverInputs({{"-o", arguments.value("-o")}, {"--report", arguments.value("--report")}},
+                            {{"--soils-file", arguments.value("--soils-file")}});
     const auto report = reportOption(arguments);
     const auto file = arguments.value("-o");
     if (file && file->empty())
         throw UsageError("-o needs a file name");
     if (file && report && sameFile(*file, *report))
         throw UsageError("-o and --report name the same file (\"" + *file + "\" and \"" + *report + "\")");
-    refuseOutputsOverInputs({{"-o", file}, {"--report", report}},
-                            {{"--soils-file", arguments.value("--soils-file")}});
     DesignSession session;
     session.setDataPath(defaultRoot());
     session.setUnits(units);
