@@ -49,9 +49,11 @@ std::string readStandardInput()
             throw UsageError(std::string("cannot read standard input: ") + std::strerror(errno));
         if (n == 0)
             return bytes;
-        if (bytes.size() + static_cast<std::size_t>(n) > maxInputBytes)
-            throw UsageError("cannot read standard input: larger than " + std::to_string(maxInputBytes) +
-                             " bytes");
+        // Too much to take is a wrong input, not a wrong call.
+        if (bytes.size() + static_cast<std::size_t>(n) > maxInputBytes) {
+            const std::string reason = "larger than " + std::to_string(maxInputBytes) + " bytes";
+            throw FileTooLargeError("cannot read standard input: " + reason, reason);
+        }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
 }
@@ -192,12 +194,15 @@ Output batchCommand(const std::vector<std::string>& args)
         throw UsageError("-o needs a file name");
     const std::string source = arguments.positional().empty() ? "-" : arguments.positional().front();
     const bool fromInput = source == "-";
+    refuseOutputsOverInputs({{"-o", file}}, {{"FILE", fromInput ? std::nullopt : std::optional(source)}});
     std::string text;
     if (fromInput) {
         text = readStandardInput();
     } else {
         try {
             text = readWholeFile(source, maxInputBytes);
+        } catch (const FileTooLargeError&) {
+            throw;
         } catch (const FileError& error) {
             throw UsageError(error.what());
         }

@@ -145,6 +145,14 @@ struct DesignCall {
     UnitSystem units = UnitSystem::Us;
 };
 
+// A design's outputs are none of the files it reads.
+void refuseDesignOutputsOverInputs(const Arguments& arguments)
+{
+    refuseOutputsOverInputs(
+        {{"--report", arguments.value("--report")}, {"--save-design", arguments.value("--save-design")}},
+        {{"--design", arguments.value("--design")}, {"--soils-file", arguments.value("--soils-file")}});
+}
+
 UnitSystem designCallUnits(const Arguments& arguments, const std::optional<Design>& design)
 {
     return unitsOption(arguments).value_or(design ? design->units : UnitSystem::Us);
@@ -155,11 +163,13 @@ DesignCall steadyCall(const std::vector<std::string>& args)
     Arguments arguments(args, steadyOptions().values, steadyOptions().flags);
     noPositional(arguments);
     unitsOption(arguments);
+    refuseDesignOutputsOverInputs(arguments);
     auto design = designOption(arguments, catalogue());
     auto mode = chooseOne(arguments, "--dc", "--spacing", design.has_value());
     if (!mode && design->steadyMode == SteadyMode::Range)
-        throw UsageError("the design's steady mode is Range, which quarnel-cli sweep steady computes: give "
-                         "--dc or --spacing");
+        throw UsageError("the design's steady mode is Range, which steady does not compute: give --dc or "
+                         "--spacing, or give the range to quarnel-cli sweep steady as its options (--from, "
+                         "--to, --step; a sweep takes no --design)");
     const UnitSystem units = designCallUnits(arguments, design);
     return {std::move(arguments), std::move(design), std::move(mode), units};
 }
@@ -169,11 +179,14 @@ DesignCall transientCall(const std::vector<std::string>& args)
     Arguments arguments(args, transientOptions().values, transientOptions().flags);
     noPositional(arguments);
     unitsOption(arguments);
+    refuseDesignOutputsOverInputs(arguments);
     auto design = designOption(arguments, catalogue());
     auto mode = chooseOne(arguments, "--time", "--spacing", design.has_value());
     if (!mode && design->transientMode == TransientMode::Range)
-        throw UsageError("the design's transient mode is Range, which quarnel-cli sweep transient computes: "
-                         "give --time or --spacing");
+        throw UsageError(
+            "the design's transient mode is Range, which transient does not compute: give --time "
+            "or --spacing, or give the range to quarnel-cli sweep transient as its options "
+            "(--from, --to, --step; a sweep takes no --design)");
     const UnitSystem units = designCallUnits(arguments, design);
     return {std::move(arguments), std::move(design), std::move(mode), units};
 }
@@ -404,6 +417,8 @@ Output sweepCommand(const std::vector<std::string>& args)
     const Arguments arguments(rest, options.values, options.flags);
     noPositional(arguments);
     const UnitSystem units = callUnits(arguments);
+    refuseOutputsOverInputs({{"-o", arguments.value("-o")}, {"--report", arguments.value("--report")}},
+                            {{"--soils-file", arguments.value("--soils-file")}});
     const auto report = reportOption(arguments);
     const auto file = arguments.value("-o");
     if (file && file->empty())

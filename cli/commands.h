@@ -15,8 +15,8 @@
 namespace quarnel::cli {
 
 // What a command gives back: the files to write, as one (each name with its contents), and
-// the text for standard output, printed once they are written; then the message for
-// standard error, and the exit status (1 when part of the work was refused).
+// the text for standard output, written with them before any file is replaced; then the message
+// for standard error, and the exit status (1 when part of the work was refused).
 struct Output {
     std::string text;
     std::vector<std::pair<std::string, std::string>> files;

@@ -73,6 +73,19 @@ std::optional<std::string> fileOption(const Arguments& arguments, const std::str
     return file;
 }
 
+void refuseOutputsOverInputs(const std::vector<CallFile>& outputs, const std::vector<CallFile>& inputs)
+{
+    for (const CallFile& output : outputs)
+        for (const CallFile& input : inputs)
+            // A design saved over the design it was opened from is the design updated, as the
+            // window's Save does: it is read whole before anything is written.
+            if (output.path && input.path && !output.path->empty() && !input.path->empty() &&
+                !(output.name == "--save-design" && input.name == "--design") &&
+                sameFile(*output.path, *input.path))
+                throw UsageError(output.name + " and " + input.name + " name the same file (\"" +
+                                 *output.path + "\" and \"" + *input.path + "\")");
+}
+
 std::optional<Design> designOption(const Arguments& arguments, const SoilCatalogue& catalogue)
 {
     const auto file = fileOption(arguments, "--design");

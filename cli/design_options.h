@@ -60,6 +60,17 @@ class CallSoils {
 // The value of an option that names a file; an empty name is refused.
 std::optional<std::string> fileOption(const Arguments& arguments, const std::string& option);
 
+// A file a call reads or writes, and what names it: an option ("--soils-file") or a word of
+// the usage ("FILE"). No path: not given.
+struct CallFile {
+    std::string name;
+    std::optional<std::string> path;
+};
+
+// Refuses (UsageError, naming both) an output that is one of the inputs: the call would
+// replace a file it reads. An empty name is left to the option's own check.
+void refuseOutputsOverInputs(const std::vector<CallFile>& outputs, const std::vector<CallFile>& inputs);
+
 // The design --design names, read and checked whole; DesignFileError when it is refused.
 std::optional<Design> designOption(const Arguments& arguments, const SoilCatalogue& catalogue);
 

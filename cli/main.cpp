@@ -61,6 +61,7 @@ int main(int argc, char* argv[])
 {
     using namespace quarnel::cli;
     quarnel::ignoreFileSizeSignal();
+    quarnel::ignoreBrokenPipeSignal();
     holdClosedStandardStreams();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto usageError = [](const std::string& message) {
@@ -91,8 +92,9 @@ int main(int argc, char* argv[])
         quarnel::FileTransaction files;
         for (const auto& [name, contents] : output.files)
             files.add(name, contents);
+        // Before the files replace theirs: a reader that went away leaves them as they were.
+        files.addStandardOutput(output.text);
         files.commit();
-        print(output.text);
         std::cerr << terminalText(output.message);
         return output.status;
     } catch (const UsageError& error) {

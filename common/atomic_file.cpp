@@ -233,7 +233,7 @@ struct Pending {
     std::string_view contents;
 };
 
-void commitAll(const std::vector<Pending>& files)
+void commitAll(const std::vector<Pending>& files, std::string_view standardOutput = {})
 {
     std::vector<Target> targets;
     for (const Pending& file : files)
@@ -259,6 +259,9 @@ void commitAll(const std::vector<Pending>& files)
         for (std::size_t i = 0; i < targets.size(); ++i)
             if (targets[i].inPlace)
                 writeInPlace(targets[i], files[i].contents);
+        if (const int error = writeAll(STDOUT_FILENO, standardOutput))
+            throw FileError(std::string("standard output cannot be written: ") + std::strerror(error),
+                            std::strerror(error));
         // Each rename is atomic, several together are not. With every temporary written and
         // synced in its target's folder a rename hardly fails; if one does, the files renamed
         // before it stay replaced (each whole), the rest stay as they were, no temporary
@@ -289,14 +292,21 @@ void FileTransaction::add(std::string path, std::string contents)
     m_files.emplace_back(std::move(path), std::move(contents));
 }
 
+void FileTransaction::addStandardOutput(std::string contents)
+{
+    m_standardOutput += contents;
+}
+
 void FileTransaction::commit()
 {
     const std::vector<std::pair<std::string, std::string>> files = std::move(m_files);
+    const std::string standardOutput = std::move(m_standardOutput);
     m_files.clear();
+    m_standardOutput.clear();
     std::vector<Pending> pending;
     for (const auto& [path, contents] : files)
         pending.push_back(Pending{path, contents});
-    commitAll(pending);
+    commitAll(pending, standardOutput);
 }
 
 bool sameFile(const std::string& first, const std::string& second)
@@ -323,6 +333,11 @@ bool sameFile(const std::string& first, const std::string& second)
 void ignoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void ignoreBrokenPipeSignal()
+{
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 } // namespace quarnel

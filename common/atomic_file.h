@@ -45,13 +45,19 @@ void writeFileAtomically(const std::string& path, std::string_view contents);
 class FileTransaction {
   public:
     void add(std::string path, std::string contents);
+    // Standard output as one more of the files: written with the devices and pipes, after
+    // the last pipe and before any file is replaced, so that an output that takes nothing (a
+    // reader that went away, a full disk) leaves the files as they were. Its failure is a
+    // FileError "standard output cannot be written: reason".
+    void addStandardOutput(std::string contents);
     // Writes the files added so far as writeFileAtomically does, as one; two names of the
     // same file are refused. Afterwards the transaction is empty, whether or not it threw.
     void commit();
-    bool empty() const { return m_files.empty(); }
+    bool empty() const { return m_files.empty() && m_standardOutput.empty(); }
 
   private:
     std::vector<std::pair<std::string, std::string>> m_files;
+    std::string m_standardOutput;
 };
 
 // True when the two names lead to the same file: after links, and for "./x" and "x"; for
@@ -61,5 +67,10 @@ bool sameFile(const std::string& first, const std::string& second);
 // A write past the file-size limit (ulimit -f) then fails with its error (EFBIG) instead of
 // the signal ending the program. Call once at the start of a program.
 void ignoreFileSizeSignal();
+
+// A write to a pipe whose reader went away then fails with its error (EPIPE) instead of the
+// signal ending the program, which would leave a transaction's temporary files behind and
+// say nothing. Call once at the start of a program.
+void ignoreBrokenPipeSignal();
 
 } // namespace quarnel

@@ -3,8 +3,6 @@
 
 #include "common/file_reading.h"
 
-#include "common/atomic_file.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -18,6 +16,12 @@ namespace {
 [[noreturn]] void fail(const std::string& path, const std::string& reason)
 {
     throw FileError("cannot read \"" + path + "\": " + reason, reason);
+}
+
+[[noreturn]] void failTooLarge(const std::string& path, std::size_t maxBytes)
+{
+    const std::string reason = "larger than " + std::to_string(maxBytes) + " bytes";
+    throw FileTooLargeError("cannot read \"" + path + "\": " + reason, reason);
 }
 
 class Descriptor {
@@ -40,7 +44,13 @@ class Descriptor {
 
 std::string readWholeFile(const std::string& path, std::size_t maxBytes)
 {
-    const Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK the open of a FIFO waits for a writer, which may never come; it is
+    // looked at first and refused, and a regular file is then read as usual.
+    int opened = -1;
+    do
+        opened = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    while (opened < 0 && errno == EINTR);
+    const Descriptor fd(opened);
     if (fd.get() < 0)
         fail(path, std::strerror(errno));
     struct stat info {};
@@ -50,9 +60,11 @@ std::string readWholeFile(const std::string& path, std::size_t maxBytes)
         fail(path, std::strerror(EISDIR));
     if (!S_ISREG(info.st_mode))
         fail(path, "not a regular file");
-    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    const int flags = fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        fail(path, std::strerror(errno));
     if (static_cast<std::size_t>(info.st_size) > maxBytes)
-        fail(path, tooLarge);
+        failTooLarge(path, maxBytes);
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -65,7 +77,7 @@ std::string readWholeFile(const std::string& path, std::size_t maxBytes)
             break;
         // The file may have grown since fstat.
         if (bytes.size() + static_cast<std::size_t>(n) > maxBytes)
-            fail(path, tooLarge);
+            failTooLarge(path, maxBytes);
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return bytes;

@@ -10,6 +10,9 @@
 
 #include <cmath>
 
+#include <charconv>
+#include <cmath>
+
 namespace quarnel {
 
 namespace {
@@ -18,6 +21,43 @@ std::string tooLarge(std::string_view text, std::string_view caption)
 {
     return "The number \"" + QuotedText(text) + "\" in " + quoted(caption) +
            " is too large to calculate with.";
+}
+
+// Seven digits of a Single below the smallest normal one (about 1.2E-38) show the precision it
+// has lost: "1E-40" is stored as 9.999946E-41. A message quotes such a value by the fewest
+// digits that give the same Single, as it was typed; every other value as NumberText shows it.
+bool belowNormal(float value)
+{
+    return std::fpclassify(value) == FP_SUBNORMAL;
+}
+
+// The digits of `written` (to_chars's scientific form of a magnitude, "1e-40", "2.50e-41") in
+// NumberText's exponent form: "1E-40", "2.5E-41".
+std::string exponentForm(std::string_view written, bool negative)
+{
+    const std::size_t e = written.find('e');
+    std::string mantissa(written.substr(0, e));
+    if (mantissa.find('.') != std::string::npos) {
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
+        if (mantissa.back() == '.')
+            mantissa.pop_back();
+    }
+    int exponent = 0;
+    std::from_chars(written.data() + e + 1 + (written[e + 1] == '+' ? 1 : 0), written.data() + written.size(),
+                    exponent);
+    std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+    if (digits.size() < 2)
+        digits.insert(digits.begin(), '0');
+    return (negative ? "-" : "") + mantissa + (exponent < 0 ? "E-" : "E+") + digits;
+}
+
+std::string belowNormalText(float value)
+{
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    return exponentForm(std::string_view(buffer, std::size_t(written.ptr - buffer)), value < 0.0f);
 }
 
 } // namespace
@@ -29,6 +69,8 @@ std::string quoted(std::string_view caption)
 
 std::string valueText(float value)
 {
+    if (belowNormal(value))
+        return belowNormalText(value);
     std::string text = NumberText(value);
     if (!text.empty() && text.front() == ' ')
         text.erase(0, 1);
@@ -37,6 +79,21 @@ std::string valueText(float value)
 
 std::string valueText(float usValue, Quantity quantity, UnitSystem units)
 {
+    const double shown = fromUs(quantity, units, usValue);
+    if (shown == double(usValue) && belowNormal(usValue))
+        return belowNormalText(usValue);
+    // The fewest digits of the metric value that a metric box stores as this US value, as
+    // NumberTextIn finds them, written as they are rather than through a Single.
+    if (shown != double(usValue) && belowNormal(static_cast<float>(shown)))
+        for (int digits = 1; digits <= 9; ++digits) {
+            char buffer[40];
+            const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(shown),
+                                               std::chars_format::scientific, digits - 1);
+            double candidate = 0;
+            std::from_chars(buffer, written.ptr, candidate);
+            if (static_cast<float>(toUs(quantity, shown < 0 ? -candidate : candidate)) == usValue)
+                return exponentForm(std::string_view(buffer, std::size_t(written.ptr - buffer)), shown < 0);
+        }
     std::string text = NumberTextIn(usValue, quantity, units);
     if (!text.empty() && text.front() == ' ')
         text.erase(0, 1);

@@ -139,6 +139,17 @@ DesignSoil readSoil(const json& soil, const SoilCatalogue& catalogue)
     refuse("The soil's \"source\" is " + inQuotes(source) + ", not catalogue or user.");
 }
 
+// Refuses text that stops being JSON at byte `at`, naming its line and column.
+[[noreturn]] void notJsonAt(std::string_view text, std::size_t at)
+{
+    const std::string_view before = text.substr(0, at);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    refuse("The file is not a design file: it is not JSON text (line " + std::to_string(line) + ", column " +
+           std::to_string(column) + ").");
+}
+
 // Parses JSON text, refusing a key repeated in one object and nesting beyond MaxNesting.
 json parseStrictly(std::string_view text)
 {
@@ -163,16 +174,14 @@ json parseStrictly(std::string_view text)
         }
         return true;
     };
+    // The parser takes a NUL byte for the end of the text and would leave what follows unread;
+    // JSON has none anywhere, not even in a string.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        notJsonAt(text, nul);
     try {
         return json::parse(text.begin(), text.end(), check);
     } catch (const json::parse_error& error) {
-        const std::size_t at = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
-        const std::string_view before = text.substr(0, at);
-        const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-        const std::size_t lineStart = before.rfind('\n');
-        const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-        refuse("The file is not a design file: it is not JSON text (line " + std::to_string(line) +
-               ", column " + std::to_string(column) + ").");
+        notJsonAt(text, std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size()));
     } catch (const json::out_of_range&) {
         refuse("The file is not a design file: it holds a number too large to read.");
     }
@@ -238,7 +247,13 @@ Design readDesignText(std::string_view text, const SoilCatalogue& catalogue)
     if (!file.contains("version"))
         refuse("The design file has no \"version\".");
     const json& version = file["version"];
-    if (version.is_number_unsigned() && version.get<std::uint64_t>() > DesignFileVersion)
+    // A number of the next version or above, however it is written ("2", "2.0", "1e23", or
+    // beyond 64 bits), is one a newer program wrote; a fraction below that (1.5 for version 1)
+    // is no version at all.
+    const bool newer = version.is_number_unsigned() ? version.get<std::uint64_t>() > DesignFileVersion
+                       : version.is_number_float()  ? version.get<double>() >= DesignFileVersion + 1.0
+                                                    : false;
+    if (newer)
         refuse("The design was made by a newer Quarnel (file version " + shown(version) +
                "; this Quarnel reads " + "version " + std::to_string(DesignFileVersion) +
                " and older). Open it with a newer Quarnel.");

@@ -71,8 +71,10 @@ int main(int argc, char* argv[])
 {
     if (!displayAvailable())
         return answerWithoutDisplay(argc, argv);
-    // A file-size limit fails a save with its error rather than ending the program.
+    // A file-size limit, or a pipe saved into whose reader went away, fails a save with its
+    // error rather than ending the program.
     quarnel::ignoreFileSizeSignal();
+    quarnel::ignoreBrokenPipeSignal();
     QApplication app(argc, argv);
     nameTheApplication();
     QCommandLineParser commandLine;

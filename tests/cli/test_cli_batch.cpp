@@ -440,11 +440,11 @@ class TestCliBatch : public QObject {
         const Run jsonToFile = run({"batch", "--json", "-o", output, "-"}, text);
         QCOMPARE(readFile(output), run({"batch", "--json", input}).out);
         QVERIFY(jsonToFile.out.isEmpty());
-        // The input replaced by its own results.
+        // An output over the input would lose the input: a wrong call, the input kept.
         const QString same = folder.filePath("same.csv");
         writeFile(same, "command,dc\nsteady,0.375\n");
-        QCOMPARE(run({"batch", same, "-o", same}).status, 0);
-        QVERIFY(readFile(same).startsWith("row,command,dc,shown,"));
+        QCOMPARE(run({"batch", same, "-o", same}).status, 2);
+        QCOMPARE(readFile(same), QByteArray("command,dc\nsteady,0.375\n"));
     }
 
     // Enough rows for many threads; the output is the same to the byte on one.

@@ -319,6 +319,42 @@ class TestCliDesign : public QObject {
         QVERIFY(result.out.isEmpty());
     }
 
+    // What the refusal of a Range design says to do works: the mode's own options, or the
+    // sweep with the range as options, since a sweep refuses --design.
+    void aRangeDesignSaysWhatWorks_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("mode");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("steady") << "steady" << QStringList{"--dc", "--spacing"} << QStringList{"0.375", "60"};
+        QTest::newRow("transient") << "transient" << QStringList{"--time", "--spacing"}
+                                   << QStringList{"1", "60"};
+    }
+    void aRangeDesignSaysWhatWorks()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, mode);
+        QFETCH(QStringList, values);
+        QVERIFY(writeFile(path("range.quarnel"),
+                          R"({"format": "quarnel-design", "version": 1,
+                              "modes": {"steady": "range", "transient": "range"}})"));
+        const Run refused = run({command, "--design", "range.quarnel"});
+        QCOMPARE(refused.status, 2);
+        const QString said = QString::fromUtf8(refused.err);
+        QVERIFY2(said.contains("give " + mode[0] + " or " + mode[1]), qPrintable(said));
+        for (int k = 0; k < 2; ++k) {
+            const Run given = run({command, "--design", "range.quarnel", mode[k], values[k]});
+            QVERIFY2(given.status == 0, given.err.constData());
+        }
+        const QStringList sweep{"sweep", command, "--from", "1", "--to", "2", "--step", "1"};
+        QVERIFY2(said.contains("quarnel-cli " + sweep.mid(0, 2).join(' ')) &&
+                     said.contains("--from, --to, --step") && said.contains("no --design"),
+                 qPrintable(said));
+        const Run swept = run(sweep);
+        QVERIFY2(swept.status == 0, swept.err.constData());
+        QCOMPARE(run(sweep + QStringList{"--design", "range.quarnel"}).status, 2);
+    }
+
     // A design saved with the inputs as given opens again, without the library, to the same
     // output; the file holds the texts as typed, the user's soil and the notes.
     void aSavedDesignGivesTheSameOutput_data()

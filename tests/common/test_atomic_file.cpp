@@ -8,17 +8,22 @@
 #include "common/atomic_file.h"
 #include "support/file_size_limit.h"
 #include "support/full_device.h"
+#include "support/vanishing_reader.h"
 
+#include <QProcess>
 #include <QtTest>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
+#include <pwd.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -106,8 +111,8 @@ struct ChildEnd {
 };
 
 // Runs `check` in a forked child (for limits and mounts that must not touch this process);
-// what it returns comes back in `said`.
-ChildEnd inChild(const std::function<std::string()>& check)
+// what it returns comes back in `said`. `meanwhile`, if given, runs here with the child's id.
+ChildEnd inChild(const std::function<std::string()>& check, const std::function<void(pid_t)>& meanwhile = {})
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -120,6 +125,8 @@ ChildEnd inChild(const std::function<std::string()>& check)
         _exit(0);
     }
     close(channel[1]);
+    if (meanwhile)
+        meanwhile(pid);
     ChildEnd end;
     char buffer[1024];
     ssize_t n = 0;
@@ -167,6 +174,49 @@ class PipeReader {
 };
 
 const std::string NoSpace = std::strerror(ENOSPC);
+
+// Runs one test function of this program again as the user nobody (through setpriv, else
+// runuser), from a copy in a folder of that user's own, and fails unless it passes there.
+void asAnotherUser(const char* function)
+{
+    const QStringList systemFolders{"/usr/bin", "/bin", "/usr/sbin", "/sbin"};
+    const QString setpriv = QStandardPaths::findExecutable("setpriv", systemFolders);
+    const QString runuser = QStandardPaths::findExecutable("runuser", systemFolders);
+    if (setpriv.isEmpty() && runuser.isEmpty())
+        QSKIP("run as root, and neither setpriv nor runuser is there to run the check as another user");
+    const passwd* nobody = getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    // Under /tmp, which every user may reach, whatever the test's own temporary folder is.
+    char made[] = "/tmp/quarnel-another-user-XXXXXX";
+    QVERIFY(mkdtemp(made));
+    const QString folder = QString::fromLocal8Bit(made);
+    const QString copy = folder + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const bool copied = QFile::copy(QCoreApplication::applicationFilePath(), copy) &&
+                        chmod(made, 0755) == 0 && chown(made, uid, gid) == 0 &&
+                        chmod(QFile::encodeName(copy).constData(), 0755) == 0;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", folder);
+    environment.insert("HOME", folder);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    if (!setpriv.isEmpty())
+        process.start(setpriv, {"--reuid=" + QString::number(uid), "--regid=" + QString::number(gid),
+                                "--clear-groups", copy, function});
+    else
+        process.start(runuser, {"-u", "nobody", "--", copy, function});
+    const bool finished = copied && process.waitForFinished(60000);
+    if (!finished)
+        process.kill();
+    process.waitForFinished(5000);
+    const QByteArray said = process.readAllStandardOutput() + process.readAllStandardError();
+    QDir(folder).removeRecursively();
+    QVERIFY2(copied, "the folder for the other user could not be made");
+    QVERIFY2(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             said.constData());
+    QVERIFY2(said.contains("PASS   : TestAtomicFile::" + QByteArray(function) + "()"), said.constData());
+}
 
 } // namespace
 
@@ -414,8 +464,11 @@ class TestAtomicFile : public QObject {
 
     void aFileWithoutWritePermissionIsNotReplaced()
     {
-        if (geteuid() == 0)
-            QSKIP("root may write any file");
+        // Root may write any file: as root, the check runs as a user who may not.
+        if (geteuid() == 0) {
+            asAnotherUser("aFileWithoutWritePermissionIsNotReplaced");
+            return;
+        }
         writePlain(path("read-only"), "kept");
         QCOMPARE(chmod(path("read-only").c_str(), 0444), 0);
         const std::string result = attempt([&] { writeFileAtomically(path("read-only"), "x"); });
@@ -517,6 +570,96 @@ class TestAtomicFile : public QObject {
         QCOMPARE(namesIn(folder), failing == "device"
                                       ? (QList<QByteArray>{"devices", "first.csv", "second.csv"})
                                       : (QList<QByteArray>{"first.csv", "second.csv"}));
+    }
+
+    // A pipe cannot take its bytes back: it is written only once every regular file of the
+    // transaction is ready, so a regular file that fails leaves the pipe's reader with nothing.
+    void aFailedFileLeavesThePipeUnwritten_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("a folder that is not there") << "missing/second.csv";
+        QTest::newRow("a file past the size limit") << "large";
+    }
+    void aFailedFileLeavesThePipeUnwritten()
+    {
+        QFETCH(QString, failing);
+        QCOMPARE(mkfifo(path("pipe").c_str(), 0600), 0);
+        writePlain(path("second.csv"), "old second");
+        // Held open for reading, so that a write to the pipe would not wait.
+        const int reader = open(path("pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        const std::string second = failing == "large" ? path("second.csv") : path(failing.toStdString());
+        const std::string pipePath = path("pipe");
+        const ChildEnd end = inChild([&] {
+            testsupport::limitFileSizeWithDefaultSignal(1000);
+            quarnel::ignoreFileSizeSignal();
+            FileTransaction transaction;
+            transaction.add(pipePath, "to the pipe");
+            transaction.add(second, std::string(failing == "large" ? 5000 : 10, 's'));
+            return attempt([&] { transaction.commit(); });
+        });
+        int waiting = -1;
+        QCOMPARE(ioctl(reader, FIONREAD, &waiting), 0);
+        char byte = 0;
+        const ssize_t got = read(reader, &byte, 1);
+        close(reader);
+        QVERIFY(end.exited);
+        QVERIFY2(
+            QString::fromStdString(end.said).startsWith(QString::fromStdString("cannot write \"" + second)),
+            end.said.c_str());
+        QCOMPARE(waiting, 0);
+        QCOMPARE(got, ssize_t(0)); // the end of the file: no writer has been there
+        QCOMPARE(readAll(path("second.csv")), std::string("old second"));
+        QCOMPARE(namesIn(folder), (QList<QByteArray>{"pipe", "second.csv"}));
+    }
+
+    // The pipe's reader goes away while the transaction writes to it. With SIGPIPE ignored, as
+    // quarnel-cli and the window ignore it, the write fails like any other: no file replaced,
+    // no temporary left. At its default the signal ends the process in the middle of the
+    // transaction, with the regular file's temporary written.
+    void aPipeWhoseReaderGoesAwayFailsTheTransaction_data()
+    {
+        QTest::addColumn<bool>("ignore");
+        QTest::newRow("signal ignored by the program") << true;
+        QTest::newRow("signal at its default") << false;
+    }
+    void aPipeWhoseReaderGoesAwayFailsTheTransaction()
+    {
+        QFETCH(bool, ignore);
+        QCOMPARE(mkfifo(path("pipe").c_str(), 0600), 0);
+        writePlain(path("first.csv"), "old first");
+        const std::string first = path("first.csv");
+        const std::string pipePath = path("pipe");
+        testsupport::VanishingReader reader(pipePath);
+        QVERIFY(reader.ready());
+        bool opened = false;
+        const ChildEnd end = inChild(
+            [&] {
+                reader.closeCopy();
+                std::signal(SIGPIPE, SIG_DFL);
+                if (ignore)
+                    quarnel::ignoreBrokenPipeSignal();
+                FileTransaction transaction;
+                transaction.add(first, "new first");
+                transaction.add(pipePath, "a report");
+                return attempt([&] { transaction.commit(); });
+            },
+            [&](pid_t child) {
+                opened = reader.leaveOnceOpenedBy(child);
+                // A child that never opened the pipe may wait in its open for good.
+                if (!opened)
+                    kill(child, SIGKILL);
+            });
+        QVERIFY(opened);
+        QCOMPARE(readAll(first), std::string("old first"));
+        if (ignore) {
+            QVERIFY(end.exited);
+            const std::string broken = std::strerror(EPIPE);
+            QCOMPARE(end.said, "cannot write \"" + pipePath + "\": " + broken + " | " + broken);
+            QCOMPARE(namesIn(folder), (QList<QByteArray>{"first.csv", "pipe"}));
+        } else {
+            QCOMPARE(end.signal, SIGPIPE);
+        }
     }
 
     void aTransactionReplacesEveryFile()

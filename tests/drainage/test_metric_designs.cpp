@@ -334,6 +334,64 @@ class TestMetricDesigns : public QObject {
         QCOMPARE(valueWithUnit(4.0f, Quantity::Length, UnitSystem::Us), std::string("4 ft"));
     }
 
+    // Below the smallest normal Single (2^-126, about 1.175494E-38) a Single keeps fewer
+    // digits: 1E-40 is stored as 71362 · 2^-149 = 9.99994610...E-41, whose seven digits
+    // (9.999946E-41) are not what was typed. A message quotes it by the fewest digits that
+    // give the same Single, in US and in metric boxes alike.
+    void aValueBelowTheSmallestNormalSingleReadsAsTyped_data()
+    {
+        QTest::addColumn<bool>("transient");
+        QTest::addColumn<SteadyBoxes>("steady");
+        QTest::addColumn<TransientBoxes>("falling");
+        QTest::addColumn<QString>("message");
+        const TransientBoxes noTransient;
+        const SteadyBoxes noSteady;
+        QTest::newRow("metric conductivity")
+            << false << metricSteady("1.2", "1.8", "0.3", "1e-40", "7", "") << noTransient
+            << "a drainage coefficient of 7 mm/day is too large for a conductivity of 1E-40 m/day. Check "
+               "\"Hydraulic Conductivity (m/day)\" (1E-40) and";
+        QTest::newRow("US conductivity")
+            << false << SteadyBoxes{"4", "6.5", "1", "1e-40", "7", ""} << noTransient
+            << "a drainage coefficient of 7 in/day is too large for a conductivity of 1E-40 ft/day. Check "
+               "\"Hydraulic Conductivity (ft/day)\" (1E-40) and";
+        QTest::newRow("metric conductivity negative")
+            << false << metricSteady("1.2", "1.8", "0.3", "-1e-40", "7", "") << noTransient
+            << "\"Hydraulic Conductivity (m/day)\" is -1E-40: the hydraulic conductivity must be above 0";
+        QTest::newRow("metric depth negative")
+            << false << metricSteady("-2.5e-39", "1.8", "0.3", "0.9", "7", "") << noTransient
+            << "\"Drain Depth (m)\" is -2.5E-39: depths are measured down";
+        QTest::newRow("metric transient conductivity")
+            << true << noSteady << metricTransient("1.2", "1.8", "0.3", "0.6", "1e-40", "0.03", "1", "")
+            << "for a conductivity of 1E-40 m/day, a porosity of .03 and a time of 1 days.";
+        QTest::newRow("porosity") << true << noSteady
+                                  << metricTransient("1.2", "1.8", "0.3", "0.6", "0.9", "1e-40", "1", "")
+                                  << "for a conductivity of .9 m/day, a porosity of 1E-40 and a time";
+    }
+    void aValueBelowTheSmallestNormalSingleReadsAsTyped()
+    {
+        QFETCH(bool, transient);
+        QFETCH(SteadyBoxes, steady);
+        QFETCH(TransientBoxes, falling);
+        QFETCH(QString, message);
+        if (transient)
+            QVERIFY_REFUSED(transientCalculate(TransientMode::Spacing, WaterTableShape::Elliptic, falling),
+                            message);
+        else
+            QVERIFY_REFUSED(steadyCalculate(SteadyMode::Spacing, steady), message);
+    }
+
+    void onlyValuesBelowTheSmallestNormalSingleReadOtherwise()
+    {
+        QCOMPARE(valueText(1e-40f), std::string("1E-40"));
+        QCOMPARE(valueText(-1e-45f), std::string("-1E-45")); // the smallest of all, 2^-149
+        QCOMPARE(valueText(static_cast<float>(1e-40 / 0.3048), Quantity::Length, Metric),
+                 std::string("1E-40"));
+        // From 2^-126 on, seven digits as always: 2^-126 = 1.17549435...E-38.
+        QCOMPARE(valueText(std::ldexp(1.0f, -126)), std::string("1.175494E-38"));
+        QCOMPARE(valueText(1e-30f), std::string("1E-30"));
+        QCOMPARE(valueText(std::ldexp(1.0f, -126), Quantity::Porosity, Metric), std::string("1.175494E-38"));
+    }
+
     // 10 mm/day over 8 ha on 0.2 %: the US design of 10/25.4 in/day over 8/0.40468564224 acres.
     void pipeEqualsTheUsDesignOfTheConvertedInputs()
     {

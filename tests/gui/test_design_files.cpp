@@ -7,6 +7,7 @@
 // Design's start state, refused files that change nothing, and the keys of the File menu.
 #include "gui/file_dialog.h"
 #include "gui/window_test.h"
+#include "support/fifo_watchdog.h"
 #include "ui/design_files.h"
 #include "ui/main_window.h"
 
@@ -28,6 +29,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using guitest::child;
 using guitest::ModalSequence;
@@ -432,6 +434,30 @@ class TestDesignFiles : public guitest::WindowTest {
         QCOMPARE(files()->fileName(), path("good.quarnel"));
         QVERIFY(window->isWindowModified());
         QCOMPARE(files()->recentDesigns(), QStringList{path("good.quarnel")});
+    }
+
+    // Opening a FIFO as a file would wait for a writer before the window ever showed:
+    // `quarnel FIFO` and Open Design refuse it at once, and the window stays as it was.
+    void aFifoIsRefusedWithoutWaiting()
+    {
+        QCOMPARE(mkfifo(QFile::encodeName(path("fifo.quarnel")).constData(), 0600), 0);
+        box("txtHydCon")->setText("7");
+        bool opened = true;
+        bool waited = false;
+        guitest::Answered message;
+        {
+            testsupport::FifoWatchdog watchdog(path("fifo.quarnel").toStdString());
+            // What main() does with the file it is given.
+            message = guitest::answerModal([&] { opened = files()->open(path("fifo.quarnel")); });
+            waited = watchdog.fired();
+        }
+        QVERIFY2(!waited, "the window waited for a writer on the FIFO");
+        QVERIFY(!opened);
+        QCOMPARE(message.title, QString("Cannot Open Design"));
+        QCOMPARE(message.text,
+                 "Cannot open the design \"" + path("fifo.quarnel") + "\": not a regular file.");
+        QCOMPARE(box("txtHydCon")->text(), QString("7"));
+        QVERIFY(files()->fileName().isEmpty());
     }
 
     void recentDesignsKeepTheLastFive()

@@ -11,6 +11,7 @@
 #include "results/design_session.h"
 #include "soils/catalogue.h"
 #include "soils/user_soils.h"
+#include "support/fifo_watchdog.h"
 #include "ui/document_pane.h"
 #include "ui/main_window.h"
 #include "ui/my_soils_page.h"
@@ -33,6 +34,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using guitest::child;
 using quarnel::UserSoil;
@@ -528,6 +530,38 @@ class TestMySoils : public guitest::WindowTest {
 
         QVERIFY(writeBytes(library(), Heading + "Mended,,1,0.05,4,\r\n"));
         QTRY_COMPARE(listed(), QStringList{"Mended"});
+    }
+
+    // A FIFO as the library would keep the window from coming up, waiting for a writer: it
+    // is refused at once as a file that cannot be read, and set aside as such a file is.
+    void aFifoLibraryIsRefusedWithoutWaiting()
+    {
+        delete window;
+        QVERIFY(QDir().mkpath(QFileInfo(library()).path()));
+        QCOMPARE(mkfifo(QFile::encodeName(library()).constData(), 0600), 0);
+        guitest::ModalAnswerer message;
+        bool waited = false;
+        {
+            testsupport::FifoWatchdog watchdog(library().toStdString());
+            restarted = new MainWindow;
+            waited = watchdog.fired();
+        }
+        window = restarted;
+        window->show();
+        QVERIFY2(!waited, "the window waited for a writer on the FIFO");
+        QVERIFY(message.waitAnswered());
+        QVERIFY(guitest::showActive(window));
+        QCOMPARE(message.answered().title, QString("My Soils"));
+        const QString text = message.answered().text;
+        QVERIFY2(
+            text.startsWith("My Soils could not be read from \"" + library() + "\":\nnot a regular file.") &&
+                text.contains("My Soils starts empty"),
+            qPrintable(text));
+        QVERIFY(listed().isEmpty());
+        const QStringList aside =
+            QDir(QFileInfo(library()).path()).entryList({"my_soils.csv.damaged-*"}, QDir::System);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(text.contains(aside.first()));
     }
 
     void findNarrowsEveryTree_data()

@@ -563,6 +563,72 @@ class TestDesignFile : public QObject {
         QVERIFY2(refused.contains(message), qPrintable(refused));
     }
 
+    // A NUL byte ends the text for the JSON parser, which would leave what follows unread: the
+    // file is refused at the NUL, wherever it is.
+    void aNulByteAnywhereIsRefusedWhereItIs_data()
+    {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        const std::string design = designFileText(newDesign());
+        // The file ends in a line feed: the NUL after it starts a line of its own.
+        const int lines = int(std::count(design.begin(), design.end(), '\n'));
+        QTest::newRow("after a whole design") << design + std::string("\0garbage", 8) << lines + 1 << 1;
+        QTest::newRow("after the closing brace")
+            << design.substr(0, design.size() - 1) + std::string("\0{", 2) << lines << 2;
+        QTest::newRow("first") << std::string("\0{}", 3) << 1 << 1;
+        const std::string inNote = std::string("{\"format\": \"quarnel-design\", \"note\": \"a\0b\"}", 43);
+        QTest::newRow("in a text") << inNote << 1 << 40;
+    }
+    void aNulByteAnywhereIsRefusedWhereItIs()
+    {
+        QFETCH(std::string, text);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QCOMPARE(refusal(text),
+                 QString("The file is not a design file: it is not JSON text (line %1, column %2).")
+                     .arg(line)
+                     .arg(column));
+        const std::string path = inFolder("nul.quarnel");
+        std::ofstream(path, std::ios::binary) << text;
+        QCOMPARE(bytesOf(path).size(), text.size());
+        QVERIFY_THROWS_EXCEPTION(DesignFileError, openDesignFile(path, catalogue()));
+    }
+
+    // From the next version on, a number is a version a newer program wrote however it is
+    // written; below it, only a whole number from 1 is a version.
+    void aNewerVersionIsSaidSoHoweverItIsWritten_data()
+    {
+        QTest::addColumn<std::string>("version");
+        QTest::addColumn<bool>("newer");
+        const std::string next = std::to_string(DesignFileVersion + 1);
+        QTest::newRow("the next with a point") << next + ".0" << true;
+        QTest::newRow("the next with an exponent") << next + "e0" << true;
+        QTest::newRow("a fraction above the next") << next + ".5" << true;
+        QTest::newRow("an exponent") << std::string("1e23") << true;
+        QTest::newRow("beyond 64 bits") << std::string("123456789012345678901234567890") << true;
+        QTest::newRow("a fraction below the next") << std::to_string(DesignFileVersion) + ".5" << false;
+        QTest::newRow("a fraction below 1") << std::string("0.5") << false;
+        QTest::newRow("a large negative") << std::string("-1e23") << false;
+    }
+    void aNewerVersionIsSaidSoHoweverItIsWritten()
+    {
+        QFETCH(std::string, version);
+        QFETCH(bool, newer);
+        const QString refused = refusal(R"({"format": "quarnel-design", "version": )" + version + "}");
+        if (newer) {
+            QVERIFY2(refused.startsWith("The design was made by a newer Quarnel (file version ") &&
+                         refused.endsWith("; this Quarnel reads version " +
+                                          QString::number(DesignFileVersion) +
+                                          " and older). Open it with a newer Quarnel."),
+                     qPrintable(refused));
+        } else {
+            QVERIFY2(refused.startsWith("The design file's \"version\" is ") &&
+                         refused.endsWith(", not a version number."),
+                     qPrintable(refused));
+        }
+    }
+
     void opensNothingItRefusesAndNamesTheFile()
     {
         const std::string path = inFolder("newer.quarnel");
