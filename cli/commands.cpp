@@ -254,11 +254,22 @@ DesignResult transientDesign(const DesignCall& call, DesignSession& session, std
         design.shape = shape;
     });
     const TransientResult result = session.calculateTransient();
+    const TransientOutflow outflow = transientOutflow(result.values);
     if (transientMode == TransientMode::Spacing)
-        return {DesignResult::Found::Spacing, result.text,  result.values.Spacing,
-                result.values.EqDepth,        result.steps, call.units};
-    return {DesignResult::Found::Time, result.text, result.values.DrainTime,
-            result.values.EqDepth,     0,           call.units};
+        return {DesignResult::Found::Spacing,
+                result.text,
+                result.values.Spacing,
+                result.values.EqDepth,
+                result.steps,
+                call.units,
+                outflow};
+    return {DesignResult::Found::Time,
+            result.text,
+            result.values.DrainTime,
+            result.values.EqDepth,
+            0,
+            call.units,
+            outflow};
 }
 
 // The files a design writes, checked before anything is computed.

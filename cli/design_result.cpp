@@ -44,6 +44,16 @@ void addDesignMembers(JsonObject& json, const DesignResult& result)
         .addRaw("eqDepth", eqDepthJson(result));
     if (result.found == DesignResult::Found::Spacing)
         json.add("steps", result.steps);
+    if (result.outflow) {
+        const auto rate = [&](double inPerDay) {
+            return jsonIn(inPerDay, Quantity::DrainageCoefficient, result.units);
+        };
+        JsonObject outflow;
+        outflow.addRaw("average", rate(result.outflow->average))
+            .addRaw("start", rate(result.outflow->start))
+            .addRaw("end", rate(result.outflow->end));
+        json.addRaw("outflow", outflow.text());
+    }
 }
 
 } // namespace quarnel::cli

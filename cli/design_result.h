@@ -6,6 +6,9 @@
 #pragma once
 
 #include "common/units.h"
+#include "drainage/transient.h"
+
+#include <optional>
 
 #include <string>
 
@@ -21,6 +24,8 @@ struct DesignResult {
     float eqDepth = 0;                 // ft
     int steps = 0;                     // the iterations of a spacing; 0 otherwise
     UnitSystem units = UnitSystem::Us; // of the call
+    // A transient design's outflow, in/day.
+    std::optional<TransientOutflow> outflow = std::nullopt;
 };
 
 // The value found and the equivalent depth as JSON writes them: in US units the Singles

@@ -45,12 +45,12 @@ void replace(std::string& text, std::string_view placeholder, const std::string&
 
 // The row's help words: its unit as "ft [m]" and its start value as "4 [1.2192]", each with
 // the metric one in brackets where it differs.
-std::string helpWords(const InputRow& row, InputUse use)
+std::string helpWords(const InputRow& row)
 {
     const auto both = [](const std::string& us, const std::string& metric) {
         return us == metric ? us : us + " [" + metric + "]";
     };
-    std::string words(use == UseCost && !row.costHelp.empty() ? row.costHelp : row.help);
+    std::string words(row.help);
     replace(words, "{unit}",
             both(std::string(unitLabel(row.quantity, UnitSystem::Us)),
                  std::string(unitLabel(row.quantity, UnitSystem::Metric))));
@@ -83,7 +83,7 @@ std::string inputHelp(InputUse use, const std::vector<HelpLine>& extra)
     for (const bool first : {true, false})
         for (const InputRow& row : inputTable())
             if (usedBy(row, use) && !row.help.empty() && row.swaps == first)
-                lines.push_back({std::string(row.option) + " T", helpWords(row, use)});
+                lines.push_back({std::string(row.option) + " T", helpWords(row)});
     lines.insert(lines.end(), extra.begin(), extra.end());
     std::size_t width = 0;
     for (const HelpLine& line : lines)

@@ -106,8 +106,8 @@ CostBoxes costBoxesOf(const BoxTextOf& text, const PipeBoxes& pipe)
 {
     CostBoxes boxes;
     boxes.spacing = pipe.spacing;
-    boxes.area =
-        pipe.areaFromLength ? inputText(readPipeBoxes(pipe).area, Quantity::Area, pipe.units) : pipe.area;
+    // The cost is spread over the field's own area, whatever the area draining to the pipe.
+    boxes.area = text("txtFieldArea");
     boxes.lateralCost = text("txtLateralCost");
     boxes.mainLength = given(text, "txtMainLength");
     boxes.mainCost = given(text, "txtMainCost");

@@ -39,9 +39,7 @@ struct PipeChoices {
 PipeBoxes pipeBoxesOf(const BoxTextOf& text, const PipeChoices& choices, UnitSystem units);
 // Whether any cost box is filled in: the window computes the cost only then.
 bool anyCostGiven(const BoxTextOf& text);
-// The cost's inputs, for the area draining to the pipe (which the lateral's length and the
-// spacing give when so chosen; reading them may refuse); an optional box left blank is not
-// given.
+// The cost's inputs, over the field's own area; an optional box left blank is not given.
 CostBoxes costBoxesOf(const BoxTextOf& text, const PipeBoxes& pipe);
 
 // The start text of a box, in US units.

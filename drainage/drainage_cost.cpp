@@ -66,7 +66,7 @@ void checkInputs(const CostInputs& inputs)
     requirePositive(inputs.area, "area", areaShown, u);
     refuseAbove(
         inputs.area, ranges::MaxArea,
-        {"The area of", namedIn(input("txtPipeArea"), u), areaShown, "the largest field anyone drains"}, u);
+        {"The area of", namedIn(input("txtFieldArea"), u), areaShown, "the largest field anyone drains"}, u);
     requireNotNegative(inputs.lateralCost, "price of the laterals", perLength, u);
     requirePair(inputs.mainLength, "length of the main", lengthShown, inputs.mainCost,
                 "price of the main " + std::string(unitLabel(Quantity::PricePerLength, u)), u);
@@ -163,7 +163,7 @@ CostInputs readCostBoxes(const CostBoxes& boxes)
     CostInputs inputs;
     inputs.units = u;
     inputs.spacing = readBoxDouble(boxes.spacing, namedIn(input("txtPipeSpacing"), u), Quantity::Length, u);
-    inputs.area = readBoxDouble(boxes.area, namedIn(input("txtPipeArea"), u), Quantity::Area, u);
+    inputs.area = readBoxDouble(boxes.area, namedIn(input("txtFieldArea"), u), Quantity::Area, u);
     inputs.lateralCost =
         readBoxDouble(boxes.lateralCost, namedIn(input("txtLateralCost"), u), Quantity::PricePerLength, u);
     inputs.mainLength =

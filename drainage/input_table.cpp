@@ -25,7 +25,7 @@ constexpr std::string_view NoWaterMoves = "or no water moves through the soil to
 
 // The rows, in the order of a design file: the steady tab's boxes, the transient tab's,
 // then those of Drain Pipes and Cost.
-constexpr std::array<InputRow, 37> Rows{{
+constexpr std::array<InputRow, 38> Rows{{
     // Steady State Drainage.
     {.name = "txtDrainDepth",
      .captionName = "lblDrainDepth",
@@ -359,12 +359,11 @@ constexpr std::array<InputRow, 37> Rows{{
      .start = "20",
      .option = "--area",
      .help = "area draining to the pipe, {unit}",
-     .costHelp = "area of the field, {unit}",
      .tooltip =
          {"Area draining to the pipe, {unit}; the cost is for this area. With the lateral length chosen "
           "it shows the area the length and spacing drain"},
      .tab = InputTab::Pipe,
-     .uses = UsePipe | UseCost,
+     .uses = UsePipe,
      .placement = P::Pipe},
     {.name = "txtLateralLength",
      .captionName = "optAreaFromLength",
@@ -418,6 +417,20 @@ constexpr std::array<InputRow, 37> Rows{{
      .uses = UsePipe,
      .placement = P::Pipe,
      .optional = true},
+    {.name = "txtFieldArea",
+     .captionName = "lblFieldArea",
+     .caption = {"Field area (acres)", "Field area (ha)"},
+     .quantity = Q::Area,
+     .option = "--area",
+     .help = "area of the field, {unit}",
+     .tooltip =
+         {"Area of the whole field the drains are laid in, {unit}: the cost is spread over it (the area "
+          "draining to the pipe may be a single lateral's strip)"},
+     .tab = InputTab::Pipe,
+     .uses = UseCost,
+     .placement = P::Cost,
+     .limit = InputLimit::Positive,
+     .what = "the field's area"},
     {.name = "txtLateralCost",
      .captionName = "lblLateralCost",
      .caption = {"Laterals installed ($/ft)", "Laterals installed ($/m)"},

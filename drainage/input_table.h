@@ -74,8 +74,6 @@ struct InputRow {
     // The command-line help's words for it; {unit} and {start} are filled in, and a line
     // break goes on under the help's column.
     std::string_view help = {};
-    // The help's words where the cost reads it, if they differ.
-    std::string_view costHelp = {};
     // The tooltip: {unit} is the box's unit and {step} the sweep's depth step in the units
     // shown; a second text stands for metric where the words differ.
     UnitText tooltip = {};

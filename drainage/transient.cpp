@@ -6,6 +6,7 @@
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "common/single.h"
+#include "drainage/design_texts.h"
 #include "drainage/equivalent_depth.h"
 #include "drainage/input_table.h"
 #include "drainage/inputs.h"
@@ -316,6 +317,33 @@ CalTimeResult calTime(const DesignValues& inputs, WaterTableShape shape, std::st
     w.DrainTime = time;
     result.text = ShortDecimal(w.DrainTime);
     return result;
+}
+
+TransientOutflow transientOutflow(const DesignValues& w)
+{
+    const double spacing = w.Spacing;
+    const auto flux = [&](double height) {
+        return 4.0 * double(w.HydCon) * height * (2.0 * double(w.EqDepth) + height) / (spacing * spacing) *
+               12.0;
+    };
+    return {double(w.DrainPor) * (double(w.WtHeight0) - double(w.WtHeight)) / double(w.DrainTime) * 12.0,
+            flux(w.WtHeight0), flux(w.WtHeight)};
+}
+
+std::string outflowRateText(double inPerDay, UnitSystem units)
+{
+    // Three significant digits, zeros kept, so that the three rates read alike: 0.912, 1.00, 0.530.
+    const double value = fromUs(Quantity::DrainageCoefficient, units, inPerDay);
+    const int magnitude = value > 0 ? int(std::floor(std::log10(value))) : 0;
+    return FixedText(value, std::max(0, 2 - magnitude));
+}
+
+std::string outflowText(const TransientOutflow& outflow, UnitSystem units)
+{
+    const auto rate = [units](double inPerDay) { return outflowRateText(inPerDay, units); };
+    return "Outflow " + rate(outflow.average) + " " +
+           std::string(unitLabel(Quantity::DrainageCoefficient, units)) +
+           " on average: " + rate(outflow.start) + " at the start, " + rate(outflow.end) + " at the end";
 }
 
 TransientInputs readTransientInputs(const TransientBoxes& boxes)

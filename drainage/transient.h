@@ -79,6 +79,21 @@ CalTimeResult calTime(const DesignValues& inputs, WaterTableShape shape, std::st
 void refuseNoDrawdown(const DesignValues& w, const WaterTableCaptions& captions, bool withDrains = true,
                       UnitSystem units = UnitSystem::Us);
 
+// The water the drains take out during a drawdown, in/day: on average the drainable porosity
+// times the fall of the mid-drain water table over the time, f·(m0 − m)/t; at the start and at
+// the end the steady flux of Hooghoudt's equation at that height, 4·K·m·(2·de + m)/L², with
+// the design's spacing and equivalent depth.
+struct TransientOutflow {
+    double average = 0;
+    double start = 0;
+    double end = 0;
+};
+TransientOutflow transientOutflow(const DesignValues& values);
+// A rate of outflow in `units` to three significant digits, zeros kept: "0.912", "1.00".
+std::string outflowRateText(double inPerDay, UnitSystem units);
+// "Outflow 0.912 in/day on average: 1.00 at the start, 0.530 at the end", in `units`.
+std::string outflowText(const TransientOutflow& outflow, UnitSystem units);
+
 // The transient tab's inputs: the six boxes read in order (converted to US units), and m0,
 // m and d derived, as values; and the six as stored and as typed, for the refusals.
 struct TransientInputs {

@@ -18,7 +18,7 @@ namespace quarnel {
 
 inline constexpr std::string_view DesignFileFormat = "quarnel-design";
 // The newest version this program reads and the one it writes.
-inline constexpr int DesignFileVersion = 1;
+inline constexpr int DesignFileVersion = 2;
 inline constexpr std::size_t MaxDesignFileBytes = 4 * 1024 * 1024;
 
 // A design file that is refused, or a design that cannot be written as one; what() is

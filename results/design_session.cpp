@@ -3,6 +3,7 @@
 
 #include "results/design_session.h"
 
+#include "common/calculation_error.h"
 #include "drainage/design_texts.h"
 #include "drainage/input_table.h"
 
@@ -334,6 +335,8 @@ std::optional<ReportContent> DesignSession::lastSteadyReport(const ReportStamp& 
         return std::nullopt;
     ReportContent report = steadyReport(m_lastSteady->soil, m_lastSteady->design, stamp);
     report.notes = notes();
+    const SteadyDesign& design = m_lastSteady->design;
+    addPipesFor(report, shownCoefficientAndSpacing(design).spacing, design.boxes.units, std::nullopt);
     return report;
 }
 
@@ -343,6 +346,10 @@ std::optional<ReportContent> DesignSession::lastTransientReport(const ReportStam
         return std::nullopt;
     ReportContent report = transientReport(m_lastTransient->soil, m_lastTransient->design, stamp);
     report.notes = notes();
+    const TransientDesign& design = m_lastTransient->design;
+    const std::string spacing = withoutLeadingBlanks(
+        design.mode == TransientMode::Spacing ? design.result.text : design.boxes.spacing);
+    addPipesFor(report, spacing, design.boxes.units, transientOutflow(design.result.values).average);
     return report;
 }
 
@@ -353,13 +360,54 @@ ReportContent DesignSession::sweepReportOf(const SweepRecord& sweep, const Repor
     return report;
 }
 
+void DesignSession::addPipesFor(ReportContent& report, const std::string& spacing, UnitSystem spacingUnits,
+                                std::optional<double> averageOutflow) const
+{
+    std::optional<PipeDesign> pipe;
+    std::optional<CostDesign> cost;
+    try {
+        if (m_lastPipe) {
+            PipeBoxes boxes = m_lastPipe->boxes;
+            boxes.spacing = convertBoxText(spacing, Quantity::Length, spacingUnits, boxes.units);
+            pipe = designPipe(boxes);
+            pipe->inputs.units = report.units;
+        }
+        if (m_lastCost) {
+            CostBoxes boxes = m_lastCost->boxes;
+            boxes.spacing = convertBoxText(spacing, Quantity::Length, spacingUnits, boxes.units);
+            cost = designCost(boxes);
+            cost->inputs.units = report.units;
+        }
+    } catch (const CalculationError&) {
+        // The design's spacing is beyond what the pipe tab's inputs can be sized with: the
+        // report goes without the section rather than show another design's pipes.
+        return;
+    }
+    addPipeCost(report, pipe, cost);
+    if (pipe && averageOutflow && pipe->inputs.dCoeff < *averageOutflow) {
+        const auto rate = [&](double inPerDay) {
+            return resultWithUnit(inPerDay, Quantity::DrainageCoefficient, report.units);
+        };
+        report.warnings.push_back("The drain pipes are sized for " + rate(pipe->inputs.dCoeff) +
+                                  ", less than the average outflow of this design, " + rate(*averageOutflow) +
+                                  ": size them for at least the outflow.");
+    }
+}
+
 PipeCostDesign DesignSession::calculatePipeAndCost()
 {
     const PipeBoxes pipe = pipeBoxes(m_design);
     std::optional<CostBoxes> cost;
-    if (anyCostGiven(m_design.texts()))
-        cost = costBoxesOf(m_design.texts(), pipe);
+    std::string note;
+    if (anyCostGiven(m_design.texts())) {
+        if (isBlank(m_design.text("txtFieldArea")))
+            note = "The cost is spread over the field's own area: fill in \"" +
+                   std::string(input("txtFieldArea").caption.in(units())) + "\" to have it calculated.";
+        else
+            cost = costBoxesOf(m_design.texts(), pipe);
+    }
     PipeCostDesign design = calculatePipeAndCost(pipe, cost);
+    design.costNote = note;
     if (design.pipe.inputs.lateralLength)
         writeResult(
             "txtPipeArea", resultText(design.pipe.inputs.area, Quantity::Area, units()),
@@ -370,7 +418,7 @@ PipeCostDesign DesignSession::calculatePipeAndCost()
 PipeCostDesign DesignSession::calculatePipeAndCost(const PipeBoxes& pipe,
                                                    const std::optional<CostBoxes>& cost)
 {
-    PipeCostDesign design{designPipe(pipe), std::nullopt};
+    PipeCostDesign design{designPipe(pipe), std::nullopt, {}};
     if (cost)
         design.cost = designCost(*cost);
     m_lastPipe = PipeRecord{pipe, design.pipe};

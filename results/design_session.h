@@ -54,6 +54,8 @@ struct CostRecord {
 struct PipeCostDesign {
     PipeDesign pipe;
     std::optional<CostDesign> cost;
+    // Why a cost asked for was not calculated (no field area); empty otherwise.
+    std::string costNote = {};
 };
 
 // The drainage coefficient and the spacing as the steady tab shows them after `design`: the
@@ -157,7 +159,10 @@ class DesignSession {
     void setNotes(const DesignNotes& notes);
 
     // The reports of the last steady and transient designs (none before the first), and of
-    // a sweep, with the notes as they stand.
+    // a sweep, with the notes as they stand. A design's report ends with the drain pipes and
+    // cost where they were calculated, recalculated for that design's own spacing and written
+    // in the report's units; a transient report warns when the pipes are sized for a
+    // coefficient below the design's average outflow.
     std::optional<ReportContent> lastSteadyReport(const ReportStamp& stamp) const;
     std::optional<ReportContent> lastTransientReport(const ReportStamp& stamp) const;
     ReportContent sweepReportOf(const SweepRecord& sweep, const ReportStamp& stamp) const;
@@ -191,6 +196,10 @@ class DesignSession {
     void writeSoilBoxes(const SoilBoxTexts& boxes);
     // A calculation's result written into a box, with the way it shows its value in any units.
     void writeResult(std::string_view name, std::string text, std::function<std::string(UnitSystem)> show);
+    // The last pipe and cost recalculated for a design's shown spacing (a text in
+    // `spacingUnits`), appended to its report.
+    void addPipesFor(ReportContent& report, const std::string& spacing, UnitSystem spacingUnits,
+                     std::optional<double> averageOutflow) const;
 
     // A box's text before a switch of units and what the switch made of it: switched back
     // unedited, the box shows what was typed again.

@@ -5,6 +5,7 @@
 
 #include "common/calculation_error.h"
 #include "common/numbers.h"
+#include "drainage/design_texts.h"
 #include "drainage/input_table.h"
 #include "results/report_notes.h"
 #include "results/report_parts.h"
@@ -291,6 +292,16 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
 
     report.sections.push_back(spacingMode ? spacingResult(design.result, w, u)
                                           : directResult("Time", "days", "the time", design.result, w, u));
+    const TransientOutflow outflow = transientOutflow(w);
+    const auto rate = [u](double inPerDay) {
+        return outflowRateText(inPerDay, u) + " " + std::string(unitLabel(Quantity::DrainageCoefficient, u));
+    };
+    report.sections.back().rows.push_back(
+        {"Outflow on average", rate(outflow.average), "f·(m0 − m)/t, the water the drawdown removes"});
+    report.sections.back().rows.push_back(
+        {"Outflow at the start", rate(outflow.start), "4·K·m0·(2·de + m0)/L², with the water table at m0"});
+    report.sections.back().rows.push_back(
+        {"Outflow at the end", rate(outflow.end), "4·K·m·(2·de + m)/L², with the water table at m"});
     report.pictureAfter = report.sections.size();
     const double spacing = shownSpacing(spacingMode, design.result.text, w.Spacing, u);
     report.sections.push_back(

@@ -177,6 +177,9 @@ void PipeTab::buildResultFrames()
     m_annualCost = addResult(cost, 5, {"Cost per acre a year ($)", "Cost per ha a year ($)"},
                              QStringLiteral("txtAnnualCost"));
     m_payback = addResult(cost, 6, {"Simple payback (years)"}, QStringLiteral("txtPayback"));
+    m_costCheck = makeLabel(QStringLiteral("lblCostCheck"), QString());
+    m_costCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cost->addWidget(m_costCheck, 7, 0, 1, 2);
 }
 
 QString PipeTab::caption() const
@@ -291,6 +294,7 @@ void PipeTab::calculate()
     m_boxes->showDesign();
     showPipe(design.pipe);
     showCost(design.cost);
+    m_costCheck->setText(qt(design.costNote));
     showChart(design.pipe);
     emit calculated();
 }

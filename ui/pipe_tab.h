@@ -92,6 +92,7 @@ class PipeTab : public DesignTab {
     QLineEdit* m_crf = nullptr;
     QLineEdit* m_annualCost = nullptr;
     QLineEdit* m_payback = nullptr;
+    QLabel* m_costCheck = nullptr;
 
     CapacityChartView* m_chart = nullptr;
 };

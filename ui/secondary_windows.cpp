@@ -20,30 +20,6 @@
 
 using namespace quarnel;
 
-namespace {
-
-// A design tab's report ends with the drain pipes and cost where they were calculated, in
-// the report's units whichever units the pipe tab had then (its numbers are held in US units).
-std::optional<ReportContent> withPipeCost(std::optional<ReportContent> report, const DesignSession& session)
-{
-    if (!report)
-        return report;
-    std::optional<PipeDesign> pipe;
-    if (session.lastPipe()) {
-        pipe = session.lastPipe()->design;
-        pipe->inputs.units = report->units;
-    }
-    std::optional<CostDesign> cost;
-    if (session.lastCost()) {
-        cost = session.lastCost()->design;
-        cost->inputs.units = report->units;
-    }
-    addPipeCost(*report, pipe, cost);
-    return report;
-}
-
-} // namespace
-
 SecondaryWindows::SecondaryWindows(DesignSession& session, QWidget* mainWindow)
     : QObject(mainWindow), m_session(session), m_mainWindow(mainWindow)
 {
@@ -165,7 +141,7 @@ void SecondaryWindows::showTransientWaterTable()
 
 std::optional<ReportContent> SecondaryWindows::steadyReportForUse(const QString& title) const
 {
-    auto report = withPipeCost(m_session.lastSteadyReport(currentReportStamp()), m_session);
+    auto report = m_session.lastSteadyReport(currentReportStamp());
     if (!report)
         QMessageBox::information(m_mainWindow, title,
                                  tr("There is no steady-state design yet: click Calculate first; the report "
@@ -175,7 +151,7 @@ std::optional<ReportContent> SecondaryWindows::steadyReportForUse(const QString&
 
 std::optional<ReportContent> SecondaryWindows::transientReportForUse(const QString& title) const
 {
-    auto report = withPipeCost(m_session.lastTransientReport(currentReportStamp()), m_session);
+    auto report = m_session.lastTransientReport(currentReportStamp());
     if (!report)
         QMessageBox::information(m_mainWindow, title,
                                  tr("There is no transient design yet: click Calculate first; the report "

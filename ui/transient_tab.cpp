@@ -13,6 +13,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,7 +107,12 @@ void TransientTab::buildSingleFrame()
     const int next = m_boxes->addRows(single, Placement::Design);
     m_calculateButton = makeButton(QStringLiteral("cmdTCal"), QStringLiteral("Calculate"));
     single->addWidget(m_calculateButton, next, 0, 1, 2, Qt::AlignHCenter);
-    m_boxes->addRows(single, Placement::Result, next + 1);
+    const int after = m_boxes->addRows(single, Placement::Result, next + 1);
+    m_outflow = makeLabel(QStringLiteral("lblOutflow"), QString());
+    m_outflow->setToolTip(tr("The water the drains take out: on average the drainable porosity times the "
+                             "fall of the water table over the time; at the start and at the end Hooghoudt's "
+                             "steady flux with the water table at its initial and final height"));
+    single->addWidget(m_outflow, after, 0, 1, 2);
 }
 
 void TransientTab::buildRangeFrame()
@@ -152,6 +158,15 @@ void TransientTab::showUnits(UnitSystem units)
 {
     showUnitCaptions(this, units);
     describe(units);
+    if (!m_outflow->text().isEmpty())
+        showOutflow();
+}
+
+void TransientTab::showOutflow()
+{
+    const auto& last = m_session.lastTransient();
+    m_outflow->setText(last ? qt(outflowText(transientOutflow(last->design.result.values), m_session.units()))
+                            : QString());
 }
 
 QList<QWidget*> TransientTab::tabOrder() const
@@ -233,6 +248,7 @@ void TransientTab::calculate()
     QLineEdit* result = m_boxes->box(mode == TransientMode::Spacing ? "txtTSpacing" : "txtTime");
     m_boxes->showDesign();
     showResult(result, result->text());
+    showOutflow();
     emit calculated();
 }
 

@@ -19,6 +19,7 @@ struct SweepRecord;
 class InputBoxes;
 class OptionButton;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -56,6 +57,8 @@ class TransientTab : public DesignTab {
     void calculateCheckedMode();
     void calculate();
     void calculateRange();
+    // The last design's outflow under its result, in the session's units.
+    void showOutflow();
 
     quarnel::DesignSession& m_session;
     InputBoxes* m_boxes = nullptr;
@@ -71,6 +74,7 @@ class TransientTab : public DesignTab {
     QGroupBox* m_soilFrame = nullptr;
     QGroupBox* m_singleFrame = nullptr;
     QPushButton* m_calculateButton = nullptr;
+    QLabel* m_outflow = nullptr;
     QGroupBox* m_rangeFrame = nullptr;
     QGroupBox* m_depthsFrame = nullptr;
     QGroupBox* m_seriesFrame = nullptr;

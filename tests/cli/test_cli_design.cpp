@@ -376,14 +376,14 @@ class TestCliDesign : public QObject {
         QCOMPARE(files(), (QStringList{"saved.quarnel", "team.csv"}));
         const QJsonObject saved = QJsonDocument::fromJson(readFile(path("saved.quarnel"))).object();
         QCOMPARE(saved["format"].toString(), QString("quarnel-design"));
-        QCOMPARE(saved["version"].toInt(), 1);
+        QCOMPARE(saved["version"].toInt(), 2);
         QCOMPARE(saved["field"].toString(), QString("Home farm, north"));
         QCOMPARE(saved["designer"].toString(), QString("Ann Lee"));
         QCOMPARE(saved["note"].toString(), QString("wet spring"));
         const QJsonObject soil = saved["soil"].toObject();
         QCOMPARE(soil["source"].toString(), QString("user"));
         const QJsonObject boxes = saved["boxes"].toObject();
-        QCOMPARE(boxes.size(), 37); // the design tabs' 23 and the pipe tab's 14
+        QCOMPARE(boxes.size(), 38); // the design tabs' 23 and the pipe tab's 15
         const QJsonObject modes = saved["modes"].toObject();
         if (args.first() == "steady") {
             QCOMPARE(soil["name"].toString(), QString("Tile test"));
@@ -416,7 +416,7 @@ class TestCliDesign : public QObject {
         QTest::newRow("not JSON") << QByteArray("name,group\n") << QByteArray("it is not JSON text");
         QTest::newRow("another format") << QByteArray(R"({"format": "sketch", "version": 1})")
                                         << QByteArray("its \"format\" is \"sketch\"");
-        QTest::newRow("a newer version") << QByteArray(R"({"format": "quarnel-design", "version": 2})")
+        QTest::newRow("a newer version") << QByteArray(R"({"format": "quarnel-design", "version": 3})")
                                          << QByteArray("made by a newer Quarnel");
         QTest::newRow("a soil the catalogue lacks")
             << QByteArray(R"({"format": "quarnel-design", "version": 1,

@@ -172,6 +172,32 @@ class TestInputTable : public QObject {
         QCOMPARE(text(session.design().text("txtDrainDepth")), QString("1.5"));
     }
 
+    // A design file taken into other units converts the boxes that have a unit, once, and
+    // keeps every other box as typed.
+    void aDesignInOtherUnitsKeepsTheBoxesWithoutOne()
+    {
+        Design design = newDesign();
+        design.boxes["txtTime"] = "1.23456789";
+        design.boxes["txtTDrainPor"] = "0.0300";
+        design.boxes["txtGrade"] = "0.10";
+        design.boxes["txtYears"] = "20.0";
+        QFile file(folder.filePath("us.quarnel"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(designFileText(design)));
+        file.close();
+        const QString saved = folder.filePath("metric.quarnel");
+        const Run r =
+            run({"transient", "--design", file.fileName(), "--units", "metric", "--save-design", saved});
+        QVERIFY2(r.status == 0, r.err.constData());
+        QFile back(saved);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        const Design metric = readDesignText(back.readAll().toStdString(), catalogue());
+        QCOMPARE(int(metric.units), int(UnitSystem::Metric));
+        for (const char* name : {"txtTime", "txtTDrainPor", "txtGrade", "txtYears"})
+            QCOMPARE(text(metric.text(name)), text(design.text(name)));
+        QCOMPARE(text(metric.text("txtTDrainDepth")), QString(" 1.2192"));
+    }
+
     void everyOptionIsInItsCommandsHelp_data()
     {
         QTest::addColumn<QStringList>("command");

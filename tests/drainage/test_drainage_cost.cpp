@@ -180,7 +180,7 @@ class TestDrainageCost : public QObject {
         QTest::newRow("area above 100,000 acres")
             << with([](CostBoxes& b) { b.area = "100001"; })
             << "The area of 100001 acres is too large to calculate with: enter at most 100,000 acres in "
-               "\"Area (acres)\"";
+               "\"Field area (acres)\"";
         QTest::newRow("main above 100,000 ft")
             << with([](CostBoxes& b) { b.mainLength = "100000.1"; })
             << "The main length 100000.1 ft is too large to calculate with: enter at most 100,000 ft in "
@@ -215,7 +215,7 @@ class TestDrainageCost : public QObject {
                "\"Main length (m)\"";
         QTest::newRow("metric area beyond a double in acres")
             << metric([](CostBoxes& b) { b.area = "1e308"; })
-            << "The number \"1e308\" in \"Area (ha)\" is too large to calculate with.";
+            << "The number \"1e308\" in \"Field area (ha)\" is too large to calculate with.";
         // 10,000 m of laterals per ha at 1.8e304 per m is 1.8e308 per ha: beyond a double as shown,
         // though not as held (7.3e307 per acre).
         QTest::newRow("metric cost per ha beyond a double") << metric([](CostBoxes& b) {

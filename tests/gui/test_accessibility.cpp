@@ -103,6 +103,7 @@ class TestAccessibility : public guitest::WindowTest {
             {"txtRoughness", "Manning's n (blank: the material's)"},
             {"txtPipeSize", "Pipe size to check (in; blank: choose)"},
             {"chkSediment", "Fine sand or silt can enter the drains"},
+            {"txtFieldArea", "Field area (acres)"},
             {"txtLateralCost", "Laterals installed ($/ft)"},
             {"txtMainLength", "Main length (ft)"},
             {"txtMainCost", "Main installed ($/ft)"},
@@ -252,12 +253,12 @@ class TestAccessibility : public guitest::WindowTest {
                            "txtDEnd",  "txtStartTime", "txtEndTime", "txtIncTime",   "cmdTRangeCalculate",
                            "Command1"};
         QTest::newRow("drain pipes") << 3 << QByteArray("optAreaGiven")
-                                     << QStringList{"optAreaGiven",  "txtPipeArea",      "txtGrade",
-                                                    "cboMaterial",   "txtRoughness",     "txtPipeSize",
-                                                    "chkSediment",   "cmdPipeCalculate", "txtLateralCost",
-                                                    "txtMainLength", "txtMainCost",      "txtOtherCost",
-                                                    "txtInterest",   "txtYears",         "txtReturn",
-                                                    "txtFlow"};
+                                     << QStringList{"optAreaGiven",   "txtPipeArea",      "txtGrade",
+                                                    "cboMaterial",    "txtRoughness",     "txtPipeSize",
+                                                    "chkSediment",    "cmdPipeCalculate", "txtFieldArea",
+                                                    "txtLateralCost", "txtMainLength",    "txtMainCost",
+                                                    "txtOtherCost",   "txtInterest",      "txtYears",
+                                                    "txtReturn",      "txtFlow"};
         QTest::newRow("drain pipes, lateral length")
             << 3 << QByteArray("optAreaFromLength")
             << QStringList{"optAreaFromLength", "txtLateralLength", "txtGrade"};

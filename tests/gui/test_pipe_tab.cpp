@@ -88,6 +88,7 @@ class TestPipeTab : public guitest::WindowTest {
     void typeCost()
     {
         showTab(3);
+        box("txtFieldArea")->setText("20");
         box("txtLateralCost")->setText("0.90");
         box("txtMainLength")->setText("660");
         box("txtMainCost")->setText("3.50");
@@ -225,6 +226,45 @@ class TestPipeTab : public guitest::WindowTest {
         QCOMPARE(last->boxes.grade, box("txtGrade")->text().toStdString());
         QCOMPARE(last->boxes.areaFromLength, fromLength);
         QVERIFY(!window->session().lastCost());
+    }
+
+    // The cost is spread over the field's own area, whatever drains to the pipe: 40 acres at
+    // 77 ft is 43,560 / 77 = 565.714 ft of laterals an acre, 22,628.6 ft at $0.90 = $20,365.71,
+    // and a main of 1,320 ft at $3.50 = $4,620: $24,985.71, $624.64 an acre; at $60 a year the
+    // payback is 10.4 years. Choosing the lateral's length (1,320 ft × 77 ft, 2.33 acres) sizes
+    // the pipe for that strip and leaves the cost as it was.
+    void theCostIsForTheFieldsOwnArea()
+    {
+        showTab(3);
+        for (const auto& [name, text] : {std::pair{"txtPipeSpacing", "77"},
+                                         {"txtPipeArea", "40"},
+                                         {"txtFieldArea", "40"},
+                                         {"txtLateralCost", "0.90"},
+                                         {"txtMainLength", "1320"},
+                                         {"txtMainCost", "3.50"},
+                                         {"txtInterest", "5"},
+                                         {"txtYears", "20"},
+                                         {"txtReturn", "60"}})
+            box(name)->setText(text);
+        calculate();
+        QCOMPARE(box("txtCostPerAcre")->text(), QString("624.64"));
+        QCOMPARE(box("txtPayback")->text(), QString("10.4"));
+        guitest::clickOption(child<QRadioButton>(window, "optAreaFromLength"));
+        box("txtLateralLength")->setText("1320");
+        calculate();
+        QCOMPARE(box("txtPipeArea")->text(), QString("2.33"));
+        QCOMPARE(box("txtCostPerAcre")->text(), QString("624.64"));
+        QCOMPARE(box("txtPayback")->text(), QString("10.4"));
+        QVERIFY(child<QLabel>(window, "lblCostCheck")->text().isEmpty());
+
+        // Without the field's area the cost is not calculated, and the tab says why.
+        box("txtFieldArea")->clear();
+        calculate();
+        QVERIFY(box("txtCostPerAcre")->text().isEmpty());
+        QVERIFY(!window->session().lastCost());
+        QVERIFY2(child<QLabel>(window, "lblCostCheck")->text().contains("\"Field area (acres)\""),
+                 qPrintable(child<QLabel>(window, "lblCostCheck")->text()));
+        QVERIFY(window->session().lastPipe());
     }
 
     void calculatesTheCost()
@@ -373,7 +413,7 @@ class TestPipeTab : public guitest::WindowTest {
     {
         showTab(3);
         const auto boxes = tabs()->widget(3)->findChildren<QLineEdit*>();
-        QCOMPARE(boxes.size(), 29);
+        QCOMPARE(boxes.size(), 30);
         for (QLineEdit* b : boxes) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
             QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(), qPrintable(b->objectName()));

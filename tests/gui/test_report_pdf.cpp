@@ -27,6 +27,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <map>
+
 #include <memory>
 
 using guitest::child;
@@ -282,9 +284,15 @@ class TestReportPdf : public guitest::WindowTest {
         showTab(3);
         QCOMPARE(box("txtPipeSpacing")->text(), QString("87"));
         box("txtPipeSpacing")->setText("80");
+        box("txtFieldArea")->setText("20");
         box("txtLateralCost")->setText("0.90");
         click(window, "cmdPipeCalculate");
         QCOMPARE(box("txtChosenSize")->text(), QString("8"));
+        // Each report's laterals are its own design's: 43,560 / 87 × 20 = 10,013.8 ft, × $0.90 =
+        // $9,012.41 for the steady one; 43,560 / 86 × 20 = 10,130.2 ft, $9,117.21 for the transient.
+        const std::map<QString, std::pair<QString, QString>> laterals{
+            {"steady.pdf", {"10,014 ft", "\\$9,012\\.41"}},
+            {"transient.pdf", {"10,130 ft", "\\$9,117\\.21"}}};
         for (const auto& [button, file] :
              {std::pair{"cmdReport", "steady.pdf"}, {"cmdTReport", "transient.pdf"}}) {
             if (QString(button) == "cmdTReport") {
@@ -299,8 +307,9 @@ class TestReportPdf : public guitest::WindowTest {
             QVERIFY2(text.contains(QRegularExpression("Pipe size chosen +8 in")), qPrintable(text));
             QVERIFY(text.contains(QRegularExpression("Required inside diameter +6\\.9 in")));
             QVERIFY(text.contains(QRegularExpression("Design flow Q +0\\.315 ft³/s +141 gpm")));
-            QVERIFY(text.contains(QRegularExpression("Laterals in all +10,890 ft")));
-            QVERIFY(text.contains(QRegularExpression("Cost in all +\\$9,801\\.00")));
+            QVERIFY2(text.contains(QRegularExpression("Laterals in all +" + laterals.at(file).first)),
+                     qPrintable(text));
+            QVERIFY(text.contains(QRegularExpression("Cost in all +" + laterals.at(file).second)));
             // The capacity chart, drawn as text a reader can find.
             QVERIFY(text.contains("Capacity of drain pipes flowing full"));
             QVERIFY(text.contains("Area drained (acres)"));

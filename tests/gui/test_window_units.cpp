@@ -389,6 +389,34 @@ class TestWindowUnits : public guitest::WindowTest {
         QVERIFY(std::fabs(numberOf(text("txtSpacing")) - 76.9 * 0.3048) < 0.1);
     }
 
+    // A switch there and back invents nothing: Drummer's spacing, 76.844 ft, is 23.42 m, shown
+    // " 23.4" in metric and " 77" back in US, never 23.4696 m (77 ft converted) nor 76.77165 ft
+    // (23.4 m converted); the typed coefficient and a typed area come back as typed.
+    void aSwitchThereAndBackInventsNothing()
+    {
+        doubleClick(child<QTreeWidget>(window, "tvwSoilSeries"), "Drummer");
+        showTab(0);
+        click("cmdCalculate");
+        QCOMPARE(text("txtSpacing"), QString(" 77"));
+        box("txtPipeArea")->setText("40");
+        box("txtLateralCost")->setText("0.90");
+        toMetric();
+        QCOMPARE(text("txtSpacing"), QString(" 23.4"));
+        click("cmdCalculate");
+        QCOMPARE(text("txtSpacing"), QString(" 23.4"));
+        toUs();
+        QCOMPARE(text("txtSpacing"), QString(" 77"));
+        QCOMPARE(text("txtDCoeff"), QString("0.375"));
+        QCOMPARE(text("txtPipeArea"), QString("40"));
+        QCOMPARE(text("txtLateralCost"), QString("0.90"));
+        QCOMPARE(text("txtDrainDepth"), QString("4"));
+        // Edited in metric, a box is converted from what was typed there.
+        toMetric();
+        box("txtDrainDepth")->setText("1.5");
+        toUs();
+        QCOMPARE(text("txtDrainDepth"), QString(" 4.92126"));
+    }
+
     // Results shown before a switch keep their value: the steady spacing as a box, the pipe
     // and cost results shown again. Q = 0.375 in/day × 20 acres × 43,560 / 12 / 86,400 =
     // 0.3151 ft³/s = 8.92 L/s; 43,560 / 80 = 544.5 ft of laterals per acre = 410.1 m/ha,
@@ -396,6 +424,7 @@ class TestWindowUnits : public guitest::WindowTest {
     void resultsShownKeepTheirValue()
     {
         showTab(3);
+        box("txtFieldArea")->setText("20");
         box("txtLateralCost")->setText("2");
         click("cmdPipeCalculate");
         QCOMPARE(text("txtFlow"), QString("0.315"));

@@ -8,6 +8,7 @@
 #include "results/design_session.h"
 #include "results/pipe_report.h"
 #include "results/results_file.h"
+#include "soils/catalogue.h"
 
 #include <QtTest>
 
@@ -42,6 +43,54 @@ class TestDesignSession : public QObject {
     Q_OBJECT
 
   private slots:
+    // Drummer, 1 to 2 ft in 1 day: the transient spacing comes out 46.73 ft (shown 47), the
+    // steady one 77. The pipe tab follows the steady design (77 ft, 1,320 ft laterals); each
+    // report's pipes and laterals are those of its own design: 43,560 / 47 = 926.8 ft an acre
+    // in the transient one, 565.7 in the steady one. The drawdown's outflow, by hand with the
+    // design's de = 0.91094 ft: f·(m0 − m)/t = 0.076 ft/day = 0.912 in/day on average;
+    // 4·3.152·3·(2·0.91094 + 3)/46.73² ft/day = 1.00 in/day at the start, with m = 2 ft 0.530 at
+    // the end; a pipe sized for 0.375 in/day is warned of.
+    void eachReportsPipesAreItsOwnDesigns()
+    {
+        DesignSession session;
+        session.chooseCatalogueSoil(findSoilByName(session.catalogue(), "Drummer"));
+        const SteadyResult steady = session.calculateSteady();
+        QCOMPARE(steady.text, std::string(" 77"));
+        const TransientResult transient = session.calculateTransient();
+        QCOMPARE(transient.text, std::string(" 47"));
+        session.followSteadyDesign();
+        session.setPipeChoices({true, PipeMaterial::Corrugated, false});
+        session.setBoxText("txtFieldArea", "40");
+        session.setBoxText("txtLateralCost", "0.90");
+        session.calculatePipeAndCost();
+        const TransientOutflow outflow = transientOutflow(transient.values);
+        QVERIFY(std::fabs(outflow.average - 0.912) < 1e-6);
+        QVERIFY(std::fabs(outflow.start - 1.0022) < 0.0005);
+        QVERIFY(std::fabs(outflow.end - 0.5296) < 0.0005);
+        const auto rowOf = [](const ReportContent& report, const std::string& label) {
+            for (const ReportSection& section : report.sections)
+                for (const ReportRow& row : section.rows)
+                    if (row.label.starts_with(label))
+                        return row.value;
+            return std::string();
+        };
+        const ReportStamp stamp{"2027-01-02", "0"};
+        const ReportContent fromTransient = *session.lastTransientReport(stamp);
+        QCOMPARE(rowOf(fromTransient, "Laterals per acre"), std::string("926.8 ft"));
+        QCOMPARE(rowOf(fromTransient, "Outflow on average"), std::string("0.912 in/day"));
+        QCOMPARE(rowOf(fromTransient, "Outflow at the start"), std::string("1.00 in/day"));
+        QCOMPARE(rowOf(fromTransient, "Outflow at the end"), std::string("0.530 in/day"));
+        bool warned = false;
+        for (const std::string& warning : fromTransient.warnings)
+            warned = warned || warning.find("less than the average outflow of this design, 0.912 in/day") !=
+                                   std::string::npos;
+        QVERIFY(warned);
+        const ReportContent fromSteady = *session.lastSteadyReport(stamp);
+        QCOMPARE(rowOf(fromSteady, "Laterals per acre"), std::string("565.7 ft"));
+        for (const std::string& warning : fromSteady.warnings)
+            QVERIFY2(warning.find("outflow") == std::string::npos, warning.c_str());
+    }
+
     // Calculations share nothing: a sweep made after any single design gives the bytes the
     // same sweep gives in a fresh session, and a single design after a sweep what it gives
     // fresh. The designs before have other inputs than the start design (drains at 5 ft, K 1.5).
@@ -65,6 +114,7 @@ class TestDesignSession : public QObject {
             for (const char* name : {"txtHydCon", "txtTHydCon"})
                 changed.boxes[name] = "1.5";
             changed.boxes["txtLateralCost"] = "0.9";
+            changed.boxes["txtFieldArea"] = "20";
             changed.steadyMode =
                 before.endsWith("coefficient") ? SteadyMode::DrainageCoefficient : SteadyMode::Spacing;
             changed.transientMode = before.endsWith("time") ? TransientMode::Time : TransientMode::Spacing;

@@ -168,6 +168,7 @@ class TestSessionSoils : public QObject {
             {"txtGrade", "0.2"},
             {"txtRoughness", ""},
             {"txtPipeSize", ""},
+            {"txtFieldArea", ""},
             {"txtLateralCost", ""},
             {"txtMainLength", ""},
             {"txtMainCost", ""},
