@@ -449,6 +449,10 @@ Output sweepCommand(const std::vector<std::string>& args)
     const std::shared_ptr<const SweepRecord> sweep =
         steadyKind ? session.sweepSteady() : session.sweepTransient();
     Output output;
+    // The results file keeps its format; what the range left out is said beside it.
+    const std::string leftOut = leftOutText(sweep->result.leftOut, sweep->result.total);
+    if (!leftOut.empty())
+        output.message = leftOut + "\n";
     std::string results = resultsFileBytes(session.soilTitle(), sweep->result.grid);
     if (file)
         output.files.emplace_back(*file, std::move(results));

@@ -7,11 +7,14 @@
 #include "common/chunks.h"
 #include "common/numbers.h"
 #include "common/single.h"
+#include "drainage/design_texts.h"
 #include "drainage/input_table.h"
 #include "drainage/inputs.h"
 #include "drainage/steady.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,18 +180,26 @@ float seriesValue(float start, float step, int k, const SeriesWords& words)
     });
 }
 
-// The series values the rules accept, in order: a coefficient or a time must be above 0.
-// The values refused are left out, each with its block of drain depths.
-std::vector<float> acceptedValues(float start, float end, float step, std::int16_t count,
-                                  const SeriesWords& words)
+// The series values of the range, in order; the rules accept a coefficient or a time above
+// 0, and the values refused are left out, each with its block of drain depths.
+struct SeriesValues {
+    std::vector<float> accepted;
+    std::vector<std::pair<int, float>> refused; // index in the range, value
+    int count = 0;
+};
+
+SeriesValues seriesValues(float start, float end, float step, std::int16_t count, const SeriesWords& words)
 {
-    std::vector<float> values;
+    SeriesValues values;
+    values.count = count;
     for (int k = 0; k < count; ++k) {
         const float v = seriesValue(start, step, k, words);
         if (v > 0.0f)
-            values.push_back(v);
+            values.accepted.push_back(v);
+        else
+            values.refused.emplace_back(k, v);
     }
-    if (values.empty())
+    if (values.accepted.empty())
         throw CalculationError("The " + words.values + " " + rangeText(start, end, step) +
                                " hold no value above 0: the " + words.value +
                                " must be above 0. Check the range.");
@@ -217,27 +228,45 @@ struct PointResult {
     std::string shown;
 };
 
+// What one chunk of points leaves: its last computed point and the points it left out.
+struct ChunkResult {
+    std::optional<PointResult> last;
+    std::vector<LeftOutPoints> leftOut;
+};
+
 // Every point of a sweep, series-major over the accepted series values. Each point starts
 // from the sweep's inputs alone, so chunks of them run side by side. `point` computes one
 // point from the inputs and returns its values and the text it would show (calSpacing's
-// spacing text). Returns the last point's.
+// spacing text). A point it refuses is left out; the values refused before are left out
+// with their blocks. Returns the last computed point's; throws when none was computed.
 template <typename Point>
-PointResult computePoints(SweepPoints& result, const DesignValues& inputs, const std::vector<float>& values,
+PointResult computePoints(SweepPoints& result, const DesignValues& inputs, const SeriesValues& values,
                           float waterTable, const SeriesWords& words, Point&& point)
 {
     const int numX = result.numX;
     const std::size_t total = std::size_t(result.numY) * std::size_t(numX);
-    result.points.resize(total);
+    std::vector<SweepPoint> all(total);
+    std::vector<std::uint8_t> computed(total, 0);
 
     // Every block holds the same depths.
-    std::vector<float> depths;
+    result.depths.clear();
     for (int j = 0; j < numX; ++j)
-        depths.push_back(drainDepth(waterTable, j, words.units));
+        result.depths.push_back(drainDepth(waterTable, j, words.units));
+    const std::vector<float>& depths = result.depths;
+
+    // The range's index of each accepted value, for the places of what is left out.
+    std::vector<int> rangeIndex;
+    for (int k = 0, r = 0; k < values.count; ++k) {
+        if (std::size_t(r) < values.refused.size() && values.refused[std::size_t(r)].first == k)
+            ++r;
+        else
+            rangeIndex.push_back(k);
+    }
 
     const std::size_t chunks = chunkCount(total, 2048);
-    std::vector<PointResult> lasts(chunks);
+    std::vector<ChunkResult> done(chunks);
     inChunks(total, chunks, [&](std::size_t chunk, std::size_t first, std::size_t last) {
-        PointResult& local = lasts[chunk];
+        ChunkResult& local = done[chunk];
         int block = -1;
         float v = 0;
         std::string shownValue;
@@ -246,21 +275,91 @@ PointResult computePoints(SweepPoints& result, const DesignValues& inputs, const
             const std::size_t j = i % std::size_t(numX);
             if (k != block) {
                 block = k;
-                v = values[std::size_t(k)];
+                v = values.accepted[std::size_t(k)];
                 shownValue = NumberText(v);
             }
             try {
-                local = point(inputs, v, shownValue, depths[j]);
+                local.last = point(inputs, v, shownValue, depths[j]);
             } catch (const CalculationError& error) {
-                throw CalculationError(atPoint(words, v, depths[j]) + error.what());
+                local.leftOut.push_back({atPoint(words, v, depths[j]) + error.what(), 1,
+                                         std::int32_t(rangeIndex[std::size_t(k)] * numX + int(j)), false});
+                continue;
             }
-            result.points[i] = {v, depths[j], local.values.Spacing};
+            all[i] = {v, depths[j], local.last->values.Spacing};
+            computed[i] = 1;
         }
     });
-    return lasts.back();
+
+    std::optional<PointResult> last;
+    result.leftOut.clear();
+    for (ChunkResult& chunk : done) {
+        if (chunk.last)
+            last = std::move(chunk.last);
+        for (LeftOutPoints& left : chunk.leftOut)
+            result.leftOut.push_back(std::move(left));
+    }
+    if (!last)
+        throw CalculationError(result.leftOut.front().why +
+                               " No other point of the range fared better: every one was refused, so "
+                               "there is no result.");
+    for (const auto& [k, v] : values.refused) {
+        const std::string& unit = v == 1.0f ? words.unitOfOne : words.unit;
+        result.leftOut.push_back({"The " + words.value + " " + valueText(v) + " " + unit +
+                                      " is not above 0: it is left out with its " + std::to_string(numX) +
+                                      (numX == 1 ? " drain depth." : " drain depths."),
+                                  numX, std::int32_t(k * numX), true});
+    }
+    std::stable_sort(result.leftOut.begin(), result.leftOut.end(),
+                     [](const LeftOutPoints& a, const LeftOutPoints& b) { return a.place < b.place; });
+
+    result.total = std::int64_t(values.count) * numX;
+    result.points.clear();
+    result.places.clear();
+    const bool gaps = std::find(computed.begin(), computed.end(), 0) != computed.end();
+    result.points.reserve(total);
+    for (std::size_t i = 0; i < total; ++i) {
+        if (!computed[i])
+            continue;
+        result.points.push_back(all[i]);
+        if (gaps)
+            result.places.push_back(std::int32_t(i));
+    }
+    return *last;
 }
 
 } // namespace
+
+std::string sweepPointText(SweepKind kind, UnitSystem units, float value, float depth)
+{
+    return atPoint(kind == SweepKind::Steady ? steadyWords(units) : transientWords(units), value, depth);
+}
+
+std::int64_t leftOutCount(const std::vector<LeftOutPoints>& leftOut)
+{
+    std::int64_t count = 0;
+    for (const LeftOutPoints& left : leftOut)
+        count += left.count;
+    return count;
+}
+
+std::string leftOutText(const std::vector<LeftOutPoints>& leftOut, std::int64_t total, std::size_t listed)
+{
+    const std::int64_t count = leftOutCount(leftOut);
+    if (count == 0)
+        return {};
+    std::string text = groupedText(double(count), 0) + " of " + groupedText(double(total), 0) +
+                       (count == 1 ? " point was" : " points were") +
+                       " left out, each with its row, and the others computed:";
+    const std::size_t shown = std::min(listed, leftOut.size());
+    for (std::size_t i = 0; i < shown; ++i)
+        text += "\n" + leftOut[i].why;
+    if (leftOut.size() > shown) {
+        const std::int64_t more =
+            count - leftOutCount({leftOut.begin(), leftOut.begin() + std::ptrdiff_t(shown)});
+        text += "\n…and " + groupedText(double(more), 0) + (more == 1 ? " more point." : " more points.");
+    }
+    return text;
+}
 
 double sweepDepthStep(UnitSystem units)
 {
@@ -287,9 +386,8 @@ SweepPoints steadySweepPoints(const SteadyRangeBoxes& boxes)
     refuseOutsideLimits(input("txtHydCon"), hydCon, units);
 
     SweepPoints result;
-    const std::vector<float> values =
-        acceptedValues(start, end, step, seriesCount(start, end, step, words), words);
-    result.numY = std::int16_t(values.size());
+    const SeriesValues values = seriesValues(start, end, step, seriesCount(start, end, step, words), words);
+    result.numY = std::int16_t(values.accepted.size());
     result.numX = depthCount(w.ImpDepth, w.MidDepth, words);
     checkSize(result.numY, result.numX, words);
     w.ImpDepth = movedImpermeableLayer(result.numX, w.MidDepth, words);
@@ -348,9 +446,8 @@ SweepPoints transientSweepPoints(WaterTableShape shape, const TransientRangeBoxe
     refuseNoDrawdown(w, captions, false, units);
 
     SweepPoints result;
-    const std::vector<float> values =
-        acceptedValues(start, end, step, seriesCount(start, end, step, words), words);
-    result.numY = std::int16_t(values.size());
+    const SeriesValues values = seriesValues(start, end, step, seriesCount(start, end, step, words), words);
+    result.numY = std::int16_t(values.accepted.size());
     result.numX = depthCount(w.TImpDepth, w.TFMidDepth, words);
     checkSize(result.numY, result.numX, words);
     w.TImpDepth = movedImpermeableLayer(result.numX, w.TFMidDepth, words);

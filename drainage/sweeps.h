@@ -55,11 +55,37 @@ struct SweepPoint {
 
 enum class SweepKind { Steady, Transient };
 
+// Points of the range that were not computed, with why: one point refused by the design's
+// rules, or a series value of 0 or less with its whole block of drain depths.
+struct LeftOutPoints {
+    std::string why;        // "At a drainage coefficient of 1 in/day and a drain depth of 1.25 ft: …"
+    std::int32_t count = 1; // points
+    std::int32_t place = 0; // of the first, in the whole range: series index · numX + depth index
+    bool byValue = false;   // a series value of 0 or less
+
+    bool operator==(const LeftOutPoints&) const = default;
+};
+
+// How a message names a point of a sweep: "At a drainage coefficient of 1 in/day and a drain
+// depth of 1.25 ft: ".
+std::string sweepPointText(SweepKind kind, UnitSystem units, float value, float depth);
+
+// "2 of 76 points were left out: …", naming the first `listed` causes; empty when none was.
+std::string leftOutText(const std::vector<LeftOutPoints>& leftOut, std::int64_t total,
+                        std::size_t listed = 3);
+std::int64_t leftOutCount(const std::vector<LeftOutPoints>& leftOut);
+
 struct SweepPoints {
     SweepKind kind = SweepKind::Steady;
-    std::int16_t numY = 0;             // series values accepted (each above 0)
-    std::int16_t numX = 0;             // drain depths
-    std::vector<SweepPoint> points;    // series-major: point k·numX + j is grid row k·numX + j + 1
+    std::int16_t numY = 0;          // series values accepted (each above 0)
+    std::int16_t numX = 0;          // drain depths
+    std::vector<SweepPoint> points; // the computed ones, series-major: point i is grid row i + 1
+    // Where each computed point lies in the complete grid (k·numX + j), when some were left out;
+    // empty when every point of the accepted values was computed.
+    std::vector<std::int32_t> places;
+    std::vector<float> depths; // ft: every drain depth of the grid, shallowest first
+    std::vector<LeftOutPoints> leftOut;
+    std::int64_t total = 0;            // points of the whole range, left out or not
     float impDepth = 0;                // ft: the impermeable layer as the sweep moved it to its grid
     std::string timeText;              // transient: the text txtTime is left with
     std::string spacingText;           // transient: the text txtTSpacing is left with
@@ -71,10 +97,11 @@ struct SweepPoints {
 // reads its depths and K as US values, steps the drain depth by 0.1 m and keeps the series
 // in mm/day, each converted to ft/day for its point. The impermeable layer is moved to the
 // last step of the depth grid. A series value of 0 or less is left out with its block of
-// drain depths. Throws CalculationError, naming the cause (and the first point in order
-// that meets it), for a negative depth or a conductivity of 0 or less, a step of 0, counts
-// of 0 or less or beyond 16 bits, a range without a value above 0, or a point outside the
-// equation's range or with a spacing under 1 ft.
+// drain depths, and a point the design's rules refuse (outside the equation's range, a
+// spacing under 1 ft) is left out alone; both are listed in `leftOut`. Throws
+// CalculationError, naming the cause, for a negative depth or a conductivity of 0 or less, a
+// step of 0, counts of 0 or less or beyond 16 bits, a range without a value above 0, or a
+// range whose every point is refused (naming the first in order).
 SweepPoints steadySweepPoints(const SteadyRangeBoxes& boxes);
 
 // The transient sweep: calSpacing at every point with the time handed over as the text

@@ -36,10 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    const long rows = long(sweep.numY) * long(sweep.numX) + 1;
-    if (sweep.numY < 1 || sweep.numX < 1 || sweep.grid.rows() != rows ||
-        sweep.points.size() != std::size_t(rows - 1))
+    // Every point of the grid is computed or left out, never both, and something is computed.
+    const long complete = long(sweep.numY) * long(sweep.numX);
+    const long rows = long(sweep.points.size()) + 1;
+    if (sweep.numY < 1 || sweep.numX < 1 || sweep.grid.rows() != rows || sweep.points.empty() ||
+        long(sweep.points.size()) > complete ||
+        sweep.total != long(sweep.points.size()) + quarnel::leftOutCount(sweep.leftOut) ||
+        (long(sweep.points.size()) < complete) == sweep.places.empty())
         std::abort();
+    for (std::size_t i = 1; i < sweep.places.size(); ++i)
+        if (sweep.places[i] <= sweep.places[i - 1] || sweep.places[i] >= complete)
+            std::abort();
     for (const quarnel::SweepPoint& point : sweep.points)
         if (!std::isfinite(point.value) || !std::isfinite(point.depth) || !std::isfinite(point.spacing))
             std::abort();

@@ -43,11 +43,24 @@ SweepChart::SweepChart(const quarnel::CurveData& data, const QString& seriesTitl
     const QString unit = unitText(quarnel::Quantity::Length, units);
     m_curves.reserve(data.curves());
     m_labels.reserve(data.curves());
+    m_breaks.reserve(data.curves());
     for (int k = 0; k < data.curves(); ++k) {
-        QPolygonF curve(data.points);
-        for (int e = 0; e < data.points; ++e)
-            curve[e] = QPointF(data.x(k, e), data.y(k, e));
+        QPolygonF curve;
+        curve.reserve(data.points);
+        QList<qsizetype> breaks;
+        bool gap = false;
+        for (int e = 0; e < data.points; ++e) {
+            if (!data.has(k, e)) {
+                gap = true;
+                continue;
+            }
+            if (gap && !curve.isEmpty())
+                breaks.append(curve.size());
+            gap = false;
+            curve.append(QPointF(data.x(k, e), data.y(k, e)));
+        }
         m_curves.append(std::move(curve));
+        m_breaks.append(std::move(breaks));
         m_labels.append(QString::fromStdString(data.labels[std::size_t(k)]));
     }
     m_depth = niceAxis(QStringLiteral("Depth (%1)").arg(unit), data.minDepth, data.maxDepth);
@@ -170,7 +183,17 @@ void SweepChart::paint(QPainter& painter, const QRectF& area) const
         pen.setCapStyle(crowded ? Qt::FlatCap : Qt::RoundCap);
         pen.setJoinStyle(crowded ? Qt::BevelJoin : Qt::RoundJoin);
         painter.setPen(pen);
-        painter.drawPolyline(line);
+        // In pieces between the points left out; a lone point is drawn as a dot.
+        qsizetype from = 0;
+        const QList<qsizetype>& breaks = m_breaks[k];
+        for (qsizetype b = 0; b <= breaks.size(); ++b) {
+            const qsizetype to = b < breaks.size() ? breaks[b] : line.size();
+            if (to - from == 1)
+                painter.drawPoint(line[from]);
+            else
+                painter.drawPolyline(line.constData() + from, int(to - from));
+            from = to;
+        }
     }
     painter.restore();
 

@@ -49,7 +49,8 @@ class SweepChart {
 
     const Axis& depthAxis() const { return m_depth; }
     const Axis& spacingAxis() const { return m_spacing; }
-    // Each curve's points in data units (depth, spacing) and its label.
+    // Each curve's points in data units (depth, spacing) and its label; a point left out of
+    // the sweep is not among them, and the line breaks where it would lie.
     const QList<QPolygonF>& curves() const { return m_curves; }
     const QStringList& labels() const { return m_labels; }
     const QString& seriesTitle() const { return m_seriesTitle; }
@@ -68,6 +69,8 @@ class SweepChart {
 
   private:
     QList<QPolygonF> m_curves;
+    // Per curve, the indices into its points where a new piece of line starts after a gap.
+    QList<QList<qsizetype>> m_breaks;
     QStringList m_labels;
     QString m_seriesTitle;
     Axis m_depth;

@@ -246,6 +246,9 @@ void writeChart(Writer& out, const CurveData& chart)
     out.integer32(chart.points);
     writeSingles(out, chart.depths);
     writeSingles(out, chart.spacings);
+    out.unsigned64(chart.missing.size());
+    for (std::uint8_t gap : chart.missing)
+        out.unsigned8(gap);
     out.texts(chart.labels);
     for (float value : {chart.minDepth, chart.maxDepth, chart.minSpacing, chart.maxSpacing})
         out.single(value);
@@ -258,11 +261,15 @@ CurveData readChart(Reader& in)
     chart.points = in.integer32();
     chart.depths = readSingles(in);
     chart.spacings = readSingles(in);
+    chart.missing.resize(in.count(1));
+    for (std::uint8_t& gap : chart.missing)
+        gap = in.unsigned8() ? 1 : 0;
     chart.labels = in.texts();
     for (float* value : {&chart.minDepth, &chart.maxDepth, &chart.minSpacing, &chart.maxSpacing})
         *value = in.single();
     if (chart.points < 0 || chart.depths.size() != std::size_t(chart.points) ||
-        chart.spacings.size() != chart.labels.size() * std::size_t(chart.points))
+        chart.spacings.size() != chart.labels.size() * std::size_t(chart.points) ||
+        (!chart.missing.empty() && chart.missing.size() != chart.spacings.size()))
         throw ReportBytesError("the chart's counts do not match its values");
     return chart;
 }

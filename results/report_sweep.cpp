@@ -86,6 +86,14 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
         inputs.rows.push_back({"Drain depths to", lengthText(deep->depth, u),
                                metric ? "in steps of 0.1 m" : "in steps of 0.25 ft"});
     }
+    const std::string& typedLayer =
+        design.kind == SweepKind::Steady ? design.steadyBoxes.impDepth : design.transientBoxes.impDepth;
+    const std::string layerNote = sweepLayerText(sweep, typedLayer);
+    const bool moved = !layerNote.ends_with(", as typed.");
+    inputs.rows.push_back({"Impermeable layer as the sweep used it", lengthText(sweep.impDepth, u),
+                           moved ? (metric ? "moved to the last 0.1 m step of the drain depths"
+                                           : "moved to the last quarter-foot step of the drain depths")
+                                 : "as typed"});
     method.paragraphs.push_back(
         metric
             ? "Every value of the range is designed so for every drain depth. The table shows the spacings "
@@ -96,13 +104,26 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
               "feet of drain per acre for the spacing as shown.");
     report.sections.push_back(std::move(inputs));
     report.sections.push_back(std::move(method));
+    // What the range could not design, so that a gap in the table or a curve is explained.
+    const std::string leftOut = leftOutText(sweep.leftOut, sweep.total, 10);
+    if (!leftOut.empty()) {
+        ReportSection gaps;
+        gaps.heading = "Points left out";
+        for (std::size_t from = 0; from <= leftOut.size();) {
+            const std::size_t to = std::min(leftOut.find('\n', from), leftOut.size());
+            gaps.paragraphs.push_back(leftOut.substr(from, to - from));
+            from = to + 1;
+        }
+        report.sections.push_back(std::move(gaps));
+    }
     report.pictureAfter = report.sections.size();
 
     report.pictureHeading = "Spacing against drain depth";
     report.pictureCaption =
         "One curve per " +
         std::string(design.kind == SweepKind::Transient ? "drawdown time" : "drainage coefficient") +
-        " of the range.";
+        " of the range, computed with the impermeable layer at " + lengthText(sweep.impDepth, u) +
+        (moved ? " (typed " + lengthText(toUs(length, u, ReadNumber(typedLayer)), u) + ")." : ".");
     report.chart = sweep.curves;
 
     report.tableHeading = "Designs of the range";

@@ -3,9 +3,14 @@
 
 #include "results/sweep_result.h"
 
+#include "common/calculation_error.h"
 #include "common/chunks.h"
 #include "common/numbers.h"
 #include "drainage/inputs.h"
+#include "results/report_notes.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quarnel {
 
@@ -42,10 +47,84 @@ std::string spacingCell(float feet, UnitSystem units)
                                                   : feet);
 }
 
+// Leaves out the points whose spacing is too large for the grid to show, as the design's
+// rules leave out the points they refuse. Only spacings near the grid's limit are looked at.
+void leaveOutUnshownSpacings(SweepPoints& points)
+{
+    const bool metric = points.units == UnitSystem::Metric;
+    const auto shown = [&](float feet) {
+        if (feet < 32000.0f)
+            return true;
+        try {
+            const std::string cell = spacingCell(feet, points.units);
+            metric ? tenthsOfMetreText(cell) : wholeFeetText(cell);
+            return true;
+        } catch (const CalculationError&) {
+            return false;
+        }
+    };
+    std::vector<std::size_t> unshown;
+    for (std::size_t i = 0; i < points.points.size(); ++i)
+        if (!shown(points.points[i].spacing))
+            unshown.push_back(i);
+    if (unshown.empty())
+        return;
+    if (points.places.empty())
+        for (std::size_t i = 0; i < points.points.size(); ++i)
+            points.places.push_back(std::int32_t(i));
+    // The places so far count the accepted values only; the left-out list counts the whole
+    // range, so a place is mapped through the blocks of values refused before it.
+    const std::int32_t numX = points.numX;
+    std::vector<std::int32_t> refusedBlocks;
+    for (const LeftOutPoints& left : points.leftOut)
+        if (left.byValue)
+            refusedBlocks.push_back(left.place / numX);
+    const auto rangePlace = [&](std::int32_t place) {
+        std::int32_t block = place / numX;
+        for (std::int32_t refused : refusedBlocks)
+            if (refused <= block)
+                ++block;
+        return block * numX + place % numX;
+    };
+    const std::string limit =
+        metric ? "tenths of a metre (9,987.3 m at most)" : "whole feet (32,767 ft at most)";
+    for (std::size_t i : unshown) {
+        const SweepPoint& p = points.points[i];
+        std::string spacing = spacingCell(p.spacing, points.units);
+        spacing.erase(0, spacing.find_first_not_of(' '));
+        LeftOutPoints left;
+        left.why = sweepPointText(points.kind, points.units, p.value, p.depth) + "The spacing comes out at " +
+                   spacing + (metric ? " m" : " ft") + ", too large to show in " + limit + ".";
+        left.place = rangePlace(points.places[i]);
+        points.leftOut.push_back(std::move(left));
+    }
+    std::stable_sort(points.leftOut.begin(), points.leftOut.end(),
+                     [](const LeftOutPoints& a, const LeftOutPoints& b) { return a.place < b.place; });
+    if (unshown.size() == points.points.size()) {
+        const auto first = std::find_if(points.leftOut.begin(), points.leftOut.end(),
+                                        [](const LeftOutPoints& left) { return !left.byValue; });
+        throw CalculationError(first->why + " No other point of the range fared better: every one was "
+                                            "refused, so there is no result.");
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0, u = 0; i < points.points.size(); ++i) {
+        if (u < unshown.size() && unshown[u] == i) {
+            ++u;
+            continue;
+        }
+        points.points[kept] = points.points[i];
+        points.places[kept] = points.places[i];
+        ++kept;
+    }
+    points.points.resize(kept);
+    points.places.resize(kept);
+}
+
 } // namespace
 
 SweepResult sweepResult(SweepPoints&& points)
 {
+    leaveOutUnshownSpacings(points);
     SweepResult result;
     result.kind = points.kind;
     result.units = points.units;
@@ -56,6 +135,9 @@ SweepResult sweepResult(SweepPoints&& points)
     result.timeText = std::move(points.timeText);
     result.spacingText = std::move(points.spacingText);
     result.impDepth = points.impDepth;
+    result.places = std::move(points.places);
+    result.leftOut = std::move(points.leftOut);
+    result.total = points.total;
 
     const std::size_t total = result.points.size();
     GridTexts& grid = result.grid;
@@ -75,8 +157,24 @@ SweepResult sweepResult(SweepPoints&& points)
         }
     });
     result.table = GetGrid(result.grid, result.units);
-    result.curves = curveData(result.table, result.numX, result.numY);
+    // The depths as the grid's cells read back, for depths where no point was computed.
+    std::vector<float> depths;
+    for (float depth : points.depths)
+        depths.push_back(static_cast<float>(ReadNumber(NumberTextIn(depth, Quantity::Length, result.units))));
+    result.curves = curveData(result.table, result.numX, result.numY, result.places, depths);
     return result;
+}
+
+std::string sweepLayerText(const SweepResult& sweep, const std::string& typedImpDepth)
+{
+    const UnitSystem u = sweep.units;
+    const std::string used = lengthText(sweep.impDepth, u);
+    const std::string typed = lengthText(toUs(Quantity::Length, u, ReadNumber(typedImpDepth)), u);
+    std::string text = "Impermeable layer as the sweep used it: " + used;
+    if (std::fabs(double(sweep.impDepth) - toUs(Quantity::Length, u, ReadNumber(typedImpDepth))) < 1e-4)
+        return text + ", as typed.";
+    return text + " (typed " + typed + "), moved to its " +
+           (u == UnitSystem::Metric ? "0.1 m" : "quarter-foot") + " grid of drain depths.";
 }
 
 SweepResult steadySweep(const SteadyRangeBoxes& boxes)

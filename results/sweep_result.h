@@ -22,13 +22,16 @@ struct SweepResult {
     std::int16_t numY = 0;             // series values
     std::int16_t numX = 0;             // drain depths
     std::string heading;               // "D. Coeff.(in)", "D. Coeff.(mm)" or "Time(day)"
-    std::vector<SweepPoint> points;    // series-major: point k·numX + j is grid row k·numX + j + 1
-    GridTexts grid;                    // all numY·numX + 1 rows after GetGrid, headings in row 0
-    ResultTable table;                 // as GetGrid leaves it: in the sweep's units
-    CurveData curves;                  // what the chart draws, in the sweep's units
-    float impDepth = 0;                // ft: the impermeable layer as the depth grid moved it
-    std::string timeText;              // transient: the text txtTime is left with
-    std::string spacingText;           // transient: the text txtTSpacing is left with
+    std::vector<SweepPoint> points;    // the computed ones, series-major: point i is grid row i + 1
+    std::vector<std::int32_t> places;  // of each point in the complete grid; empty when none is left out
+    std::vector<LeftOutPoints> leftOut;
+    std::int64_t total = 0;  // points of the whole range, left out or not
+    GridTexts grid;          // a row per computed point after GetGrid, headings in row 0
+    ResultTable table;       // as GetGrid leaves it: in the sweep's units
+    CurveData curves;        // what the chart draws, in the sweep's units
+    float impDepth = 0;      // ft: the impermeable layer as the depth grid moved it
+    std::string timeText;    // transient: the text txtTime is left with
+    std::string spacingText; // transient: the text txtTSpacing is left with
 };
 
 // The grid heading of the series column ("D. Coeff.(in)", "D. Coeff.(mm)"), and what the
@@ -38,6 +41,11 @@ std::string seriesTitle(SweepKind kind, UnitSystem units = UnitSystem::Us);
 // The headings of the depth and spacing columns: "Depth(ft)" and "Spacing(ft)", or in m.
 std::string depthHeading(UnitSystem units = UnitSystem::Us);
 std::string spacingHeading(UnitSystem units = UnitSystem::Us);
+
+// Which impermeable layer the sweep computed with, against the depth typed (the text of
+// the range frame's box, in the sweep's units): "Impermeable layer as the sweep used it:
+// 5.00 ft (typed 4.99 ft), moved to its quarter-foot grid of drain depths."
+std::string sweepLayerText(const SweepResult& sweep, const std::string& typedImpDepth);
 
 // The whole sweep: the points, then the grid, GetGrid and the curves. Throws
 // CalculationError as the points do, and for a spacing too large to show.

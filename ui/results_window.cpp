@@ -56,6 +56,12 @@ ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, const QWidge
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setMinimumSize(chartSize);
     chartLayout->addWidget(Chart1, 0, 0);
+    // The chart's caption: the layer the sweep moved to its depth grid.
+    m_layerNote = new QLabel(chartArea);
+    m_layerNote->setObjectName(QStringLiteral("lblSweepLayer"));
+    m_layerNote->setWordWrap(true);
+    m_layerNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    chartLayout->addWidget(m_layerNote, 1, 0);
     txtnumX = makeCountBox(QStringLiteral("txtnumX"), QStringLiteral("numXs"), chartArea);
     txtNumY = makeCountBox(QStringLiteral("txtNumY"), QStringLiteral("numYs"), chartArea);
     picPlot = new QLabel(chartArea);
@@ -85,10 +91,18 @@ ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, const QWidge
     cmdPrintSweepReport->setEnabled(false);
     m_continueButton = makeButton(QStringLiteral("Command3"), QStringLiteral("Continue"));
 
+    m_leftOutNote = new QLabel;
+    m_leftOutNote->setObjectName(QStringLiteral("lblLeftOut"));
+    m_leftOutNote->setWordWrap(true);
+    m_leftOutNote->setTextFormat(Qt::PlainText);
+    m_leftOutNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_leftOutNote->hide();
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(grdOutput, 0, 0);
     layout->addWidget(chartArea, 0, 1);
     layout->setColumnStretch(1, 1);
+    layout->addWidget(m_leftOutNote, 1, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdSaveData);
     buttons->addWidget(cmdSaveGraph);
@@ -96,7 +110,7 @@ ResultsWindow::ResultsWindow(const quarnel::DesignSession& session, const QWidge
     buttons->addWidget(cmdPrintSweepReport);
     buttons->addStretch(1);
     buttons->addWidget(m_continueButton);
-    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->addLayout(buttons, 2, 0, 1, 2);
 
     connect(cmdSaveData, &QPushButton::clicked, this, &ResultsWindow::saveResultsFile);
     connect(cmdSaveGraph, &QPushButton::clicked, this, &ResultsWindow::saveChartBitmap);
@@ -135,6 +149,13 @@ void ResultsWindow::showSweep(std::shared_ptr<const quarnel::SweepRecord> sweep)
     grdOutput->setTextMatrix(0, 0, QString::fromStdString(result.heading));
     grdOutput->scrollToTop();
     m_table = result.table;
+    const std::string& typedLayer = m_sweep->design.kind == quarnel::SweepKind::Steady
+                                        ? m_sweep->design.steadyBoxes.impDepth
+                                        : m_sweep->design.transientBoxes.impDepth;
+    m_layerNote->setText(QString::fromStdString(quarnel::sweepLayerText(result, typedLayer)));
+    const std::string leftOut = quarnel::leftOutText(result.leftOut, result.total);
+    m_leftOutNote->setText(QString::fromStdString(leftOut));
+    m_leftOutNote->setVisible(!leftOut.empty());
 
     show();
     // Placed once its frame is known; later showings keep where the user put it.

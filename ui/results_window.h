@@ -54,6 +54,8 @@ class ResultsWindow : public QWidget {
     QLineEdit* txtnumX = nullptr;
     QLineEdit* txtNumY = nullptr;
     QLabel* picPlot = nullptr;
+    QLabel* m_layerNote = nullptr;   // the impermeable layer the sweep computed with
+    QLabel* m_leftOutNote = nullptr; // how many points were left out, and why
     QFileDialog* dlgCommon = nullptr;
     QPushButton* cmdSaveData = nullptr;
     QPushButton* cmdSaveGraph = nullptr;

@@ -373,6 +373,32 @@ class TestCli : public QObject {
         QCOMPARE(lines.size(), 2 + 1 + 5 * 15 + 1);
     }
 
+    // The case: Booker with the water table at 0.5 ft leaves out two points (the
+    // shallowest drains at 0.375 and 0.5 in/day come under 1 ft apart). The results file keeps
+    // its format, without their rows; standard error says what was left out.
+    void aSweepLeavesOutThePointsItRefuses()
+    {
+        const Run result = run({"sweep", "steady", "--soil", "Booker", "--mid-depth", "0.5", "--from", "0.25",
+                                "--to", "0.5", "--step", "0.125"});
+        QCOMPARE(result.status, 0);
+        const QList<QByteArray> lines = result.out.split('\n');
+        QCOMPARE(lines[2], QByteArray("D. Coeff.(in),Depth(ft),Spacing(ft)\r"));
+        QCOMPARE(lines.size(), 3 + 3 * 19 - 2 + 1);
+        QCOMPARE(lines[3], QByteArray(" .25, .75,2\r"));
+        QCOMPARE(lines[3 + 19], QByteArray(" .375, 1,2\r"));
+        for (const QByteArray& line : lines.mid(3, lines.size() - 4))
+            QCOMPARE(line.count(','), 2);
+        QVERIFY2(result.err.startsWith("2 of 57 points were left out, each with its row"),
+                 result.err.constData());
+        QVERIFY(result.err.contains("At a drainage coefficient of .5 in/day and a drain depth of .75 ft: "));
+
+        const Run none = run({"sweep", "steady", "--soil", "Booker", "--mid-depth", "0.5", "--from", "0.5",
+                              "--to", "0.5", "--step", "1", "--k", "0.00001"});
+        QCOMPARE(none.status, 1);
+        QVERIFY(none.out.isEmpty());
+        QVERIFY2(none.err.contains("every one was refused"), none.err.constData());
+    }
+
     void aRefusedSweepWritesNothing()
     {
         QTemporaryDir folder;

@@ -206,6 +206,48 @@ class TestResultsWindow : public guitest::WindowTest {
                                 .arg(screen.height())));
     }
 
+    // A range with points the rules refuse (Booker's values with the water table at 0.5 ft:
+    // the shallowest drains at 0.375 and 0.5 in/day come under 1 ft apart) shows the others,
+    // says what it left out, and names the layer it moved to its depth grid.
+    void leftOutPointsAndTheMovedLayerAreSaid()
+    {
+        const QList<std::pair<const char*, const char*>> booker = {
+            {"txtImpDepth", "5.577428"}, {"txtMidDepth2", "0.5"}, {"txtHydCon", "0.02952756"},
+            {"txtDCLow", "0.25"},        {"txtDCHigh", "0.5"},    {"txtDCInc", "0.125"}};
+        for (const auto& [name, text] : booker)
+            box(name)->setText(QString::fromLatin1(text));
+        ResultsWindow* out = steadySweep();
+        QVERIFY(out && out->isVisible());
+        auto* grid = child<ResultGrid>(out, "grdOutput");
+        QCOMPARE(grid->Rows(), 3 * 19 - 2 + 1);
+        QCOMPARE(grid->TextMatrix(19, 1), QString(" 5.25"));
+        QCOMPARE(grid->TextMatrix(20, 0), QString(" .375"));
+        QCOMPARE(grid->TextMatrix(20, 1), QString(" 1"));
+        auto* leftOut = child<QLabel>(out, "lblLeftOut");
+        QVERIFY(leftOut->isVisible());
+        QVERIFY2(leftOut->text().startsWith("2 of 57 points were left out"), qPrintable(leftOut->text()));
+        QVERIFY(leftOut->text().contains("At a drainage coefficient of .375 in/day and a drain depth of .75 "
+                                         "ft: The spacing comes out under 1 ft"));
+        const QList<QPolygonF> curves = child<SweepChartView>(out, "Chart1")->curves();
+        QCOMPARE(curves.size(), 3);
+        QCOMPARE(curves[0].size(), 19);
+        QCOMPARE(curves[1].size(), 18);
+        QCOMPARE(curves[1].first().x(), 1.0);
+        // 19 depths from 0.75 ft put the layer's step at 5.50 ft.
+        QCOMPARE(child<QLabel>(out, "lblSweepLayer")->text(),
+                 QString("Impermeable layer as the sweep used it: 5.50 ft (typed 5.58 ft), moved to its "
+                         "quarter-foot grid of drain depths."));
+
+        // The next range, every point designed, says nothing left out.
+        for (const auto& [name, text] : {std::pair{"txtImpDepth", "6"}, std::pair{"txtMidDepth2", "1"},
+                                         std::pair{"txtHydCon", "3"}, std::pair{"txtDCHigh", "0.75"}})
+            box(name)->setText(QString::fromLatin1(text));
+        QCOMPARE(steadySweep(), out);
+        QVERIFY(!leftOut->isVisible());
+        QCOMPARE(child<QLabel>(out, "lblSweepLayer")->text(),
+                 QString("Impermeable layer as the sweep used it: 6.00 ft, as typed."));
+    }
+
     void transientSweepFillsTheResultsWindowAndTheTimeBoxes()
     {
         QMap<QString, QString> before = boxStates(window);

@@ -344,6 +344,42 @@ class TestReportContent : public QObject {
         QVERIFY(!report.profile && !report.drawdown);
     }
 
+    // The sweep's depth grid moves the layer (4.88 ft: 15 depths from 1.25 ft put it at 5.00 ft,
+    // 0.25 ft below the deepest drains); the report names both. What the range left out
+    // has a section of its own.
+    void sweepReportSaysTheLayerItUsedAndWhatItLeftOut()
+    {
+        const SteadyRangeBoxes moved{"4.88", "1", "1.5", "0.25", "0.75", "0.125"};
+        SweepDesign design;
+        design.steadyBoxes = moved;
+        const ReportContent report = sweepReport(noSoil(), design, steadySweep(moved), stamp);
+        QCOMPARE(text(row(report, "Inputs", "Depth to the impermeable layer").value), QString("4.88 ft"));
+        QCOMPARE(text(row(report, "Inputs", "Impermeable layer as the sweep used it").value),
+                 QString("5.00 ft"));
+        QVERIFY2(
+            text(report.pictureCaption).endsWith("with the impermeable layer at 5.00 ft (typed 4.88 ft)."),
+            report.pictureCaption.c_str());
+        QVERIFY(std::none_of(report.sections.begin(), report.sections.end(),
+                             [](const ReportSection& s) { return s.heading == "Points left out"; }));
+
+        const SteadyRangeBoxes booker{"5.577428", "0.5", "0.02952756", "-0.125", "0.5", "0.125"};
+        design.steadyBoxes = booker;
+        const SweepResult sweep = steadySweep(booker);
+        const ReportContent gaps = sweepReport(noSoil(), design, sweep, stamp);
+        const ReportSection& leftOut = section(gaps, "Points left out");
+        // -0.125 and 0 with their 19 depths, and the shallowest at 0.375 and 0.5 in/day.
+        QCOMPARE(leftOut.paragraphs.size(), std::size_t(5));
+        QCOMPARE(text(leftOut.paragraphs[0]),
+                 QString("40 of 114 points were left out, each with its row, and the others computed:"));
+        QVERIFY(
+            text(leftOut.paragraphs[1]).startsWith("The drainage coefficient -.125 in/day is not above 0"));
+        QVERIFY(text(leftOut.paragraphs[4])
+                    .startsWith("At a drainage coefficient of .5 in/day and a drain depth of .75 ft"));
+        QCOMPARE(int(gaps.table.rows.size()), 114 - 40);
+        QCOMPARE(gaps.chart->curves(), 4);
+        QCOMPARE(gaps.sections.size(), gaps.pictureAfter);
+    }
+
     void transientSweepReportNamesItsShape()
     {
         const TransientRangeBoxes boxes{"6", "1", "2", "3", "0.03", "1", "2", "0.25"};

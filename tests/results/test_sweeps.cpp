@@ -301,22 +301,134 @@ class TestSweeps : public QObject {
         }
     }
 
-    // Points run side by side in large sweeps; the message is still that of the first
-    // point in order that fails.
-    void largeSweepReportsItsFirstFailingPoint()
+    // Points run side by side in large sweeps; those left out are still listed in the order
+    // of the range, the first that fails first.
+    void largeSweepListsWhatItLeavesOutInOrder()
     {
-        try {
-            // At 0.1 ft/day the shallowest drains come under 1 ft apart from 1 in/day on (by hand:
-            // 0.98 ft at 1 in/day, 1.17 ft at 0.75), and deeper ones at larger coefficients.
-            steadySweep({"176.25", "1", "0.1", "0.25", "9", "0.25"});
-        } catch (const CalculationError& error) {
-            const QString message = QString::fromStdString(error.what());
-            QVERIFY2(
-                message.startsWith("At a drainage coefficient of 1 in/day and a drain depth of 1.25 ft:"),
-                qPrintable(message));
-            return;
+        // At 0.1 ft/day the shallowest drains come under 1 ft apart from 1 in/day on (by hand:
+        // 0.98 ft at 1 in/day, 1.17 ft at 0.75), and deeper ones at larger coefficients.
+        const SweepResult r = steadySweep({"176.25", "1", "0.1", "0.25", "9", "0.25"});
+        QVERIFY(!r.leftOut.empty());
+        QVERIFY2(text(r.leftOut.front().why)
+                     .startsWith("At a drainage coefficient of 1 in/day and a drain depth of 1.25 ft:"),
+                 r.leftOut.front().why.c_str());
+        for (std::size_t i = 1; i < r.leftOut.size(); ++i)
+            QVERIFY(r.leftOut[i - 1].place < r.leftOut[i].place);
+        QCOMPARE(r.total, std::int64_t(36) * r.numX);
+        QCOMPARE(std::int64_t(r.points.size()) + leftOutCount(r.leftOut), r.total);
+        // The shallowest depth at 0.75 in/day is still designed; the next row is at 1 in/day and
+        // the second depth, the first left out.
+        QCOMPARE(text(r.grid.at(2 * r.numX + 1, 0)), QString(" .75"));
+        QCOMPARE(text(r.grid.at(2 * r.numX + 1, 1)), QString(" 1.25"));
+        QCOMPARE(text(r.grid.at(3 * r.numX + 1, 0)), QString(" 1"));
+        QCOMPARE(text(r.grid.at(3 * r.numX + 1, 1)), QString(" 1.5"));
+    }
+
+    // A point the rules refuse is left out with its row and the others computed, as a value
+    // of 0 or less is; each point left out is one whose single design is refused too, and
+    // each computed one is that single design.
+    void refusedPointsAreLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<int>("leftOut");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("first");
+        // Booker with the water table at 0.5 ft: the shallowest drains at 0.375 and 0.5 in/day
+        // come under 1 ft apart.
+        QTest::newRow("points under 1 ft")
+            << QStringList{"5.577428", "0.5", "0.02952756", "0.25", "0.5", "0.125"} << 2 << 57
+            << "At a drainage coefficient of .375 in/day and a drain depth of .75 ft: ";
+        // The values below 0 with their 19 depths, and the first point under 1 ft.
+        QTest::newRow("values of 0 or less and a point under 1 ft")
+            << QStringList{"5.577428", "0.5", "0.02952756", "-0.125", "0.375", "0.125"} << 2 * 19 + 1
+            << 5 * 19
+            << "The drainage coefficient -.125 in/day is not above 0: it is left out with its 19 "
+               "drain depths.";
+        // At 1,000,000 ft/day only the two shallowest drains stay within 32,767 ft.
+        QTest::newRow("spacings beyond whole feet")
+            << QStringList{"6", "1", "1000000", "0.25", "0.25", "0.125"} << 17 << 19
+            << "At a drainage coefficient of .25 in/day and a drain depth of 1.75 ft: The spacing comes out "
+               "at ";
+    }
+    void refusedPointsAreLeftOut()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(int, leftOut);
+        QFETCH(int, total);
+        QFETCH(QString, first);
+        const SweepResult r = steadySweep(steadyBoxes(boxes));
+        QCOMPARE(leftOutCount(r.leftOut), std::int64_t(leftOut));
+        QCOMPARE(r.total, std::int64_t(total));
+        QCOMPARE(std::int64_t(r.points.size()) + leftOutCount(r.leftOut), r.total);
+        QCOMPARE(r.grid.rows(), int(r.points.size()) + 1);
+        QVERIFY2(text(r.leftOut.front().why).startsWith(first), r.leftOut.front().why.c_str());
+        const QString summary = text(leftOutText(r.leftOut, r.total));
+        QVERIFY2(summary.startsWith(QStringLiteral("%1 of %2 points were left out").arg(leftOut).arg(total)),
+                 qPrintable(summary));
+        QVERIFY(summary.contains(first));
+
+        // Every place of the grid of accepted values, computed or left out.
+        const std::size_t complete = std::size_t(r.numY) * std::size_t(r.numX);
+        std::vector<int> row(complete, 0);
+        for (std::size_t i = 0; i < r.points.size(); ++i)
+            row[r.places.empty() ? i : std::size_t(r.places[i])] = int(i) + 1;
+        for (std::size_t place = 0; place < complete; ++place) {
+            const int k = int(place) / r.numX;
+            const int j = int(place) % r.numX;
+            // The value from a computed point of the same block; the depth as the chart has it.
+            float value = 0;
+            for (std::size_t p = 0; p < complete; ++p)
+                if (row[p] && int(p) / r.numX == k)
+                    value = r.points[std::size_t(row[p] - 1)].value;
+            const float depth = r.curves.depths[std::size_t(j)];
+            QVERIFY(value > 0 && depth > 0);
+            // The layer as the sweep moved it, written out to the last bit.
+            bool refused = false;
+            float single = 0;
+            try {
+                single = steadyCalculate(SteadyMode::Spacing,
+                                         {exactText(depth), exactText(r.impDepth), boxes[1].toStdString(),
+                                          boxes[2].toStdString(), exactText(value), "80"})
+                             .values.Spacing;
+            } catch (const CalculationError&) {
+                refused = true;
+            }
+            if (row[place]) {
+                QVERIFY(!refused);
+                QCOMPARE_EXACT(r.points[std::size_t(row[place] - 1)].spacing, single);
+            } else {
+                // Refused by the rules, or a spacing beyond what the grid shows.
+                QVERIFY2(refused || single > 32767.0f,
+                         qPrintable(QStringLiteral("%1 at %2").arg(value).arg(depth)));
+            }
         }
-        QFAIL("the sweep went through");
+        // The curves draw the computed points only, each where it belongs.
+        QCOMPARE(r.curves.curves(), int(r.numY));
+        int drawn = 0;
+        for (int k = 0; k < r.curves.curves(); ++k)
+            for (int e = 0; e < r.curves.points; ++e)
+                if (r.curves.has(k, e)) {
+                    ++drawn;
+                    const int at = row[std::size_t(k * r.numX + e)];
+                    QVERIFY(at > 0);
+                    QCOMPARE_EXACT(r.curves.y(k, e), r.table(at, 3));
+                }
+        QCOMPARE(drawn, int(r.points.size()));
+    }
+
+    // A transient point beyond the grid's 16 bits is left out as a steady one is.
+    void transientPointsAreLeftOut()
+    {
+        const SweepResult r = transientSweep(
+            WaterTableShape::Elliptic, transientBoxes({"6", "1", "2", "1000000", "0.03", "1", "2", "0.25"}));
+        QCOMPARE(r.total, std::int64_t(5 * 15));
+        QCOMPARE(r.points.size(), std::size_t(2));
+        QCOMPARE(leftOutCount(r.leftOut), std::int64_t(73));
+        QVERIFY2(text(r.leftOut.front().why).startsWith("At a time of 1 day and a drain depth of 2.5 ft: "),
+                 r.leftOut.front().why.c_str());
+        // The boxes are left as the last computed point leaves them.
+        QCOMPARE(text(r.timeText), QString(" 1.25"));
+        QCOMPARE(r.curves.curves(), 2);
     }
 
     void transientSweepWithTheStartValues()
@@ -475,13 +587,13 @@ class TestSweeps : public QObject {
                {"\"Depth to steady state water table (ft)\" is -1", "cannot be negative"});
         steady("negative impermeable layer", {"-6", "1", "3", "0.25", "0.75", "0.125"},
                {"\"Depth to Impermeable layer (ft)\" is -6", "cannot be negative"});
-        steady("spacing under 1 ft at a point", {"6", "1", "3", "1E9", "1E9", "1"},
+        steady("spacing under 1 ft at every point", {"6", "1", "3", "1E9", "1E9", "1"},
                {"At a drainage coefficient of 1E+09 in/day and a drain depth of 1.25 ft: ",
-                "closer than any drain layout"});
+                "closer than any drain layout", "every one was refused"});
         steady("decimal comma", {"6", "1", "3", "0,25", "0.75", "0.125"},
                {"\"Drainage Coefficient (in/day) From\"", "use a period as the decimal separator"});
-        steady("spacing beyond whole feet", {"6", "1", "1000000", "0.25", "0.25", "0.125"},
-               {"too large to show in whole feet"});
+        steady("spacing beyond whole feet at every point", {"6", "1", "100000000", "0.25", "0.25", "0.125"},
+               {"too large to show in whole feet", "every one was refused"});
         transient("time step 0", {"6", "1", "2", "3", "0.03", "1", "2", "0"},
                   {"\"Time for Drawdown (days) Step\" is 0"});
         transient("times of 0 or less only", {"6", "1", "2", "3", "0.03", "-1", "0", "0.5"},
@@ -498,16 +610,18 @@ class TestSweeps : public QObject {
         transient("starting depth below the ending depth", {"6", "2.5", "2", "3", "0.03", "1", "2", "0.25"},
                   {"\"Starting depth to mid-drain water table (ft)\" is 2.5 and \"Ending depth to mid-drain "
                    "water table (ft)\" is 2: the water table must fall"});
-        transient("spacing under 1 ft at a point", {"6", "1", "2", "1E-9", "0.03", "1", "2", "0.25"},
-                  {"At a time of 1 day and a drain depth of 2.25 ft: ", "closer than any drain layout"});
+        transient("spacing under 1 ft at every point", {"6", "1", "2", "1E-9", "0.03", "1", "2", "0.25"},
+                  {"At a time of 1 day and a drain depth of 2.25 ft: ", "closer than any drain layout",
+                   "every one was refused"});
         transient("initial depth equal to the final", {"6", "2", "2", "3", "0.03", "1", "2", "0.25"},
                   {"are the same"});
         transient("initial depth below the final", {"6", "2.1", "2", "3", "0.03", "1", "2", "0.25"},
                   {"water table must fall"});
         transient("layer 0.375 ft below the final depth", {"2.375", "1", "2", "3", "0.03", "1", "2", "0.25"},
                   {"\"Ending depth to mid-drain water table (ft)\" is 2"});
-        transient("spacing beyond 16 bits", {"6", "1", "2", "1000000", "0.03", "1", "2", "0.25"},
-                  {"too large to show"});
+        transient("spacing beyond 16 bits at every point",
+                  {"6", "1", "2", "100000000", "0.03", "1", "2", "0.25"},
+                  {"too large to show", "every one was refused"});
     }
     void limitsGiveAMessage()
     {
