@@ -73,7 +73,70 @@ DesignSession::DesignSession() : m_catalogue(&builtInCatalogue()), m_design(newD
 
 void DesignSession::setBoxText(std::string_view name, std::string text)
 {
-    m_design.boxes[std::string(name)] = std::move(text);
+    std::string& box = m_design.boxes[std::string(name)];
+    if (box == text)
+        return;
+    box = std::move(text);
+    inputChanged(name);
+}
+
+void DesignSession::inputChanged(std::string_view name)
+{
+    const InputRow* row = findInput(name);
+    if (!row)
+        return;
+    // A tab's own result box, typed in, is no input of the result it shows.
+    if ((row->uses & UseSteady) && name != resultBox(ResultsOf::Steady))
+        outOfDate(ResultsOf::Steady);
+    if ((row->uses & UseTransient) && name != resultBox(ResultsOf::Transient))
+        outOfDate(ResultsOf::Transient);
+    if ((row->uses & (UsePipe | UseCost)) && !(name == "txtPipeArea" && m_design.pipe.areaFromLength))
+        outOfDate(ResultsOf::Pipe);
+}
+
+std::string_view DesignSession::resultBox(ResultsOf tab) const
+{
+    switch (tab) {
+    case ResultsOf::Steady:
+        return m_design.steadyMode == SteadyMode::Spacing               ? "txtSpacing"
+               : m_design.steadyMode == SteadyMode::DrainageCoefficient ? "txtDCoeff"
+                                                                        : "";
+    case ResultsOf::Transient:
+        return m_design.transientMode == TransientMode::Spacing ? "txtTSpacing"
+               : m_design.transientMode == TransientMode::Time  ? "txtTime"
+                                                                : "";
+    case ResultsOf::Pipe:
+        break;
+    }
+    return "";
+}
+
+void DesignSession::setSteadyMode(SteadyMode mode)
+{
+    if (mode != m_design.steadyMode)
+        outOfDate(ResultsOf::Steady);
+    m_design.steadyMode = mode;
+}
+
+void DesignSession::setTransientMode(TransientMode mode)
+{
+    if (mode != m_design.transientMode)
+        outOfDate(ResultsOf::Transient);
+    m_design.transientMode = mode;
+}
+
+void DesignSession::setShape(WaterTableShape shape)
+{
+    if (shape != m_design.shape)
+        outOfDate(ResultsOf::Transient);
+    m_design.shape = shape;
+}
+
+void DesignSession::setPipeChoices(const PipeChoices& choices)
+{
+    if (!(choices == m_design.pipe))
+        outOfDate(ResultsOf::Pipe);
+    m_design.pipe = choices;
 }
 
 void DesignSession::startNewDesign()
@@ -99,6 +162,8 @@ void DesignSession::putDesign(const Design& design)
     // steady design.
     m_pipeDCoeffTyped = !isBlank(m_design.text("txtPipeDCoeff"));
     m_pipeSpacingTyped = !isBlank(m_design.text("txtPipeSpacing"));
+    // The results a design holds are shown as it holds them.
+    m_outOfDate = {};
 }
 
 void DesignSession::setNotes(const DesignNotes& notes)
@@ -160,8 +225,10 @@ void DesignSession::writeSoilBoxes(const SoilBoxTexts& boxes)
         case SoilValue::None:
             break;
         }
-        if (text)
+        if (text && m_design.text(row.name) != *text) {
             m_design.boxes[std::string(row.name)] = *text;
+            inputChanged(row.name);
+        }
     }
 }
 
@@ -201,7 +268,8 @@ void DesignSession::setUnits(UnitSystem to)
 void DesignSession::writeResult(std::string_view name, std::string text,
                                 std::function<std::string(UnitSystem)> show)
 {
-    setBoxText(name, text);
+    // The calculation's own writing leaves its results current.
+    m_design.boxes[std::string(name)] = text;
     m_switched.erase(std::string(name));
     m_results[std::string(name)] = {std::move(text), std::move(show)};
 }
@@ -246,6 +314,8 @@ SteadyResult DesignSession::calculateSteady()
 {
     const SteadyMode mode = m_design.steadyMode;
     SteadyResult result = calculateSteady(mode, steadyBoxes(m_design));
+    if (mode != SteadyMode::Range)
+        current(ResultsOf::Steady);
     if (mode == SteadyMode::Spacing)
         writeResult("txtSpacing", result.text, [spacing = result.values.Spacing](UnitSystem u) {
             return spacingResultText(spacing, u);
@@ -261,6 +331,8 @@ TransientResult DesignSession::calculateTransient()
 {
     const TransientMode mode = m_design.transientMode;
     TransientResult result = calculateTransient(mode, m_design.shape, transientBoxes(m_design));
+    if (mode != TransientMode::Range)
+        current(ResultsOf::Transient);
     if (mode == TransientMode::Spacing)
         writeResult("txtTSpacing", result.text, [spacing = result.values.Spacing](UnitSystem u) {
             return spacingResultText(spacing, u);
@@ -408,6 +480,7 @@ PipeCostDesign DesignSession::calculatePipeAndCost()
     }
     PipeCostDesign design = calculatePipeAndCost(pipe, cost);
     design.costNote = note;
+    current(ResultsOf::Pipe);
     if (design.pipe.inputs.lateralLength)
         writeResult(
             "txtPipeArea", resultText(design.pipe.inputs.area, Quantity::Area, units()),

@@ -20,6 +20,7 @@
 #include "soils/catalogue.h"
 #include "soils/selection.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,10 +81,20 @@ class DesignSession {
     const Design& design() const { return m_design; }
     // What the user typed into a box, or chose.
     void setBoxText(std::string_view name, std::string text);
-    void setSteadyMode(SteadyMode mode) { m_design.steadyMode = mode; }
-    void setTransientMode(TransientMode mode) { m_design.transientMode = mode; }
-    void setShape(WaterTableShape shape) { m_design.shape = shape; }
-    void setPipeChoices(const PipeChoices& choices) { m_design.pipe = choices; }
+    void setSteadyMode(SteadyMode mode);
+    void setTransientMode(TransientMode mode);
+    void setShape(WaterTableShape shape);
+    void setPipeChoices(const PipeChoices& choices);
+
+    // Whether the results a tab shows were calculated from its inputs as they stand: false
+    // once an input they depend on, its mode or a choice has changed since its last
+    // Calculate (a soil chosen writes inputs too). A new or opened design, and a switch of
+    // units, leave them current.
+    enum class ResultsOf { Steady, Transient, Pipe };
+    bool resultsCurrent(ResultsOf tab) const { return !m_outOfDate[std::size_t(tab)]; }
+    // The box a design tab's Calculate writes in its mode ("txtSpacing", "txtTime"); empty
+    // in Range mode and for the pipe tab, whose results are boxes of its own.
+    std::string_view resultBox(ResultsOf tab) const;
     // A new design: every box at its start text in the session's units, the start modes,
     // no soil; the notes are kept.
     void startNewDesign();
@@ -193,6 +204,10 @@ class DesignSession {
 
   private:
     void chose(const SoilSelection& selection);
+    // A box's text changed: the results that read it are out of date.
+    void inputChanged(std::string_view name);
+    void outOfDate(ResultsOf tab) { m_outOfDate[std::size_t(tab)] = true; }
+    void current(ResultsOf tab) { m_outOfDate[std::size_t(tab)] = false; }
     void writeSoilBoxes(const SoilBoxTexts& boxes);
     // A calculation's result written into a box, with the way it shows its value in any units.
     void writeResult(std::string_view name, std::string text, std::function<std::string(UnitSystem)> show);
@@ -224,6 +239,7 @@ class DesignSession {
     ReportSoil m_soil;
     std::map<std::string, SwitchedText, std::less<>> m_switched;
     std::map<std::string, ShownResult, std::less<>> m_results;
+    std::array<bool, 3> m_outOfDate{};
     bool m_pipeDCoeffTyped = false;
     bool m_pipeSpacingTyped = false;
     std::optional<SteadyRecord> m_lastSteady;

@@ -29,5 +29,11 @@ void keepRoomWhenHidden(const QList<QWidget*>& frames);
 // One row of buttons, left-aligned, under both columns of a page, so they widen neither.
 QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons);
 
+// Shows a result as current, or as no longer matching its inputs: out of date, its text is
+// muted and its tooltip and accessible description say "inputs changed: Calculate again";
+// its enabled state and its background stay as they are. A line edit's text or a label's.
+void showResultCurrent(QWidget* result, bool current);
+extern const char* const OutOfDateText;
+
 // The message box of a calculation the engine refused, with its message.
 void showRefusal(QWidget* parent, const char* message);

@@ -92,7 +92,7 @@ GuideWindow::GuideWindow(quarnel::UnitSystem units) : QWidget(nullptr, Qt::Windo
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Plain);
     m_organicLabel = new QLabel(QStringLiteral("Mineral soil") + QString(21, QLatin1Char(' ')) +
-                        QStringLiteral("Organic soil"));
+                                QStringLiteral("Organic soil"));
     m_organicLabel->setObjectName(QStringLiteral("Label2"));
     m_organicLabel->setTextFormat(Qt::PlainText);
     m_organicLabel->setAlignment(Qt::AlignCenter);

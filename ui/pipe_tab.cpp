@@ -93,6 +93,7 @@ PipeTab::PipeTab(DesignSession& session, QWidget* parent) : DesignTab(parent), m
     connect(m_material, &QComboBox::currentIndexChanged, this, chose);
     connect(m_sediment, &QAbstractButton::toggled, this, chose);
     connect(m_boxes, &InputBoxes::textChanged, this, &PipeTab::designChanged);
+    connect(this, &DesignTab::designChanged, this, &PipeTab::showResultsCurrent);
     connect(m_boxes->captionButton("txtPipeArea"), &QAbstractButton::toggled, this, &PipeTab::designChanged);
     connect(m_material, &QComboBox::currentIndexChanged, this, &PipeTab::designChanged);
     connect(m_sediment, &QAbstractButton::toggled, this, &PipeTab::designChanged);
@@ -239,19 +240,35 @@ void PipeTab::showUnits(UnitSystem units)
         showCost(cost ? std::optional(cost->design) : std::nullopt);
         showChart(m_session.lastPipe()->design);
     }
+    showResultsCurrent();
 }
 
 void PipeTab::showDesign(bool withModes)
 {
     m_boxes->showDesign();
-    if (!withModes)
+    if (!withModes) {
+        showResultsCurrent();
         return;
+    }
     const PipeChoices& chosen = m_session.design().pipe;
     m_boxes->captionButton(chosen.areaFromLength ? "txtLateralLength" : "txtPipeArea")->setChecked(true);
     for (int index = 0; index < int(std::size(Materials)); ++index)
         if (Materials[index] == chosen.material)
             m_material->setCurrentIndex(index);
     m_sediment->setChecked(chosen.sediment);
+    showResultsCurrent();
+}
+
+void PipeTab::showResultsCurrent()
+{
+    const bool current = m_session.resultsCurrent(DesignSession::ResultsOf::Pipe);
+    for (QWidget* result : std::initializer_list<QWidget*>{
+             m_flow, m_flowPerMinute, m_diameter, m_chosenSize, m_sizeN, m_capacity, m_velocity,
+             m_drainedArea, m_check, m_lateralsPerArea, m_lateralsTotal, m_totalCost, m_costPerArea, m_crf,
+             m_annualCost, m_payback, m_costCheck})
+        showResultCurrent(result, current);
+    // The area the length and spacing drain is the pipe's result while it is chosen.
+    showResultCurrent(m_boxes->box("txtPipeArea"), current || !m_session.design().pipe.areaFromLength);
 }
 
 PipeChoices PipeTab::choices() const
@@ -296,6 +313,7 @@ void PipeTab::calculate()
     showCost(design.cost);
     m_costCheck->setText(qt(design.costNote));
     showChart(design.pipe);
+    showResultsCurrent();
     emit calculated();
 }
 

@@ -59,6 +59,8 @@ class PipeTab : public DesignTab {
     void chooseAreaMode();
     quarnel::PipeChoices choices() const;
     void calculate();
+    // The results muted while the pipe's or the cost's inputs changed since its Calculate.
+    void showResultsCurrent();
     void showPipe(const quarnel::PipeDesign& design);
     void showCost(const std::optional<quarnel::CostDesign>& design);
     void showChart(const quarnel::PipeDesign& design);

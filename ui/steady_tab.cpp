@@ -79,6 +79,7 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : DesignTab(parent
     // Return in a box runs the Calculate of the checked option, which is the one shown.
     connect(m_boxes, &InputBoxes::returnPressed, this, &SteadyTab::calculateCheckedMode);
     connect(m_boxes, &InputBoxes::textChanged, this, &SteadyTab::designChanged);
+    connect(this, &DesignTab::designChanged, this, &SteadyTab::showResultsCurrent);
     describe(m_session.units());
 }
 
@@ -138,6 +139,7 @@ void SteadyTab::showUnits(UnitSystem units)
 {
     showUnitCaptions(this, units);
     describe(units);
+    showResultsCurrent();
 }
 
 QList<QWidget*> SteadyTab::tabOrder() const
@@ -158,6 +160,15 @@ void SteadyTab::showDesign(bool withModes)
         optionOf(mode)->setChecked(true);
         prepareMode(mode);
     }
+    showResultsCurrent();
+}
+
+void SteadyTab::showResultsCurrent()
+{
+    const std::string_view result = m_session.resultBox(DesignSession::ResultsOf::Steady);
+    const bool current = m_session.resultsCurrent(DesignSession::ResultsOf::Steady);
+    for (const char* name : {"txtSpacing", "txtDCoeff"})
+        showResultCurrent(m_boxes->box(name), current || result != name);
 }
 
 OptionButton* SteadyTab::optionOf(SteadyMode mode) const
@@ -217,6 +228,7 @@ void SteadyTab::calculate()
     QLineEdit* result = m_boxes->box(mode == SteadyMode::Spacing ? "txtSpacing" : "txtDCoeff");
     m_boxes->showDesign();
     showResult(result, result->text());
+    showResultsCurrent();
     emit calculated();
 }
 

@@ -51,6 +51,8 @@ class SteadyTab : public DesignTab {
     // What a mode option does when it receives the focus from the user: which box is the
     // output, and the checked option's frame.
     void prepareMode(quarnel::SteadyMode mode);
+    // The result box of the checked mode muted while its inputs changed since its Calculate.
+    void showResultsCurrent();
     // Calculate and Return: the range sweep when Range is checked, else the single design.
     void calculateCheckedMode();
     void calculate();

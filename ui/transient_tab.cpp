@@ -97,6 +97,7 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : DesignTab(
     // Return in a box runs the Calculate of the checked option, which is the one shown.
     connect(m_boxes, &InputBoxes::returnPressed, this, &TransientTab::calculateCheckedMode);
     connect(m_boxes, &InputBoxes::textChanged, this, &TransientTab::designChanged);
+    connect(this, &DesignTab::designChanged, this, &TransientTab::showResultsCurrent);
     describe(m_session.units());
 }
 
@@ -160,6 +161,7 @@ void TransientTab::showUnits(UnitSystem units)
     describe(units);
     if (!m_outflow->text().isEmpty())
         showOutflow();
+    showResultsCurrent();
 }
 
 void TransientTab::showOutflow()
@@ -189,6 +191,16 @@ void TransientTab::showDesign(bool withModes)
         optionOf(mode)->setChecked(true);
         prepareMode(mode);
     }
+    showResultsCurrent();
+}
+
+void TransientTab::showResultsCurrent()
+{
+    const std::string_view result = m_session.resultBox(DesignSession::ResultsOf::Transient);
+    const bool current = m_session.resultsCurrent(DesignSession::ResultsOf::Transient);
+    for (const char* name : {"txtTSpacing", "txtTime"})
+        showResultCurrent(m_boxes->box(name), current || result != name);
+    showResultCurrent(m_outflow, current);
 }
 
 OptionButton* TransientTab::optionOf(TransientMode mode) const
@@ -249,6 +261,7 @@ void TransientTab::calculate()
     m_boxes->showDesign();
     showResult(result, result->text());
     showOutflow();
+    showResultsCurrent();
     emit calculated();
 }
 

@@ -53,6 +53,9 @@ class TransientTab : public DesignTab {
     // What a mode option does when it receives the focus from the user: which box is the
     // output, and the checked option's frame.
     void prepareMode(quarnel::TransientMode mode);
+    // The result box of the checked mode, and the outflow, muted while their inputs changed
+    // since their Calculate.
+    void showResultsCurrent();
     // Calculate and Return: the range sweep when Range is checked, else the single design.
     void calculateCheckedMode();
     void calculate();

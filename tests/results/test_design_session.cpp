@@ -276,6 +276,63 @@ class TestDesignSession : public QObject {
         QCOMPARE(QString::fromStdString(shown.dCoeff), shownDCoeff);
         QCOMPARE(QString::fromStdString(shown.spacing), shownSpacing);
     }
+
+    // Which results an input change leaves out of date: those that read it, not the tab's own
+    // result box typed in, and not a calculation's own writing; a new or opened design and a
+    // switch of units leave them current.
+    void resultsGoOutOfDateWithTheirInputs()
+    {
+        using R = DesignSession::ResultsOf;
+        DesignSession session;
+        const auto current = [&session] {
+            return std::array{session.resultsCurrent(R::Steady), session.resultsCurrent(R::Transient),
+                              session.resultsCurrent(R::Pipe)};
+        };
+        QCOMPARE(current(), (std::array{true, true, true}));
+        session.setBoxText("txtHydCon", "2");
+        QCOMPARE(current(), (std::array{false, true, true}));
+        session.calculateSteady();
+        QCOMPARE(current(), (std::array{true, true, true}));
+        // The same text again changes nothing; the result box typed in is no input.
+        session.setBoxText("txtHydCon", "2");
+        session.setBoxText("txtSpacing", "60");
+        QVERIFY(session.resultsCurrent(R::Steady));
+        // A soil writes both design tabs' soil boxes.
+        session.calculateTransient();
+        session.chooseCatalogueSoil(findCatalogueSoil(session.catalogue(), {"Drummer", 152}));
+        QCOMPARE(current(), (std::array{false, false, true}));
+        session.calculateSteady();
+        session.calculateTransient();
+        session.setShape(WaterTableShape::Parabolic);
+        QCOMPARE(current(), (std::array{true, false, true}));
+        session.calculateTransient();
+        session.setSteadyMode(SteadyMode::DrainageCoefficient);
+        QCOMPARE(current(), (std::array{false, true, true}));
+        QCOMPARE(std::string(session.resultBox(R::Steady)), std::string("txtDCoeff"));
+        session.calculateSteady();
+        session.setUnits(UnitSystem::Metric);
+        QCOMPARE(current(), (std::array{true, true, true}));
+
+        session.setUnits(UnitSystem::Us);
+        for (const auto& [name, text] : {std::pair{"txtPipeDCoeff", "0.5"},
+                                         {"txtPipeSpacing", "80"},
+                                         {"txtPipeArea", "40"},
+                                         {"txtGrade", "0.1"}})
+            session.setBoxText(name, text);
+        QVERIFY(!session.resultsCurrent(R::Pipe));
+        session.calculatePipeAndCost();
+        QVERIFY(session.resultsCurrent(R::Pipe));
+        session.setBoxText("txtLateralCost", "0.9");
+        QCOMPARE(current(), (std::array{true, true, false}));
+        session.calculatePipeAndCost();
+        PipeChoices tile = session.design().pipe;
+        tile.material = PipeMaterial::Tile;
+        session.setPipeChoices(tile);
+        QVERIFY(!session.resultsCurrent(R::Pipe));
+
+        session.putDesign(session.design());
+        QCOMPARE(current(), (std::array{true, true, true}));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDesignSession)
