@@ -25,6 +25,10 @@ struct SteadyRangeBoxes {
     std::string to;       // txtDCHigh
     std::string step;     // txtDCInc
     UnitSystem units = UnitSystem::Us;
+    // Two layers meeting at drain level, as the steady design has them.
+    bool twoLayers = false;
+    std::string hydConBelow = {}; // txtKBelow
+    RadiusBoxes radius = {};
 };
 
 // The texts of the transient range frame's boxes, as typed, and their units: in metric the
@@ -39,6 +43,7 @@ struct TransientRangeBoxes {
     std::string to;         // txtEndTime
     std::string step;       // txtIncTime
     UnitSystem units = UnitSystem::Us;
+    RadiusBoxes radius = {};
 };
 
 // The drain depths of a sweep lie one step apart below the water table: 0.25 ft, or in
@@ -73,8 +78,9 @@ struct SweepPoints {
 // last step of the depth grid. A series value of 0 or less is left out with its block of
 // drain depths. Throws CalculationError, naming the cause (and the first point in order
 // that meets it), for a negative depth or a conductivity of 0 or less, a step of 0, counts
-// of 0 or less or beyond 16 bits, a range without a value above 0, or a point outside the
-// equation's range or with a spacing under 1 ft.
+// of 0 or less or beyond 16 bits, a range without a value above 0, a radius given that does
+// not fit between the surface and the layer at a point's drain depth, or a point outside
+// the equation's range or with a spacing under 1 ft.
 SweepPoints steadySweepPoints(const SteadyRangeBoxes& boxes);
 
 // The transient sweep: calSpacing at every point with the time handed over as the text
