@@ -44,6 +44,7 @@ void convertSoilBoxes(SoilBoxTexts& boxes, UnitSystem from, UnitSystem to)
     convert(boxes.transientHydCon, Quantity::Conductivity);
     convert(boxes.steadyImpDepth, Quantity::Length);
     convert(boxes.steadyHydCon, Quantity::Conductivity);
+    convert(boxes.steadyHydConBelow, Quantity::Conductivity);
 }
 
 const SoilCatalogue& builtInCatalogue()
@@ -86,6 +87,10 @@ void DesignSession::putDesign(const Design& design)
     chooseDesignSoil(design.soil);
     for (const auto& [name, text] : design.boxes)
         m_design.boxes[name] = text;
+    for (const InputRow& row : inputTable())
+        if (row.fileVersion > 1 && !design.boxes.count(row.name))
+            m_design.boxes.erase(std::string(row.name));
+    m_design.profile = design.profile;
     m_design.steadyMode = design.steadyMode;
     m_design.transientMode = design.transientMode;
     m_design.shape = design.shape;
@@ -153,6 +158,13 @@ void DesignSession::writeSoilBoxes(const SoilBoxTexts& boxes)
         case SoilValue::DrainPor:
             text = &boxes.transientDrainPor;
             break;
+        case SoilValue::HydConBelow:
+            // A soil of one layer leaves the box and the profile as they are.
+            if (!boxes.steadyHydConBelow.empty()) {
+                text = &boxes.steadyHydConBelow;
+                m_design.profile.twoLayers = true;
+            }
+            break;
         case SoilValue::None:
             break;
         }
@@ -190,8 +202,9 @@ void DesignSession::chooseNoSoil()
 
 void DesignSession::chooseDesignSoil(const DesignSoil& soil)
 {
-    // The boxes keep what the design gives them, whatever the soil would write.
+    // The boxes and the profile keep what the design gives them, whatever the soil would write.
     const auto boxes = m_design.boxes;
+    const ProfileChoices profile = m_design.profile;
     if (const auto* choice = std::get_if<CatalogueSoilChoice>(&soil)) {
         const int index = findCatalogueSoil(*m_catalogue, *choice);
         if (index == 0)
@@ -204,6 +217,7 @@ void DesignSession::chooseDesignSoil(const DesignSoil& soil)
         chooseNoSoil();
     }
     m_design.boxes = boxes;
+    m_design.profile = profile;
 }
 
 SteadyResult DesignSession::calculateSteady()

@@ -431,8 +431,8 @@ class TestDesignFile : public QObject {
             QTest::newRow(title) << text << QString::fromUtf8(message);
         };
         const std::string newerRefusal =
-            "The design was made by a newer Quarnel (file version 2; this Quarnel "
-            "reads version 1 and older). Open it with a newer Quarnel.";
+            "The design was made by a newer Quarnel (file version 3; this Quarnel "
+            "reads version 2 and older). Open it with a newer Quarnel.";
         row("empty", "", "The file is not a design file: it is not JSON text (line 1, column 1).");
         row("words", "Drain spacing 80 ft",
             "The file is not a design file: it is not JSON text (line 1, column 1).");
@@ -462,9 +462,9 @@ class TestDesignFile : public QObject {
         row("version a text", R"({"format": "quarnel-design", "version": "1"})",
             "\"version\" is \"1\", not a version");
         row("version a fraction", R"({"format": "quarnel-design", "version": 1.5})", "is 1.5, not a version");
-        row("version newer", R"({"format": "quarnel-design", "version": 2})", newerRefusal.c_str());
+        row("version newer", R"({"format": "quarnel-design", "version": 3})", newerRefusal.c_str());
         row("version newer with keys this one does not know",
-            R"({"format": "quarnel-design", "version": 2, "pipes": {"txtPipe": 4}, "boxes": {"txtNew": 1}})",
+            R"({"format": "quarnel-design", "version": 3, "pipes": {"txtPipe": 4}, "boxes": {"txtNew": 1}})",
             newerRefusal.c_str());
         row("version far newer", R"({"format": "quarnel-design", "version": 12345678901234})",
             "made by a newer Quarnel (file version 12345678901234;");
@@ -574,7 +574,7 @@ class TestDesignFile : public QObject {
             QCOMPARE(std::string(error.what()),
                      "Cannot open the design \"" + path +
                          "\". The design was made by a newer Quarnel (file version 3; "
-                         "this Quarnel reads version 1 and older). Open it with a "
+                         "this Quarnel reads version 2 and older). Open it with a "
                          "newer Quarnel.");
         }
         const std::string missing = inFolder("missing.quarnel");
