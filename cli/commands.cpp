@@ -156,6 +156,7 @@ DesignCall steadyCall(const std::vector<std::string>& args)
     noPositional(arguments);
     unitsOption(arguments);
     auto design = designOption(arguments, catalogue());
+    checkRadiusOptions(arguments, UseSteady, design);
     auto mode = chooseOne(arguments, "--dc", "--spacing", design.has_value());
     if (!mode && design->steadyMode == SteadyMode::Range)
         throw UsageError("the design's steady mode is Range, which quarnel-cli sweep steady computes: give "
@@ -170,6 +171,7 @@ DesignCall transientCall(const std::vector<std::string>& args)
     noPositional(arguments);
     unitsOption(arguments);
     auto design = designOption(arguments, catalogue());
+    checkRadiusOptions(arguments, UseTransient, design);
     auto mode = chooseOne(arguments, "--time", "--spacing", design.has_value());
     if (!mode && design->transientMode == TransientMode::Range)
         throw UsageError("the design's transient mode is Range, which quarnel-cli sweep transient computes: "
@@ -192,6 +194,7 @@ void putCallDesign(const DesignCall& call, InputUse use, DesignSession& session,
     CallSoils soils(arguments, session.catalogue(), shared);
     const CallSoilValues soil = chooseSoils(arguments, call.design, session, soils);
     Design design = callDesign(arguments, use, soil, call.design, call.units);
+    design.profile = callProfile(arguments, use, soil, call.design);
     design.soil = session.designSoil();
     const DesignNotes notes = notesOption(arguments, call.design);
     design.field = notes.field;
@@ -403,6 +406,8 @@ Output sweepCommand(const std::vector<std::string>& args)
     const OptionSets options = sweepOptions(steadyKind);
     const Arguments arguments(rest, options.values, options.flags);
     noPositional(arguments);
+    const InputUse use = steadyKind ? UseSteadyRange : UseTransientRange;
+    checkRadiusOptions(arguments, use, std::nullopt);
     const UnitSystem units = callUnits(arguments);
     const auto report = reportOption(arguments);
     const auto file = arguments.value("-o");
@@ -415,8 +420,8 @@ Output sweepCommand(const std::vector<std::string>& args)
     session.setUnits(units);
     CallSoils soils(arguments, session.catalogue());
     const CallSoilValues soil = chooseSoils(arguments, std::nullopt, session, soils);
-    Design design =
-        callDesign(arguments, steadyKind ? UseSteadyRange : UseTransientRange, soil, std::nullopt, units);
+    Design design = callDesign(arguments, use, soil, std::nullopt, units);
+    design.profile = callProfile(arguments, use, soil, std::nullopt);
     design.soil = session.designSoil();
     design.shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
     session.putDesign(design);

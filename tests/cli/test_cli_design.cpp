@@ -380,7 +380,7 @@ class TestCliDesign : public QObject {
         QTest::newRow("not JSON") << QByteArray("name,group\n") << QByteArray("it is not JSON text");
         QTest::newRow("another format") << QByteArray(R"({"format": "sketch", "version": 1})")
                                         << QByteArray("its \"format\" is \"sketch\"");
-        QTest::newRow("a newer version") << QByteArray(R"({"format": "quarnel-design", "version": 2})")
+        QTest::newRow("a newer version") << QByteArray(R"({"format": "quarnel-design", "version": 3})")
                                          << QByteArray("made by a newer Quarnel");
         QTest::newRow("a soil the catalogue lacks")
             << QByteArray(R"({"format": "quarnel-design", "version": 1,
