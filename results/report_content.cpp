@@ -162,18 +162,23 @@ ReportSection radiusSection(const std::string& shown, double designed, const std
                             double standard, const DrainRadiusValue& radius, const char* quantity,
                             const std::string& unit, UnitSystem units)
 {
+    const auto trimmed = [](const std::string& text) {
+        const auto first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first);
+    };
     ReportSection section;
     section.heading = "Weight of the drain radius";
     const double change = std::fabs(designed - standard) / standard * 100.0;
     std::string words = std::string("With the standard radius of 2/30 ft the ") + quantity + " is " +
-                        withUnit(standardShown, unit) + ": the radius given changes it by ";
+                        withUnit(trimmed(standardShown), unit) + ": the radius given changes it by ";
     if (change < 1.0)
         words += "under 1 %, so here it matters little.";
     else
         words += FixedText(change, 1) + " %.";
     section.paragraphs.push_back(words);
-    section.rows = {{"Standard radius, r = 2/30 ft", withUnit(standardShown, unit), ""},
-                    {"As designed, r = " + radiusText(radius.radius, units), withUnit(shown, unit), ""}};
+    section.rows = {
+        {"Standard radius, r = 2/30 ft", withUnit(trimmed(standardShown), unit), ""},
+        {"As designed, r = " + radiusText(radius.radius, units), withUnit(trimmed(shown), unit), ""}};
     return section;
 }
 
