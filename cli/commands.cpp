@@ -165,6 +165,7 @@ DesignCall steadyCall(const std::vector<std::string>& args)
     unitsOption(arguments);
     refuseDesignOutputsOverInputs(arguments);
     auto design = designOption(arguments, catalogue());
+    checkRadiusOptions(arguments, UseSteady, design);
     auto mode = chooseOne(arguments, "--dc", "--spacing", design.has_value());
     if (!mode && design->steadyMode == SteadyMode::Range)
         throw UsageError("the design's steady mode is Range, which steady does not compute: give --dc or "
@@ -181,6 +182,7 @@ DesignCall transientCall(const std::vector<std::string>& args)
     unitsOption(arguments);
     refuseDesignOutputsOverInputs(arguments);
     auto design = designOption(arguments, catalogue());
+    checkRadiusOptions(arguments, UseTransient, design);
     auto mode = chooseOne(arguments, "--time", "--spacing", design.has_value());
     if (!mode && design->transientMode == TransientMode::Range)
         throw UsageError(
@@ -205,6 +207,7 @@ void putCallDesign(const DesignCall& call, InputUse use, DesignSession& session,
     CallSoils soils(arguments, session.catalogue(), shared);
     const CallSoilValues soil = chooseSoils(arguments, call.design, session, soils);
     Design design = callDesign(arguments, use, soil, call.design, call.units);
+    design.profile = callProfile(arguments, use, soil, call.design);
     design.soil = session.designSoil();
     const DesignNotes notes = notesOption(arguments, call.design);
     design.field = notes.field;
@@ -427,6 +430,8 @@ Output sweepCommand(const std::vector<std::string>& args)
     const OptionSets options = sweepOptions(steadyKind);
     const Arguments arguments(rest, options.values, options.flags);
     noPositional(arguments);
+    const InputUse use = steadyKind ? UseSteadyRange : UseTransientRange;
+    checkRadiusOptions(arguments, use, std::nullopt);
     const UnitSystem units = callUnits(arguments);
     refuseOutputsOverInputs({{"-o", arguments.value("-o")}, {"--report", arguments.value("--report")}},
                             {{"--soils-file", arguments.value("--soils-file")}});
@@ -441,8 +446,8 @@ Output sweepCommand(const std::vector<std::string>& args)
     session.setUnits(units);
     CallSoils soils(arguments, session.catalogue());
     const CallSoilValues soil = chooseSoils(arguments, std::nullopt, session, soils);
-    Design design =
-        callDesign(arguments, steadyKind ? UseSteadyRange : UseTransientRange, soil, std::nullopt, units);
+    Design design = callDesign(arguments, use, soil, std::nullopt, units);
+    design.profile = callProfile(arguments, use, soil, std::nullopt);
     design.soil = session.designSoil();
     design.shape = arguments.flag("--parabolic") ? WaterTableShape::Parabolic : WaterTableShape::Elliptic;
     session.putDesign(design);

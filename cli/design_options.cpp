@@ -158,17 +158,23 @@ std::string userSoilsListing(const UserSoilLibrary& library, bool json, UnitSyst
             JsonObject entry;
             if (units == UnitSystem::Metric)
                 entry.add("units", unitSystemName(units));
-            entries.push_back(entry.add("name", soil.name)
-                                  .add("group", soil.group)
-                                  .add("hydCon", userSoilText(soil.hydCon, Quantity::Conductivity, units))
-                                  .add("drainPor", soil.drainPor)
-                                  .add("impDepth", userSoilText(soil.impDepth, Quantity::Length, units))
-                                  .add("note", soil.note)
-                                  .text());
+            entry.add("name", soil.name)
+                .add("group", soil.group)
+                .add("hydCon", userSoilText(soil.hydCon, Quantity::Conductivity, units))
+                .add("drainPor", soil.drainPor)
+                .add("impDepth", userSoilText(soil.impDepth, Quantity::Length, units))
+                .add("note", soil.note);
+            if (!soil.hydConBelow.empty())
+                entry.add("hydConBelow", userSoilText(soil.hydConBelow, Quantity::Conductivity, units));
+            entries.push_back(entry.text());
         }
         return jsonArray(entries) + "\n";
     }
-    std::string text = std::string(UserSoilsHeading) + "\n";
+    // The column of the conductivity below the drains only where a soil has one, as the file.
+    bool below = false;
+    for (const UserSoil& soil : library.soils())
+        below = below || !soil.hydConBelow.empty();
+    std::string text = std::string(below ? UserSoilsHeadingBelow : UserSoilsHeading) + "\n";
     for (const UserSoil& soil : library.soils()) {
         std::vector<std::string> fields{soil.name,
                                         soil.group,
@@ -176,6 +182,10 @@ std::string userSoilsListing(const UserSoilLibrary& library, bool json, UnitSyst
                                         soil.drainPor,
                                         userSoilText(soil.impDepth, Quantity::Length, units),
                                         soil.note};
+        if (below)
+            fields.push_back(soil.hydConBelow.empty()
+                                 ? std::string()
+                                 : userSoilText(soil.hydConBelow, Quantity::Conductivity, units));
         for (std::string& field : fields)
             field = escapeControls(field, "\t\r\n");
         text += csvTextRecord(fields, LineEnd::Lf);

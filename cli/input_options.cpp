@@ -20,6 +20,9 @@ const std::string* soilText(const SoilBoxTexts& soil, const InputRow& row)
         return steady ? &soil.steadyHydCon : &soil.transientHydCon;
     case SoilValue::DrainPor:
         return &soil.transientDrainPor;
+    case SoilValue::HydConBelow:
+        // A soil of one layer has none.
+        return soil.steadyHydConBelow.empty() ? nullptr : &soil.steadyHydConBelow;
     case SoilValue::None:
         break;
     }
@@ -97,6 +100,50 @@ std::string inputHelp(InputUse use, const std::vector<HelpLine>& extra)
         text += "  " + line.option + std::string(width + 2 - line.option.size(), ' ') + words + "\n";
     }
     return text;
+}
+
+namespace {
+
+bool steadyUse(InputUse use)
+{
+    return use == UseSteady || use == UseSteadyRange;
+}
+
+bool given(const Arguments& arguments, InputUse use, std::string_view option)
+{
+    return optionRow(use, option) && arguments.value(std::string(option)).has_value();
+}
+
+} // namespace
+
+void checkRadiusOptions(const Arguments& arguments, InputUse use, const std::optional<Design>& design)
+{
+    const bool radius = given(arguments, use, "--radius");
+    const bool drain = given(arguments, use, "--drain-size");
+    if (radius && drain)
+        throw UsageError("give either --radius or --drain-size: both give the drain's effective radius");
+    const RadiusChoice designed = !design          ? RadiusChoice::Standard
+                                  : steadyUse(use) ? design->profile.steadyRadius
+                                                   : design->profile.transientRadius;
+    if (given(arguments, use, "--envelope-thickness") && !drain &&
+        !(designed == RadiusChoice::FromDrain && !radius))
+        throw UsageError("--envelope-thickness goes with --drain-size: the envelope's thickness is added to "
+                         "half the drain's size");
+}
+
+ProfileChoices callProfile(const Arguments& arguments, InputUse use, const CallSoilValues& soil,
+                           const std::optional<Design>& design)
+{
+    ProfileChoices profile = design ? design->profile : ProfileChoices{};
+    RadiusChoice& radius = steadyUse(use) ? profile.steadyRadius : profile.transientRadius;
+    if (given(arguments, use, "--radius"))
+        radius = RadiusChoice::Typed;
+    else if (given(arguments, use, "--drain-size"))
+        radius = RadiusChoice::FromDrain;
+    if (steadyUse(use) &&
+        (given(arguments, use, "--k-below") || (soil.named && !soil.named->steadyHydConBelow.empty())))
+        profile.twoLayers = true;
+    return profile;
 }
 
 Design callDesign(const Arguments& arguments, InputUse use, const CallSoilValues& soil,

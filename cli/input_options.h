@@ -43,6 +43,18 @@ struct CallSoilValues {
     std::optional<SoilBoxTexts> ofDesign;
 };
 
+// The radius options: --radius and --drain-size are two ways to give the radius, and
+// --envelope-thickness goes with --drain-size (or a design whose radius is from the drain);
+// another combination is a wrong call (UsageError).
+void checkRadiusOptions(const Arguments& arguments, InputUse use, const std::optional<Design>& design);
+
+// The profile of a call: two layers where --k-below is given, the soil --soil names has a
+// conductivity below the drains, or (neither being given) the design has two layers; the
+// radius typed with --radius, from the drain with --drain-size, else the design's, else the
+// standard. The tab the call does not design keeps the design's choice.
+ProfileChoices callProfile(const Arguments& arguments, InputUse use, const CallSoilValues& soil,
+                           const std::optional<Design>& design);
+
 // The design of a call in `units`: the design file's modes, soil and notes, and the text of
 // every box: the option's value where the command takes it, else (for a soil box) the value
 // of the soil --soil names, else the design's text (converted from the design's units as a

@@ -19,9 +19,23 @@ std::optional<std::string> given(const BoxTextOf& text, std::string_view name)
     return value;
 }
 
+RadiusBoxes radiusBoxesOf(const BoxTextOf& text, RadiusChoice choice, InputTab tab)
+{
+    const RadiusBoxNames names = radiusBoxNames(tab);
+    RadiusBoxes boxes;
+    boxes.choice = choice;
+    if (choice == RadiusChoice::Typed) {
+        boxes.radius = text(names.radius);
+    } else if (choice == RadiusChoice::FromDrain) {
+        boxes.drainSize = text(names.drainSize);
+        boxes.envelope = text(names.envelope);
+    }
+    return boxes;
+}
+
 } // namespace
 
-SteadyBoxes steadyBoxesOf(const BoxTextOf& text, UnitSystem units)
+SteadyBoxes steadyBoxesOf(const BoxTextOf& text, UnitSystem units, const ProfileChoices& profile)
 {
     SteadyBoxes boxes;
     boxes.drainDepth = text("txtDrainDepth");
@@ -31,10 +45,14 @@ SteadyBoxes steadyBoxesOf(const BoxTextOf& text, UnitSystem units)
     boxes.dCoeff = text("txtDCoeff");
     boxes.spacing = text("txtSpacing");
     boxes.units = units;
+    boxes.twoLayers = profile.twoLayers;
+    if (profile.twoLayers)
+        boxes.hydConBelow = text("txtKBelow");
+    boxes.radius = radiusBoxesOf(text, profile.steadyRadius, InputTab::Steady);
     return boxes;
 }
 
-TransientBoxes transientBoxesOf(const BoxTextOf& text, UnitSystem units)
+TransientBoxes transientBoxesOf(const BoxTextOf& text, UnitSystem units, const ProfileChoices& profile)
 {
     TransientBoxes boxes;
     boxes.drainDepth = text("txtTDrainDepth");
@@ -46,10 +64,11 @@ TransientBoxes transientBoxesOf(const BoxTextOf& text, UnitSystem units)
     boxes.time = text("txtTime");
     boxes.spacing = text("txtTSpacing");
     boxes.units = units;
+    boxes.radius = radiusBoxesOf(text, profile.transientRadius, InputTab::Transient);
     return boxes;
 }
 
-SteadyRangeBoxes steadyRangeBoxesOf(const BoxTextOf& text, UnitSystem units)
+SteadyRangeBoxes steadyRangeBoxesOf(const BoxTextOf& text, UnitSystem units, const ProfileChoices& profile)
 {
     SteadyRangeBoxes boxes;
     boxes.impDepth = text("txtImpDepth");
@@ -59,10 +78,15 @@ SteadyRangeBoxes steadyRangeBoxesOf(const BoxTextOf& text, UnitSystem units)
     boxes.to = text("txtDCHigh");
     boxes.step = text("txtDCInc");
     boxes.units = units;
+    boxes.twoLayers = profile.twoLayers;
+    if (profile.twoLayers)
+        boxes.hydConBelow = text("txtKBelow");
+    boxes.radius = radiusBoxesOf(text, profile.steadyRadius, InputTab::Steady);
     return boxes;
 }
 
-TransientRangeBoxes transientRangeBoxesOf(const BoxTextOf& text, UnitSystem units)
+TransientRangeBoxes transientRangeBoxesOf(const BoxTextOf& text, UnitSystem units,
+                                          const ProfileChoices& profile)
 {
     TransientRangeBoxes boxes;
     boxes.impDepth = text("txtTImpDepth");
@@ -74,6 +98,7 @@ TransientRangeBoxes transientRangeBoxesOf(const BoxTextOf& text, UnitSystem unit
     boxes.to = text("txtEndTime");
     boxes.step = text("txtIncTime");
     boxes.units = units;
+    boxes.radius = radiusBoxesOf(text, profile.transientRadius, InputTab::Transient);
     return boxes;
 }
 

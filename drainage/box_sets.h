@@ -21,10 +21,25 @@ namespace quarnel {
 // The text of a box by its name ("" where there is none).
 using BoxTextOf = std::function<std::string(std::string_view name)>;
 
-SteadyBoxes steadyBoxesOf(const BoxTextOf& text, UnitSystem units);
-TransientBoxes transientBoxesOf(const BoxTextOf& text, UnitSystem units);
-SteadyRangeBoxes steadyRangeBoxesOf(const BoxTextOf& text, UnitSystem units);
-TransientRangeBoxes transientRangeBoxesOf(const BoxTextOf& text, UnitSystem units);
+// The design tabs' choices beside their boxes that shape the soil and the drain: the steady
+// tab's two layers, and where each tab's effective drain radius comes from. As the window
+// starts: one layer, the standard radius.
+struct ProfileChoices {
+    bool twoLayers = false;
+    RadiusChoice steadyRadius = RadiusChoice::Standard;
+    RadiusChoice transientRadius = RadiusChoice::Standard;
+
+    bool operator==(const ProfileChoices&) const = default;
+};
+
+// The boxes of each calculation; of the profile's boxes only those its choices use are
+// taken (the conductivity below the drains with two layers, the radius boxes of the choice).
+SteadyBoxes steadyBoxesOf(const BoxTextOf& text, UnitSystem units, const ProfileChoices& profile = {});
+TransientBoxes transientBoxesOf(const BoxTextOf& text, UnitSystem units, const ProfileChoices& profile = {});
+SteadyRangeBoxes steadyRangeBoxesOf(const BoxTextOf& text, UnitSystem units,
+                                    const ProfileChoices& profile = {});
+TransientRangeBoxes transientRangeBoxesOf(const BoxTextOf& text, UnitSystem units,
+                                          const ProfileChoices& profile = {});
 
 // The pipe tab's choices beside its boxes.
 struct PipeChoices {

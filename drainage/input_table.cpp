@@ -23,9 +23,35 @@ constexpr CaptionKind Label = CaptionKind::Label;
 constexpr std::string_view Conductivity = "the hydraulic conductivity";
 constexpr std::string_view NoWaterMoves = "or no water moves through the soil to the drains";
 
+// The drain's effective radius, on either design tab; the boxes a choice does not use are
+// neither shown nor read.
+constexpr std::string_view RadiusHelp =
+    "effective drain radius, {unit}, in place of the standard 2/30 ft\n[0.0203 m]";
+constexpr UnitText RadiusTooltip = {
+    "Effective radius r of the drains, {unit}, where it is known: a bare corrugated pipe's can be well "
+    "below its outside radius. For a square trench of gravel b wide, the circle of the same perimeter has "
+    "r = 2·b/π"};
+constexpr std::string_view RadiusWhat = "the effective drain radius";
+constexpr std::string_view RadiusReason = "as every drain has a size";
+constexpr std::string_view DrainSizeHelp =
+    "nominal size of the drain, {unit}: the effective radius is half of it,\nplus --envelope-thickness "
+    "(give either --radius or --drain-size)";
+constexpr UnitText DrainSizeTooltip = {
+    "Nominal size of the drain pipe, {unit}: the effective radius is half of it, the pipe's outside "
+    "radius, plus the thickness of its gravel envelope"};
+constexpr std::string_view DrainSizeWhat = "the drain size";
+constexpr std::string_view DrainSizeReason = "as it is the pipe's nominal diameter";
+constexpr std::string_view EnvelopeHelp =
+    "thickness of the drain's gravel envelope, {unit}, start value {start}";
+constexpr UnitText EnvelopeTooltip = {
+    "Thickness of the gravel envelope around the pipe, {unit}, added to the pipe's outside radius; 0 for a "
+    "pipe laid without one"};
+constexpr std::string_view EnvelopeWhat = "the thickness of the envelope";
+constexpr std::string_view EnvelopeReason = "0 stands for a drain without one";
+
 // The rows, in the order of a design file: the steady tab's boxes, the transient tab's,
 // then those of Drain Pipes and Cost.
-constexpr std::array<InputRow, 38> Rows{{
+constexpr std::array<InputRow, 45> Rows{{
     // Steady State Drainage.
     {.name = "txtDrainDepth",
      .captionName = "lblDrainDepth",
@@ -151,6 +177,73 @@ constexpr std::array<InputRow, 38> Rows{{
      .tooltip = {"Step between the drainage coefficients of the range, {unit} (negative to count down)"},
      .uses = UseSteadyRange,
      .placement = P::Series},
+
+    {.name = "txtKBelow",
+     .captionName = "lblKBelow",
+     .caption = {"Hydraulic Conductivity below the drains (ft/day)",
+                 "Hydraulic Conductivity below the drains (m/day)"},
+     .quantity = Q::Conductivity,
+     .start = "3",
+     .option = "--k-below",
+     .batchColumn = "k-below",
+     .help =
+         "hydraulic conductivity below the drains, {unit}: a profile of two\nlayers meeting at drain level, "
+         "--k the one above (steady state only)",
+     .tooltip = {"Saturated hydraulic conductivity Kb of the layer from the drains down to the impermeable "
+                 "layer, {unit}, with Two layers checked; the conductivity above is then the layer above the "
+                 "drains"},
+     .uses = UseSteady | UseSteadyRange,
+     .placement = P::Profile,
+     .soil = SoilValue::HydConBelow,
+     .limit = InputLimit::Positive,
+     .what = "the hydraulic conductivity below the drains",
+     .reason = "or no water moves through the layer below them",
+     .fileVersion = 2},
+    {.name = "txtRadius",
+     .captionName = "lblRadius",
+     .caption = {"Effective radius (ft)", "Effective radius (m)"},
+     .quantity = Q::Length,
+     .start = "0.0667",
+     .option = "--radius",
+     .batchColumn = "radius",
+     .help = RadiusHelp,
+     .tooltip = RadiusTooltip,
+     .uses = UseSteady | UseSteadyRange,
+     .placement = P::Drain,
+     .limit = InputLimit::Positive,
+     .what = RadiusWhat,
+     .reason = RadiusReason,
+     .fileVersion = 2},
+    {.name = "txtDrainSize",
+     .captionName = "lblDrainSize",
+     .caption = {"Drain size (in)", "Drain size (mm)"},
+     .quantity = Q::PipeDiameter,
+     .start = "4",
+     .option = "--drain-size",
+     .batchColumn = "drain-size",
+     .help = DrainSizeHelp,
+     .tooltip = DrainSizeTooltip,
+     .uses = UseSteady | UseSteadyRange,
+     .placement = P::Drain,
+     .limit = InputLimit::Positive,
+     .what = DrainSizeWhat,
+     .reason = DrainSizeReason,
+     .fileVersion = 2},
+    {.name = "txtEnvelope",
+     .captionName = "lblEnvelope",
+     .caption = {"Envelope thickness (in)", "Envelope thickness (mm)"},
+     .quantity = Q::PipeDiameter,
+     .start = "0",
+     .option = "--envelope-thickness",
+     .batchColumn = "envelope-thickness",
+     .help = EnvelopeHelp,
+     .tooltip = EnvelopeTooltip,
+     .uses = UseSteady | UseSteadyRange,
+     .placement = P::Drain,
+     .limit = InputLimit::NotNegative,
+     .what = EnvelopeWhat,
+     .reason = EnvelopeReason,
+     .fileVersion = 2},
 
     // Transient Drainage.
     {.name = "txtTDrainDepth",
@@ -324,6 +417,55 @@ constexpr std::array<InputRow, 38> Rows{{
      .uses = UseTransientRange,
      .placement = P::Series},
 
+    {.name = "txtTRadius",
+     .captionName = "lblTRadius",
+     .caption = {"Effective radius (ft)", "Effective radius (m)"},
+     .quantity = Q::Length,
+     .start = "0.0667",
+     .option = "--radius",
+     .batchColumn = "radius",
+     .help = RadiusHelp,
+     .tooltip = RadiusTooltip,
+     .tab = InputTab::Transient,
+     .uses = UseTransient | UseTransientRange,
+     .placement = P::Drain,
+     .limit = InputLimit::Positive,
+     .what = RadiusWhat,
+     .reason = RadiusReason,
+     .fileVersion = 2},
+    {.name = "txtTDrainSize",
+     .captionName = "lblTDrainSize",
+     .caption = {"Drain size (in)", "Drain size (mm)"},
+     .quantity = Q::PipeDiameter,
+     .start = "4",
+     .option = "--drain-size",
+     .batchColumn = "drain-size",
+     .help = DrainSizeHelp,
+     .tooltip = DrainSizeTooltip,
+     .tab = InputTab::Transient,
+     .uses = UseTransient | UseTransientRange,
+     .placement = P::Drain,
+     .limit = InputLimit::Positive,
+     .what = DrainSizeWhat,
+     .reason = DrainSizeReason,
+     .fileVersion = 2},
+    {.name = "txtTEnvelope",
+     .captionName = "lblTEnvelope",
+     .caption = {"Envelope thickness (in)", "Envelope thickness (mm)"},
+     .quantity = Q::PipeDiameter,
+     .start = "0",
+     .option = "--envelope-thickness",
+     .batchColumn = "envelope-thickness",
+     .help = EnvelopeHelp,
+     .tooltip = EnvelopeTooltip,
+     .tab = InputTab::Transient,
+     .uses = UseTransient | UseTransientRange,
+     .placement = P::Drain,
+     .limit = InputLimit::NotNegative,
+     .what = EnvelopeWhat,
+     .reason = EnvelopeReason,
+     .fileVersion = 2},
+
     // Drain Pipes and Cost.
     {.name = "txtPipeDCoeff",
      .captionName = "lblPipeDCoeff",
@@ -430,7 +572,8 @@ constexpr std::array<InputRow, 38> Rows{{
      .uses = UseCost,
      .placement = P::Cost,
      .limit = InputLimit::Positive,
-     .what = "the field's area"},
+     .what = "the field's area",
+     .fileVersion = 2},
     {.name = "txtLateralCost",
      .captionName = "lblLateralCost",
      .caption = {"Laterals installed ($/ft)", "Laterals installed ($/m)"},
@@ -586,7 +729,9 @@ std::string tooltipIn(const InputRow& row, UnitSystem units)
     // The square feet of an acre, or the square metres of a hectare.
     replaceAll(text, "{areaOfUnit}", metric ? "10,000" : "43,560");
     replaceAll(text, "{sizes}", standardMillimetres());
-    if (row.soil != SoilValue::None)
+    if (row.soil == SoilValue::HydConBelow)
+        text += "; filled in when you choose one of My Soils that has one";
+    else if (row.soil != SoilValue::None)
         text += "; filled in when you choose a soil";
     return text;
 }

@@ -31,22 +31,24 @@ enum InputUse : unsigned {
 
 // Where a tab lays a box out: the soil frame, the single design's frame (before its
 // Calculate button, or after it for the result that Spacing mode shows), the range frame
-// and its series frame, the pipe's and the cost's frames.
-enum class Placement { Soil, Design, Result, Range, Series, Pipe, Cost };
+// and its series frame, the pipe's and the cost's frames, the steady tab's soil-profile
+// frame and each design tab's drain-radius frame (both shown in every mode).
+enum class Placement { Soil, Design, Result, Range, Series, Pipe, Cost, Profile, Drain };
 
 // What names a box on its tab: a label beside it, a button that also opens something (the
 // coefficient guide), or an option that chooses the box as the input.
 enum class CaptionKind { Label, Button, Option };
 
 // The value a chosen soil writes into a box.
-enum class SoilValue { None, ImpDepth, HydCon, DrainPor };
+enum class SoilValue { None, ImpDepth, HydCon, DrainPor, HydConBelow };
 
 // The refusals every calculation that reads a box applies to it alone.
 enum class InputLimit {
     None,
-    Depth,    // measured down from the surface: 0 or more
-    Positive, // above 0
-    Porosity, // a fraction strictly between 0 and 1
+    Depth,       // measured down from the surface: 0 or more
+    Positive,    // above 0
+    Porosity,    // a fraction strictly between 0 and 1
+    NotNegative, // 0 or more, a quantity that is not a depth (a thickness)
 };
 
 // A text in each unit system; `metric` empty means the same in both.
@@ -83,13 +85,16 @@ struct InputRow {
     SoilValue soil = SoilValue::None;
     InputLimit limit = InputLimit::None;
     // What the refusals call the quantity ("the hydraulic conductivity") and why it must be
-    // as it is; for Positive limits.
+    // as it is; for Positive and NotNegative limits.
     std::string_view what = {};
     std::string_view reason = {};
     // An input in one mode and the result in the other (the spacing and what it swaps with).
     bool swaps = false;
     // A blank box is an input not given (the pipe's optional boxes and the cost's).
     bool optional = false;
+    // The design-file version that brought the box: a file of an older version lacks it, and
+    // a design opened from one gives the box its start value.
+    int fileVersion = 1;
 };
 
 // Every row, in the order a design file lists the boxes.

@@ -199,6 +199,15 @@ void refuseNotPositive(const BoxValue& value, std::string_view caption, std::str
                                " must be above 0" + (reason.empty() ? "" : ", " + std::string(reason)) + ".");
 }
 
+void refuseNegative(const BoxValue& value, std::string_view caption, std::string_view what,
+                    std::string_view reason)
+{
+    if (!(value.stored >= 0.0f))
+        throw CalculationError(quoted(caption) + " is " + valueText(value.typed) + ": " + std::string(what) +
+                               " cannot be negative" + (reason.empty() ? "" : "; " + std::string(reason)) +
+                               ". Enter 0 or more.");
+}
+
 void refusePorosityOutOfRange(float porosity, std::string_view caption)
 {
     if (!(porosity > 0.0f && porosity < 1.0f))
@@ -220,6 +229,9 @@ void refuseOutsideLimits(const InputRow& row, const BoxValue& value, UnitSystem 
         break;
     case InputLimit::Porosity:
         refusePorosityOutOfRange(value.stored, name);
+        break;
+    case InputLimit::NotNegative:
+        refuseNegative(value, name, row.what, row.reason);
         break;
     case InputLimit::None:
         break;

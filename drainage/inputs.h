@@ -66,12 +66,16 @@ void refuseNotPositive(float value, std::string_view caption, std::string_view w
 void refuseNotPositive(const BoxValue& value, std::string_view caption, std::string_view what,
                        std::string_view reason = {});
 
+// Refuses a value below 0 (a thickness, which 0 leaves out); `what` and `reason` as above.
+void refuseNegative(const BoxValue& value, std::string_view caption, std::string_view what,
+                    std::string_view reason = {});
+
 // A drainable porosity is a fraction of the soil's volume: strictly between 0 and 1.
 void refusePorosityOutOfRange(float porosity, std::string_view caption);
 
 struct InputRow;
 // Refuses a box's value outside the limits its row of the table of inputs declares (a
-// negative depth, a value not above 0, a porosity outside 0 to 1), naming the box as
+// negative depth or thickness, a value not above 0, a porosity outside 0 to 1), naming the box as
 // messages name it in `units`.
 void refuseOutsideLimits(const InputRow& row, const BoxValue& value, UnitSystem units);
 

@@ -24,13 +24,14 @@ struct SteadyCaptions {
     std::string hydCon;
     std::string dCoeff;
     std::string spacing;
+    std::string hydConBelow;
 };
 
 SteadyCaptions steadyCaptions(UnitSystem u)
 {
     const auto named = [u](std::string_view box) { return namedIn(input(box), u); };
-    return {named("txtDrainDepth"), named("txtImpDepth"), named("txtMidDepth"),
-            named("txtHydCon"),     named("txtDCoeff"),   named("txtSpacing")};
+    return {named("txtDrainDepth"), named("txtImpDepth"), named("txtMidDepth"), named("txtHydCon"),
+            named("txtDCoeff"),     named("txtSpacing"),  named("txtKBelow")};
 }
 
 const SteadyCaptions& captionsIn(UnitSystem units)
@@ -119,21 +120,31 @@ std::string shownSpacing(const DesignValues& w, UnitSystem units)
     }
 }
 
+// What the drains remove times L²: 4·K·m·(2·de + m), or for two layers 8·Kb·de·m + 4·Kt·m²
+// (the same for Kb = Kt, which the one-layer form keeps to the bit).
+double flowTimesSquare(const DesignValues& w)
+{
+    const double m = w.WtHeight;
+    if (!w.twoLayers())
+        return double(w.HydCon) * 4.0 * m * (2.0 * double(w.EqDepth) + m);
+    return 8.0 * double(w.HydConBelow) * double(w.EqDepth) * m + 4.0 * double(w.HydCon) * m * m;
+}
+
 // One step of the iteration: de for the spacing as it stands, then the next spacing.
 void steadyStep(DesignValues& w, UnitSystem units)
 {
-    w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
+    w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, w.Radius);
     if (w.DCoeffFtPerDay == 0.0f)
         throw CalculationError(std::string("The drainage coefficient is too small to calculate with: ") +
                                (units == UnitSystem::Metric ? "converted to ft/day" : "stored in ft/day") +
                                " it is 0. Enter a larger drainage coefficient.");
-    const float square =
-        toSingle(double(w.HydCon) * 4.0 * double(w.WtHeight) *
-                     (2.0 * double(w.EqDepth) + double(w.WtHeight)) / double(w.DCoeffFtPerDay),
-                 [&] {
-                     return "The required spacing is too large to compute: check " +
-                            conductivityAndCoefficient(w, units) + ".";
-                 });
+    // The two-layer form stays positive for a water table far below the drains.
+    if (w.twoLayers() && w.WtHeight < 0.0f)
+        throw CalculationError(waterTableBelowDrains(w, units));
+    const float square = toSingle(flowTimesSquare(w) / double(w.DCoeffFtPerDay), [&] {
+        return "The required spacing is too large to compute: check " + conductivityAndCoefficient(w, units) +
+               ".";
+    });
     if (square < 0.0f) {
         // With the inputs checked, only a water table below the drains or a step to a
         // spacing so small that the equivalent depth turns negative lead here.
@@ -200,6 +211,12 @@ SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes)
         refuseImpermeableAboveDrains(impDepth, drainDepth, c.impDepth, units);
         refuseOutsideLimits(input("txtHydCon"), hydCon, units);
     }
+    if (boxes.twoLayers) {
+        const BoxValue below = readBox(boxes.hydConBelow, c.hydConBelow, Quantity::Conductivity, units);
+        w.HydConBelow = below.stored;
+        if (mode != SteadyMode::Range)
+            refuseOutsideLimits(input("txtKBelow"), below, units);
+    }
 
     w.Spacing = 100;
     w.SpacingChange = 20;
@@ -211,6 +228,12 @@ SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes)
         return quoted(c.drainDepth) + " (" + length(w.DrainDepth, units) + ") and " + quoted(c.impDepth) +
                " (" + length(w.ImpDepth, units) + ") are too far apart to calculate with.";
     });
+
+    if (mode != SteadyMode::Range) {
+        const DrainRadiusValue radius = readDrainRadius(boxes.radius, InputTab::Steady, units);
+        refuseRadiusOutsideProfile(radius, w.DrainDepth, w.DrainToImp, InputTab::Steady, units);
+        w.Radius = radius.radius;
+    }
 
     if (mode == SteadyMode::Spacing) {
         // The box's in/day (or mm/day, converted to in/day in double) become ft/day in one rounding.
@@ -233,7 +256,7 @@ SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes)
             throw CalculationError(waterTableAtDrains(w, units));
         if (w.WtHeight < 0.0f)
             throw CalculationError(waterTableBelowDrains(w, units));
-        w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
+        w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, w.Radius);
         const auto tooLarge = [&] {
             return "The drainage coefficient comes out too large to compute: check " + quoted(c.hydCon) +
                    " (" + valueText(w.HydCon, Quantity::Conductivity, units) + "), " + quoted(c.midDepth) +
@@ -241,10 +264,7 @@ SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes)
                    length(w.DrainDepth, units) + ") and " + quoted(c.spacing) + " (" +
                    length(w.Spacing, units) + ").";
         };
-        w.DCoeffFtPerDay =
-            toSingle(double(w.HydCon) * 4.0 * double(w.WtHeight) *
-                         (2.0 * double(w.EqDepth) + double(w.WtHeight)) / std::pow(double(w.Spacing), 2.0),
-                     tooLarge);
+        w.DCoeffFtPerDay = toSingle(flowTimesSquare(w) / std::pow(double(w.Spacing), 2.0), tooLarge);
         const float found = toSingle(double(w.DCoeffFtPerDay) * 12.0, tooLarge);
         result.coefficientInPerDay = found;
         result.text = coefficientResultText(found, units);

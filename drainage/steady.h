@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quarnel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Steady-state design with Hooghoudt's equation, L^2 = 4·K·m·(2·de + m)/q:
-// the spacing a drainage coefficient needs, or the coefficient a spacing removes.
+// Steady-state design with Hooghoudt's equation, L^2 = 4·K·m·(2·de + m)/q, or for two layers
+// meeting at drain level L^2 = (8·Kb·de·m + 4·Kt·m^2)/q: the spacing a drainage coefficient
+// needs, or the coefficient a spacing removes.
 #pragma once
 
 #include "common/units.h"
 #include "drainage/design_values.h"
+#include "drainage/drain_radius.h"
 
 #include <string>
 
@@ -24,6 +26,11 @@ struct SteadyBoxes {
     std::string dCoeff;
     std::string spacing;
     UnitSystem units = UnitSystem::Us;
+    // Two layers meeting at drain level: hydCon is the layer above the drains, hydConBelow
+    // (txtKBelow, read only then) the layer below them.
+    bool twoLayers = false;
+    std::string hydConBelow = {};
+    RadiusBoxes radius = {};
 };
 
 struct SteadyResult {
@@ -51,7 +58,8 @@ SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes);
 std::string coefficientResultText(float inPerDay, UnitSystem units);
 
 // The spacing iteration on one calculation's values as they stand (DrainToImp, WtHeight,
-// HydCon, DCoeffFtPerDay, Spacing and SpacingChange set by the caller). Returns the number of
+// HydCon, DCoeffFtPerDay, Spacing and SpacingChange set by the caller, and Radius and
+// HydConBelow where the design gives them). Returns the number of
 // steps made; refuses a spacing under 1 ft. Messages give the values in `units`.
 int iterateSteadySpacing(DesignValues& w, UnitSystem units = UnitSystem::Us);
 

@@ -384,6 +384,14 @@ SweepPoints steadySweepPoints(const SteadyRangeBoxes& boxes)
     refuseOutsideLimits(input("txtImpDepth"), impDepth, units);
     refuseOutsideLimits(input("txtMidDepth2"), midDepth, units);
     refuseOutsideLimits(input("txtHydCon"), hydCon, units);
+    if (boxes.twoLayers) {
+        const InputRow& row = input("txtKBelow");
+        const BoxValue below = readBox(boxes.hydConBelow, namedIn(row, units), Quantity::Conductivity, units);
+        refuseOutsideLimits(row, below, units);
+        w.HydConBelow = below.stored;
+    }
+    const DrainRadiusValue radius = readDrainRadius(boxes.radius, InputTab::Steady, units);
+    w.Radius = radius.radius;
 
     SweepPoints result;
     const SeriesValues values = seriesValues(start, end, step, seriesCount(start, end, step, words), words);
@@ -395,22 +403,23 @@ SweepPoints steadySweepPoints(const SteadyRangeBoxes& boxes)
 
     // By count rather than by accumulating the counters, so that every sized row is
     // written and none beyond.
-    const PointResult last =
-        computePoints(result, w, values, w.MidDepth, words,
-                      [units](const DesignValues& inputs, float v, const std::string&, float depth) {
-                          PointResult point{inputs, {}};
-                          DesignValues& p = point.values;
-                          // in/day (mm/day converted to in/day in double) to ft/day, rounded once
-                          p.DCoeffFtPerDay = static_cast<float>(
-                              toUs(Quantity::DrainageCoefficient, units, double(v)) / 12.0);
-                          p.DrainDepth = depth;
-                          p.WtHeight = difference(p.DrainDepth, p.MidDepth, units);
-                          p.SpacingChange = 20;
-                          p.DrainToImp = difference(p.ImpDepth, p.DrainDepth, units);
-                          p.Spacing = 100;
-                          iterateSteadySpacing(p, units);
-                          return point;
-                      });
+    const PointResult last = computePoints(
+        result, w, values, w.MidDepth, words,
+        [units, radius](const DesignValues& inputs, float v, const std::string&, float depth) {
+            PointResult point{inputs, {}};
+            DesignValues& p = point.values;
+            // in/day (mm/day converted to in/day in double) to ft/day, rounded once
+            p.DCoeffFtPerDay =
+                static_cast<float>(toUs(Quantity::DrainageCoefficient, units, double(v)) / 12.0);
+            p.DrainDepth = depth;
+            p.WtHeight = difference(p.DrainDepth, p.MidDepth, units);
+            p.SpacingChange = 20;
+            p.DrainToImp = difference(p.ImpDepth, p.DrainDepth, units);
+            refuseRadiusOutsideProfile(radius, p.DrainDepth, p.DrainToImp, InputTab::Steady, units);
+            p.Spacing = 100;
+            iterateSteadySpacing(p, units);
+            return point;
+        });
     result.kind = SweepKind::Steady;
     result.lastValues = last.values;
     result.units = units;
@@ -442,6 +451,8 @@ SweepPoints transientSweepPoints(WaterTableShape shape, const TransientRangeBoxe
     refuseOutsideLimits(input("txtDEnd"), endDepth, units);
     refuseOutsideLimits(input("txtTHydCon"), hydCon, units);
     refuseOutsideLimits(input("txtTDrainPor"), drainPor, units);
+    const DrainRadiusValue radius = readDrainRadius(boxes.radius, InputTab::Transient, units);
+    w.Radius = radius.radius;
     // The drains lie below the ending depth, so only the two depths can describe no drawdown.
     refuseNoDrawdown(w, captions, false, units);
 
@@ -454,18 +465,19 @@ SweepPoints transientSweepPoints(WaterTableShape shape, const TransientRangeBoxe
     result.impDepth = w.TImpDepth;
 
     // The time reaches calSpacing as txtTime carries it: v to 7 significant digits.
-    const PointResult last =
-        computePoints(result, w, values, w.TFMidDepth, words,
-                      [shape, units, &captions](const DesignValues& inputs, float,
-                                                const std::string& timeText, float depth) {
-                          DesignValues p = inputs;
-                          p.TDrainDepth = depth;
-                          p.WtHeight0 = difference(p.TDrainDepth, p.TIMidDepth, units);
-                          p.WtHeight = difference(p.TDrainDepth, p.TFMidDepth, units);
-                          p.DrainToImp = difference(p.TImpDepth, p.TDrainDepth, units);
-                          CalSpacingResult spacing = calSpacing(p, shape, timeText, captions, units);
-                          return PointResult{spacing.values, std::move(spacing.text)};
-                      });
+    const PointResult last = computePoints(
+        result, w, values, w.TFMidDepth, words,
+        [shape, units, radius, &captions](const DesignValues& inputs, float, const std::string& timeText,
+                                          float depth) {
+            DesignValues p = inputs;
+            p.TDrainDepth = depth;
+            p.WtHeight0 = difference(p.TDrainDepth, p.TIMidDepth, units);
+            p.WtHeight = difference(p.TDrainDepth, p.TFMidDepth, units);
+            p.DrainToImp = difference(p.TImpDepth, p.TDrainDepth, units);
+            refuseRadiusOutsideProfile(radius, p.TDrainDepth, p.DrainToImp, InputTab::Transient, units);
+            CalSpacingResult spacing = calSpacing(p, shape, timeText, captions, units);
+            return PointResult{spacing.values, std::move(spacing.text)};
+        });
     result.kind = SweepKind::Transient;
     result.timeText = NumberText(result.points.back().value);
     result.spacingText = last.shown;

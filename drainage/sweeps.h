@@ -25,6 +25,10 @@ struct SteadyRangeBoxes {
     std::string to;       // txtDCHigh
     std::string step;     // txtDCInc
     UnitSystem units = UnitSystem::Us;
+    // Two layers meeting at drain level, as the steady design has them.
+    bool twoLayers = false;
+    std::string hydConBelow = {}; // txtKBelow
+    RadiusBoxes radius = {};
 };
 
 // The texts of the transient range frame's boxes, as typed, and their units: in metric the
@@ -39,6 +43,7 @@ struct TransientRangeBoxes {
     std::string to;         // txtEndTime
     std::string step;       // txtIncTime
     UnitSystem units = UnitSystem::Us;
+    RadiusBoxes radius = {};
 };
 
 // The drain depths of a sweep lie one step apart below the water table: 0.25 ft, or in
@@ -98,7 +103,8 @@ struct SweepPoints {
 // in mm/day, each converted to ft/day for its point. The impermeable layer is moved to the
 // last step of the depth grid. A series value of 0 or less is left out with its block of
 // drain depths, and a point the design's rules refuse (outside the equation's range, a
-// spacing under 1 ft) is left out alone; both are listed in `leftOut`. Throws
+// spacing under 1 ft, a radius given that does not fit between the surface and the layer at
+// its drain depth) is left out alone; both are listed in `leftOut`. Throws
 // CalculationError, naming the cause, for a negative depth or a conductivity of 0 or less, a
 // step of 0, counts of 0 or less or beyond 16 bits, a range without a value above 0, or a
 // range whose every point is refused (naming the first in order).

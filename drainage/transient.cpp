@@ -209,7 +209,7 @@ std::string shownSpacing(const DesignValues& w, UnitSystem units)
 void transientStep(DesignValues& w, WaterTableShape shape, const Naming& n)
 {
     const TransientCaptions& c = captionsIn(n.units);
-    w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
+    w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, w.Radius);
     const double G = drawdownLog(w, shape, n, false);
     if (w.DrainPor == 0.0f)
         throw CalculationError(is(c.drainPor, valueText(w.DrainPor)) +
@@ -298,7 +298,7 @@ CalTimeResult calTime(const DesignValues& inputs, WaterTableShape shape, std::st
     const BoxValue spacing = readBox(spacingText, c.spacing, Quantity::Length, units);
     w.Spacing = spacing.stored;
     refuseOutsideLimits(input("txtTSpacing"), spacing, units);
-    w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, DrainRadius);
+    w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, w.Radius);
     const double divisor = double(w.HydCon) * 10.0 * double(w.EqDepth);
     if (divisor == 0.0)
         throw CalculationError(w.HydCon == 0.0f
@@ -400,7 +400,7 @@ void refuseNoDrawdown(const DesignValues& w, const WaterTableCaptions& captions,
 TransientResult transientCalculate(TransientMode mode, WaterTableShape shape, const TransientBoxes& boxes)
 {
     const TransientInputs in = readTransientInputs(boxes);
-    const DesignValues& w = in.values;
+    DesignValues w = in.values;
     TransientResult result;
     result.values = w;
     if (mode == TransientMode::Range)
@@ -416,6 +416,9 @@ TransientResult transientCalculate(TransientMode mode, WaterTableShape shape, co
     refuseOutsideLimits(input("txtTHydCon"), in.hydCon, units);
     refuseOutsideLimits(input("txtTDrainPor"), in.drainPor, units);
     refuseNoDrawdown(w, captions, true, units);
+    const DrainRadiusValue radius = readDrainRadius(boxes.radius, InputTab::Transient, units);
+    refuseRadiusOutsideProfile(radius, w.TDrainDepth, w.DrainToImp, InputTab::Transient, units);
+    w.Radius = radius.radius;
     if (mode == TransientMode::Spacing) {
         CalSpacingResult spacing = calSpacing(w, shape, boxes.time, captions, units);
         result.text = std::move(spacing.text);

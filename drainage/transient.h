@@ -7,6 +7,7 @@
 
 #include "common/units.h"
 #include "drainage/design_values.h"
+#include "drainage/drain_radius.h"
 #include "drainage/inputs.h"
 
 #include <string>
@@ -29,6 +30,7 @@ struct TransientBoxes {
     std::string time;         // txtTime
     std::string spacing;      // txtTSpacing
     UnitSystem units = UnitSystem::Us;
+    RadiusBoxes radius = {}; // the drain's effective radius: txtTRadius, txtTDrainSize, txtTEnvelope
 };
 
 struct TransientResult {
@@ -50,7 +52,7 @@ const WaterTableCaptions& transientTabCaptions(UnitSystem units = UnitSystem::Us
 const WaterTableCaptions& transientRangeCaptions(UnitSystem units = UnitSystem::Us);
 
 // The spacing that lowers the water table in the time read from timeText (the text of
-// txtTime), from HydCon, DrainPor, WtHeight0, WtHeight and DrainToImp of `inputs`. Returns
+// txtTime), from HydCon, DrainPor, WtHeight0, WtHeight, DrainToImp and Radius of `inputs`. Returns
 // the text for txtTSpacing in `units`, and the values with Spacing, EqDepth, DrainTime and
 // SpacingChange as the iteration left them. The sweep calls it once per grid point. A time
 // of 0 or less and a spacing under 1 ft are refused; messages give the values in `units`.

@@ -30,6 +30,14 @@ double profileHeight(double x, double spacing, double eqDepth, double dCoeff, do
     return -eqDepth + std::sqrt(std::max(radicand, 0.0));
 }
 
+double twoLayerProfileHeight(double x, double spacing, double eqDepth, double dCoeff, double hydConAbove,
+                             double hydConBelow)
+{
+    const double below = hydConBelow * eqDepth;
+    const double radicand = below * below + hydConAbove * dCoeff * x * (spacing - x);
+    return (-below + std::sqrt(std::max(radicand, 0.0))) / hydConAbove;
+}
+
 SteadyProfile steadyProfile(const SteadyDesign& design, int intervals)
 {
     const DesignValues& w = design.result.values;
@@ -45,6 +53,8 @@ SteadyProfile steadyProfile(const SteadyDesign& design, int intervals)
                          ? double(design.result.coefficientInPerDay) / 12.0
                          : double(w.DCoeffFtPerDay);
     profile.hydCon = w.HydCon;
+    profile.twoLayers = w.twoLayers();
+    profile.hydConBelow = w.twoLayers() ? double(w.HydConBelow) : 0.0;
     profile.midHeight = w.WtHeight;
     profile.drainDepth = w.DrainDepth;
     profile.midDepth = w.MidDepth;
@@ -54,7 +64,10 @@ SteadyProfile steadyProfile(const SteadyDesign& design, int intervals)
     for (int i = 0; i <= n; ++i) {
         const double x = i == n ? profile.spacing : profile.spacing * i / n;
         profile.points.push_back(
-            {x, profileHeight(x, profile.spacing, profile.eqDepth, profile.dCoeff, profile.hydCon)});
+            {x, profile.twoLayers
+                    ? twoLayerProfileHeight(x, profile.spacing, profile.eqDepth, profile.dCoeff,
+                                            profile.hydCon, profile.hydConBelow)
+                    : profileHeight(x, profile.spacing, profile.eqDepth, profile.dCoeff, profile.hydCon)});
     }
     requireFinite(profile.points, "The water table of this design cannot be drawn: check the soil values.");
     return profile;

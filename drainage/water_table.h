@@ -39,17 +39,23 @@ struct WaterTablePoint {
 // Height of the water table above drain level at x ft from a drain, in Hooghoudt's flow
 // with the equivalent depth: y(x) = −de + √(de² + q·x·(L − x)/K), q and K in ft/day.
 double profileHeight(double x, double spacing, double eqDepth, double dCoeff, double hydCon);
+// The same for two layers meeting at drain level, Kt above and Kb below, from
+// Kt·y² + 2·Kb·de·y = q·x·(L − x): y(x) = (−Kb·de + √((Kb·de)² + Kt·q·x·(L − x))) / Kt.
+double twoLayerProfileHeight(double x, double spacing, double eqDepth, double dCoeff, double hydConAbove,
+                             double hydConBelow);
 
 // The steady water table across one spacing, from drain (x = 0) to drain (x = L).
 struct SteadyProfile {
-    double spacing = 0;    // L, ft
-    double eqDepth = 0;    // de, ft: the one the calculation's last step used
-    double dCoeff = 0;     // q, ft/day
-    double hydCon = 0;     // K, ft/day
-    double midHeight = 0;  // m, ft above drain level
-    double drainDepth = 0; // ft below the surface
-    double midDepth = 0;   // ft below the surface
-    double impDepth = 0;   // ft below the surface
+    double spacing = 0; // L, ft
+    double eqDepth = 0; // de, ft: the one the calculation's last step used
+    double dCoeff = 0;  // q, ft/day
+    double hydCon = 0;  // K, ft/day; with two layers Kt, the layer above the drains
+    bool twoLayers = false;
+    double hydConBelow = 0; // Kb, ft/day, the layer below the drains (two layers)
+    double midHeight = 0;   // m, ft above drain level
+    double drainDepth = 0;  // ft below the surface
+    double midDepth = 0;    // ft below the surface
+    double impDepth = 0;    // ft below the surface
     // x in ft from the first drain, y in ft above drain level.
     std::vector<WaterTablePoint> points;
 

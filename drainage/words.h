@@ -48,6 +48,17 @@ inline constexpr std::array<Word<bool>, 2> PipeAreaWords{{
     {false, "area", "Area given"},
     {true, "length", "Area from the lateral length and the spacing"},
 }};
+// The steady tab's soil profile: one homogeneous layer, or two meeting at drain level.
+inline constexpr std::array<Word<bool>, 2> LayerWords{{
+    {false, "one", "One layer"},
+    {true, "two", "Two layers"},
+}};
+// Where a design tab's effective drain radius comes from.
+inline constexpr std::array<Word<RadiusChoice>, 3> RadiusWords{{
+    {RadiusChoice::Standard, "standard", "Standard, 2/30 ft"},
+    {RadiusChoice::Typed, "typed", "Typed"},
+    {RadiusChoice::FromDrain, "drain", "From the drain"},
+}};
 inline constexpr std::array<Word<bool>, 2> YesNoWords{{
     {false, "no", "no"},
     {true, "yes", "yes"},

@@ -19,6 +19,8 @@ namespace {
 using namespace picturekit;
 
 const QColor DrainedSoil(201, 170, 125);
+// The layer below the drains of a two-layer soil.
+const QColor LowerSoil(150, 112, 72);
 const QColor SaturatedSoil(60, 125, 205, 150);
 const QColor LayerFill(150, 150, 150);
 const QColor LayerHatch(110, 110, 110);
@@ -58,14 +60,17 @@ QString scaleNote(double exaggeration)
     return {};
 }
 
-// The key in a row along the top of `strip`, right-aligned: a swatch before each name.
-void drawProfileKey(QPainter& painter, const QRectF& strip, double unit)
+// The key in a row along the top of `strip`, right-aligned: a swatch before each name; with
+// two layers the layer below the drains as well.
+void drawProfileKey(QPainter& painter, const QRectF& strip, double unit, bool twoLayers)
 {
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double swatch = metrics.height() * 0.7;
     const double gap = 4 * unit;
-    const QStringList names{QStringLiteral("Drained soil"), QStringLiteral("Saturated soil"),
-                            QStringLiteral("Drains"), QStringLiteral("Impermeable layer")};
+    QStringList names{QStringLiteral("Drained soil"), QStringLiteral("Saturated soil"),
+                      QStringLiteral("Drains"), QStringLiteral("Impermeable layer")};
+    if (twoLayers)
+        names << QStringLiteral("Layer below the drains");
     double width = 0;
     for (const QString& name : names)
         width += swatch + gap + metrics.horizontalAdvance(name) + 3 * gap;
@@ -88,9 +93,14 @@ void drawProfileKey(QPainter& painter, const QRectF& strip, double unit)
             painter.setBrush(QColor(30, 30, 30));
             painter.drawEllipse(box.center(), swatch / 2.5, swatch / 2.5);
             break;
-        default:
+        case 3:
             painter.fillRect(box, LayerFill);
             painter.setBrush(QBrush(LayerHatch, Qt::BDiagPattern));
+            painter.drawRect(box);
+            break;
+        default:
+            painter.fillRect(box, LowerSoil);
+            painter.setBrush(SaturatedSoil);
             painter.drawRect(box);
             break;
         }
@@ -163,6 +173,10 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
     painter.fillRect(QRectF(plot.topLeft(), QPointF(plot.right(), depth(0))), QColor(226, 239, 251));
     painter.fillRect(QRectF(QPointF(plot.left(), depth(0)), QPointF(plot.right(), depth(profile.impDepth))),
                      DrainedSoil);
+    if (profile.twoLayers)
+        painter.fillRect(QRectF(QPointF(plot.left(), depth(profile.drainDepth)),
+                                QPointF(plot.right(), depth(profile.impDepth))),
+                         LowerSoil);
     const QRectF layer(QPointF(plot.left(), depth(profile.impDepth)), plot.bottomRight());
     painter.fillRect(layer, LayerFill);
     painter.fillRect(layer, QBrush(LayerHatch, Qt::BDiagPattern));
@@ -219,13 +233,26 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
     drawLabel(painter, QStringLiteral("Impermeable layer %1 deep").arg(lengthOf(profile.impDepth)),
               QPointF(plot.left() + 3 * unit, depth(profile.impDepth) + 2 * unit),
               Qt::AlignLeft | Qt::AlignTop, unit);
+    if (profile.twoLayers) {
+        const auto conductivity = [units](double feetPerDay) {
+            return num(quarnel::fromUs(quarnel::Quantity::Conductivity, units, feetPerDay)) +
+                   QLatin1Char(' ') + unitText(quarnel::Quantity::Conductivity, units);
+        };
+        const double atRight = plot.right() - 3 * unit;
+        drawLabel(painter, QStringLiteral("Kt = %1").arg(conductivity(profile.hydCon)),
+                  QPointF(atRight, depth(profile.drainDepth) - 2 * unit), Qt::AlignRight | Qt::AlignBottom,
+                  unit);
+        drawLabel(painter, QStringLiteral("Kb = %1").arg(conductivity(profile.hydConBelow)),
+                  QPointF(atRight, depth(profile.drainDepth) + 2 * unit), Qt::AlignRight | Qt::AlignTop,
+                  unit);
+    }
     // Pixels per foot (or metre) down against pixels per foot across.
     const double exaggeration = (plot.height() / (depth.to - depth.from)) / (plot.width() / (x.to - x.from));
     const QString note = scaleNote(exaggeration);
     if (!note.isEmpty())
         drawLabel(painter, note, QPointF(plot.right() - 3 * unit, plot.bottom() - 2 * unit),
                   Qt::AlignRight | Qt::AlignBottom, unit);
-    drawProfileKey(painter, keyStrip, unit);
+    drawProfileKey(painter, keyStrip, unit, profile.twoLayers);
 
     // The spacing as a dimension line between the drains, under the picture.
     const double lineY = plot.bottom() + 5 * unit + metrics.height() / 2;

@@ -122,7 +122,7 @@ DesignSoil readSoil(const json& soil, const SoilCatalogue& catalogue)
                std::to_string(choice.number) + ".");
     }
     if (source == "user") {
-        onlyKeys(soil, {"source", "name", "group", "hydCon", "drainPor", "impDepth", "note"},
+        onlyKeys(soil, {"source", "name", "group", "hydCon", "drainPor", "impDepth", "note", "hydConBelow"},
                  "The user soil");
         UserSoil own;
         own.name = textAt(soil, "name", "The user soil's \"name\"", true);
@@ -131,6 +131,7 @@ DesignSoil readSoil(const json& soil, const SoilCatalogue& catalogue)
         own.drainPor = textAt(soil, "drainPor", "The user soil's \"drainPor\"", true);
         own.impDepth = textAt(soil, "impDepth", "The user soil's \"impDepth\"", true);
         own.note = textAt(soil, "note", "The user soil's \"note\"", false);
+        own.hydConBelow = textAt(soil, "hydConBelow", "The user soil's \"hydConBelow\"", false);
         const std::vector<SoilProblem> problems = userSoilProblems(own, catalogue);
         if (!problems.empty())
             refuse("The user soil is refused: " + problems.front().text());
@@ -189,11 +190,27 @@ json parseStrictly(std::string_view text)
 
 } // namespace
 
+bool needsDesignFileVersion2(const Design& design)
+{
+    if (!(design.profile == ProfileChoices{}))
+        return true;
+    if (const auto* own = std::get_if<UserSoil>(&design.soil); own && !own->hydConBelow.empty())
+        return true;
+    for (const InputRow& row : inputTable()) {
+        const auto found = design.boxes.find(row.name);
+        if (row.fileVersion >= 2 && found != design.boxes.end() &&
+            found->second != startIn(row, design.units))
+            return true;
+    }
+    return false;
+}
+
 std::string designFileText(const Design& design)
 {
+    const int version = needsDesignFileVersion2(design) ? 2 : 1;
     ordered_json file;
     file["format"] = DesignFileFormat;
-    file["version"] = DesignFileVersion;
+    file["version"] = version;
     file["units"] = wordOf(UnitWords, design.units);
     file["modes"] = {{"steady", wordOf(SteadyModeWords, design.steadyMode)},
                      {"transient", wordOf(TransientModeWords, design.transientMode)},
@@ -201,13 +218,18 @@ std::string designFileText(const Design& design)
                      {"pipeArea", wordOf(PipeAreaWords, design.pipe.areaFromLength)},
                      {"material", wordOf(MaterialWords, design.pipe.material)},
                      {"sediment", wordOf(YesNoWords, design.pipe.sediment)}};
+    if (version >= 2) {
+        file["modes"]["layers"] = wordOf(LayerWords, design.profile.twoLayers);
+        file["modes"]["radius"] = wordOf(RadiusWords, design.profile.steadyRadius);
+        file["modes"]["transientRadius"] = wordOf(RadiusWords, design.profile.transientRadius);
+    }
     for (const auto& [name, text] : design.boxes)
         if (!isDesignBox(name))
             refuse("The box " + inQuotes(name) + " is not a box of a design file.");
     ordered_json boxes = ordered_json::object();
     for (const InputRow& row : inputTable()) {
         const auto found = design.boxes.find(row.name);
-        if (found == design.boxes.end())
+        if (found == design.boxes.end() || row.fileVersion > version)
             continue;
         requireUtf8(found->second, "The text of " + std::string(row.name));
         boxes[std::string(row.name)] = found->second;
@@ -217,12 +239,14 @@ std::string designFileText(const Design& design)
         requireUtf8(choice->name, "The soil's name");
         file["soil"] = {{"source", "catalogue"}, {"name", choice->name}, {"number", choice->number}};
     } else if (const auto* own = std::get_if<UserSoil>(&design.soil)) {
-        for (const std::string* text :
-             {&own->name, &own->group, &own->hydCon, &own->drainPor, &own->impDepth, &own->note})
+        for (const std::string* text : {&own->name, &own->group, &own->hydCon, &own->drainPor, &own->impDepth,
+                                        &own->note, &own->hydConBelow})
             requireUtf8(*text, "A text of the soil " + inQuotes(own->name));
         file["soil"] = {{"source", "user"},      {"name", own->name},         {"group", own->group},
                         {"hydCon", own->hydCon}, {"drainPor", own->drainPor}, {"impDepth", own->impDepth},
                         {"note", own->note}};
+        if (!own->hydConBelow.empty())
+            file["soil"]["hydConBelow"] = own->hydConBelow;
     } else {
         file["soil"] = nullptr;
     }
@@ -268,7 +292,9 @@ Design readDesignText(std::string_view text, const SoilCatalogue& catalogue)
         const json& modes = file["modes"];
         if (!modes.is_object())
             refuse("The \"modes\" are " + shown(modes) + ", not the design's modes.");
-        onlyKeys(modes, {"steady", "transient", "shape", "pipeArea", "material", "sediment"},
+        onlyKeys(modes,
+                 {"steady", "transient", "shape", "pipeArea", "material", "sediment", "layers", "radius",
+                  "transientRadius"},
                  "The \"modes\"");
         design.steadyMode = wordAt(modes, "steady", SteadyModeWords, "The steady mode", design.steadyMode);
         design.transientMode =
@@ -280,6 +306,12 @@ Design readDesignText(std::string_view text, const SoilCatalogue& catalogue)
             wordAt(modes, "material", MaterialWords, "The pipe material", design.pipe.material);
         design.pipe.sediment =
             wordAt(modes, "sediment", YesNoWords, "The sediment check", design.pipe.sediment);
+        ProfileChoices& profile = design.profile;
+        profile.twoLayers = wordAt(modes, "layers", LayerWords, "The soil profile", profile.twoLayers);
+        profile.steadyRadius =
+            wordAt(modes, "radius", RadiusWords, "The steady tab's drain radius", profile.steadyRadius);
+        profile.transientRadius = wordAt(modes, "transientRadius", RadiusWords,
+                                         "The transient tab's drain radius", profile.transientRadius);
     }
     if (file.contains("boxes")) {
         const json& boxes = file["boxes"];

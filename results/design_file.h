@@ -17,7 +17,10 @@
 namespace quarnel {
 
 inline constexpr std::string_view DesignFileFormat = "quarnel-design";
-// The newest version this program reads and the one it writes.
+// The newest version this program reads and writes. A design that uses nothing version 2
+// brought (two layers, a drain radius other than the standard, a field area for the cost,
+// their boxes other than at their start texts, a user soil's conductivity below the drains)
+// is written as version 1, byte for byte as before, so that an older Quarnel opens it.
 inline constexpr int DesignFileVersion = 2;
 inline constexpr std::size_t MaxDesignFileBytes = 4 * 1024 * 1024;
 
@@ -28,8 +31,12 @@ class DesignFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Whether the design needs version 2 of the file.
+bool needsDesignFileVersion2(const Design& design);
+
 // The file's text: pretty JSON in UTF-8, keys in a fixed order, boxes in the order of the
-// table of inputs, ending in a line feed. Throws DesignFileError for a box name that is
+// table of inputs, ending in a line feed; a version 1 file leaves out the boxes and modes
+// version 2 brought. Throws DesignFileError for a box name that is
 // not in the table or a text that is not UTF-8.
 std::string designFileText(const Design& design);
 

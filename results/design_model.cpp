@@ -19,7 +19,10 @@ int findCatalogueSoil(const SoilCatalogue& catalogue, const CatalogueSoilChoice&
 std::string Design::text(std::string_view name) const
 {
     const auto found = boxes.find(name);
-    return found == boxes.end() ? std::string() : found->second;
+    if (found != boxes.end())
+        return found->second;
+    const InputRow* row = findInput(name);
+    return row && row->fileVersion > 1 ? startIn(*row, units) : std::string();
 }
 
 BoxTextOf Design::texts() const
@@ -31,7 +34,8 @@ Design newDesign()
 {
     Design design;
     for (const InputRow& row : inputTable())
-        design.boxes.emplace(std::string(row.name), std::string(row.start));
+        if (row.fileVersion == 1)
+            design.boxes.emplace(std::string(row.name), std::string(row.start));
     return design;
 }
 
@@ -62,22 +66,22 @@ void convertDesign(Design& design, UnitSystem units)
 
 SteadyBoxes steadyBoxes(const Design& design)
 {
-    return steadyBoxesOf(design.texts(), design.units);
+    return steadyBoxesOf(design.texts(), design.units, design.profile);
 }
 
 TransientBoxes transientBoxes(const Design& design)
 {
-    return transientBoxesOf(design.texts(), design.units);
+    return transientBoxesOf(design.texts(), design.units, design.profile);
 }
 
 SteadyRangeBoxes steadyRangeBoxes(const Design& design)
 {
-    return steadyRangeBoxesOf(design.texts(), design.units);
+    return steadyRangeBoxesOf(design.texts(), design.units, design.profile);
 }
 
 TransientRangeBoxes transientRangeBoxes(const Design& design)
 {
-    return transientRangeBoxesOf(design.texts(), design.units);
+    return transientRangeBoxesOf(design.texts(), design.units, design.profile);
 }
 
 PipeBoxes pipeBoxes(const Design& design)

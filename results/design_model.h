@@ -43,12 +43,15 @@ int findCatalogueSoil(const SoilCatalogue& catalogue, const CatalogueSoilChoice&
 
 struct Design {
     // objectName -> text as typed, for the boxes of the table of inputs. A box that is
-    // missing was not given (a design file that does not name it): it keeps its text.
+    // missing was not given (a design file that does not name it): it keeps its text; a box
+    // that version 2 of the design file brought holds its start text until it is given.
     std::map<std::string, std::string, std::less<>> boxes;
     // As the window starts: Spacing, Spacing, Elliptic.
     SteadyMode steadyMode = SteadyMode::Spacing;
     TransientMode transientMode = TransientMode::Spacing;
     WaterTableShape shape = WaterTableShape::Elliptic;
+    // The steady tab's two layers and both tabs' drain radius: one layer, the standard radius.
+    ProfileChoices profile = {};
     PipeChoices pipe;
     DesignUnits units = DesignUnits::Us;
     DesignSoil soil;
@@ -56,7 +59,8 @@ struct Design {
     std::string designer;
     std::string note;
 
-    // The text of a box; empty where the design holds none.
+    // The text of a box; empty where the design holds none, the start text in the design's
+    // units for a box of version 2 that it holds none of.
     std::string text(std::string_view name) const;
     // The texts as the calculations take them.
     BoxTextOf texts() const;
@@ -64,8 +68,8 @@ struct Design {
     bool operator==(const Design&) const = default;
 };
 
-// The design the window starts with: every box of the table at its start value, the start
-// modes, no soil and no notes, in US units.
+// The design the window starts with: every box of the table at its start value (those of
+// version 2 by holding none), the start modes, no soil and no notes, in US units.
 Design newDesign();
 // The same with every box in `units`, converted as a switch of units converts it.
 Design newDesign(UnitSystem units);
@@ -76,8 +80,8 @@ std::string convertedBoxText(std::string_view name, std::string_view text, UnitS
 // Every box of the design converted to `units`; the design is then in them.
 void convertDesign(Design& design, UnitSystem units);
 
-// The texts of the design's boxes for each calculation, in the design's units; a missing
-// box is empty.
+// The texts of the design's boxes for each calculation, in the design's units, with its
+// profile's choices; a missing box is empty.
 SteadyBoxes steadyBoxes(const Design& design);
 TransientBoxes transientBoxes(const Design& design);
 SteadyRangeBoxes steadyRangeBoxes(const Design& design);

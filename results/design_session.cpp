@@ -45,6 +45,7 @@ void convertSoilBoxes(SoilBoxTexts& boxes, UnitSystem from, UnitSystem to)
     convert(boxes.transientHydCon, Quantity::Conductivity);
     convert(boxes.steadyImpDepth, Quantity::Length);
     convert(boxes.steadyHydCon, Quantity::Conductivity);
+    convert(boxes.steadyHydConBelow, Quantity::Conductivity);
 }
 
 const SoilCatalogue& builtInCatalogue()
@@ -132,6 +133,16 @@ void DesignSession::setShape(WaterTableShape shape)
     m_design.shape = shape;
 }
 
+void DesignSession::setProfile(const ProfileChoices& profile)
+{
+    const ProfileChoices& was = m_design.profile;
+    if (profile.twoLayers != was.twoLayers || profile.steadyRadius != was.steadyRadius)
+        outOfDate(ResultsOf::Steady);
+    if (profile.transientRadius != was.transientRadius)
+        outOfDate(ResultsOf::Transient);
+    m_design.profile = profile;
+}
+
 void DesignSession::setPipeChoices(const PipeChoices& choices)
 {
     if (!(choices == m_design.pipe))
@@ -153,6 +164,10 @@ void DesignSession::putDesign(const Design& design)
         m_switched.erase(name);
         m_results.erase(name);
     }
+    for (const InputRow& row : inputTable())
+        if (row.fileVersion > 1 && !design.boxes.count(row.name))
+            m_design.boxes.erase(std::string(row.name));
+    m_design.profile = design.profile;
     m_design.steadyMode = design.steadyMode;
     m_design.transientMode = design.transientMode;
     m_design.shape = design.shape;
@@ -221,6 +236,13 @@ void DesignSession::writeSoilBoxes(const SoilBoxTexts& boxes)
             break;
         case SoilValue::DrainPor:
             text = &boxes.transientDrainPor;
+            break;
+        case SoilValue::HydConBelow:
+            // A soil of one layer leaves the box and the profile as they are.
+            if (!boxes.steadyHydConBelow.empty()) {
+                text = &boxes.steadyHydConBelow;
+                m_design.profile.twoLayers = true;
+            }
             break;
         case SoilValue::None:
             break;
@@ -294,8 +316,9 @@ void DesignSession::chooseNoSoil()
 
 void DesignSession::chooseDesignSoil(const DesignSoil& soil)
 {
-    // The boxes keep what the design gives them, whatever the soil would write.
+    // The boxes and the profile keep what the design gives them, whatever the soil would write.
     const auto boxes = m_design.boxes;
+    const ProfileChoices profile = m_design.profile;
     if (const auto* choice = std::get_if<CatalogueSoilChoice>(&soil)) {
         const int index = findCatalogueSoil(*m_catalogue, *choice);
         if (index == 0)
@@ -308,6 +331,7 @@ void DesignSession::chooseDesignSoil(const DesignSoil& soil)
         chooseNoSoil();
     }
     m_design.boxes = boxes;
+    m_design.profile = profile;
 }
 
 SteadyResult DesignSession::calculateSteady()

@@ -85,6 +85,8 @@ class DesignSession {
     void setTransientMode(TransientMode mode);
     void setShape(WaterTableShape shape);
     void setPipeChoices(const PipeChoices& choices);
+    // The steady tab's two layers and the tabs' drain radius.
+    void setProfile(const ProfileChoices& profile);
 
     // Whether the results a tab shows were calculated from its inputs as they stand: false
     // once an input they depend on, its mode or a choice has changed since its last
@@ -100,8 +102,9 @@ class DesignSession {
     void startNewDesign();
     // Puts a design in: its units first (the texts it does not name converted to them), its
     // soil chosen (its values not written over the boxes), the texts it holds, its modes and
-    // notes. Throws DesignFileError for a catalogue soil the catalogue does not have, and
-    // then changes nothing.
+    // notes. A box that a design file of an older version lacks (the boxes of two layers and
+    // of the drain radius) takes its start text. Throws DesignFileError for a catalogue soil the catalogue
+    // does not have, and then changes nothing.
     void putDesign(const Design& design);
 
     // The units the boxes are in: choosing a soil fills its boxes in them. A switch converts
@@ -126,7 +129,8 @@ class DesignSession {
     SoilSelection chooseCatalogueSoil(int index);
     // One of the user's soils: its name becomes the title and SeriesName, the report says
     // it is the user's soil with its values. Returns what it writes into the five soil boxes,
-    // in the session's units (the library's US values converted as a switch converts them).
+    // in the session's units (the library's US values converted as a switch converts them),
+    // and for a soil with a conductivity below the drains into txtKBelow, choosing two layers.
     SoilBoxTexts chooseUserSoil(const UserSoil& soil);
     // Back to no soil, as at the start; the boxes keep their texts.
     void chooseNoSoil();

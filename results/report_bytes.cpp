@@ -337,6 +337,11 @@ std::string reportBytes(const ReportContent& report)
     out.units(report.units);
     if (report.capacity)
         out.units(report.capacity->units);
+    // A profile's two layers, added after the units.
+    if (report.profile) {
+        out.unsigned8(report.profile->twoLayers ? 1 : 0);
+        out.real(report.profile->hydConBelow);
+    }
     return std::move(out.bytes);
 }
 
@@ -390,6 +395,10 @@ ReportContent reportFromBytes(std::string_view bytes)
     report.units = in.units();
     if (report.capacity)
         report.capacity->units = in.units();
+    if (report.profile) {
+        report.profile->twoLayers = in.flag();
+        report.profile->hydConBelow = in.real();
+    }
     if (in.left() != 0)
         throw ReportBytesError("the report's bytes go on after its end");
     return report;

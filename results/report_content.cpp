@@ -127,6 +127,97 @@ ReportSection directResult(const std::string& quantity, const std::string& unit,
     return section;
 }
 
+// The soil profile of a two-layer design as a small table: each layer with its depths and
+// conductivity, and the impermeable layer under them.
+ReportSection profileSection(const ReportSoil& soil, const SteadyBoxes& boxes, const DesignValues& w,
+                             UnitSystem units)
+{
+    const auto depth = [units](float feet) { return depthText(fromUs(Quantity::Length, units, feet)); };
+    const std::string unit = unitOf(Quantity::Length, units);
+    ReportSection section;
+    section.heading = "Soil profile";
+    section.paragraphs.push_back("Two layers that meet at drain level, on an impermeable layer:");
+    section.rows = {
+        {"Above the drains, " + depth(0) + " to " + depth(w.DrainDepth) + " " + unit,
+         "Kt = " + conductivityText(w.HydCon, units),
+         sourceOf(soil, boxes.hydCon, &SoilBoxTexts::steadyHydCon)},
+        {"Below the drains, " + depth(w.DrainDepth) + " to " + depth(w.ImpDepth) + " " + unit,
+         "Kb = " + conductivityText(w.HydConBelow, units),
+         sourceOf(soil, boxes.hydConBelow, &SoilBoxTexts::steadyHydConBelow)},
+        {"Impermeable layer", "from " + lengthText(w.ImpDepth, units), "no water passes through it"}};
+    return section;
+}
+
+// The radius a design took, as a row of its inputs; none for the standard radius, which the
+// assumptions state.
+void addRadiusRow(std::vector<ReportRow>& rows, const DrainRadiusValue& radius, UnitSystem units)
+{
+    if (radius.choice != RadiusChoice::Standard)
+        rows.push_back(
+            {"Effective drain radius r", radiusText(radius.radius, units), radiusSource(radius, units)});
+}
+
+// How much the radius given moves the result from the one the standard radius gives: the two
+// results and the change, said to matter little under 1 %.
+ReportSection radiusSection(const std::string& shown, double designed, const std::string& standardShown,
+                            double standard, const DrainRadiusValue& radius, const char* quantity,
+                            const std::string& unit, UnitSystem units)
+{
+    const auto trimmed = [](const std::string& text) {
+        const auto first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first);
+    };
+    ReportSection section;
+    section.heading = "Weight of the drain radius";
+    const double change = std::fabs(designed - standard) / standard * 100.0;
+    std::string words = std::string("With the standard radius of 2/30 ft the ") + quantity + " is " +
+                        withUnit(trimmed(standardShown), unit) + ": the radius given changes it by ";
+    if (change < 1.0)
+        words += "under 1 %, so here it matters little.";
+    else
+        words += FixedText(change, 1) + " %.";
+    section.paragraphs.push_back(words);
+    section.rows = {
+        {"Standard radius, r = 2/30 ft", withUnit(trimmed(standardShown), unit), ""},
+        {"As designed, r = " + radiusText(radius.radius, units), withUnit(trimmed(shown), unit), ""}};
+    return section;
+}
+
+// The same calculation with the conductivities' box texts halved or doubled together, as
+// the user would retype them: the two layers keep their ratio.
+template <typename Run>
+ReportSection twoLayerSensitivitySection(float above, float below, const std::string& shown,
+                                         const char* quantity, const std::string& unit, UnitSystem units,
+                                         Run&& run)
+{
+    ReportSection section;
+    section.heading = "Weight of the conductivity";
+    section.paragraphs.push_back(std::string("Soil conductivity is an estimate: the ") + quantity +
+                                 " for half and for twice both conductivities show how much it matters.");
+    const auto both = [&](float kt, float kb) {
+        return "Kt = " + conductivityText(kt, units) + ", Kb = " + conductivityText(kb, units);
+    };
+    const auto row = [&](const char* label, double factor) {
+        const float kt = static_cast<float>(double(above) * factor);
+        const float kb = static_cast<float>(double(below) * factor);
+        ReportRow result;
+        result.label = std::string(label) + ", " + both(kt, kb);
+        try {
+            result.value = withUnit(run(NumberTextIn(kt, Quantity::Conductivity, units),
+                                        NumberTextIn(kb, Quantity::Conductivity, units)),
+                                    unit);
+        } catch (const CalculationError& error) {
+            result.value = "cannot be computed";
+            result.note = error.what();
+        }
+        return result;
+    };
+    section.rows.push_back(row("Half the conductivities", 0.5));
+    section.rows.push_back({"As designed, " + both(above, below), withUnit(shown, unit), ""});
+    section.rows.push_back(row("Twice the conductivities", 2.0));
+    return section;
+}
+
 } // namespace
 
 ReportSoil reportSoil(const SoilCatalogue& catalogue, int index, std::string title)
@@ -190,6 +281,7 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
     report.subtitle = spacingMode ? "Steady-state design: the drain spacing a drainage coefficient requires"
                                   : "Steady-state design: the drainage coefficient a drain spacing removes";
 
+    const DrainRadiusValue radius = readDrainRadius(boxes.radius, InputTab::Steady, u);
     ReportSection inputs;
     inputs.heading = "Inputs";
     inputs.rows = {{"Drain depth", lengthText(w.DrainDepth, u), "below the surface"},
@@ -198,6 +290,12 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
                    {"Depth to the mid-drain water table", lengthText(w.MidDepth, u), "below the surface"},
                    {"Hydraulic conductivity K", conductivityText(w.HydCon, u),
                     sourceOf(soil, boxes.hydCon, &SoilBoxTexts::steadyHydCon)}};
+    if (w.twoLayers()) {
+        inputs.rows.back().label = "Hydraulic conductivity above the drains Kt";
+        inputs.rows.push_back({"Hydraulic conductivity below the drains Kb",
+                               conductivityText(w.HydConBelow, u),
+                               sourceOf(soil, boxes.hydConBelow, &SoilBoxTexts::steadyHydConBelow)});
+    }
     // The coefficient the iteration takes, in ft/day (m/day).
     if (spacingMode)
         inputs.rows.push_back(
@@ -212,7 +310,10 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
                            "drain depth − depth to the water table"});
     inputs.rows.push_back({"Drains to the impermeable layer d", lengthText(w.DrainToImp, u),
                            "depth to the layer − drain depth"});
+    addRadiusRow(inputs.rows, radius, u);
     report.sections.push_back(std::move(inputs));
+    if (w.twoLayers())
+        report.sections.push_back(profileSection(soil, boxes, w, u));
 
     report.sections.push_back(spacingMode ? spacingResult(design.result, w, u)
                                           : directResult("Drainage coefficient", coefficient,
@@ -221,32 +322,71 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
     const double spacing = shownSpacing(spacingMode, design.result.text, w.Spacing, u);
     report.sections.push_back(
         tileSection(spacing, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));
-    addBasis(report, DesignBasis{false, WaterTableShape::Elliptic, w.ImpDepth, u},
-             warningsOf(spacing, w.DrainDepth, w.ImpDepth, u));
+    DesignBasis basis{false, WaterTableShape::Elliptic, w.ImpDepth, u};
+    basis.twoLayers = w.twoLayers();
+    basis.radius = radius;
+    addBasis(report, basis, warningsOf(spacing, w.DrainDepth, w.ImpDepth, u));
 
-    report.sections.push_back(sensitivitySection(
-        w.HydCon, design.result.text, spacingMode ? "required spacings" : "drainage coefficients removed",
-        spacingMode ? length : coefficient, u, [&](const std::string& hydCon) {
-            SteadyBoxes changed = boxes;
-            changed.hydCon = hydCon;
-            return steadyCalculate(design.mode, changed).text;
-        }));
+    const char* const results = spacingMode ? "required spacings" : "drainage coefficients removed";
+    const std::string& resultUnit = spacingMode ? length : coefficient;
+    if (w.twoLayers())
+        report.sections.push_back(
+            twoLayerSensitivitySection(w.HydCon, w.HydConBelow, design.result.text, results, resultUnit, u,
+                                       [&](const std::string& above, const std::string& below) {
+                                           SteadyBoxes changed = boxes;
+                                           changed.hydCon = above;
+                                           changed.hydConBelow = below;
+                                           return steadyCalculate(design.mode, changed).text;
+                                       }));
+    else
+        report.sections.push_back(sensitivitySection(w.HydCon, design.result.text, results, resultUnit, u,
+                                                     [&](const std::string& hydCon) {
+                                                         SteadyBoxes changed = boxes;
+                                                         changed.hydCon = hydCon;
+                                                         return steadyCalculate(design.mode, changed).text;
+                                                     }));
+    if (radius.choice != RadiusChoice::Standard) {
+        SteadyBoxes standard = boxes;
+        standard.radius = RadiusBoxes{};
+        try {
+            const SteadyResult other = steadyCalculate(design.mode, standard);
+            report.sections.push_back(
+                spacingMode ? radiusSection(design.result.text, w.Spacing, other.text, other.values.Spacing,
+                                            radius, "required spacing", length, u)
+                            : radiusSection(design.result.text, design.result.coefficientInPerDay, other.text,
+                                            other.coefficientInPerDay, radius, "drainage coefficient removed",
+                                            coefficient, u));
+        } catch (const CalculationError&) {
+            // The standard radius cannot design this field: nothing to compare with.
+        }
+    }
 
     ReportSection method;
     method.heading = "Method";
-    method.paragraphs = steadyMethod(design.mode, u);
+    method.paragraphs = steadyMethod(design.mode, u, MethodProfile{w.twoLayers(), radius});
     report.sections.push_back(std::move(method));
 
     report.pictureHeading = "Water table between two drains";
     try {
         report.profile = steadyProfile(design);
-        report.pictureCaption =
-            "Height of the water table above the drains across one spacing, y(x) = −de + "
-            "√(de² + q·x·(L − x)/K), with L = " +
-            lengthText(w.Spacing, u) + ", de = " + lengthText(w.EqDepth, u) +
-            ", q = " + numberIn(float(report.profile->dCoeff), Quantity::Conductivity, u) + " " +
-            unitOf(Quantity::Conductivity, u) + " and K = " + conductivityText(w.HydCon, u) +
-            "; midway between the drains it stands m = " + lengthText(w.WtHeight, u) + " above them.";
+        const std::string q = "q = " + numberIn(float(report.profile->dCoeff), Quantity::Conductivity, u) +
+                              " " + unitOf(Quantity::Conductivity, u);
+        if (w.twoLayers())
+            report.pictureCaption =
+                "Height of the water table above the drains across one spacing, y(x) = (−Kb·de + "
+                "√((Kb·de)² + Kt·q·x·(L − x))) / Kt, with L = " +
+                lengthText(w.Spacing, u) + ", de = " + lengthText(w.EqDepth, u) + ", " + q +
+                ", Kt = " + conductivityText(w.HydCon, u) +
+                " above the drains and Kb = " + conductivityText(w.HydConBelow, u) +
+                " below them; midway between the drains it stands m = " + lengthText(w.WtHeight, u) +
+                " above them.";
+        else
+            report.pictureCaption =
+                "Height of the water table above the drains across one spacing, y(x) = −de + "
+                "√(de² + q·x·(L − x)/K), with L = " +
+                lengthText(w.Spacing, u) + ", de = " + lengthText(w.EqDepth, u) + ", " + q +
+                " and K = " + conductivityText(w.HydCon, u) +
+                "; midway between the drains it stands m = " + lengthText(w.WtHeight, u) + " above them.";
     } catch (const CalculationError& error) {
         report.pictureCaption = error.what();
     }
@@ -265,6 +405,7 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
                       (spacingMode ? "the drain spacing that lowers the water table in a given time"
                                    : "the time a drain spacing needs to lower the water table");
 
+    const DrainRadiusValue radius = readDrainRadius(boxes.radius, InputTab::Transient, u);
     ReportSection inputs;
     inputs.heading = "Inputs";
     inputs.rows = {
@@ -288,6 +429,7 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
         {"Final height above the drains m", lengthText(w.WtHeight, u), "drain depth − final depth"});
     inputs.rows.push_back({"Drains to the impermeable layer d", lengthText(w.DrainToImp, u),
                            "depth to the layer − drain depth"});
+    addRadiusRow(inputs.rows, radius, u);
     report.sections.push_back(std::move(inputs));
 
     report.sections.push_back(spacingMode ? spacingResult(design.result, w, u)
@@ -306,8 +448,9 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
     const double spacing = shownSpacing(spacingMode, design.result.text, w.Spacing, u);
     report.sections.push_back(
         tileSection(spacing, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));
-    addBasis(report, DesignBasis{true, design.shape, w.TImpDepth, u},
-             warningsOf(spacing, w.TDrainDepth, w.TImpDepth, u));
+    DesignBasis basis{true, design.shape, w.TImpDepth, u};
+    basis.radius = radius;
+    addBasis(report, basis, warningsOf(spacing, w.TDrainDepth, w.TImpDepth, u));
 
     report.sections.push_back(
         sensitivitySection(w.HydCon, design.result.text, spacingMode ? "required spacings" : "times needed",
@@ -316,10 +459,24 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
                                changed.hydCon = hydCon;
                                return transientCalculate(design.mode, design.shape, changed).text;
                            }));
+    if (radius.choice != RadiusChoice::Standard) {
+        TransientBoxes standard = boxes;
+        standard.radius = RadiusBoxes{};
+        try {
+            const TransientResult other = transientCalculate(design.mode, design.shape, standard);
+            report.sections.push_back(
+                spacingMode ? radiusSection(design.result.text, w.Spacing, other.text, other.values.Spacing,
+                                            radius, "required spacing", length, u)
+                            : radiusSection(design.result.text, w.DrainTime, other.text,
+                                            other.values.DrainTime, radius, "time needed", "days", u));
+        } catch (const CalculationError&) {
+            // The standard radius cannot design this field: nothing to compare with.
+        }
+    }
 
     ReportSection method;
     method.heading = "Method";
-    method.paragraphs = transientMethod(design.shape, spacingMode, u);
+    method.paragraphs = transientMethod(design.shape, spacingMode, u, MethodProfile{false, radius});
     report.sections.push_back(std::move(method));
 
     report.pictureHeading = "Falling water table midway between the drains";

@@ -97,6 +97,31 @@ std::string significantText(double value)
     return FixedText(std::round(value / unit) * unit, 0);
 }
 
+std::string radiusText(float feet, UnitSystem units)
+{
+    return significantText(fromUs(Quantity::Length, units, feet)) + " " +
+           std::string(unitLabel(Quantity::Length, units));
+}
+
+std::string radiusSource(const DrainRadiusValue& radius, UnitSystem units)
+{
+    switch (radius.choice) {
+    case RadiusChoice::Standard:
+        break;
+    case RadiusChoice::Typed:
+        return "typed by the user";
+    case RadiusChoice::FromDrain: {
+        const auto size = [units](float inches) {
+            return significantText(fromUs(Quantity::PipeDiameter, units, inches)) + " " +
+                   std::string(unitLabel(Quantity::PipeDiameter, units));
+        };
+        return "half the " + size(radius.drainSize) + " drain" +
+               (radius.envelope > 0.0f ? " plus its " + size(radius.envelope) + " envelope" : "");
+    }
+    }
+    return "the standard 2/30 ft";
+}
+
 bool isSurveyDescriptionDepth(double impDepth)
 {
     // Within half a millimetre of 152 cm: the catalogue's 4.986876 ft, not a typed 4.99.
@@ -106,18 +131,44 @@ bool isSurveyDescriptionDepth(double impDepth)
 std::vector<std::string> designAssumptions(const DesignBasis& basis)
 {
     std::vector<std::string> items;
-    items.push_back(
-        basis.transient
-            ? "The soil is homogeneous down to the impermeable layer: one hydraulic conductivity K "
-              "and one drainable porosity f hold from the surface to the layer, and no water "
-              "passes through the layer."
-            : "The soil is homogeneous down to the impermeable layer: one hydraulic conductivity K "
-              "holds from the surface to the layer, and no water passes through the layer.");
-    items.push_back(
-        std::string("The drains are parallel, equally spaced and at one depth, with the effective "
-                    "drain radius r = ") +
-        (basis.units == UnitSystem::Metric ? "2/30 ft (0.0203 m, 20 mm)" : "2/30 ft (0.0667 ft, 0.8 in)") +
-        " in the equivalent depth.");
+    if (basis.twoLayers && !basis.transient)
+        items.push_back(
+            "The soil has two layers that meet at drain level: one hydraulic conductivity Kt holds "
+            "from the surface down to the drains, another, Kb, from the drains down to the "
+            "impermeable layer, and no water passes through the layer.");
+    else
+        items.push_back(
+            basis.transient
+                ? "The soil is homogeneous down to the impermeable layer: one hydraulic conductivity K "
+                  "and one drainable porosity f hold from the surface to the layer, and no water "
+                  "passes through the layer."
+                : "The soil is homogeneous down to the impermeable layer: one hydraulic conductivity K "
+                  "holds from the surface to the layer, and no water passes through the layer.");
+    const std::string drains = "The drains are parallel, equally spaced and at one depth, with the effective "
+                               "drain radius r = ";
+    switch (basis.radius.choice) {
+    case RadiusChoice::Standard:
+        items.push_back(drains +
+                        (basis.units == UnitSystem::Metric ? "2/30 ft (0.0203 m, 20 mm)"
+                                                           : "2/30 ft (0.0667 ft, 0.8 in)") +
+                        " in the equivalent depth.");
+        break;
+    case RadiusChoice::Typed:
+        items.push_back(drains + radiusText(basis.radius.radius, basis.units) +
+                        ", typed by the user, in the equivalent depth in place of the standard 2/30 ft.");
+        break;
+    case RadiusChoice::FromDrain:
+        items.push_back(
+            drains + radiusText(basis.radius.radius, basis.units) +
+            " in the equivalent depth: the pipe's outside radius, " +
+            radiusSource(basis.radius, basis.units) +
+            ". This holds for a drain that the water enters freely all round, as through a gravel "
+            "envelope (a square trench of gravel b wide counts as the circle of the same "
+            "perimeter, r = 2·b/π, typed as the radius); a "
+            "bare corrugated pipe's effective radius can be well below its outside radius, "
+            "because of the resistance the water meets entering it.");
+        break;
+    }
     if (!basis.transient) {
         items.push_back("Recharge is steady and equals the drainage coefficient q: as much water reaches the "
                         "water table as the drains remove, so it stands still at the design height.");

@@ -6,6 +6,7 @@
 // references, the disclaimer, and the header with its signature and approval block.
 #pragma once
 
+#include "drainage/drain_radius.h"
 #include "results/report_types.h"
 
 #include <string>
@@ -39,7 +40,15 @@ struct DesignBasis {
     WaterTableShape shape = WaterTableShape::Elliptic;
     double impDepth = 0;
     UnitSystem units = UnitSystem::Us;
+    bool twoLayers = false;    // a steady design's two layers meeting at drain level
+    DrainRadiusValue radius{}; // the standard radius unless the design gives another
 };
+
+// The effective drain radius as the report writes it: to three significant digits with its
+// unit ("0.250 ft", "0.0762 m"); and where it came from ("typed", "half the 4 in drain plus
+// its 3 in envelope").
+std::string radiusText(float feet, UnitSystem units);
+std::string radiusSource(const DrainRadiusValue& radius, UnitSystem units);
 
 std::vector<std::string> designAssumptions(const DesignBasis& basis);
 

@@ -79,14 +79,18 @@ ReportSection soilSection(const ReportSoil& soil, UnitSystem units)
     return section;
 }
 
-std::string equivalentDepthWords(UnitSystem units)
+std::string equivalentDepthWords(UnitSystem units, const DrainRadiusValue& radius)
 {
-    return std::string("de is Hooghoudt's equivalent depth: the depth that stands in for the depth d from "
-                       "the drains down to the impermeable layer, so that purely horizontal flow meets the "
-                       "resistance of the real flow converging on the drains. It is computed for d, the "
-                       "spacing L and the effective drain radius r = 2/30 ft (") +
-           (units == UnitSystem::Metric ? "0.0203 m" : "0.0667 ft") +
-           ") with the closed form and the series of van der Molen and Wesseling.";
+    const std::string r =
+        radius.choice == RadiusChoice::Standard
+            ? std::string("2/30 ft (") + (units == UnitSystem::Metric ? "0.0203 m" : "0.0667 ft") + ")"
+            : radiusText(radius.radius, units) + " (" + radiusSource(radius, units) + ")";
+    return "de is Hooghoudt's equivalent depth: the depth that stands in for the depth d from the drains "
+           "down "
+           "to the impermeable layer, so that purely horizontal flow meets the resistance of the real flow "
+           "converging on the drains. It is computed for d, the spacing L and the effective drain radius r "
+           "= " +
+           r + " with the closed form and the series of van der Molen and Wesseling.";
 }
 
 std::string iterationWords(UnitSystem units)
@@ -107,6 +111,38 @@ std::string transientEquation(WaterTableShape shape)
 {
     return shape == WaterTableShape::Elliptic ? "L² = 10·K·de·t / (f·ln(m0·(2·de + m) / (m·(2·de + m0))))"
                                               : "L² = 10·K·de·t / (f·ln(1.16·m0 / m))";
+}
+
+// Hooghoudt's equation for two layers meeting at drain level: the flow above the drains
+// through the layer above them, the flow below through the equivalent depth of the layer below.
+std::vector<std::string> twoLayerMethod(SteadyMode mode, UnitSystem units, const MethodProfile& profile)
+{
+    const bool metric = units == UnitSystem::Metric;
+    std::vector<std::string> words{
+        "Hooghoudt's steady-state equation for a soil of two layers that meet at drain level, with the "
+        "equivalent depth of the layer below the drains: L² = (8·Kb·de·m + 4·Kt·m²) / q (Hooghoudt 1940; "
+        "Ritzema 1994). The water flowing below the drains meets the conductivity Kb, the water above "
+        "them Kt; with Kb = Kt it is the equation of one layer, L² = 4·K·m·(2·de + m) / q.",
+        std::string("L is the drain spacing (") + (metric ? "m" : "ft") +
+            "), Kt the hydraulic conductivity of the layer above the drains and Kb that of the layer below "
+            "them (" +
+            (metric ? "m/day" : "ft/day") + "), q the drainage coefficient (" +
+            (metric ? "m/day: the mm/day entered divided by 1,000"
+                    : "ft/day: the in/day entered divided by 12") +
+            "), m the height of the mid-drain water table above the drains (drain depth − depth to the water "
+            "table, " +
+            (metric ? "m" : "ft") + ").",
+        equivalentDepthWords(units, profile.radius)};
+    if (mode == SteadyMode::Spacing)
+        words.push_back(iterationWords(units));
+    else
+        words.push_back(
+            std::string("The drainage coefficient follows from the given spacing: q = (8·Kb·de·m + "
+                        "4·Kt·m²) / L², shown in ") +
+            (metric ? "mm/day (m/day × 1,000)." : "in/day (ft/day × 12)."));
+    if (metric)
+        words.push_back(ConversionWords);
+    return words;
 }
 
 } // namespace
@@ -176,9 +212,11 @@ ReportContent baseReport(const ReportSoil& soil, const ReportStamp& stamp, UnitS
     return report;
 }
 
-std::vector<std::string> steadyMethod(SteadyMode mode, UnitSystem units)
+std::vector<std::string> steadyMethod(SteadyMode mode, UnitSystem units, const MethodProfile& profile)
 {
     const bool metric = units == UnitSystem::Metric;
+    if (profile.twoLayers)
+        return twoLayerMethod(mode, units, profile);
     std::vector<std::string> words{
         "Hooghoudt's steady-state equation with the equivalent depth: L² = 4·K·m·(2·de + m) / q.",
         metric
@@ -189,7 +227,7 @@ std::vector<std::string> steadyMethod(SteadyMode mode, UnitSystem units)
               "coefficient "
               "(ft/day: the in/day entered divided by 12), m the height of the mid-drain water table above "
               "the drains (drain depth − depth to the water table, ft).",
-        equivalentDepthWords(units)};
+        equivalentDepthWords(units, profile.radius)};
     if (mode == SteadyMode::Spacing)
         words.push_back(iterationWords(units));
     else
@@ -202,7 +240,8 @@ std::vector<std::string> steadyMethod(SteadyMode mode, UnitSystem units)
     return words;
 }
 
-std::vector<std::string> transientMethod(WaterTableShape shape, bool iterated, UnitSystem units)
+std::vector<std::string> transientMethod(WaterTableShape shape, bool iterated, UnitSystem units,
+                                         const MethodProfile& profile)
 {
     const bool metric = units == UnitSystem::Metric;
     const char* const unit = metric ? "m" : "ft";
@@ -214,7 +253,7 @@ std::vector<std::string> transientMethod(WaterTableShape shape, bool iterated, U
             (metric ? "m/day" : "ft/day") +
             "), m0 and m the initial and final heights of the mid-drain water table above the drains (" +
             unit + "), L the drain spacing (" + unit + ").",
-        equivalentDepthWords(units)};
+        equivalentDepthWords(units, profile.radius)};
     if (iterated)
         words.push_back(iterationWords(units));
     else

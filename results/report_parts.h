@@ -38,9 +38,17 @@ std::string shapeName(WaterTableShape shape);
 // The report's title, soil section and footer, in `units`.
 ReportContent baseReport(const ReportSoil& soil, const ReportStamp& stamp, UnitSystem units);
 
+// What the method's words say of the soil and the drain: two layers (steady designs only)
+// and a radius other than the standard.
+struct MethodProfile {
+    bool twoLayers = false;
+    DrainRadiusValue radius{};
+};
+
 // The words of the method sections; in metric with a last paragraph on the conversions.
-std::vector<std::string> steadyMethod(SteadyMode mode, UnitSystem units);
-std::vector<std::string> transientMethod(WaterTableShape shape, bool iterated, UnitSystem units);
+std::vector<std::string> steadyMethod(SteadyMode mode, UnitSystem units, const MethodProfile& profile = {});
+std::vector<std::string> transientMethod(WaterTableShape shape, bool iterated, UnitSystem units,
+                                         const MethodProfile& profile = {});
 
 // The parts that state the design's basis: its warnings, assumptions and references.
 void addBasis(ReportContent& report, const DesignBasis& basis, std::vector<std::string> warnings);

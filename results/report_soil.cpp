@@ -11,7 +11,11 @@ namespace quarnel {
 SoilBoxTexts userSoilBoxTexts(const UserSoil& soil, UnitSystem units)
 {
     const std::array<std::string, 5> boxes = userSoilBoxes(soil, units);
-    return {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]};
+    const std::string below =
+        soil.hydConBelow.empty()
+            ? std::string()
+            : convertBoxText(soil.hydConBelow, Quantity::Conductivity, UnitSystem::Us, units);
+    return {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], below};
 }
 
 ReportSoil reportSoil(const UserSoil& own, UnitSystem units)
@@ -34,6 +38,8 @@ ReportSoil reportSoil(const UserSoil& own, UnitSystem units)
     soil.hydCon = stored(own.hydCon);
     soil.drainPor = stored(own.drainPor);
     soil.impDepth = stored(own.impDepth);
+    if (!own.hydConBelow.empty())
+        soil.hydConBelow = stored(own.hydConBelow);
     return soil;
 }
 

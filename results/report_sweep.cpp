@@ -30,6 +30,12 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
     inputs.heading = "Inputs";
     ReportSection method;
     method.heading = "Method";
+    // The sweep was computed, so its radius boxes read.
+    const DrainRadiusValue radius =
+        design.kind == SweepKind::Steady
+            ? readDrainRadius(design.steadyBoxes.radius, InputTab::Steady, u)
+            : readDrainRadius(design.transientBoxes.radius, InputTab::Transient, u);
+    const bool twoLayers = design.kind == SweepKind::Steady && design.steadyBoxes.twoLayers;
     if (design.kind == SweepKind::Steady) {
         const SteadyRangeBoxes& b = design.steadyBoxes;
         report.subtitle =
@@ -48,7 +54,15 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
             {"Drainage coefficients from", boxValue(b.from, input("txtDCLow").caption.us, dc, u), ""},
             {"Drainage coefficients to", boxValue(b.to, input("txtDCHigh").caption.us, dc, u), ""},
             {"Drainage coefficients in steps of", boxValue(b.step, input("txtDCInc").caption.us, dc, u), ""}};
-        method.paragraphs = steadyMethod(SteadyMode::Spacing, u);
+        if (twoLayers) {
+            inputs.rows[2].label = "Hydraulic conductivity above the drains Kt";
+            inputs.rows.insert(inputs.rows.begin() + 3,
+                               {"Hydraulic conductivity below the drains Kb",
+                                boxValue(b.hydConBelow, namedIn(input("txtKBelow"), u),
+                                         Quantity::Conductivity, u, Written::Significant),
+                                "the two layers meet at each drain depth"});
+        }
+        method.paragraphs = steadyMethod(SteadyMode::Spacing, u, MethodProfile{twoLayers, radius});
     } else {
         const TransientRangeBoxes& b = design.transientBoxes;
         const Quantity time = Quantity::Time;
@@ -75,7 +89,7 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
             {"Drawdown times from", boxValue(b.from, input("txtDCLow").caption.us, time, u), ""},
             {"Drawdown times to", boxValue(b.to, input("txtDCHigh").caption.us, time, u), ""},
             {"Drawdown times in steps of", boxValue(b.step, input("txtDCInc").caption.us, time, u), ""}};
-        method.paragraphs = transientMethod(design.shape, true, u);
+        method.paragraphs = transientMethod(design.shape, true, u, MethodProfile{false, radius});
     }
     report.chartSeries = seriesTitle(design.kind, u);
     if (!points.empty()) {
@@ -86,6 +100,9 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
         inputs.rows.push_back({"Drain depths to", lengthText(deep->depth, u),
                                metric ? "in steps of 0.1 m" : "in steps of 0.25 ft"});
     }
+    if (radius.choice != RadiusChoice::Standard)
+        inputs.rows.push_back(
+            {"Effective drain radius r", radiusText(radius.radius, u), radiusSource(radius, u)});
     const std::string& typedLayer =
         design.kind == SweepKind::Steady ? design.steadyBoxes.impDepth : design.transientBoxes.impDepth;
     const std::string layerNote = sweepLayerText(sweep, typedLayer);
@@ -155,9 +172,10 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
     } catch (const CalculationError&) {
         layer = 0;
     }
-    addBasis(report,
-             DesignBasis{design.kind == SweepKind::Transient, design.shape, toUs(length, u, layer), u},
-             rangeWarnings(designs, layer, u));
+    DesignBasis basis{design.kind == SweepKind::Transient, design.shape, toUs(length, u, layer), u};
+    basis.twoLayers = twoLayers;
+    basis.radius = radius;
+    addBasis(report, basis, rangeWarnings(designs, layer, u));
     return report;
 }
 

@@ -33,6 +33,7 @@ struct ReportSoil {
     SoilBoxTexts boxes;    // what choosing the soil wrote
     bool userSoil = false; // one of the user's own soils (index 0), with its note
     std::string note;
+    float hydConBelow = 0; // one of the user's soils with a conductivity below the drains; else 0
 };
 
 // The date and the program version for the footer.

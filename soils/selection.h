@@ -30,6 +30,8 @@ struct SoilBoxTexts {
     std::string transientDrainPor; // txtTDrainPor
     std::string steadyImpDepth;    // txtImpDepth
     std::string steadyHydCon;      // txtHydCon
+    // txtKBelow: one of My Soils with a conductivity below the drains; empty for any other soil.
+    std::string steadyHydConBelow = {};
 
     bool operator==(const SoilBoxTexts&) const = default;
 };

@@ -100,18 +100,31 @@ struct Field {
     Quantity quantity = Quantity::Number; // of a value
 };
 
-// The columns of a soil file in their order, as the heading names them.
-constexpr std::array<Field, 6> fields{{
+// The columns of a soil file in their order, as the heading names them; the last only in a
+// file that has it.
+constexpr std::array<Field, 7> fields{{
     {&UserSoil::name, "name", "the name"},
     {&UserSoil::group, "group", "the group"},
     {&UserSoil::hydCon, "hydCon", "the hydraulic conductivity (ft/day)", Quantity::Conductivity},
     {&UserSoil::drainPor, "drainPor", "the drainable porosity", Quantity::Porosity},
     {&UserSoil::impDepth, "impDepth", "the depth to the impermeable layer (ft)", Quantity::Length},
     {&UserSoil::note, "note", "the note"},
+    {&UserSoil::hydConBelow, "hydConBelow", "the hydraulic conductivity below the drains (ft/day)",
+     Quantity::Conductivity},
 }};
-// fields[2..4]: the three values, each a positive number.
+// fields[2..4]: the three values, each a positive number; fields[6] one that may be empty.
 constexpr std::size_t firstValue = 2;
 constexpr std::size_t valueCount = 3;
+constexpr std::size_t optionalValue = 6;
+constexpr std::size_t fieldsWithoutBelow = 6;
+
+bool anyBelow(const std::vector<UserSoil>& soils)
+{
+    for (const UserSoil& soil : soils)
+        if (!soil.hydConBelow.empty())
+            return true;
+    return false;
+}
 
 // A name found among others: as it is there (blanks at the ends aside), or only by its key
 // or its skeleton, which the message then names.
@@ -242,7 +255,7 @@ std::vector<SoilProblem> soilProblems(const UserSoil& soil, const SoilNameForms&
         if (auto taken = inCatalogue(soil, forms, catalogue, line))
             problems.push_back(std::move(*taken));
     }
-    for (const Field& field : std::span(fields).subspan(firstValue, valueCount)) {
+    const auto checked = [&](const Field& field) {
         const std::string& text = soil.*field.text;
         double value = 0;
         if (!isPositiveFinite(text, value))
@@ -255,7 +268,11 @@ std::vector<SoilProblem> soilProblems(const UserSoil& soil, const SoilNameForms&
                  std::string(field.caption) + " must be a fraction below 1, not " + inQuotes(text)});
         else if (auto stored = storedValueProblem(field, text))
             problems.push_back({line, std::string(field.name), std::move(*stored)});
-    }
+    };
+    for (const Field& field : std::span(fields).subspan(firstValue, valueCount))
+        checked(field);
+    if (!soil.hydConBelow.empty())
+        checked(fields[optionalValue]);
     return problems;
 }
 
@@ -274,11 +291,15 @@ std::vector<UserSoil> parseSoils(std::string_view text, const NameIndex& catalog
     NameIndex rows;
     rows.reserve(records.size());
     bool headingSeen = false;
+    std::size_t columns = fieldsWithoutBelow;
     for (CsvRecord& record : records) {
         if (record.fields.size() == 1 && record.fields[0].empty())
             continue;
         if (!headingSeen) {
-            if (csvRecord(record.fields, LineEnd::Lf) != std::string(UserSoilsHeading) + "\n") {
+            const std::string heading = csvRecord(record.fields, LineEnd::Lf);
+            if (heading == std::string(UserSoilsHeadingBelow) + "\n") {
+                columns = fields.size();
+            } else if (heading != std::string(UserSoilsHeading) + "\n") {
                 problems.push_back(
                     {record.line, "", "the first line must be the heading " + std::string(UserSoilsHeading)});
                 return {};
@@ -286,14 +307,14 @@ std::vector<UserSoil> parseSoils(std::string_view text, const NameIndex& catalog
             headingSeen = true;
             continue;
         }
-        if (record.fields.size() != fields.size()) {
+        if (record.fields.size() != columns) {
             problems.push_back({record.line, "",
                                 "the row has " + std::to_string(record.fields.size()) + " fields, not the " +
-                                    std::to_string(fields.size()) + " of the heading"});
+                                    std::to_string(columns) + " of the heading"});
             continue;
         }
         UserSoil soil;
-        for (std::size_t k = 0; k < fields.size(); ++k)
+        for (std::size_t k = 0; k < columns; ++k)
             // Each field as userSoilsCsv wrote it for a spreadsheet: "'=x" in a cell is the text "=x".
             soil.*fields[k].text = csvCellText(record.fields[k]);
         const SoilNameForms forms = soilNameForms(soil.name);
@@ -371,10 +392,11 @@ std::vector<UserSoil> readUserSoilsCsv(std::string_view text, const SoilCatalogu
 
 std::string userSoilsCsv(const std::vector<UserSoil>& soils)
 {
-    std::string text = std::string(UserSoilsHeading) + "\r\n";
-    std::vector<std::string> record(fields.size());
+    const bool below = anyBelow(soils);
+    std::string text = std::string(below ? UserSoilsHeadingBelow : UserSoilsHeading) + "\r\n";
+    std::vector<std::string> record(below ? fields.size() : fieldsWithoutBelow);
     for (const UserSoil& soil : soils) {
-        for (std::size_t k = 0; k < fields.size(); ++k)
+        for (std::size_t k = 0; k < record.size(); ++k)
             record[k] = soil.*fields[k].text;
         text += csvTextRecord(record, LineEnd::CrLf);
     }

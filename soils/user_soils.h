@@ -27,12 +27,18 @@ struct UserSoil {
     std::string drainPor; // drainable porosity, a fraction
     std::string impDepth; // depth to the impermeable layer, ft
     std::string note;     // may be empty
+    // The conductivity of the layer below the drains, ft/day, for a two-layer steady design;
+    // empty for a soil of one layer.
+    std::string hydConBelow = {};
 
     bool operator==(const UserSoil&) const = default;
 };
 
-// The one heading line of a soil file, naming the fields in their order.
+// The heading line of a soil file, naming the fields in their order; a file whose soils
+// include one with a conductivity below the drains has the column hydConBelow last.
 inline constexpr std::string_view UserSoilsHeading = "name,group,hydCon,drainPor,impDepth,note";
+inline constexpr std::string_view UserSoilsHeadingBelow =
+    "name,group,hydCon,drainPor,impDepth,note,hydConBelow";
 
 // One reason a soil is refused: the line of its file (0 for a soil typed in a dialog), the
 // field as the heading names it (empty for a row as a whole) and what is wrong with it.
@@ -69,7 +75,8 @@ bool sameSoilName(std::string_view a, std::string_view b);
 // not a positive finite number (ReadNumber of its text), a porosity of 1 or more, and a value
 // its design box refuses as the box stores it in single precision, in US or metric units (a
 // depth or conductivity too large to calculate with or that rounds to 0, a porosity that
-// rounds to 1); a text that is not UTF-8.
+// rounds to 1); a text that is not UTF-8. The conductivity below the drains may be empty;
+// given, it is checked as the conductivity is.
 std::vector<SoilProblem> userSoilProblems(const UserSoil& soil, const SoilCatalogue& catalogue, int line = 0);
 
 // The texts of the five soil boxes, in the order of SoilBoxNames: impDepth, hydCon,
@@ -77,16 +84,16 @@ std::vector<SoilProblem> userSoilProblems(const UserSoil& soil, const SoilCatalo
 // conductivity as a switch of units converts them (convertBoxText), the porosity as typed.
 std::array<std::string, 5> userSoilBoxes(const UserSoil& soil, UnitSystem units = UnitSystem::Us);
 
-// The soils of a soil file's text: the heading line, then one soil a line; blank lines
-// are skipped. Each field is read as csvCellText reads a text cell: an apostrophe before a text
-// that begins with = + - @, a tab or a carriage return (and is no number) is dropped. Throws
-// UserSoilError listing every problem of every row, duplicates among the rows included.
-// Takes time in proportion to the text's length.
+// The soils of a soil file's text: the heading line (either of the two), then one soil a
+// line, each with the heading's fields; blank lines are skipped. Each field is read as csvCellText reads a
+// text cell: an apostrophe before a text that begins with = + - @, a tab or a carriage return (and is no
+// number) is dropped. Throws UserSoilError listing every problem of every row, duplicates among the rows
+// included. Takes time in proportion to the text's length.
 std::vector<UserSoil> readUserSoilsCsv(std::string_view text, const SoilCatalogue& catalogue);
 
 // The text of a soil file: the heading and the soils in their order, CR LF line ends, every
-// field a text cell by csvTextRecord, so that a spreadsheet shows a name "=x" as text and
-// readUserSoilsCsv gives the same soils back.
+// field a text cell by csvTextRecord (the column hydConBelow only where a soil has one), so that a
+// spreadsheet shows a name "=x" as text and readUserSoilsCsv gives the same soils back.
 std::string userSoilsCsv(const std::vector<UserSoil>& soils);
 
 // The largest soil file the program reads: 16 MiB, some 400,000 soils. A larger one is

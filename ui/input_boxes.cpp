@@ -54,7 +54,7 @@ InputBoxes::InputBoxes(DesignSession& session, InputTab tab, QObject* parent)
         m_rows.append(&row);
         const std::string name(row.name);
         QLineEdit* box = makeBox(qt(row.name), qt(row.start));
-        if (row.placement == Placement::Soil)
+        if (row.placement == Placement::Soil || row.placement == Placement::Profile)
             makeSoilBox(box);
         else if (row.placement == Placement::Result)
             makeOutputBox(box);

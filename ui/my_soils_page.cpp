@@ -54,6 +54,9 @@ QString userSoilPage(const UserSoil& soil)
     if (!soil.group.empty())
         row(QObject::tr("Drainage group"), cell(soil.group));
     row(QObject::tr("Hydraulic conductivity"), cell(soil.hydCon) + QStringLiteral(" ft/day"));
+    if (!soil.hydConBelow.empty())
+        row(QObject::tr("Hydraulic conductivity below the drains"),
+            cell(soil.hydConBelow) + QStringLiteral(" ft/day"));
     row(QObject::tr("Drainable porosity"), cell(soil.drainPor));
     row(QObject::tr("Depth to the impermeable layer"), cell(soil.impDepth) + QStringLiteral(" ft"));
     const QString note =
@@ -105,7 +108,8 @@ MySoilsPage::MySoilsPage(const SoilCatalogue& catalogue, const QString& path, QW
     cmdDeleteSoil->setToolTip(tr("Remove the selected soil from My Soils"));
     cmdDeleteSoil->setAccessibleName(tr("Delete the selected soil of My Soils"));
     cmdImportSoils->setToolTip(tr("Add every soil of a CSV file (heading name,group,hydCon,drainPor,"
-                                  "impDepth,note), or none if any row is refused"));
+                                  "impDepth,note, with ,hydConBelow after it for soils of two layers), or "
+                                  "none if any row is refused"));
     cmdExportSoils->setToolTip(tr("Write My Soils to a CSV file, e.g. to share with a colleague"));
     // Two buttons a row at most, so that they never widen the column of the trees.
     auto* buttons = new QGridLayout;

@@ -6,10 +6,12 @@
 #include "common/calculation_error.h"
 #include "results/design_session.h"
 #include "ui/design_tab_parts.h"
+#include "ui/drain_radius_frame.h"
 #include "ui/input_boxes.h"
 #include "ui/widgets.h"
 #include "ui/window_units.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -41,6 +43,8 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : DesignTab(parent
 
     buildSingleFrame();
     buildRangeFrame();
+    buildLayersFrame();
+    m_radiusFrame = new DrainRadiusFrame(session, *m_boxes, InputTab::Steady);
 
     m_waterTableButton = makeButton(QStringLiteral("cmdWaterTable"), QStringLiteral("Water Table..."));
     m_reportButton = makeButton(QStringLiteral("cmdReport"), QStringLiteral("Save Report..."));
@@ -52,9 +56,12 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : DesignTab(parent
     // The range frame takes the single design's place when shown.
     layout->addWidget(m_singleFrame, 0, 1, 3, 1);
     layout->addWidget(m_rangeFrame, 0, 1, 3, 1);
-    layout->addLayout(buttonRow({m_waterTableButton, m_reportButton, m_printButton}), 3, 0, 1, 2,
+    // Under both columns, as every mode designs with them.
+    layout->addWidget(m_layersFrame, 3, 0, 1, 2);
+    layout->addWidget(m_radiusFrame, 4, 0, 1, 2);
+    layout->addLayout(buttonRow({m_waterTableButton, m_reportButton, m_printButton}), 5, 0, 1, 2,
                       Qt::AlignTop);
-    layout->setRowStretch(3, 1);
+    layout->setRowStretch(5, 1);
 
     for (const SteadyMode mode : {SteadyMode::DrainageCoefficient, SteadyMode::Spacing, SteadyMode::Range}) {
         OptionButton* option = optionOf(mode);
@@ -79,8 +86,38 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : DesignTab(parent
     // Return in a box runs the Calculate of the checked option, which is the one shown.
     connect(m_boxes, &InputBoxes::returnPressed, this, &SteadyTab::calculateCheckedMode);
     connect(m_boxes, &InputBoxes::textChanged, this, &SteadyTab::designChanged);
+    connect(m_twoLayers, &QCheckBox::toggled, this, [this](bool twoLayers) {
+        showLayers(twoLayers);
+        ProfileChoices profile = m_session.design().profile;
+        profile.twoLayers = twoLayers;
+        m_session.setProfile(profile);
+        emit designChanged();
+    });
+    connect(m_radiusFrame, &DrainRadiusFrame::choiceChanged, this, &SteadyTab::designChanged);
     connect(this, &DesignTab::designChanged, this, &SteadyTab::showResultsCurrent);
     describe(m_session.units());
+}
+
+void SteadyTab::buildLayersFrame()
+{
+    m_layersFrame = makeFrame(QStringLiteral("fraLayers"), tr("Soil profile"));
+    m_twoLayers = new QCheckBox(tr("Two layers"));
+    m_twoLayers->setObjectName(QStringLiteral("chkTwoLayers"));
+    auto* grid = new QGridLayout(m_layersFrame);
+    grid->addWidget(m_twoLayers, 0, 0, 1, 2);
+    m_boxes->addRows(grid, Placement::Profile, 1);
+    // The frame keeps the room of its box while one layer hides it.
+    for (const InputRow* row : m_boxes->rows(Placement::Profile))
+        keepRoomWhenHidden({m_boxes->box(row->name), m_boxes->caption(row->name)});
+    showLayers(false);
+}
+
+void SteadyTab::showLayers(bool twoLayers)
+{
+    for (const InputRow* row : m_boxes->rows(Placement::Profile)) {
+        m_boxes->box(row->name)->setVisible(twoLayers);
+        m_boxes->caption(row->name)->setVisible(twoLayers);
+    }
 }
 
 void SteadyTab::buildSingleFrame()
@@ -133,6 +170,11 @@ void SteadyTab::describe(UnitSystem units)
     m_printButton->setToolTip(
         tr("Print the report of the last steady-state calculation: the pages Save Report writes"));
     m_printButton->setAccessibleName(tr("Print report of the last steady-state design"));
+    m_twoLayers->setToolTip(tr("A soil of two layers that meet at drain level: the hydraulic conductivity "
+                               "above is that of the layer above the drains, the box below this option "
+                               "gives the layer below them down to the impermeable layer (steady state "
+                               "designs only)"));
+    m_radiusFrame->describe(units);
 }
 
 void SteadyTab::showUnits(UnitSystem units)
@@ -148,13 +190,17 @@ QList<QWidget*> SteadyTab::tabOrder() const
            m_boxes->tabStops(Placement::Soil) + m_boxes->tabStops(Placement::Design) +
            m_boxes->tabStops(Placement::Result) + QList<QWidget*>{m_calculateButton} +
            m_boxes->tabStops(Placement::Range) + m_boxes->tabStops(Placement::Series) +
-           QList<QWidget*>{m_calculateRangeButton, m_helpButton, m_waterTableButton, m_reportButton,
-                           m_printButton};
+           QList<QWidget*>{m_calculateRangeButton, m_helpButton, m_twoLayers} +
+           m_boxes->tabStops(Placement::Profile) + m_radiusFrame->tabStops() +
+           QList<QWidget*>{m_waterTableButton, m_reportButton, m_printButton};
 }
 
 void SteadyTab::showDesign(bool withModes)
 {
     m_boxes->showDesign();
+    // The profile follows the design whatever changed it: a file, or a soil with two layers.
+    m_twoLayers->setChecked(m_session.design().profile.twoLayers);
+    m_radiusFrame->showDesign();
     if (withModes) {
         const SteadyMode mode = m_session.design().steadyMode;
         optionOf(mode)->setChecked(true);

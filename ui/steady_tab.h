@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Steady State Drainage tab: the mode options, the soil and design boxes, the range
-// frame, and the buttons of the tab, a view of the session's design. Its Calculate buttons
+// frame, the soil profile's and the drain radius's frames (shown in every mode), and the
+// buttons of the tab, a view of the session's design. Its Calculate buttons
 // call the session and show the result it wrote; everything else goes out as signals.
 #pragma once
 
@@ -15,8 +16,10 @@ namespace quarnel {
 class DesignSession;
 struct SweepRecord;
 } // namespace quarnel
+class DrainRadiusFrame;
 class InputBoxes;
 class OptionButton;
+class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +48,10 @@ class SteadyTab : public DesignTab {
   private:
     void buildSingleFrame();
     void buildRangeFrame();
+    // The soil profile's frame: the Two layers option and the conductivity below the drains.
+    void buildLayersFrame();
+    // The box of the layer below the drains, shown with two layers only.
+    void showLayers(bool twoLayers);
     void describe(quarnel::UnitSystem units);
     quarnel::SteadyMode checkedMode() const;
     OptionButton* optionOf(quarnel::SteadyMode mode) const;
@@ -72,6 +79,9 @@ class SteadyTab : public DesignTab {
     QGroupBox* m_rangeFrame = nullptr;
     QGroupBox* m_seriesFrame = nullptr;
     QPushButton* m_calculateRangeButton = nullptr;
+    QGroupBox* m_layersFrame = nullptr;
+    QCheckBox* m_twoLayers = nullptr;
+    DrainRadiusFrame* m_radiusFrame = nullptr;
     QPushButton* m_waterTableButton = nullptr;
     QPushButton* m_reportButton = nullptr;
     QPushButton* m_printButton = nullptr;

@@ -7,6 +7,7 @@
 #include "drainage/captions.h"
 #include "results/design_session.h"
 #include "ui/design_tab_parts.h"
+#include "ui/drain_radius_frame.h"
 #include "ui/input_boxes.h"
 #include "ui/widgets.h"
 #include "ui/window_units.h"
@@ -55,6 +56,7 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : DesignTab(
 
     buildSingleFrame();
     buildRangeFrame();
+    m_radiusFrame = new DrainRadiusFrame(session, *m_boxes, InputTab::Transient);
 
     m_waterTableButton = makeButton(QStringLiteral("cmdTWaterTable"), QStringLiteral("Water Table..."));
     m_reportButton = makeButton(QStringLiteral("cmdTReport"), QStringLiteral("Save Report..."));
@@ -66,9 +68,10 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : DesignTab(
     layout->addWidget(m_helpButton, 3, 0);
     layout->addWidget(m_singleFrame, 0, 1, 4, 1);
     layout->addWidget(m_rangeFrame, 0, 1, 4, 1);
-    layout->addLayout(buttonRow({m_waterTableButton, m_reportButton, m_printButton}), 4, 0, 1, 2,
+    layout->addWidget(m_radiusFrame, 4, 0, 1, 2);
+    layout->addLayout(buttonRow({m_waterTableButton, m_reportButton, m_printButton}), 5, 0, 1, 2,
                       Qt::AlignTop);
-    layout->setRowStretch(4, 1);
+    layout->setRowStretch(5, 1);
 
     for (const TransientMode mode : {TransientMode::Time, TransientMode::Spacing, TransientMode::Range}) {
         OptionButton* option = optionOf(mode);
@@ -97,6 +100,7 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : DesignTab(
     // Return in a box runs the Calculate of the checked option, which is the one shown.
     connect(m_boxes, &InputBoxes::returnPressed, this, &TransientTab::calculateCheckedMode);
     connect(m_boxes, &InputBoxes::textChanged, this, &TransientTab::designChanged);
+    connect(m_radiusFrame, &DrainRadiusFrame::choiceChanged, this, &TransientTab::designChanged);
     connect(this, &DesignTab::designChanged, this, &TransientTab::showResultsCurrent);
     describe(m_session.units());
 }
@@ -153,6 +157,7 @@ void TransientTab::describe(UnitSystem units)
     m_printButton->setToolTip(
         tr("Print the report of the last transient calculation: the pages Save Report writes"));
     m_printButton->setAccessibleName(tr("Print report of the last transient design"));
+    m_radiusFrame->describe(units);
 }
 
 void TransientTab::showUnits(UnitSystem units)
@@ -177,13 +182,14 @@ QList<QWidget*> TransientTab::tabOrder() const
            m_boxes->tabStops(Placement::Soil) + m_boxes->tabStops(Placement::Design) +
            m_boxes->tabStops(Placement::Result) + QList<QWidget*>{m_calculateButton} +
            m_boxes->tabStops(Placement::Range) + m_boxes->tabStops(Placement::Series) +
-           QList<QWidget*>{m_calculateRangeButton, m_helpButton, m_waterTableButton, m_reportButton,
-                           m_printButton};
+           QList<QWidget*>{m_calculateRangeButton, m_helpButton} + m_radiusFrame->tabStops() +
+           QList<QWidget*>{m_waterTableButton, m_reportButton, m_printButton};
 }
 
 void TransientTab::showDesign(bool withModes)
 {
     m_boxes->showDesign();
+    m_radiusFrame->showDesign();
     if (withModes) {
         (m_session.design().shape == WaterTableShape::Parabolic ? m_parabolicOption : m_ellipticOption)
             ->setChecked(true);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Transient Drainage tab: the mode options, the hidden shape options, the soil and
-// design boxes, the range frame, and the buttons of the tab, a view of the session's design.
+// design boxes, the range frame, the drain radius's frame (shown in every mode), and the
+// buttons of the tab, a view of the session's design. Its soil has one layer: two layers
+// are a steady-state design's.
 // Its Calculate buttons call the session and show what it wrote; everything else goes out
 // as signals.
 #pragma once
@@ -16,6 +18,7 @@ namespace quarnel {
 class DesignSession;
 struct SweepRecord;
 } // namespace quarnel
+class DrainRadiusFrame;
 class InputBoxes;
 class OptionButton;
 class QGroupBox;
@@ -82,6 +85,7 @@ class TransientTab : public DesignTab {
     QGroupBox* m_depthsFrame = nullptr;
     QGroupBox* m_seriesFrame = nullptr;
     QPushButton* m_calculateRangeButton = nullptr;
+    DrainRadiusFrame* m_radiusFrame = nullptr;
     QPushButton* m_waterTableButton = nullptr;
     QPushButton* m_reportButton = nullptr;
     QPushButton* m_printButton = nullptr;

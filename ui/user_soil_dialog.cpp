@@ -49,6 +49,11 @@ UserSoilDialog::UserSoilDialog(const QString& caption, const UserSoil& soil,
          tr("Depth from the ground surface down to the impermeable layer, ft: a positive number")},
         {&txtSoilNote, "txtSoilNote", "Note (optional)", &soil.note,
          tr("Where the values come from, or anything else to keep with the soil")},
+        {&txtSoilHydConBelow, "txtSoilHydConBelow", "Conductivity below the drains (ft/day, optional)",
+         &soil.hydConBelow,
+         tr("A second hydraulic conductivity, ft/day, for a soil of two layers meeting at drain level: that "
+            "of the layer below the drains; choosing the soil then designs the steady state with two layers. "
+            "Leave blank for a soil of one layer")},
     };
     int row = 0;
     for (const Row& entry : rows) {
@@ -74,8 +79,16 @@ UserSoilDialog::UserSoilDialog(const QString& caption, const UserSoil& soil,
 UserSoil UserSoilDialog::soil() const
 {
     const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
-    return {text(txtSoilName),     text(txtSoilGroup),    text(txtSoilHydCon),
-            text(txtSoilDrainPor), text(txtSoilImpDepth), text(txtSoilNote)};
+    // A blank second conductivity is a soil of one layer.
+    const std::string below =
+        txtSoilHydConBelow->text().trimmed().isEmpty() ? std::string() : text(txtSoilHydConBelow);
+    return {text(txtSoilName),
+            text(txtSoilGroup),
+            text(txtSoilHydCon),
+            text(txtSoilDrainPor),
+            text(txtSoilImpDepth),
+            text(txtSoilNote),
+            below};
 }
 
 void UserSoilDialog::accept()

@@ -35,4 +35,5 @@ class UserSoilDialog : public QDialog {
     QLineEdit* txtSoilDrainPor = nullptr;
     QLineEdit* txtSoilImpDepth = nullptr;
     QLineEdit* txtSoilNote = nullptr;
+    QLineEdit* txtSoilHydConBelow = nullptr;
 };

@@ -97,6 +97,21 @@ void WaterTableWindow::showSteady(quarnel::SteadyProfile profile, quarnel::UnitS
     // q and K in one unit, as the equation takes them.
     const QString rate = unit(Quantity::Conductivity, units);
     lblHeading->setText(tr("Water table between two drains: the last steady-state design"));
+    if (m_profile->twoLayers) {
+        lblCaption->setText(
+            tr("The height of the water table above the drains across one spacing, "
+               "y(x) = (−Kb·de + √((Kb·de)² + Kt·q·x·(L − x))) / Kt, with L = %1 %6, de = %2 %6, "
+               "q = %3 %7, Kt = %4 %7 above the drains and Kb = %8 %7 below them. Midway it "
+               "stands m = %5 %6 above the drains.")
+                .arg(num(m_profile->spacing, Quantity::Length, units),
+                     num(m_profile->eqDepth, Quantity::Length, units),
+                     num(m_profile->dCoeff, Quantity::Conductivity, units),
+                     num(m_profile->hydCon, Quantity::Conductivity, units),
+                     num(m_profile->midHeight, Quantity::Length, units), length, rate,
+                     num(m_profile->hydConBelow, Quantity::Conductivity, units)));
+        picWaterTable->update();
+        return;
+    }
     lblCaption->setText(tr("The height of the water table above the drains across one spacing, "
                            "y(x) = −de + √(de² + q·x·(L − x)/K), with L = %1 %6, de = %2 %6, q = %3 %7 and "
                            "K = %4 %7. Midway it stands m = %5 %6 above the drains.")

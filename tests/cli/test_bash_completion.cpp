@@ -79,7 +79,8 @@ class TestBashCompletion : public QObject {
         QTest::newRow("a command") << QStringList{"st"} << QStringList{"steady"} << "";
         QTest::newRow("commands with one start") << QStringList{"so"} << QStringList{"soil", "soils"} << "";
         QTest::newRow("the general options") << QStringList{"--"} << QStringList{"--help", "--version"} << "";
-        QTest::newRow("an option") << QStringList{"steady", "--dr"} << QStringList{"--drain-depth"} << "";
+        QTest::newRow("an option") << QStringList{"steady", "--dr"}
+                                   << QStringList{"--drain-depth", "--drain-size"} << "";
         QTest::newRow("options with one start")
             << QStringList{"transient", "--p"} << QStringList{"--parabolic", "--porosity"} << "";
         QTest::newRow("an option after others")

@@ -376,14 +376,15 @@ class TestCliDesign : public QObject {
         QCOMPARE(files(), (QStringList{"saved.quarnel", "team.csv"}));
         const QJsonObject saved = QJsonDocument::fromJson(readFile(path("saved.quarnel"))).object();
         QCOMPARE(saved["format"].toString(), QString("quarnel-design"));
-        QCOMPARE(saved["version"].toInt(), 2);
+        // Nothing of version 2 in use: written as version 1, for an older Quarnel to open.
+        QCOMPARE(saved["version"].toInt(), 1);
         QCOMPARE(saved["field"].toString(), QString("Home farm, north"));
         QCOMPARE(saved["designer"].toString(), QString("Ann Lee"));
         QCOMPARE(saved["note"].toString(), QString("wet spring"));
         const QJsonObject soil = saved["soil"].toObject();
         QCOMPARE(soil["source"].toString(), QString("user"));
         const QJsonObject boxes = saved["boxes"].toObject();
-        QCOMPARE(boxes.size(), 38); // the design tabs' 23 and the pipe tab's 15
+        QCOMPARE(boxes.size(), 37); // the design tabs' 23 and the pipe tab's 14; no box of version 2 in use
         const QJsonObject modes = saved["modes"].toObject();
         if (args.first() == "steady") {
             QCOMPARE(soil["name"].toString(), QString("Tile test"));

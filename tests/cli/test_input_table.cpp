@@ -121,7 +121,12 @@ class TestInputTable : public QObject {
             design.boxes[name.toStdString()] = probe;
             const Design opened = readDesignText(designFileText(design), catalogue());
             QCOMPARE(text(opened.text(name.toStdString())), text(probe));
-            QCOMPARE(opened, design);
+            // A box of version 2 at its start text is left out, so that the file stays version 1.
+            Design expected = design;
+            const InputRow& row = input(name.toStdString());
+            if (row.fileVersion > 1 && probe == startIn(row, design.units))
+                expected.boxes.erase(name.toStdString());
+            QCOMPARE(opened, expected);
         }
     }
 
@@ -264,6 +269,9 @@ class TestInputTable : public QObject {
                               : row.name == "txtPipeSize" ? QString("10")
                               : start == 0                ? QString("7")
                                                           : QString::number(start * 1.25, 'g', 9);
+        // An envelope goes with the size of the drain it surrounds.
+        if (row.name == "txtEnvelope" || row.name == "txtTEnvelope")
+            options.push_back({"--drain-size", "4"});
         std::erase_if(options, [&](const auto& option) { return option.first == text(row.option); });
         options.push_back({text(row.option), value});
 
@@ -284,6 +292,15 @@ class TestInputTable : public QObject {
                 row.name == "txtSpacing" ? SteadyMode::DrainageCoefficient : SteadyMode::Spacing;
         if (use == UseTransient)
             design.transientMode = row.name == "txtTSpacing" ? TransientMode::Time : TransientMode::Spacing;
+        // The profile's options choose what they give: two layers, a typed radius, one from the drain.
+        design.profile.twoLayers = row.name == "txtKBelow";
+        const auto radiusOf = [&row](std::string_view typed, std::initializer_list<std::string_view> drain) {
+            return row.name == typed                                                ? RadiusChoice::Typed
+                   : std::find(drain.begin(), drain.end(), row.name) != drain.end() ? RadiusChoice::FromDrain
+                                                                                    : RadiusChoice::Standard;
+        };
+        design.profile.steadyRadius = radiusOf("txtRadius", {"txtDrainSize", "txtEnvelope"});
+        design.profile.transientRadius = radiusOf("txtTRadius", {"txtTDrainSize", "txtTEnvelope"});
 
         std::string expected;
         std::string refusal;
@@ -350,6 +367,13 @@ class TestInputTable : public QObject {
                 heading += command == "steady" ? ",dc" : ",time";
                 cells += command == "steady" ? ",0.375" : ",1";
                 single += command == "steady" ? QStringList{"--dc", "0.375"} : QStringList{"--time", "1"};
+            }
+            // An envelope goes with the size of the drain it surrounds.
+            if (row.name == "txtEnvelope" || row.name == "txtTEnvelope") {
+                const InputRow& size = input(row.name == "txtEnvelope" ? "txtDrainSize" : "txtTDrainSize");
+                heading += "," + QByteArray(size.batchColumn.data());
+                cells += ",4";
+                single += QStringList{text(size.option), "4"};
             }
             const Run batch = run({"batch", "--json"}, heading + "\n" + cells + "\n");
             const QJsonObject line = QJsonDocument::fromJson(batch.out.trimmed()).object();

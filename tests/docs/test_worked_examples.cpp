@@ -173,7 +173,24 @@ Boxes typed(const Example& example)
             targets = {{&boxes.transient.drainPor, start.transient.drainPor}};
         else if (name == "time")
             targets = {{&boxes.transient.time, start.transient.time}};
-        else if (name == "shape") {
+        else if (name == "k-below") {
+            boxes.steady.twoLayers = true;
+            targets = {{&boxes.steady.hydConBelow, start.steady.hydConBelow}};
+        } else if (name == "radius" || name == "drain-size" || name == "envelope") {
+            // A radius given on the page, typed or from the drain, on both tabs.
+            for (RadiusBoxes* radius : {&boxes.steady.radius, &boxes.transient.radius}) {
+                if (name == "radius") {
+                    radius->choice = RadiusChoice::Typed;
+                    radius->radius = value;
+                } else {
+                    radius->choice = RadiusChoice::FromDrain;
+                    (name == "drain-size" ? radius->drainSize : radius->envelope) = value;
+                }
+            }
+            if (example.start)
+                throw PageError("the window starts with the standard radius");
+            continue;
+        } else if (name == "shape") {
             if (text != "elliptic" && text != "parabolic")
                 throw PageError("the shape " + text.toStdString() + " is neither elliptic nor parabolic");
             if (example.start && text != "elliptic")
@@ -205,8 +222,8 @@ void spacingSteps(Results& results, const DesignValues& w, int steps,
     for (int k = 1; k <= steps; ++k) {
         const QString step = QString::number(k);
         EquivalentDepthTrace trace;
-        const float de = effdpt2(w.DrainToImp, spacing, DrainRadius, &trace);
-        const double logTerm = std::log(spacing / (Pi * DrainRadius));
+        const float de = effdpt2(w.DrainToImp, spacing, w.Radius, &trace);
+        const double logTerm = std::log(spacing / (Pi * w.Radius));
         put(results, "x-" + step, trace.x);
         put(results, "F-" + step, Pi * spacing / 8.0 / de - logTerm);
         put(results, "log-" + step, logTerm);
@@ -249,12 +266,16 @@ Results engineResults(const Example& example)
         put(results, "q-ft", w.DCoeffFtPerDay);
         put(results, "q-m", w.DCoeffFtPerDay * MetresPerFoot);
         put(results, "steps", r.steps);
+        put(results, "r", w.Radius * length);
         putText(results, "shown", r.text);
         spacingSteps(
             results, w, r.steps,
             [&](float de) {
-                return double(w.HydCon) * 4.0 * double(w.WtHeight) * (2.0 * de + double(w.WtHeight)) /
-                       double(w.DCoeffFtPerDay);
+                const double m = w.WtHeight;
+                if (w.twoLayers())
+                    return (8.0 * double(w.HydConBelow) * de * m + 4.0 * double(w.HydCon) * m * m) /
+                           double(w.DCoeffFtPerDay);
+                return double(w.HydCon) * 4.0 * m * (2.0 * de + m) / double(w.DCoeffFtPerDay);
             },
             length);
     } else if (example.kind == "steady-coefficient") {
@@ -274,6 +295,7 @@ Results engineResults(const Example& example)
         put(results, "m", w.WtHeight * length);
         put(results, "d", w.DrainToImp * length);
         put(results, "steps", r.steps);
+        put(results, "r", w.Radius * length);
         putText(results, "shown", r.text);
         spacingSteps(
             results, w, r.steps,

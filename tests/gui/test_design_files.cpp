@@ -246,7 +246,7 @@ class TestDesignFiles : public guitest::WindowTest {
         QCOMPARE(modes["transient"].toString(), QString("time"));
         QCOMPARE(modes["shape"].toString(), QString("parabolic"));
         const QJsonObject boxes = saved["boxes"].toObject();
-        QCOMPARE(boxes.size(), 38); // the design tabs' 23 and the pipe tab's 15
+        QCOMPARE(boxes.size(), 37); // the design tabs' 23 and the pipe tab's 14; no box of version 2 in use
         QCOMPARE(boxes["txtHydCon"].toString(), QString("2.5"));
         QCOMPARE(boxes["txtTHydCon"].toString(), QString(" 3.152"));
         const QJsonObject soil = saved["soil"].toObject();

@@ -100,6 +100,32 @@ class TestWaterTablePicture : public QObject {
                  qPrintable(QString("%1 said, %2 drawn").arg(said).arg(factor)));
     }
 
+    // Two layers: the key names the layer below the drains and the picture labels both
+    // conductivities, in the picture's units; one layer shows neither.
+    void twoLayersAreDrawnAndNamed()
+    {
+        quarnel::SteadyBoxes boxes{"4", "8", "1", "1.5", "0.375", "80"};
+        RecordingDevice one;
+        const QStringList plain = draw(one, profileOf(boxes)).texts;
+        boxes.twoLayers = true;
+        boxes.hydConBelow = "0.5";
+        const quarnel::SteadyProfile layered = profileOf(boxes);
+        RecordingDevice two;
+        const QStringList named = draw(two, layered).texts;
+        for (const char* text : {"Layer below the drains", "Kt = 1.5 ft/day", "Kb = 0.5 ft/day"}) {
+            QVERIFY2(named.contains(text), qPrintable(text + (" not in " + named.join(" | "))));
+            QVERIFY(!plain.contains(text));
+        }
+        RecordingDevice metric;
+        QPainter painter(&metric);
+        paintSteadyProfile(painter, QRectF(0, 0, 800, 500), layered, quarnel::UnitSystem::Metric);
+        painter.end();
+        // 0.5 ft/day = 0.1524 m/day, 1.5 ft/day = 0.4572 m/day.
+        QVERIFY2(metric.engine.texts.contains("Kb = 0.1524 m/day"),
+                 qPrintable(metric.engine.texts.join(" | ")));
+        QVERIFY(metric.engine.texts.contains("Kt = 0.4572 m/day"));
+    }
+
     void neighbouringArcsAreFainter()
     {
         const quarnel::SteadyProfile profile = profileOf({"4", "6", "1", "3", "0.375", "80"});

@@ -168,7 +168,6 @@ class TestSessionSoils : public QObject {
             {"txtGrade", "0.2"},
             {"txtRoughness", ""},
             {"txtPipeSize", ""},
-            {"txtFieldArea", ""},
             {"txtLateralCost", ""},
             {"txtMainLength", ""},
             {"txtMainCost", ""},
