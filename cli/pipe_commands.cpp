@@ -11,6 +11,7 @@
 #include "results/design_model.h"
 #include "results/pipe_report.h"
 
+#include <cmath>
 #include <optional>
 
 namespace quarnel::cli {
@@ -102,8 +103,12 @@ Output pipeCommand(const std::vector<std::string>& args)
         .addRaw(u == UnitSystem::Metric ? "litresPerMinute" : "gpm",
                 jsonIn(s.gpm, Quantity::FlowPerMinute, u))
         .addRaw("diameter", jsonIn(s.diameter, Quantity::PipeDiameter, u))
-        .addRaw("size", jsonIn(s.size, Quantity::PipeDiameter, u))
+        // A standard size is a whole number of tenths of a millimetre: written so, not as the
+        // product's binary neighbour (304.79999999999995).
+        .addRaw("size", u == UnitSystem::Metric ? jsonNumber(std::round(s.size * 254.0) / 10.0)
+                                                : jsonIn(s.size, Quantity::PipeDiameter, u))
         .add("n", s.n)
+        .add("diameterN", s.diameterN)
         .addRaw("capacity", jsonIn(s.capacity, Quantity::Flow, u))
         .addRaw("velocity", jsonIn(s.velocity, Quantity::Velocity, u))
         .addRaw("minVelocity", jsonIn(s.minVelocity, Quantity::Velocity, u))

@@ -319,7 +319,18 @@ PipeSizing sizePipe(const PipeInputs& inputs)
                 "). Lay the main on a steeper grade, or split the area between parallel mains.");
         }
     }
-    s.diameter = requiredDiameter(s.flow, s.n, inputs.grade);
+    s.diameterN = s.n;
+    if (!s.carries) {
+        s.diameterN = pipeRoughness(inputs.material, StandardPipeSizes.back(), inputs.roughness);
+        for (double size : StandardPipeSizes) {
+            const double n = pipeRoughness(inputs.material, size, inputs.roughness);
+            if (fullPipeCapacity(size, n, inputs.grade) >= s.flow) {
+                s.diameterN = n;
+                break;
+            }
+        }
+    }
+    s.diameter = requiredDiameter(s.flow, s.diameterN, inputs.grade);
     s.velocity = s.capacity / pipeArea(s.size);
     s.velocityOk = s.velocity >= s.minVelocity;
     s.maxArea = s.capacity / designFlow(inputs.dCoeff, 1);

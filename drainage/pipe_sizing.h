@@ -60,7 +60,10 @@ struct PipeInputs {
 struct PipeSizing {
     double flow = 0;     // design flow, ft³/s
     double gpm = 0;      // the same in US gallons per minute
-    double diameter = 0; // required inside diameter (in): carries the flow exactly with the size's n
+    double diameter = 0; // required inside diameter (in): carries the flow exactly with diameterN
+    // The n the diameter is found with: the size's, or where a typed size does not carry the
+    // flow, that of the size that would (of the largest where none does).
+    double diameterN = 0;
     double size = 0;     // the chosen (or checked) standard size, in
     double n = 0;        // Manning's n of that size
     double capacity = 0; // its full-flow capacity, ft³/s

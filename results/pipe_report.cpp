@@ -72,7 +72,7 @@ void addPipeRows(ReportSection& section, const PipeDesign& design)
     rows.push_back({"Design flow Q", resultWithUnit(s.flow, Quantity::Flow, u),
                     resultWithUnit(s.gpm, Quantity::FlowPerMinute, u)});
     rows.push_back({"Required inside diameter", resultWithUnit(s.diameter, Quantity::PipeDiameter, u),
-                    "carries Q exactly with n = " + inputText(s.n)});
+                    "carries Q exactly with n = " + inputText(s.diameterN)});
     rows.push_back({in.size ? "Pipe size checked" : "Pipe size chosen", pipeSizeText(s.size, u),
                     in.size ? std::string(s.carries ? "carries the flow" : "does not carry the flow")
                             : std::string("the smallest standard size that carries the flow")});
@@ -136,7 +136,7 @@ std::string pipeLine(const PipeDesign& design)
                        resultWithUnit(s.flow, Quantity::Flow, u) + " (" +
                        resultWithUnit(s.gpm, Quantity::FlowPerMinute, u) + ") on a " +
                        inputText(design.inputs.grade) + " % grade: required diameter " +
-                       resultWithUnit(s.diameter, Quantity::PipeDiameter, u) + " (n " + inputText(s.n) +
+                       resultWithUnit(s.diameter, Quantity::PipeDiameter, u) + " (n " + inputText(s.diameterN) +
                        "), capacity " + resultWithUnit(s.capacity, Quantity::Flow, u) + " at " +
                        velocity(s.velocity, u) + ", drains " + resultWithUnit(s.maxArea, Quantity::Area, u) +
                        " at " + inputWithUnit(design.inputs.dCoeff, Quantity::DrainageCoefficient, u);

@@ -357,6 +357,9 @@ void PipeTab::showPipe(const PipeDesign& design)
                                           "have the smallest one that does chosen.")
                                            .arg(size))
                         : tr("The %1 pipe is the smallest standard size that carries the flow.").arg(size);
+    if (!s.carries && s.diameterN != s.n)
+        check += tr(" The required diameter is found with n %1, that of the size that would carry it.")
+                     .arg(qt(inputText(s.diameterN)));
     const QString minimum = qt(resultWithUnit(s.minVelocity, Quantity::Velocity, units));
     if (s.velocityOk)
         check += tr(" Its full-flow velocity is at least the minimum of %1.").arg(minimum);

@@ -236,6 +236,10 @@ class TestCliMetric : public QObject {
         QVERIFY(std::fabs(object.value("litresPerMinute").toDouble() - perMinute) < 1e-9 * perMinute);
         QVERIFY(!object.contains("gpm"));
         QCOMPARE(object.value("size").toDouble(), 8 * 25.4);
+        // Exact millimetres, not 12 × 25.4 in binary (304.79999999999995).
+        const Run main =
+            run({"pipe", "--units", "metric", "--dc", "12", "--area", "16", "--grade", "0.1", "--json"});
+        QVERIFY2(main.out.contains("\"size\":304.8,"), main.out.constData());
         QCOMPARE(object.value("minVelocity").toDouble(), 0.5 * 0.3048);
         QCOMPARE(object.value("carries").toBool(), true);
         // A size named by its whole millimetres is checked.

@@ -47,8 +47,8 @@ bool near(const QJsonValue& value, double hand, double tolerance = 1e-4)
     return value.isDouble() && std::fabs(value.toDouble() - hand) <= tolerance * std::fabs(hand);
 }
 
-const QStringList PipeKeys{"flow",     "gpm",         "diameter",   "size",    "n",      "capacity",
-                           "velocity", "minVelocity", "velocityOk", "carries", "maxArea"};
+const QStringList PipeKeys{"flow",     "gpm",      "diameter",    "size",       "n",       "diameterN",
+                           "capacity", "velocity", "minVelocity", "velocityOk", "carries", "maxArea"};
 const QStringList CostKeys{"lateralLengthPerAcre", "lateralLength", "cost", "costPerAcre", "crf",
                            "annualCostPerAcre",    "simplePayback"};
 
@@ -78,7 +78,9 @@ class TestCliPipes : public QObject {
         QTest::newRow("a checked size too small")
             << QStringList{"pipe", "--dc", "0.5", "--area", "40", "--grade", "0.1", "--size", "8"}
             << QByteArray("8 in corrugated plastic pipe does not carry 0.84 ft³/s")
-            << QByteArray("required diameter 11.3 in (n 0.015)");
+            // The diameter with the n of the 12 in pipe that would carry the flow (0.017), as the
+            // row above, not the 8 in pipe's 0.015 (which gives 11.3 in).
+            << QByteArray("required diameter 11.9 in (n 0.017)");
         QTest::newRow("silt, too slow")
             << QStringList{"pipe",      "--dc", "0.375",   "--length", "1000",
                            "--spacing", "80",   "--grade", "0.1",      "--sediment"}
@@ -138,6 +140,8 @@ class TestCliPipes : public QObject {
         QCOMPARE(checked["velocityOk"], QJsonValue(false));
         QCOMPARE(checked["minVelocity"].toDouble(), 1.4);
         QVERIFY(near(checked["capacity"], 0.331183));
+        QCOMPARE(checked["n"].toDouble(), 0.015);
+        QCOMPARE(checked["diameterN"].toDouble(), 0.017);
     }
 
     // 43,560/80 = 544.5 ft per acre and 21,780 ft, both exact; with 5 % over 20 years the factor is

@@ -182,7 +182,10 @@ class TestPipeSizing : public QObject {
         QCOMPARE(s.size, 8.0);
         QVERIFY(!s.carries);
         QVERIFY(near(s.capacity, 0.331183));
-        QVERIFY(near(s.diameter, 11.343));
+        // The diameter the flow needs is given with the n of the 12 in pipe that would carry it
+        // (0.017: 11.888 in), not the 8 in pipe's 0.015 (11.343 in).
+        QCOMPARE(s.diameterN, 0.017);
+        QVERIFY(near(s.diameter, 11.888));
         b.size = "15";
         s = sizePipe(b);
         QVERIFY(s.carries);

@@ -12,7 +12,8 @@
 // - A 1320 ft lateral 80 ft apart drains 2.4242 acres, Q = 0.038194 ft³/s (17.14 gpm); 3 in carries
 //   0.03425, 4 in 0.073763 ft³/s at 0.84526 ft/s (4.6818 acres); exactly 3.125 in.
 // - 40 acres at 0.5 in/day: Q = 0.84028 ft³/s (377.14 gpm); 8 in on 0.1 % carries 0.33118 ft³/s
-//   at 0.94877 ft/s, 15.765 acres; with n 0.015 the exact diameter is 11.34 in.
+//   at 0.94877 ft/s, 15.765 acres; the diameter that carries Q is given with the n of the 12 in
+//   pipe that would (0.017): 11.89 in (with the 8 in pipe's 0.015 it would be 11.34 in).
 // - Cost at 80 ft over 20 acres: 43,560 / 80 = 544.5 ft per acre, 10,890 ft; 10,890 × 0.90 +
 //   660 × 3.50 = 12,111.00, 605.55 per acre; at 5 % over 20 years the factor
 //   0.05·1.05²⁰/(1.05²⁰ − 1) = 0.0802426 gives 48.59 a year; 605.55 / 60 = 10.09 years.
@@ -195,9 +196,10 @@ class TestPipeTab : public guitest::WindowTest {
                "velocity 0.845 ft/s is below the minimum of 1.4 ft/s, so silt may settle in it.";
         QTest::newRow("8 in checked for 40 acres at 1/2 in/day on 0.1 %")
             << QStringList{"txtPipeDCoeff", "0.5", "txtPipeArea", "40", "txtGrade", "0.1", "txtPipeSize", "8"}
-            << false << false << QStringList{"0.84", "377", "11.3", "8", "0.015", "0.331", "0.949", "15.8"}
+            << false << false << QStringList{"0.84", "377", "11.9", "8", "0.015", "0.331", "0.949", "15.8"}
             << "The 8 in pipe does not carry the flow: blank the size to have the smallest one that does "
-               "chosen. Its full-flow velocity is at least the minimum of 0.5 ft/s.";
+               "chosen. The required diameter is found with n 0.017, that of the size that would carry it. "
+               "Its full-flow velocity is at least the minimum of 0.5 ft/s.";
     }
     void sizesThePipe()
     {
