@@ -92,6 +92,12 @@ std::string resultWithUnit(double usValue, Quantity quantity, UnitSystem units, 
     return withUnit(resultText(usValue, quantity, units, digits), quantity, units);
 }
 
+std::string daysText(std::string_view number)
+{
+    number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
+    return std::string(number) + (number == "1" ? " day" : " days");
+}
+
 std::string groupedText(double value, int decimals)
 {
     if (!(std::fabs(value) < LongestWhole))

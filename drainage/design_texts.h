@@ -23,6 +23,9 @@ std::string resultText(double usValue, Quantity quantity, UnitSystem units, int 
 // The same followed by the unit: "0.84 ft³/s", "23.8 L/s".
 std::string inputWithUnit(double usValue, Quantity quantity, UnitSystem units);
 std::string resultWithUnit(double usValue, Quantity quantity, UnitSystem units, int digits = 3);
+// A number of days as a text says it: "1 day", "1.5 days" (a leading blank is dropped).
+std::string daysText(std::string_view number);
+
 // A fixed number of decimals with thousands separators: "21,780", "12,345.67".
 std::string groupedText(double value, int decimals);
 inline std::string moneyText(double value)

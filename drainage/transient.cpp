@@ -102,7 +102,7 @@ std::string impermeableAtDrains(const DesignValues& w, UnitSystem units)
 std::string conductivityAndTime(const DesignValues& w, UnitSystem units)
 {
     return "a conductivity of " + valueWithUnit(w.HydCon, Quantity::Conductivity, units) +
-           ", a porosity of " + valueText(w.DrainPor) + " and a time of " + valueText(w.DrainTime) + " days";
+           ", a porosity of " + valueText(w.DrainPor) + " and a time of " + daysText(valueText(w.DrainTime));
 }
 
 // A spacing under 1 ft, or a step towards one that leaves the equations' range.

@@ -3,6 +3,7 @@
 
 #include "render/water_table_pictures.h"
 
+#include "drainage/design_texts.h"
 #include "render/picture_kit.h"
 
 #include <QFont>
@@ -149,6 +150,10 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
 {
     const quarnel::SteadyProfile profile = inUnits(usProfile, units);
     const auto lengthOf = [units](double value) { return length(value, units); };
+    // Depths and heights to the hundredth, as the report's tables give them.
+    const auto depthOf = [units](double value) {
+        return QString::number(value, 'f', 2) + QLatin1Char(' ') + unitText(quarnel::Quantity::Length, units);
+    };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double unit = unitOf(area);
@@ -224,13 +229,13 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
               Qt::AlignLeft | Qt::AlignBottom, unit);
     drawLabel(painter,
               QStringLiteral("Water table midway: %1 deep, m = %2 above the drains")
-                  .arg(lengthOf(profile.drainDepth - profile.midHeight), lengthOf(profile.midHeight)),
+                  .arg(depthOf(profile.drainDepth - profile.midHeight), depthOf(profile.midHeight)),
               QPointF(x(L / 2), depth(profile.drainDepth - profile.midHeight) - 2 * unit),
               Qt::AlignHCenter | Qt::AlignBottom, unit);
-    drawLabel(painter, QStringLiteral("Drains %1 deep").arg(lengthOf(profile.drainDepth)),
+    drawLabel(painter, QStringLiteral("Drains %1 deep").arg(depthOf(profile.drainDepth)),
               QPointF(x(0) + 7 * unit, depth(profile.drainDepth) + 2 * unit), Qt::AlignLeft | Qt::AlignTop,
               unit);
-    drawLabel(painter, QStringLiteral("Impermeable layer %1 deep").arg(lengthOf(profile.impDepth)),
+    drawLabel(painter, QStringLiteral("Impermeable layer %1 deep").arg(depthOf(profile.impDepth)),
               QPointF(plot.left() + 3 * unit, depth(profile.impDepth) + 2 * unit),
               Qt::AlignLeft | Qt::AlignTop, unit);
     if (profile.twoLayers) {
@@ -289,7 +294,10 @@ void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdow
                    quarnel::UnitSystem units)
 {
     const quarnel::Drawdown drawdown = inUnits(usDrawdown, units);
-    const auto lengthOf = [units](double value) { return length(value, units); };
+    // Depths and heights to the hundredth, as the report's tables give them.
+    const auto depthOf = [units](double value) {
+        return QString::number(value, 'f', 2) + QLatin1Char(' ') + unitText(quarnel::Quantity::Length, units);
+    };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double unit = unitOf(area);
@@ -346,15 +354,17 @@ void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdow
     const double right = plot.right() - 3 * unit;
     drawLabel(painter,
               QStringLiteral("Start: %1 deep, m0 = %2")
-                  .arg(lengthOf(drawdown.initialDepth), lengthOf(drawdown.initialHeight)),
+                  .arg(depthOf(drawdown.initialDepth), depthOf(drawdown.initialHeight)),
               QPointF(right, y(drawdown.initialHeight) - unit), Qt::AlignRight | Qt::AlignBottom, unit);
     drawLabel(painter,
               QStringLiteral("End: %1 deep, m = %2")
-                  .arg(lengthOf(drawdown.finalDepth), lengthOf(drawdown.finalHeight)),
+                  .arg(depthOf(drawdown.finalDepth), depthOf(drawdown.finalHeight)),
               QPointF(right, y(drawdown.finalHeight) + unit), Qt::AlignRight | Qt::AlignTop, unit);
-    drawLabel(painter, QStringLiteral("Drains %1 deep").arg(lengthOf(drawdown.drainDepth)),
+    drawLabel(painter, QStringLiteral("Drains %1 deep").arg(depthOf(drawdown.drainDepth)),
               QPointF(plot.left() + 3 * unit, y(0) - unit), Qt::AlignLeft | Qt::AlignBottom, unit);
-    drawLabel(painter, QStringLiteral("t = %1 days").arg(num(drawdown.time)),
+    drawLabel(painter,
+              QStringLiteral("t = %1").arg(
+                  QString::fromStdString(quarnel::daysText(num(drawdown.time).toStdString()))),
               QPointF(x(drawdown.time), plot.top() + 2 * unit), Qt::AlignHCenter | Qt::AlignTop, unit);
     painter.restore();
 }

@@ -487,9 +487,9 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
             caption += "m(t) = 2·de·m0 / (A·(2·de + m0) − m0)";
         else
             caption += "m(t) = 1.16·m0 / A, drawn from the time at which it has fallen to m0 (" +
-                       number(float(report.drawdown->startTime)) + " days)";
+                       daysText(number(float(report.drawdown->startTime))) + ")";
         caption += " with A = exp(10·K·de·t / (f·L²)): from m0 = " + lengthText(w.WtHeight0, u) +
-                   " to m = " + lengthText(w.WtHeight, u) + " in t = " + number(w.DrainTime) + " days.";
+                   " to m = " + lengthText(w.WtHeight, u) + " in t = " + daysText(number(w.DrainTime)) + ".";
         report.pictureCaption = caption;
     } catch (const CalculationError& error) {
         report.pictureCaption = error.what();

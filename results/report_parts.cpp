@@ -3,6 +3,8 @@
 
 #include "results/report_parts.h"
 
+#include "drainage/design_texts.h"
+
 #include "common/calculation_error.h"
 #include "common/numbers.h"
 #include "drainage/inputs.h"
@@ -159,6 +161,8 @@ std::string numberIn(float usValue, Quantity quantity, UnitSystem units)
 
 std::string withUnit(const std::string& value, std::string_view unit)
 {
+    if (unit == "days") // one day, not "1 days"
+        return value.substr(0, value.find_first_not_of(' ')) + daysText(value);
     return unit.empty() ? value : value + " " + std::string(unit);
 }
 

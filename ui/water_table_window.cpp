@@ -3,6 +3,7 @@
 
 #include "ui/water_table_window.h"
 
+#include "drainage/design_texts.h"
 #include "render/water_table_pictures.h"
 #include "ui/widgets.h"
 
@@ -37,6 +38,11 @@ class WaterTablePicture : public QWidget {
 };
 
 namespace {
+
+QString days(const QString& number)
+{
+    return QString::fromStdString(quarnel::daysText(number.toStdString()));
+}
 
 QString num(double value)
 {
@@ -133,13 +139,14 @@ void WaterTableWindow::showDrawdown(quarnel::Drawdown drawdown, quarnel::UnitSys
     lblHeading->setText(tr("Falling water table midway between the drains: the last transient design"));
     const QString equation = m_drawdown->shape == quarnel::WaterTableShape::Elliptic
                                  ? tr("m(t) = 2·de·m0 / (A·(2·de + m0) − m0)")
-                                 : tr("m(t) = 1.16·m0 / A, from the time it has fallen to m0 (%1 days)")
-                                       .arg(num(m_drawdown->startTime));
+                                 : tr("m(t) = 1.16·m0 / A, from the time it has fallen to m0 (%1)")
+                                       .arg(days(num(m_drawdown->startTime)));
     lblCaption->setText(tr("The height of the mid-drain water table above the drains, %1 with "
-                           "A = exp(10·K·de·t / (f·L²)): from m0 = %2 %7 to m = %3 %7 in t = %4 days, with "
+                           "A = exp(10·K·de·t / (f·L²)): from m0 = %2 %7 to m = %3 %7 in t = %4, with "
                            "L = %5 %7 and de = %6 %7.")
                             .arg(equation, num(m_drawdown->initialHeight, Quantity::Length, units),
-                                 num(m_drawdown->finalHeight, Quantity::Length, units), num(m_drawdown->time),
+                                 num(m_drawdown->finalHeight, Quantity::Length, units),
+                                 days(num(m_drawdown->time)),
                                  num(m_drawdown->spacing, Quantity::Length, units),
                                  num(m_drawdown->eqDepth, Quantity::Length, units), length));
     picWaterTable->update();

@@ -362,7 +362,7 @@ class TestMetricDesigns : public QObject {
             << "\"Drain Depth (m)\" is -2.5E-39: depths are measured down";
         QTest::newRow("metric transient conductivity")
             << true << noSteady << metricTransient("1.2", "1.8", "0.3", "0.6", "1e-40", "0.03", "1", "")
-            << "for a conductivity of 1E-40 m/day, a porosity of .03 and a time of 1 days.";
+            << "for a conductivity of 1E-40 m/day, a porosity of .03 and a time of 1 day.";
         QTest::newRow("porosity") << true << noSteady
                                   << metricTransient("1.2", "1.8", "0.3", "0.6", "0.9", "1e-40", "1", "")
                                   << "for a conductivity of .9 m/day, a porosity of 1E-40 and a time";

@@ -88,10 +88,11 @@ class TestMetricPictures : public QObject {
         const SteadyProfile profile = startProfile();
         RecordingDevice device;
         const QStringList texts = steadyTexts(device, UnitSystem::Metric);
+        // Depths and heights to the hundredth, as the report's tables give them.
         verifyHas(texts, "Depth below the surface (m)");
-        verifyHas(texts, "Drains 1.219 m deep");
-        verifyHas(texts, "Impermeable layer 1.829 m deep");
-        verifyHas(texts, "Water table midway: 0.3048 m deep, m = 0.9144 m above the drains");
+        verifyHas(texts, "Drains 1.22 m deep");
+        verifyHas(texts, "Impermeable layer 1.83 m deep");
+        verifyHas(texts, "Water table midway: 0.30 m deep, m = 0.91 m above the drains");
         verifyHas(texts, "Spacing L = " + QString::number(profile.spacing * 0.3048, 'g', 4) + " m");
         // The depth scale in metres: 0.5 m ticks down to the layer, none in feet.
         for (const char* tick : {"0", "0.5", "1", "1.5"})
@@ -101,8 +102,8 @@ class TestMetricPictures : public QObject {
         RecordingDevice us;
         const QStringList usTexts = steadyTexts(us, UnitSystem::Us);
         verifyHas(usTexts, "Depth below the surface (ft)");
-        verifyHas(usTexts, "Drains 4 ft deep");
-        verifyHas(usTexts, "Impermeable layer 6 ft deep");
+        verifyHas(usTexts, "Drains 4.00 ft deep");
+        verifyHas(usTexts, "Impermeable layer 6.00 ft deep");
         verifyHas(usTexts, "Spacing L = " + QString::number(profile.spacing, 'g', 4) + " ft");
     }
 
@@ -139,10 +140,12 @@ class TestMetricPictures : public QObject {
         const QStringList& texts = device.engine.texts;
         verifyHas(texts, "Height above the drains (m)");
         verifyHas(texts, "Time (days)");
-        verifyHas(texts, "Start: 0.3048 m deep, m0 = 0.9144 m");
-        verifyHas(texts, "End: 0.6096 m deep, m = 0.6096 m");
-        verifyHas(texts, "Drains 1.219 m deep");
-        verifyHas(texts, "t = " + QString::number(drawdown.time, 'g', 4) + " days");
+        verifyHas(texts, "Start: 0.30 m deep, m0 = 0.91 m");
+        verifyHas(texts, "End: 0.61 m deep, m = 0.61 m");
+        verifyHas(texts, "Drains 1.22 m deep");
+        // One day, not "1 days".
+        QCOMPARE(drawdown.time, 1.0);
+        verifyHas(texts, "t = 1 day");
     }
 
     void theSweepChartTitlesItsAxesInTheSweepsUnits()

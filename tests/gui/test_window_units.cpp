@@ -558,7 +558,7 @@ class TestWindowUnits : public guitest::WindowTest {
         click("cmdTCal");
         click("cmdTWaterTable");
         toMetric();
-        QVERIFY(child<QLabel>(shown, "lblCaption")->text().contains(" m in t = 1 days"));
+        QVERIFY(child<QLabel>(shown, "lblCaption")->text().contains(" m in t = 1 day,"));
     }
 
     // The guide gives each range in both units: the boxes in the window's, the line under
