@@ -132,14 +132,14 @@ std::string pipeLine(const PipeDesign& design)
 {
     const PipeSizing& s = design.sizing;
     const UnitSystem u = design.inputs.units;
-    std::string line = pipeName(design) + (s.carries ? " carries " : " does not carry ") +
-                       resultWithUnit(s.flow, Quantity::Flow, u) + " (" +
-                       resultWithUnit(s.gpm, Quantity::FlowPerMinute, u) + ") on a " +
-                       inputText(design.inputs.grade) + " % grade: required diameter " +
-                       resultWithUnit(s.diameter, Quantity::PipeDiameter, u) + " (n " + inputText(s.diameterN) +
-                       "), capacity " + resultWithUnit(s.capacity, Quantity::Flow, u) + " at " +
-                       velocity(s.velocity, u) + ", drains " + resultWithUnit(s.maxArea, Quantity::Area, u) +
-                       " at " + inputWithUnit(design.inputs.dCoeff, Quantity::DrainageCoefficient, u);
+    std::string line =
+        pipeName(design) + (s.carries ? " carries " : " does not carry ") +
+        resultWithUnit(s.flow, Quantity::Flow, u) + " (" + resultWithUnit(s.gpm, Quantity::FlowPerMinute, u) +
+        ") on a " + inputText(design.inputs.grade) + " % grade: required diameter " +
+        resultWithUnit(s.diameter, Quantity::PipeDiameter, u) + " (n " + inputText(s.diameterN) +
+        "), capacity " + resultWithUnit(s.capacity, Quantity::Flow, u) + " at " + velocity(s.velocity, u) +
+        ", drains " + resultWithUnit(s.maxArea, Quantity::Area, u) + " at " +
+        inputWithUnit(design.inputs.dCoeff, Quantity::DrainageCoefficient, u);
     if (!s.velocityOk)
         line += "; warning: " + velocityWarning(s, u);
     return line;
@@ -187,12 +187,14 @@ ReportSection pipeCostSection(const std::optional<PipeDesign>& pipe, const std::
         section.paragraphs.push_back(
             cost->inputs.units == UnitSystem::Metric
                 ? "Parallel laterals L metres apart take 10,000 / L metres per hectare. The cost per hectare "
-                  "a year is the cost per hectare times the capital recovery factor i(1+i)^n / ((1+i)^n − 1) "
-                  "for the interest rate i and the life of n years; the simple payback is the cost per "
+                  "a year is the cost per hectare times the capital recovery factor "
+                  "i(1+i)^life / ((1+i)^life − 1) for the interest rate i and the life in years; the simple "
+                  "payback is the cost per "
                   "hectare over the return per hectare a year."
                 : "Parallel laterals L feet apart take 43,560 / L feet per acre. The cost per acre a year is "
-                  "the cost per acre times the capital recovery factor i(1+i)^n / ((1+i)^n − 1) for the "
-                  "interest rate i and the life of n years; the simple payback is the cost per acre over the "
+                  "the cost per acre times the capital recovery factor i(1+i)^life / "
+                  "((1+i)^life − 1) for the interest rate i and the life in years; the simple payback is the "
+                  "cost per acre over the "
                   "return per acre a year.");
         section.paragraphs.push_back(costLine(*cost) + ".");
         addCostRows(section, *cost);

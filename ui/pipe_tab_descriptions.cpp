@@ -75,7 +75,8 @@ void PipeTab::describeResults(UnitSystem units)
         {m_lateralsTotal, tr("%1 of laterals over the area").arg(metric ? tr("Metres") : tr("Feet"))},
         {m_totalCost, tr("Laterals, main and other costs together")},
         {m_costPerArea, tr("The cost in all divided by the area")},
-        {m_crf, tr("Capital recovery factor i(1+i)^n / ((1+i)^n − 1) of the interest rate and life")},
+        {m_crf, tr("Capital recovery factor i(1+i)^life / ((1+i)^life − 1) of the interest rate i and the "
+                   "life in years")},
         {m_annualCost, tr("Cost per %1 times the capital recovery factor").arg(perArea)},
         {m_payback, tr("Years for the return per %1 to pay the cost per %1").arg(perArea)},
     };

@@ -173,6 +173,10 @@ class TestPipeReport : public QObject {
             QCOMPARE(found->value, std::string(value));
         }
         QCOMPARE(row(section, "Design flow Q")->note, std::string("377 gpm"));
+        // Manning's n is n; the years are the life, never another n.
+        const std::string& method = section.paragraphs[section.paragraphs.size() - 2];
+        QVERIFY2(method.find("i(1+i)^life / ((1+i)^life − 1)") != std::string::npos, method.c_str());
+        QVERIFY(method.find("^n") == std::string::npos);
         QCOMPARE(row(section, "Simple payback")->note, std::string("for a return of $60.00 per acre a year"));
     }
 
