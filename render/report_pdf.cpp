@@ -192,9 +192,6 @@ class Layout {
     {
         const QFont body = documentFont(10);
         const QFont note = documentFont(9, false, true);
-        heading(qt(section.heading), points(30));
-        for (const std::string& paragraph : section.paragraphs)
-            text(qt(paragraph), body, points(4));
         const QFont value = documentFont(10, true);
         // Label, value and note columns, a gap between each.
         const double gap = points(10);
@@ -203,10 +200,23 @@ class Layout {
         const double valueLeft = m_width * 0.40;
         const double noteLeft = m_width * 0.62;
         const double noteWidth = m_width - noteLeft;
+        const auto rowHeight = [&](const quarnel::ReportRow& row) {
+            return std::max({height(qt(row.label), body, labelWidth - points(6)),
+                             height(qt(row.value), value, valueWidth),
+                             height(qt(row.note), note, noteWidth)});
+        };
+        // The heading goes to the next page with what follows it rather than stay alone at the
+        // foot of one: it keeps at least the first paragraph or row with it.
+        double first = 0;
+        if (!section.paragraphs.empty())
+            first = height(qt(section.paragraphs.front()), body, m_width) + points(4);
+        else if (!section.rows.empty())
+            first = rowHeight(section.rows.front()) + points(2);
+        heading(qt(section.heading), std::max(points(30), std::min(first, bottom() / 2)));
+        for (const std::string& paragraph : section.paragraphs)
+            text(qt(paragraph), body, points(4));
         for (const quarnel::ReportRow& row : section.rows) {
-            const double h =
-                std::max({height(qt(row.label), body, labelWidth - points(6)),
-                          height(qt(row.value), value, valueWidth), height(qt(row.note), note, noteWidth)});
+            const double h = rowHeight(row);
             need(h);
             draw(qt(row.label), body, QRectF(points(6), m_y, labelWidth - points(6), h));
             draw(qt(row.value), value, QRectF(valueLeft, m_y, valueWidth, h));
