@@ -148,12 +148,19 @@ class Layout {
             QFontMetricsF(label, &m_writer).horizontalAdvance(QStringLiteral("Checked and approved by ")) +
             points(4);
         const double nameLeft = std::min(roleWidth, m_width * 0.32);
-        for (const std::string& role : quarnel::approvalRoles()) {
-            const double h = std::max(lineHeight, height(qt(role), label, nameLeft)) + points(6);
+        for (const quarnel::ApprovalLine& line : quarnel::approvalLines(m_report.notes)) {
+            const double h = std::max(lineHeight, height(qt(line.role), label, nameLeft)) + points(6);
             need(h);
             const double top = m_y + h - lineHeight;
-            draw(qt(role), label, QRectF(0, top, nameLeft, lineHeight));
+            draw(qt(line.role), label, QRectF(0, top, nameLeft, lineHeight));
             fillInLine(nameLeft, signatureLeft - points(8), top, lineHeight);
+            // The name stands on its line, elided rather than run into the signature.
+            if (!line.name.empty()) {
+                const QRectF room(nameLeft + points(2), top, signatureLeft - nameLeft - points(12),
+                                  lineHeight);
+                draw(QFontMetricsF(value, &m_writer).elidedText(qt(line.name), Qt::ElideRight, room.width()),
+                     value, room);
+            }
             draw(QStringLiteral("Signature"), label, QRectF(signatureLeft, top, m_width * 0.12, lineHeight));
             fillInLine(signatureLeft + m_width * 0.12, dateLeft - points(8), top, lineHeight);
             draw(QStringLiteral("Date"), label, QRectF(dateLeft, top, m_width * 0.07, lineHeight));

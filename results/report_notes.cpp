@@ -282,9 +282,9 @@ std::vector<ReportRow> headerRows(const DesignNotes& notes, const std::string& d
     return rows;
 }
 
-std::vector<std::string> approvalRoles()
+std::vector<ApprovalLine> approvalLines(const DesignNotes& notes)
 {
-    return {"Designed by", "Checked and approved by"};
+    return {{"Designed by", notes.designer}, {"Checked and approved by", ""}};
 }
 
 } // namespace quarnel

@@ -81,7 +81,12 @@ extern const char* const ReportDisclaimer;
 // The header's rows: the field or site, the landowner (a line to fill in), the designer and
 // the date; a value left empty is a line to fill in.
 std::vector<ReportRow> headerRows(const DesignNotes& notes, const std::string& date);
-// The signature and approval block: who signs, each on a line with a signature and a date.
-std::vector<std::string> approvalRoles();
+// The signature and approval block: who signs, each on a line with a signature and a date,
+// the designer's name printed on the first where the design names one.
+struct ApprovalLine {
+    std::string role;
+    std::string name;
+};
+std::vector<ApprovalLine> approvalLines(const DesignNotes& notes);
 
 } // namespace quarnel

@@ -229,9 +229,10 @@ class TestReportPdf : public guitest::WindowTest {
         QVERIFY(text.contains("r = 2/30 ft"));
         QVERIFY(text.contains("Water table between two drains"));
         // The header: the design's notes, a line for the landowner, the signatures.
-        for (const char* line : {"Field or site: +North 40", "Landowner:", "Designer: +A\\. Designer",
-                                 "Note: +Outlet at the east ditch", "Designed by +Signature +Date",
-                                 "Checked and approved by +Signature +Date"})
+        for (const char* line :
+             {"Field or site: +North 40", "Landowner:", "Designer: +A\\. Designer",
+              "Note: +Outlet at the east ditch", "Designed by +A\\. Designer +Signature +Date",
+              "Checked and approved by +Signature +Date"})
             QVERIFY2(text.contains(QRegularExpression(line)), line);
         QVERIFY(text.contains(QRegularExpression(
             "Date: +" +

@@ -318,7 +318,14 @@ class TestReportNotes : public QObject {
         QCOMPARE(withNote.size(), std::size_t(5));
         QCOMPARE(QString::fromStdString(withNote.back().value), QString("Outlet at the east ditch"));
         QCOMPARE(QString::fromStdString(withNote.front().value), QString());
-        QCOMPARE(approvalRoles().size(), std::size_t(2));
+        // The designer the header names signs as "Designed by"; the checker's line stays blank.
+        const auto lines = approvalLines(DesignNotes{"North 40", "A. Designer", ""});
+        QCOMPARE(lines.size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(lines[0].role), QString("Designed by"));
+        QCOMPARE(QString::fromStdString(lines[0].name), QString("A. Designer"));
+        QCOMPARE(QString::fromStdString(lines[1].role), QString("Checked and approved by"));
+        QVERIFY(lines[1].name.empty());
+        QVERIFY(approvalLines(DesignNotes{})[0].name.empty());
     }
 };
 
