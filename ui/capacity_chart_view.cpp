@@ -9,15 +9,25 @@ CapacityChartView::CapacityChartView(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Capacity chart: area drained against grade"));
-    setToolTip(tr("Acres each standard pipe size from 3 to 12 in drains flowing full, against the grade, at "
-                  "the drainage coefficient and material of the last calculation; both scales are "
-                  "logarithmic, and the point marks the design"));
+    describe(quarnel::UnitSystem::Us);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void CapacityChartView::describe(quarnel::UnitSystem units)
+{
+    const bool metric = units == quarnel::UnitSystem::Metric;
+    setToolTip(
+        tr("%1 each standard pipe size from %2 drains flowing full, against the grade, at the drainage "
+           "coefficient and material of the last calculation; both scales are logarithmic, and the "
+           "point marks the design")
+            .arg(metric ? tr("Hectares") : tr("Acres"),
+                 metric ? tr("3 to 12 in (76 to 305 mm)") : tr("3 to 12 in")));
 }
 
 void CapacityChartView::setFigure(const quarnel::CapacityFigure& figure)
 {
     m_chart = CapacityChart(figure);
+    describe(figure.units);
     update();
 }
 

@@ -16,6 +16,8 @@ class CapacityChartView : public QWidget {
 
     // The chart of a pipe design, or none (the chart then says how to get one).
     void setFigure(const quarnel::CapacityFigure& figure);
+    // The tooltip in the units the chart is drawn in.
+    void describe(quarnel::UnitSystem units);
     void clear();
 
     const CapacityChart& chart() const { return m_chart; }

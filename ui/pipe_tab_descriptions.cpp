@@ -6,6 +6,7 @@
 
 #include "drainage/design_texts.h"
 #include "drainage/words.h"
+#include "ui/capacity_chart_view.h"
 #include "ui/input_boxes.h"
 #include "ui/widgets.h"
 
@@ -62,7 +63,8 @@ void PipeTab::describeResults(UnitSystem units)
                         : tr("Design flow Q = q × A × 43,560 / 12 / 86,400, ft³/s")},
         {m_flowPerMinute, metric ? tr("The design flow in litres per minute")
                                  : tr("The design flow in US gallons per minute")},
-        {m_diameter, tr("Inside diameter that carries the design flow exactly, with the n of the size")},
+        {m_diameter,
+         tr("Inside diameter that carries the design flow exactly, with the n of the size that carries it")},
         {m_chosenSize, tr("The smallest standard size that carries the flow, or the size checked")},
         {m_sizeN, tr("Manning's n the size was calculated with")},
         {m_capacity, tr("Flow the size carries flowing full on the grade, %1").arg(flow)},
@@ -74,7 +76,7 @@ void PipeTab::describeResults(UnitSystem units)
                                    : tr("Feet of laterals per acre: 43,560 / spacing")},
         {m_lateralsTotal, tr("%1 of laterals over the area").arg(metric ? tr("Metres") : tr("Feet"))},
         {m_totalCost, tr("Laterals, main and other costs together")},
-        {m_costPerArea, tr("The cost in all divided by the area")},
+        {m_costPerArea, tr("The cost in all divided by the field's area")},
         {m_crf, tr("Capital recovery factor i(1+i)^life / ((1+i)^life − 1) of the interest rate i and the "
                    "life in years")},
         {m_annualCost, tr("Cost per %1 times the capital recovery factor").arg(perArea)},
@@ -82,4 +84,5 @@ void PipeTab::describeResults(UnitSystem units)
     };
     for (const auto& [box, tip] : tips)
         box->setToolTip(tip);
+    m_chart->describe(units);
 }

@@ -12,12 +12,15 @@
 #include "ui/sweep_chart_view.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -181,7 +184,18 @@ void ResultsWindow::PlotCurves(const quarnel::CurveData& curves)
 
 void ResultsWindow::hideResults()
 {
-    hide();
+    // Hidden, it is found again by the next sweep; but with no other window left to see, the
+    // program would run on with none: it is closed then, which ends the program.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool another = std::any_of(windows.begin(), windows.end(), [this](const QWidget* other) {
+        const Qt::WindowType type = other->windowType();
+        return other != this && other->isVisible() && other->isWindow() && type != Qt::Popup &&
+               type != Qt::ToolTip && type != Qt::Desktop;
+    });
+    if (another)
+        hide();
+    else
+        close();
 }
 
 void ResultsWindow::saveReport()

@@ -72,9 +72,15 @@ class TestWindowLifetimes : public guitest::WindowTest {
     {
         QTest::addColumn<bool>("results");
         QTest::addColumn<bool>("waterTable");
-        QTest::newRow("the results window") << true << false;
-        QTest::newRow("the water-table window") << false << true;
-        QTest::newRow("both") << true << true;
+        // How the results window goes: its close box, Continue or Escape, which only hide it
+        // while another window is left.
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the results window") << true << false << "close";
+        QTest::newRow("the results window, Continue") << true << false << "continue";
+        QTest::newRow("the results window, Escape") << true << false << "escape";
+        QTest::newRow("the water-table window") << false << true << "close";
+        QTest::newRow("both") << true << true << "close";
+        QTest::newRow("both, Continue") << true << true << "continue";
     }
 
     // In the application's own event loop, which ends when the last window is closed: each
@@ -83,6 +89,7 @@ class TestWindowLifetimes : public guitest::WindowTest {
     {
         QFETCH(bool, results);
         QFETCH(bool, waterTable);
+        QFETCH(QString, how);
         const QList<QPointer<QWidget>> others = open(results, waterTable);
         QPointer<ResultsWindow> resultsWindow = window->resultsWindow();
 
@@ -106,7 +113,12 @@ class TestWindowLifetimes : public guitest::WindowTest {
                 sessionRead = window->session().lastSweep() != nullptr;
             for (const QPointer<QWidget>& other : others)
                 if (other && other->isVisible()) {
-                    other->close();
+                    if (other == resultsWindow && how == "continue")
+                        QTest::mouseClick(child<QPushButton>(other, "Command3"), Qt::LeftButton);
+                    else if (other == resultsWindow && how == "escape")
+                        QTest::keyClick(other, Qt::Key_Escape);
+                    else
+                        other->close();
                     return;
                 }
         });

@@ -593,6 +593,7 @@ class TestWindowUnits : public guitest::WindowTest {
         auto* chart = child<CapacityChartView>(window, "picCapacityChart");
         QVERIFY(chart->chart().areaAxis().title.contains("acres"));
         QVERIFY(chart->chart().title().contains("0.375 in/day"));
+        QVERIFY(chart->toolTip().startsWith("Acres each standard pipe size"));
         toMetric();
         QVERIFY(chart->chart().areaAxis().title.contains("ha"));
         QCOMPARE(chart->chart().areaAxis().title, QString("Area drained (ha)"));
@@ -600,11 +601,16 @@ class TestWindowUnits : public guitest::WindowTest {
         QVERIFY(chart->chart().title().contains("9.525 mm/day"));
         // 20 acres = 8.09 ha marked.
         QVERIFY(std::fabs(chart->chart().design()->y() - 8.0937128448) < 1e-6);
+        // Its tooltip speaks of hectares and millimetres, not acres.
+        QVERIFY2(
+            chart->toolTip().startsWith("Hectares each standard pipe size from 3 to 12 in (76 to 305 mm)"),
+            qPrintable(chart->toolTip()));
         // Calculated from 9.525 mm/day, the coefficient is 0.375 in/day to the 16th digit;
         // back in US units the title shows the number, not the conversion's noise.
         click("cmdPipeCalculate");
         toUs();
         QVERIFY2(chart->chart().title().contains("at 0.375 in/day by"), qPrintable(chart->chart().title()));
+        QVERIFY(chart->toolTip().startsWith("Acres each standard pipe size from 3 to 12 in drains"));
     }
 
     // Saved in metric, the file says so and holds the texts as typed; opened in a window in
