@@ -23,10 +23,12 @@ std::string textOf(const QLineEdit* box)
 void showModeBoxes(QLineEdit* output, QLineEdit* input)
 {
     if (output) {
+        markResult(output, true);
         setButtonFaceBackground(output);
         output->setEnabled(false);
     }
     if (input) {
+        markResult(input, false);
         setWindowBackground(input);
         input->setEnabled(true);
     }

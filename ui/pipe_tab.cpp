@@ -45,6 +45,7 @@ QLineEdit* addResult(QGridLayout* grid, int row, RowCaption caption, const QStri
 {
     QLineEdit* box = makeBox(name, QString());
     box->setReadOnly(true);
+    markResult(box, true);
     setButtonFaceBackground(box);
     addRow(grid, row, makeRowLabel(QStringLiteral("lbl") + name.mid(3), caption), box);
     return box;
@@ -288,6 +289,8 @@ void PipeTab::chooseAreaMode()
     QLineEdit* length = m_boxes->box("txtLateralLength");
     area->setEnabled(given);
     length->setEnabled(!given);
+    // The area is the result of the length and spacing while they are chosen.
+    markResult(area, !given);
     if (given)
         setWindowBackground(area);
     else

@@ -44,18 +44,47 @@ void OptionButton::focusInEvent(QFocusEvent* event)
 
 namespace {
 
+constexpr const char* ResultProperty = "quarnelResult";
+
 void setBackground(QLineEdit* box, QPalette::ColorRole from)
 {
     // Only Base is the box's own; texts keep coming from the frame it stands in.
     QPalette palette;
     palette.setResolveMask(0);
-    const QColor colour = QApplication::palette().color(from);
+    const QColor colour =
+        isResult(box) ? resultBackground(from == QPalette::Base) : QApplication::palette().color(from);
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, colour);
     box->setPalette(palette);
 }
 
 } // namespace
+
+void markResult(QLineEdit* box, bool result)
+{
+    if (isResult(box) == result)
+        return;
+    box->setProperty(ResultProperty, result);
+    QFont font = box->font();
+    font.setBold(result);
+    box->setFont(font);
+}
+
+bool isResult(const QLineEdit* box)
+{
+    return box->property(ResultProperty).toBool();
+}
+
+QColor resultBackground(bool shown)
+{
+    const QPalette palette = QApplication::palette();
+    const QColor under = palette.color(shown ? QPalette::Base : QPalette::Button);
+    const QColor tint = palette.color(QPalette::Highlight);
+    // A seventh of the highlight: plainly tinted, the text still at full contrast.
+    const auto mix = [](float a, float b) { return a + (b - a) / 7.0f; };
+    return QColor::fromRgbF(mix(under.redF(), tint.redF()), mix(under.greenF(), tint.greenF()),
+                            mix(under.blueF(), tint.blueF()));
+}
 
 void setButtonFaceBackground(QLineEdit* box)
 {
@@ -133,6 +162,7 @@ void makeSoilBox(QLineEdit* box)
 
 void makeOutputBox(QLineEdit* box)
 {
+    markResult(box, true);
     setButtonFaceBackground(box);
     box->setEnabled(false);
 }
@@ -146,6 +176,7 @@ void addRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* box)
 
 void showResult(QLineEdit* box, const QString& text)
 {
+    markResult(box, true);
     setWindowBackground(box);
     box->setEnabled(true);
     box->setText(text);

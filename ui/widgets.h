@@ -56,6 +56,12 @@ void setButtonFaceBackground(QLineEdit* box);
 void setWindowBackground(QLineEdit* box);
 // What a calculation leaves its result box: enabled, window background, the text.
 void showResult(QLineEdit* box, const QString& text);
+// A box that shows a result reads as one: bold text, and both of its backgrounds (button face
+// before a result, the window's with one) tinted towards the highlight, so that it stands apart
+// from the inputs in either state. A box that is an input in another mode is unmarked there.
+void markResult(QLineEdit* box, bool result);
+bool isResult(const QLineEdit* box);
+QColor resultBackground(bool shown);
 
 // Blue texts for labels, frame captions, option captions and box texts below `widget`.
 void useBlueTexts(QWidget* widget);

@@ -19,14 +19,17 @@ using guitest::child;
 
 namespace {
 
+// A result box has both backgrounds tinted: the button face's before a result, the window's with one.
 bool isGrey(QLineEdit* box)
 {
-    return box->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Button);
+    return box->palette().color(QPalette::Base) ==
+           (isResult(box) ? resultBackground(false) : QApplication::palette().color(QPalette::Button));
 }
 
 bool hasWindowBackground(QLineEdit* box)
 {
-    return box->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Base);
+    return box->palette().color(QPalette::Base) ==
+           (isResult(box) ? resultBackground(true) : QApplication::palette().color(QPalette::Base));
 }
 
 } // namespace
@@ -191,11 +194,11 @@ class TestMainWindow : public guitest::WindowTest {
         const std::tuple<const char*, bool, bool, bool> rows[] = {
             {"txtImpDepth", true, true, true},     {"txtHydCon", true, true, true},
             {"txtDrainDepth", false, true, false}, {"txtMidDepth", false, true, false},
-            {"txtDCoeff", false, true, false},     {"txtSpacing", true, false, false},
+            {"txtDCoeff", false, true, false},     {"txtSpacing", true, false, true},
             {"txtTImpDepth", true, true, true},    {"txtTHydCon", true, true, true},
             {"txtTDrainPor", true, true, true},    {"txtTDrainDepth", false, true, false},
             {"txtTIMidDepth", false, true, false}, {"txtTFMidDepth", false, true, false},
-            {"txtTime", false, true, false},       {"txtTSpacing", true, false, false},
+            {"txtTime", false, true, false},       {"txtTSpacing", true, false, true},
         };
         for (const auto& [name, grey, enabled, bold] : rows)
             QTest::newRow(name) << QByteArray(name) << grey << enabled << bold;
@@ -213,6 +216,9 @@ class TestMainWindow : public guitest::WindowTest {
         QCOMPARE(b->font().bold(), bold);
         QCOMPARE(b->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
         QCOMPARE(b->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::blue));
+        // A result box (grey, disabled, its mode's output) stands apart from the soil's grey boxes.
+        if (grey && !enabled)
+            QVERIFY(b->palette().color(QPalette::Base) != QApplication::palette().color(QPalette::Button));
     }
 
     void textsAreBlue()

@@ -67,7 +67,8 @@ QMap<QString, QString> boxStates(QWidget* window)
 
 bool hasWindowBackground(QLineEdit* box)
 {
-    return box->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Base);
+    return box->palette().color(QPalette::Base) ==
+           (isResult(box) ? resultBackground(true) : QApplication::palette().color(QPalette::Base));
 }
 
 } // namespace

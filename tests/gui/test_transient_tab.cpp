@@ -6,6 +6,7 @@
 // that the steady and transient designs share.
 #include "gui/window_test.h"
 #include "ui/main_window.h"
+#include "ui/widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +23,8 @@ class TestTransientTab : public guitest::WindowTest {
     void calculate() { QTest::mouseClick(child<QPushButton>(window, "cmdTCal"), Qt::LeftButton); }
     bool hasWindowBackground(QLineEdit* b)
     {
-        return b->palette().color(QPalette::Base) == QApplication::palette().color(QPalette::Base);
+        return b->palette().color(QPalette::Base) ==
+               (isResult(b) ? resultBackground(true) : QApplication::palette().color(QPalette::Base));
     }
     void chooseTimeMode() { guitest::clickOption(child<QRadioButton>(window, "optTime")); }
     void chooseParabolic() { child<QRadioButton>(window, "optParabolic")->setChecked(true); }
