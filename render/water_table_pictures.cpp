@@ -146,7 +146,7 @@ quarnel::Drawdown inUnits(quarnel::Drawdown drawdown, quarnel::UnitSystem units)
 } // namespace
 
 void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::SteadyProfile& usProfile,
-                        quarnel::UnitSystem units)
+                        quarnel::UnitSystem units, int leastFontPixels)
 {
     const quarnel::SteadyProfile profile = inUnits(usProfile, units);
     const auto lengthOf = [units](double value) { return length(value, units); };
@@ -157,7 +157,9 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double unit = unitOf(area);
-    painter.setFont(pictureFont(unit));
+    QFont font = pictureFont(unit);
+    font.setPixelSize(std::max(font.pixelSize(), leastFontPixels));
+    painter.setFont(font);
     const QFontMetricsF metrics(painter.font(), painter.device());
     // A row for the key above the plot.
     QRectF plot = plotArea(area, metrics, unit);
@@ -291,7 +293,7 @@ void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::St
 }
 
 void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdown& usDrawdown,
-                   quarnel::UnitSystem units)
+                   quarnel::UnitSystem units, int leastFontPixels)
 {
     const quarnel::Drawdown drawdown = inUnits(usDrawdown, units);
     // Depths and heights to the hundredth, as the report's tables give them.
@@ -301,7 +303,9 @@ void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdow
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double unit = unitOf(area);
-    painter.setFont(pictureFont(unit));
+    QFont font = pictureFont(unit);
+    font.setPixelSize(std::max(font.pixelSize(), leastFontPixels));
+    painter.setFont(font);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const QRectF plot = plotArea(area, metrics, unit);
 

@@ -16,7 +16,9 @@ class QPainter;
 // Sizes (lines, fonts, margins) follow the rectangle, so the picture looks alike on a
 // screen and on paper. The data are in US units; the picture is drawn in `units`, its depths,
 // heights and spacing, scales and titles in ft or m (the same picture, to the same scale).
+// A small picture on a screen may keep its labels at `leastFontPixels` at least, so that they
+// stay legible where following the rectangle would shrink them below that.
 void paintSteadyProfile(QPainter& painter, const QRectF& area, const quarnel::SteadyProfile& profile,
-                        quarnel::UnitSystem units = quarnel::UnitSystem::Us);
+                        quarnel::UnitSystem units = quarnel::UnitSystem::Us, int leastFontPixels = 0);
 void paintDrawdown(QPainter& painter, const QRectF& area, const quarnel::Drawdown& drawdown,
-                   quarnel::UnitSystem units = quarnel::UnitSystem::Us);
+                   quarnel::UnitSystem units = quarnel::UnitSystem::Us, int leastFontPixels = 0);

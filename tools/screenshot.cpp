@@ -3,9 +3,13 @@
 
 // Saves a picture of the main window as the program shows it, for the README; with
 // --results, of the results window after the steady tab's range with the start values:
-//   quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--results] [--wait MS]
+//   quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--calculate] [--results] [--wait MS]
+// The window is shown at the size the program starts it at on the screen it runs on; to
+// picture a given screen, run it on the offscreen platform with a screen of that size, as
+// HACKING.md shows.
 #include "ui/main_window.h"
 #include "ui/results_window.h"
+#include "ui/widgets.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,16 +26,24 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr,
-                     "usage: quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--results] [--wait MS]\n");
+        std::fprintf(stderr, "usage: quarnel-screenshot OUT.png [--tab N] [--soil NAME] [--calculate] "
+                             "[--results] [--wait MS]\n");
         return 2;
     }
     MainWindow window;
-    window.resize(window.sizeHint().expandedTo(QSize(1040, 640)));
-    window.show();
+    showAtStartSize(&window);
     int wait = 1500;
     QWidget* shown = &window;
     for (int i = 2; i < args.size(); i += 2) {
+        if (args[i] == "--calculate") {
+            // The Calculate of the tab shown.
+            const int tab = window.findChild<QTabWidget*>("tabSpacing")->currentIndex();
+            const char* button = tab == 0 ? "cmdCalculate" : tab == 1 ? "cmdTCal" : "cmdPipeCalculate";
+            if (auto* calculate = window.findChild<QPushButton*>(button))
+                calculate->click();
+            --i;
+            continue;
+        }
         if (args[i] == "--results") {
             window.findChild<QRadioButton*>("optSRange")->setChecked(true);
             window.findChild<QPushButton*>("cmdCalculateRange")->click();

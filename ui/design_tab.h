@@ -8,9 +8,12 @@
 
 #include "common/units.h"
 
+#include <QLayout>
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <algorithm>
 
 class DesignTab : public QWidget {
     Q_OBJECT
@@ -27,6 +30,19 @@ class DesignTab : public QWidget {
     virtual void showUnits(quarnel::UnitSystem units) = 0;
     // The tab's stops, in order.
     virtual QList<QWidget*> tabOrder() const = 0;
+
+    // A page of wrapped captions is as tall as its width makes it, not as its narrowest
+    // captions would: a scroll area around it then scrolls only when the page, laid out at the
+    // width it has, does not fit.
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QWidget::minimumSizeHint();
+        if (layout() && layout()->hasHeightForWidth()) {
+            const int width = std::max(this->width(), least.width());
+            least.setHeight(std::min(least.height(), heightForWidth(width)));
+        }
+        return least;
+    }
 
   signals:
     // A box's text, a mode or a choice changed.

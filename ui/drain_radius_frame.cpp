@@ -19,6 +19,13 @@ using namespace quarnel;
 
 namespace {
 
+// Pages of one height whichever is shown: the tallest page's, not the height the shown page
+// would take for the width.
+class SameHeightPages : public QStackedWidget {
+  public:
+    bool hasHeightForWidth() const override { return false; }
+};
+
 // The transient tab's controls carry a T after their prefix, as its boxes do.
 QString named(const char* prefix, InputTab tab, const char* rest)
 {
@@ -44,27 +51,31 @@ DrainRadiusFrame::DrainRadiusFrame(DesignSession& session, InputBoxes& boxes, In
     m_fromDrain = makeOption(named("opt", tab, "RadiusFromDrain"), tr("From the drain"));
     m_standard->setChecked(true);
 
-    auto* options = new QHBoxLayout;
-    for (OptionButton* option : {m_standard, m_typed, m_fromDrain})
-        options->addWidget(option);
-    options->addStretch(1);
+    // The standard radius on a row of its own (its metric caption is the longest), the two
+    // others under it, so the frame fits a form's column.
+    auto* options = new QGridLayout;
+    options->addWidget(m_standard, 0, 0, 1, 2);
+    options->addWidget(m_typed, 1, 0);
+    options->addWidget(m_fromDrain, 1, 1);
+    options->setColumnStretch(2, 1);
 
     // The boxes of each choice on a page of their own, so that the frame keeps one height.
-    m_pages = new QStackedWidget;
+    m_pages = new SameHeightPages;
     m_pages->addWidget(new QWidget);
     const RadiusBoxNames names = radiusBoxNames(tab);
     const auto page = [&](std::initializer_list<std::string_view> rows) {
         auto* widget = new QWidget;
         auto* grid = new QGridLayout(widget);
         grid->setContentsMargins(0, 0, 0, 0);
-        int column = 0;
+        // A label and box on a row each, so the frame is no wider than a form's column.
+        int row = 0;
         for (std::string_view name : rows) {
             auto* label = qobject_cast<QLabel*>(m_boxes.caption(name));
             label->setBuddy(m_boxes.box(name));
-            grid->addWidget(label, 0, column++);
-            grid->addWidget(m_boxes.box(name), 0, column++);
+            grid->addWidget(label, row, 0);
+            grid->addWidget(m_boxes.box(name), row++, 1);
         }
-        grid->setColumnStretch(column, 1);
+        grid->setColumnStretch(0, 1);
         m_pages->addWidget(widget);
     };
     page({names.radius});

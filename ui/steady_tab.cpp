@@ -4,7 +4,9 @@
 #include "ui/steady_tab.h"
 
 #include "common/calculation_error.h"
+#include "drainage/water_table.h"
 #include "results/design_session.h"
+#include "ui/design_picture.h"
 #include "ui/design_tab_parts.h"
 #include "ui/drain_radius_frame.h"
 #include "ui/input_boxes.h"
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,22 +49,37 @@ SteadyTab::SteadyTab(DesignSession& session, QWidget* parent) : DesignTab(parent
     buildLayersFrame();
     m_radiusFrame = new DrainRadiusFrame(session, *m_boxes, InputTab::Steady);
 
+    m_picture = new DesignPicture(QStringLiteral("picSteadyWaterTable"),
+                                  tr("Calculate draws the water table of the design here."));
     m_waterTableButton = makeButton(QStringLiteral("cmdWaterTable"), QStringLiteral("Water Table..."));
     m_reportButton = makeButton(QStringLiteral("cmdReport"), QStringLiteral("Save Report..."));
     m_printButton = makeButton(QStringLiteral("cmdPrintReport"), QStringLiteral("Print Report..."));
 
-    layout->addWidget(m_modeFrame, 0, 0);
-    layout->addWidget(m_soilFrame, 1, 0);
-    layout->addWidget(m_helpButton, 2, 0);
-    // The range frame takes the single design's place when shown.
-    layout->addWidget(m_singleFrame, 0, 1, 3, 1);
-    layout->addWidget(m_rangeFrame, 0, 1, 3, 1);
-    // Under both columns, as every mode designs with them.
-    layout->addWidget(m_layersFrame, 3, 0, 1, 2);
-    layout->addWidget(m_radiusFrame, 4, 0, 1, 2);
-    layout->addLayout(buttonRow({m_waterTableButton, m_reportButton, m_printButton}), 5, 0, 1, 2,
-                      Qt::AlignTop);
-    layout->setRowStretch(5, 1);
+    // Two columns of forms, each at its own height: the modes, the soil and its profile on the
+    // left, the design (or the range, in its place) and the drain on the right; then the last
+    // design's water table in the room that is left.
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_modeFrame);
+    left->addWidget(m_soilFrame);
+    left->addWidget(m_layersFrame);
+    left->addStretch(1);
+    auto* designs = new QGridLayout;
+    designs->setContentsMargins(0, 0, 0, 0);
+    designs->addWidget(m_singleFrame, 0, 0);
+    designs->addWidget(m_rangeFrame, 0, 0);
+    auto* right = new QVBoxLayout;
+    right->addLayout(designs);
+    right->addWidget(m_radiusFrame);
+    right->addStretch(1);
+    layout->addLayout(left, 0, 0);
+    layout->addLayout(right, 0, 1);
+    layout->addWidget(m_picture, 1, 0, 1, 2);
+    // The help beside the design's other buttons, under the picture.
+    layout->addLayout(buttonRow({m_helpButton, m_waterTableButton, m_reportButton, m_printButton}), 2, 0, 1,
+                      2, Qt::AlignTop);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
 
     for (const SteadyMode mode : {SteadyMode::DrainageCoefficient, SteadyMode::Spacing, SteadyMode::Range}) {
         OptionButton* option = optionOf(mode);
@@ -103,9 +121,17 @@ void SteadyTab::buildLayersFrame()
     m_layersFrame = makeFrame(QStringLiteral("fraLayers"), tr("Soil profile"));
     m_twoLayers = new QCheckBox(tr("Two layers"));
     m_twoLayers->setObjectName(QStringLiteral("chkTwoLayers"));
+    // The check box and the conductivity below on one row, so the frame is one line high.
     auto* grid = new QGridLayout(m_layersFrame);
-    grid->addWidget(m_twoLayers, 0, 0, 1, 2);
-    m_boxes->addRows(grid, Placement::Profile, 1);
+    grid->addWidget(m_twoLayers, 0, 0);
+    int column = 1;
+    for (const InputRow* row : m_boxes->rows(Placement::Profile)) {
+        if (auto* label = qobject_cast<QLabel*>(m_boxes->caption(row->name)))
+            label->setBuddy(m_boxes->box(row->name));
+        grid->addWidget(m_boxes->caption(row->name), 0, column++);
+        grid->addWidget(m_boxes->box(row->name), 0, column++);
+    }
+    grid->setColumnStretch(1, 1);
     // The frame keeps the room of its box while one layer hides it.
     for (const InputRow* row : m_boxes->rows(Placement::Profile))
         keepRoomWhenHidden({m_boxes->box(row->name), m_boxes->caption(row->name)});
@@ -181,7 +207,23 @@ void SteadyTab::showUnits(UnitSystem units)
 {
     showUnitCaptions(this, units);
     describe(units);
+    if (m_picture->hasPicture())
+        showPicture();
     showResultsCurrent();
+}
+
+void SteadyTab::showPicture()
+{
+    const auto& last = m_session.lastSteady();
+    if (!last) {
+        m_picture->showHint();
+        return;
+    }
+    try {
+        m_picture->showSteady(steadyProfile(last->design), m_session.units());
+    } catch (const CalculationError& error) {
+        m_picture->showText(QString::fromUtf8(error.what()));
+    }
 }
 
 QList<QWidget*> SteadyTab::tabOrder() const
@@ -205,6 +247,8 @@ void SteadyTab::showDesign(bool withModes)
         const SteadyMode mode = m_session.design().steadyMode;
         optionOf(mode)->setChecked(true);
         prepareMode(mode);
+        // A design put in whole was not calculated here: no picture of another design beside it.
+        m_picture->showHint();
     }
     showResultsCurrent();
 }
@@ -215,6 +259,7 @@ void SteadyTab::showResultsCurrent()
     const bool current = m_session.resultsCurrent(DesignSession::ResultsOf::Steady);
     for (const char* name : {"txtSpacing", "txtDCoeff"})
         showResultCurrent(m_boxes->box(name), current || result != name);
+    m_picture->setCurrent(current);
 }
 
 OptionButton* SteadyTab::optionOf(SteadyMode mode) const
@@ -274,6 +319,7 @@ void SteadyTab::calculate()
     QLineEdit* result = m_boxes->box(mode == SteadyMode::Spacing ? "txtSpacing" : "txtDCoeff");
     m_boxes->showDesign();
     showResult(result, result->text());
+    showPicture();
     showResultsCurrent();
     emit calculated();
 }

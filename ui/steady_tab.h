@@ -16,6 +16,7 @@ namespace quarnel {
 class DesignSession;
 struct SweepRecord;
 } // namespace quarnel
+class DesignPicture;
 class DrainRadiusFrame;
 class InputBoxes;
 class OptionButton;
@@ -60,6 +61,8 @@ class SteadyTab : public DesignTab {
     void prepareMode(quarnel::SteadyMode mode);
     // The result box of the checked mode muted while its inputs changed since its Calculate.
     void showResultsCurrent();
+    // The picture of the last steady design, or the hint while there is none.
+    void showPicture();
     // Calculate and Return: the range sweep when Range is checked, else the single design.
     void calculateCheckedMode();
     void calculate();
@@ -82,6 +85,7 @@ class SteadyTab : public DesignTab {
     QGroupBox* m_layersFrame = nullptr;
     QCheckBox* m_twoLayers = nullptr;
     DrainRadiusFrame* m_radiusFrame = nullptr;
+    DesignPicture* m_picture = nullptr;
     QPushButton* m_waterTableButton = nullptr;
     QPushButton* m_reportButton = nullptr;
     QPushButton* m_printButton = nullptr;

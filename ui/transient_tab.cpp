@@ -5,7 +5,9 @@
 
 #include "common/calculation_error.h"
 #include "drainage/captions.h"
+#include "drainage/water_table.h"
 #include "results/design_session.h"
+#include "ui/design_picture.h"
 #include "ui/design_tab_parts.h"
 #include "ui/drain_radius_frame.h"
 #include "ui/input_boxes.h"
@@ -58,20 +60,37 @@ TransientTab::TransientTab(DesignSession& session, QWidget* parent) : DesignTab(
     buildRangeFrame();
     m_radiusFrame = new DrainRadiusFrame(session, *m_boxes, InputTab::Transient);
 
+    m_picture = new DesignPicture(QStringLiteral("picTransientWaterTable"),
+                                  tr("Calculate draws the falling water table of the design here."));
     m_waterTableButton = makeButton(QStringLiteral("cmdTWaterTable"), QStringLiteral("Water Table..."));
     m_reportButton = makeButton(QStringLiteral("cmdTReport"), QStringLiteral("Save Report..."));
     m_printButton = makeButton(QStringLiteral("cmdTPrintReport"), QStringLiteral("Print Report..."));
 
-    layout->addWidget(m_modeFrame, 0, 0);
-    layout->addWidget(m_shapeFrame, 1, 0);
-    layout->addWidget(m_soilFrame, 2, 0);
-    layout->addWidget(m_helpButton, 3, 0);
-    layout->addWidget(m_singleFrame, 0, 1, 4, 1);
-    layout->addWidget(m_rangeFrame, 0, 1, 4, 1);
-    layout->addWidget(m_radiusFrame, 4, 0, 1, 2);
-    layout->addLayout(buttonRow({m_waterTableButton, m_reportButton, m_printButton}), 5, 0, 1, 2,
-                      Qt::AlignTop);
-    layout->setRowStretch(5, 1);
+    // Two columns of forms, each at its own height: the modes, the soil and the drain on the
+    // left, the design (or the range, in its place, the taller of the two) on the right; then
+    // the last design's falling water table in the room that is left.
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_modeFrame);
+    left->addWidget(m_shapeFrame);
+    left->addWidget(m_soilFrame);
+    left->addWidget(m_radiusFrame);
+    left->addStretch(1);
+    auto* designs = new QGridLayout;
+    designs->setContentsMargins(0, 0, 0, 0);
+    designs->addWidget(m_singleFrame, 0, 0);
+    designs->addWidget(m_rangeFrame, 0, 0);
+    auto* right = new QVBoxLayout;
+    right->addLayout(designs);
+    right->addStretch(1);
+    layout->addLayout(left, 0, 0);
+    layout->addLayout(right, 0, 1);
+    layout->addWidget(m_picture, 1, 0, 1, 2);
+    // The help beside the design's other buttons, under the picture.
+    layout->addLayout(buttonRow({m_helpButton, m_waterTableButton, m_reportButton, m_printButton}), 2, 0, 1,
+                      2, Qt::AlignTop);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
 
     for (const TransientMode mode : {TransientMode::Time, TransientMode::Spacing, TransientMode::Range}) {
         OptionButton* option = optionOf(mode);
@@ -166,7 +185,23 @@ void TransientTab::showUnits(UnitSystem units)
     describe(units);
     if (!m_outflow->text().isEmpty())
         showOutflow();
+    if (m_picture->hasPicture())
+        showPicture();
     showResultsCurrent();
+}
+
+void TransientTab::showPicture()
+{
+    const auto& last = m_session.lastTransient();
+    if (!last) {
+        m_picture->showHint();
+        return;
+    }
+    try {
+        m_picture->showDrawdown(transientDrawdown(last->design), m_session.units());
+    } catch (const CalculationError& error) {
+        m_picture->showText(QString::fromUtf8(error.what()));
+    }
 }
 
 void TransientTab::showOutflow()
@@ -196,6 +231,8 @@ void TransientTab::showDesign(bool withModes)
         const TransientMode mode = m_session.design().transientMode;
         optionOf(mode)->setChecked(true);
         prepareMode(mode);
+        // A design put in whole was not calculated here: no picture of another design beside it.
+        m_picture->showHint();
     }
     showResultsCurrent();
 }
@@ -207,6 +244,7 @@ void TransientTab::showResultsCurrent()
     for (const char* name : {"txtTSpacing", "txtTime"})
         showResultCurrent(m_boxes->box(name), current || result != name);
     showResultCurrent(m_outflow, current);
+    m_picture->setCurrent(current);
 }
 
 OptionButton* TransientTab::optionOf(TransientMode mode) const
@@ -267,6 +305,7 @@ void TransientTab::calculate()
     m_boxes->showDesign();
     showResult(result, result->text());
     showOutflow();
+    showPicture();
     showResultsCurrent();
     emit calculated();
 }

@@ -18,6 +18,7 @@ namespace quarnel {
 class DesignSession;
 struct SweepRecord;
 } // namespace quarnel
+class DesignPicture;
 class DrainRadiusFrame;
 class InputBoxes;
 class OptionButton;
@@ -59,6 +60,8 @@ class TransientTab : public DesignTab {
     // The result box of the checked mode, and the outflow, muted while their inputs changed
     // since their Calculate.
     void showResultsCurrent();
+    // The picture of the last transient design, or the hint while there is none.
+    void showPicture();
     // Calculate and Return: the range sweep when Range is checked, else the single design.
     void calculateCheckedMode();
     void calculate();
@@ -86,6 +89,7 @@ class TransientTab : public DesignTab {
     QGroupBox* m_seriesFrame = nullptr;
     QPushButton* m_calculateRangeButton = nullptr;
     DrainRadiusFrame* m_radiusFrame = nullptr;
+    DesignPicture* m_picture = nullptr;
     QPushButton* m_waterTableButton = nullptr;
     QPushButton* m_reportButton = nullptr;
     QPushButton* m_printButton = nullptr;

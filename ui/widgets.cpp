@@ -3,6 +3,8 @@
 
 #include "ui/widgets.h"
 
+#include "ui/caption_label.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -125,7 +127,7 @@ QString qt(std::string_view text)
 
 QLabel* makeLabel(const QString& objectName, const QString& caption)
 {
-    auto* label = new QLabel(caption);
+    auto* label = new CaptionLabel(caption);
     label->setObjectName(objectName);
     label->setWordWrap(true);
     return label;

@@ -86,7 +86,7 @@ void setCaptions(QWidget* control, std::string_view us, std::string_view metric)
 } // namespace
 
 UnitLabel::UnitLabel(const QString& us, const QString& metric, QWidget* parent)
-    : QLabel(us, parent), m_us(us), m_metric(metric), m_other(new QLabel(metric, this))
+    : CaptionLabel(us, parent), m_us(us), m_metric(metric), m_other(new CaptionLabel(metric, this))
 {
     m_other->hide();
 }
@@ -107,19 +107,19 @@ void UnitLabel::matchOther() const
 QSize UnitLabel::sizeHint() const
 {
     matchOther();
-    return QLabel::sizeHint().expandedTo(m_other->sizeHint());
+    return CaptionLabel::sizeHint().expandedTo(m_other->sizeHint());
 }
 
 QSize UnitLabel::minimumSizeHint() const
 {
     matchOther();
-    return QLabel::minimumSizeHint().expandedTo(m_other->minimumSizeHint());
+    return CaptionLabel::minimumSizeHint().expandedTo(m_other->minimumSizeHint());
 }
 
 int UnitLabel::heightForWidth(int width) const
 {
     matchOther();
-    return std::max(QLabel::heightForWidth(width), m_other->heightForWidth(width));
+    return std::max(CaptionLabel::heightForWidth(width), m_other->heightForWidth(width));
 }
 
 UnitLabel* makeUnitLabel(const QString& objectName, std::string_view us, std::string_view metric)

@@ -8,6 +8,8 @@
 
 #include "common/units.h"
 
+#include "ui/caption_label.h"
+
 #include <QLabel>
 #include <QList>
 #include <QString>
@@ -20,7 +22,7 @@ class QLineEdit;
 
 // A label with a caption in each system. It asks for the room of the larger of the two,
 // whichever it shows, at any width it wraps to.
-class UnitLabel : public QLabel {
+class UnitLabel : public CaptionLabel {
     Q_OBJECT
   public:
     UnitLabel(const QString& us, const QString& metric, QWidget* parent = nullptr);
