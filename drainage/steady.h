@@ -50,5 +50,8 @@ SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes);
 // HydCon, DCoeffFtPerDay, Spacing and SpacingChange set by the caller). Returns the number of
 // steps made; refuses a spacing under 1 ft. Messages give the values in `units`.
 int iterateSteadySpacing(DesignValues& w, UnitSystem units = UnitSystem::Us);
+// The same with the first step's equivalent depth, effdpt2(DrainToImp, Spacing, DrainRadius) of
+// the values as they start, given: a sweep computes it once for all the series values of a depth.
+int iterateSteadySpacing(DesignValues& w, UnitSystem units, float firstEqDepth);
 
 } // namespace quarnel

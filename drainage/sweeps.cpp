@@ -7,11 +7,13 @@
 #include "common/chunks.h"
 #include "common/numbers.h"
 #include "common/single.h"
+#include "drainage/equivalent_depth.h"
 #include "drainage/input_table.h"
 #include "drainage/inputs.h"
 #include "drainage/steady.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,9 @@ std::vector<float> acceptedValues(float start, float end, float step, std::int16
     return values;
 }
 
+// Every spacing iteration starts here, ft.
+constexpr float StartSpacing = 100;
+
 float drainDepth(float waterTable, int j, UnitSystem units)
 {
     return toSingle(double(waterTable) + sweepDepthStep(units) * double(j + 1), [&] {
@@ -218,12 +223,19 @@ struct PointResult {
 };
 
 // Every point of a sweep, series-major over the accepted series values. Each point starts
-// from the sweep's inputs alone, so chunks of them run side by side. `point` computes one
-// point from the inputs and returns its values and the text it would show (calSpacing's
-// spacing text). Returns the last point's.
-template <typename Point>
+// from the sweep's inputs alone, so chunks of them run side by side. `block` writes into the
+// inputs what a series value gives all its points (from the value and its text NumberText(v)),
+// and `point` computes one point from those inputs and its drain depth, returning its values
+// and the text it would show (calSpacing's spacing text). Both run inside the point's
+// refusal, so a series value that is refused is refused at its first point. Every iteration
+// starts from 100 ft, so its first step's equivalent depth depends on the depth alone:
+// `drainToImp` gives its d, and `point` is given that depth's effdpt2(d, 100 ft), computed
+// once (none where it cannot be, for the point to meet the refusal itself). Returns the
+// last point's.
+template <typename DrainToImp, typename Block, typename Point>
 PointResult computePoints(SweepPoints& result, const DesignValues& inputs, const std::vector<float>& values,
-                          float waterTable, const SeriesWords& words, Point&& point)
+                          float waterTable, const SeriesWords& words, DrainToImp&& drainToImp, Block&& block,
+                          Point&& point)
 {
     const int numX = result.numX;
     const std::size_t total = std::size_t(result.numY) * std::size_t(numX);
@@ -231,26 +243,39 @@ PointResult computePoints(SweepPoints& result, const DesignValues& inputs, const
 
     // Every block holds the same depths.
     std::vector<float> depths;
-    for (int j = 0; j < numX; ++j)
+    std::vector<std::optional<float>> firstEqDepths;
+    for (int j = 0; j < numX; ++j) {
         depths.push_back(drainDepth(waterTable, j, words.units));
+        try {
+            firstEqDepths.emplace_back(effdpt2(drainToImp(inputs, depths.back()), StartSpacing, DrainRadius));
+        } catch (const CalculationError&) {
+            firstEqDepths.emplace_back();
+        }
+    }
 
     const std::size_t chunks = chunkCount(total, 2048);
     std::vector<PointResult> lasts(chunks);
     inChunks(total, chunks, [&](std::size_t chunk, std::size_t first, std::size_t last) {
         PointResult& local = lasts[chunk];
-        int block = -1;
+        int current = -1;
+        bool ready = false;
         float v = 0;
-        std::string shownValue;
+        DesignValues blockInputs = inputs;
         for (std::size_t i = first; i < last; ++i) {
             const int k = int(i / std::size_t(numX));
             const std::size_t j = i % std::size_t(numX);
-            if (k != block) {
-                block = k;
+            if (k != current) {
+                current = k;
                 v = values[std::size_t(k)];
-                shownValue = NumberText(v);
+                ready = false;
             }
             try {
-                local = point(inputs, v, shownValue, depths[j]);
+                if (!ready) {
+                    blockInputs = inputs;
+                    block(blockInputs, v, NumberText(v));
+                    ready = true;
+                }
+                local = point(blockInputs, depths[j], firstEqDepths[j]);
             } catch (const CalculationError& error) {
                 throw CalculationError(atPoint(words, v, depths[j]) + error.what());
             }
@@ -297,22 +322,28 @@ SweepPoints steadySweepPoints(const SteadyRangeBoxes& boxes)
 
     // By count rather than by accumulating the counters, so that every sized row is
     // written and none beyond.
-    const PointResult last =
-        computePoints(result, w, values, w.MidDepth, words,
-                      [units](const DesignValues& inputs, float v, const std::string&, float depth) {
-                          PointResult point{inputs, {}};
-                          DesignValues& p = point.values;
-                          // in/day (mm/day converted to in/day in double) to ft/day, rounded once
-                          p.DCoeffFtPerDay = static_cast<float>(
-                              toUs(Quantity::DrainageCoefficient, units, double(v)) / 12.0);
-                          p.DrainDepth = depth;
-                          p.WtHeight = difference(p.DrainDepth, p.MidDepth, units);
-                          p.SpacingChange = 20;
-                          p.DrainToImp = difference(p.ImpDepth, p.DrainDepth, units);
-                          p.Spacing = 100;
-                          iterateSteadySpacing(p, units);
-                          return point;
-                      });
+    const PointResult last = computePoints(
+        result, w, values, w.MidDepth, words,
+        [units](const DesignValues& p, float depth) { return difference(p.ImpDepth, depth, units); },
+        [units](DesignValues& p, float v, const std::string&) {
+            // in/day (mm/day converted to in/day in double) to ft/day, rounded once
+            p.DCoeffFtPerDay =
+                static_cast<float>(toUs(Quantity::DrainageCoefficient, units, double(v)) / 12.0);
+        },
+        [units](const DesignValues& inputs, float depth, std::optional<float> firstEqDepth) {
+            PointResult point{inputs, {}};
+            DesignValues& p = point.values;
+            p.DrainDepth = depth;
+            p.WtHeight = difference(p.DrainDepth, p.MidDepth, units);
+            p.SpacingChange = 20;
+            p.DrainToImp = difference(p.ImpDepth, p.DrainDepth, units);
+            p.Spacing = StartSpacing;
+            if (firstEqDepth)
+                iterateSteadySpacing(p, units, *firstEqDepth);
+            else
+                iterateSteadySpacing(p, units);
+            return point;
+        });
     result.kind = SweepKind::Steady;
     result.lastValues = last.values;
     result.units = units;
@@ -356,19 +387,24 @@ SweepPoints transientSweepPoints(WaterTableShape shape, const TransientRangeBoxe
     w.TImpDepth = movedImpermeableLayer(result.numX, w.TFMidDepth, words);
     result.impDepth = w.TImpDepth;
 
-    // The time reaches calSpacing as txtTime carries it: v to 7 significant digits.
-    const PointResult last =
-        computePoints(result, w, values, w.TFMidDepth, words,
-                      [shape, units, &captions](const DesignValues& inputs, float,
-                                                const std::string& timeText, float depth) {
-                          DesignValues p = inputs;
-                          p.TDrainDepth = depth;
-                          p.WtHeight0 = difference(p.TDrainDepth, p.TIMidDepth, units);
-                          p.WtHeight = difference(p.TDrainDepth, p.TFMidDepth, units);
-                          p.DrainToImp = difference(p.TImpDepth, p.TDrainDepth, units);
-                          CalSpacingResult spacing = calSpacing(p, shape, timeText, captions, units);
-                          return PointResult{spacing.values, std::move(spacing.text)};
-                      });
+    // The time reaches calSpacing as txtTime carries it: v to 7 significant digits, read once
+    // for all the depths of v.
+    const PointResult last = computePoints(
+        result, w, values, w.TFMidDepth, words,
+        [units](const DesignValues& p, float depth) { return difference(p.TImpDepth, depth, units); },
+        [units](DesignValues& p, float, const std::string& timeText) {
+            p.DrainTime = calSpacingTime(timeText, units);
+        },
+        [shape, units, &captions](const DesignValues& inputs, float depth,
+                                  std::optional<float> firstEqDepth) {
+            DesignValues p = inputs;
+            p.TDrainDepth = depth;
+            p.WtHeight0 = difference(p.TDrainDepth, p.TIMidDepth, units);
+            p.WtHeight = difference(p.TDrainDepth, p.TFMidDepth, units);
+            p.DrainToImp = difference(p.TImpDepth, p.TDrainDepth, units);
+            CalSpacingResult spacing = calSpacingAtTime(p, shape, captions, units, firstEqDepth);
+            return PointResult{spacing.values, std::move(spacing.text)};
+        });
     result.kind = SweepKind::Transient;
     result.timeText = NumberText(result.points.back().value);
     result.spacingText = last.shown;
