@@ -19,8 +19,8 @@ using namespace reportparts;
 
 namespace {
 
-// `shownText` the spacing as shown (without a leading blank), `shownSpacing` its value.
-ReportSection tileSection(double shownSpacing, const std::string& shownText, UnitSystem units)
+// `shownText` the spacing as shown (without a leading blank).
+ReportSection tileSection(const DesignLayout& layout, const std::string& shownText, UnitSystem units)
 {
     const bool metric = units == UnitSystem::Metric;
     const std::string unit = unitOf(Quantity::Length, units);
@@ -32,8 +32,7 @@ ReportSection tileSection(double shownSpacing, const std::string& shownText, Uni
               "drain per hectare."
             : "An acre is 43,560 square feet: parallel drains L feet apart need 43,560 / L feet of drain per "
               "acre.");
-    section.rows.push_back({metric ? "Drain per hectare" : "Drain per acre",
-                            tileLengthText(shownSpacing, units) + " " + unit,
+    section.rows.push_back({metric ? "Drain per hectare" : "Drain per acre", layout.tileLength + " " + unit,
                             std::string(metric ? "10,000" : "43,560") + " / L with L = " + shownText + " " +
                                 unit + ", the spacing as shown"});
     return section;
@@ -177,6 +176,31 @@ std::string tileLengthText(double spacing, UnitSystem units)
     return tileLengthText(spacing);
 }
 
+namespace {
+
+DesignLayout layoutAt(double spacing, float drainDepth, float impDepth, UnitSystem units)
+{
+    return {spacing, tileLengthText(spacing, units), warningsOf(spacing, drainDepth, impDepth, units)};
+}
+
+} // namespace
+
+DesignLayout designLayout(const SteadyDesign& design)
+{
+    const DesignValues& w = design.result.values;
+    const UnitSystem u = design.boxes.units;
+    return layoutAt(shownSpacing(design.mode == SteadyMode::Spacing, design.result.text, w.Spacing, u),
+                    w.DrainDepth, w.ImpDepth, u);
+}
+
+DesignLayout designLayout(const TransientDesign& design)
+{
+    const DesignValues& w = design.result.values;
+    const UnitSystem u = design.boxes.units;
+    return layoutAt(shownSpacing(design.mode == TransientMode::Spacing, design.result.text, w.Spacing, u),
+                    w.TDrainDepth, w.TImpDepth, u);
+}
+
 ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, const ReportStamp& stamp)
 {
     const DesignValues& w = design.result.values;
@@ -217,11 +241,11 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
                                           : directResult("Drainage coefficient", coefficient,
                                                          "the coefficient", design.result, w, u));
     report.pictureAfter = report.sections.size();
-    const double spacing = shownSpacing(spacingMode, design.result.text, w.Spacing, u);
+    DesignLayout layout = designLayout(design);
     report.sections.push_back(
-        tileSection(spacing, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));
+        tileSection(layout, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));
     addBasis(report, DesignBasis{false, WaterTableShape::Elliptic, w.ImpDepth, u},
-             warningsOf(spacing, w.DrainDepth, w.ImpDepth, u));
+             std::move(layout.warnings));
 
     report.sections.push_back(sensitivitySection(
         w.HydCon, design.result.text, spacingMode ? "required spacings" : "drainage coefficients removed",
@@ -292,11 +316,10 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
     report.sections.push_back(spacingMode ? spacingResult(design.result, w, u)
                                           : directResult("Time", "days", "the time", design.result, w, u));
     report.pictureAfter = report.sections.size();
-    const double spacing = shownSpacing(spacingMode, design.result.text, w.Spacing, u);
+    DesignLayout layout = designLayout(design);
     report.sections.push_back(
-        tileSection(spacing, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));
-    addBasis(report, DesignBasis{true, design.shape, w.TImpDepth, u},
-             warningsOf(spacing, w.TDrainDepth, w.TImpDepth, u));
+        tileSection(layout, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));
+    addBasis(report, DesignBasis{true, design.shape, w.TImpDepth, u}, std::move(layout.warnings));
 
     report.sections.push_back(
         sensitivitySection(w.HydCon, design.result.text, spacingMode ? "required spacings" : "times needed",
