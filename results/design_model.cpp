@@ -29,10 +29,14 @@ BoxTextOf Design::texts() const
 
 Design newDesign()
 {
-    Design design;
-    for (const InputRow& row : inputTable())
-        design.boxes.emplace(std::string(row.name), std::string(row.start));
-    return design;
+    // Made once and copied: every design of a batch starts from it.
+    static const Design start = [] {
+        Design design;
+        for (const InputRow& row : inputTable())
+            design.boxes.emplace(std::string(row.name), std::string(row.start));
+        return design;
+    }();
+    return start;
 }
 
 Design newDesign(UnitSystem units)
