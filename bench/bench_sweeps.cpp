@@ -94,10 +94,11 @@ void resultsFile(benchmark::State& state)
 }
 BENCHMARK(resultsFile)->Unit(benchmark::kMillisecond);
 
+// The time per row, as benchmark shows an inverted rate: seconds per row, with its prefix.
 void perRow(benchmark::State& state, std::size_t rows)
 {
-    state.counters["ns_per_row"] = benchmark::Counter(
-        double(rows) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_row"] = benchmark::Counter(
+        double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 SweepPoints points(bool steady)
@@ -116,8 +117,8 @@ void stageDesign(benchmark::State& state, bool steady)
     }
     perRow(state, rows);
 }
-BENCHMARK_CAPTURE(stageDesign, steady, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stageDesign, transient, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stageDesign, steady, true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stageDesign, transient, false)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void stageText(benchmark::State& state, bool steady)
 {
@@ -131,8 +132,8 @@ void stageText(benchmark::State& state, bool steady)
     }
     perRow(state, computed.points.size());
 }
-BENCHMARK_CAPTURE(stageText, steady, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stageText, transient, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stageText, steady, true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stageText, transient, false)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void stageFileBytes(benchmark::State& state)
 {
@@ -143,7 +144,7 @@ void stageFileBytes(benchmark::State& state)
     }
     perRow(state, result.points.size());
 }
-BENCHMARK(stageFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(stageFileBytes)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void stageFileWrite(benchmark::State& state)
 {
@@ -157,7 +158,7 @@ void stageFileWrite(benchmark::State& state)
     std::filesystem::remove(file);
     perRow(state, result.points.size());
 }
-BENCHMARK(stageFileWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(stageFileWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
