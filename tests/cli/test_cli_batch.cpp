@@ -49,6 +49,19 @@ Run run(const QStringList& args, const QByteArray& input = {}, const QString& th
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// AddressSanitizer maps terabytes for its shadow memory: no address-space limit leaves it room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool addressSanitizer = true;
+#else
+constexpr bool addressSanitizer = false;
+#endif
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
 // A run whose address space (virtual memory) is limited to `bytes`, with QUARNEL_BATCH_THREADS
 // at `threads`. An abort, or any other signal, is a failure of its own.
 Run runLimited(const QStringList& args, rlim_t bytes, const QString& threads = "2")
@@ -612,14 +625,15 @@ class TestCliBatch : public QObject {
         std::vector<std::string> withField{"field"};
         withField.insert(withField.end(), columns.begin(), columns.end());
         QByteArray text = QByteArray::fromStdString(quarnel::csvRecord(withField, quarnel::LineEnd::Lf));
-        constexpr int count = 60000;
+        constexpr int count = 40000;
         std::vector<int> lines; // each row's line
         std::vector<std::string> fields;
         int line = 2;
         for (int k = 0; k < count; ++k) {
             const Case& design = cases()[std::size_t(k) % cases().size()];
-            const std::string field =
-                k % 5 ? "F" + std::to_string(k) : "North \"40\",\nrow " + std::to_string(k);
+            const std::string field = k % 5
+                                          ? "Field " + std::to_string(k) + " of the home farm, tiled in 1990"
+                                          : "North \"40\",\nrow " + std::to_string(k);
             std::vector<std::string> cells{field};
             for (const std::string& column : columns) {
                 const auto found = design.cells.find(column);
@@ -697,11 +711,13 @@ class TestCliBatch : public QObject {
     {
         QFETCH(QByteArray, last);
         QFETCH(QString, message);
-        // Four pieces: the first is written before the last is read where nothing holds it back.
-        constexpr int count = 300000;
+        // Four pieces, each with rows: the first is written before the last is read where
+        // nothing holds it back. Most lines are of empty cells only, which are no rows.
+        constexpr int count = 4000;
         QByteArray text = "command,dc\n";
         for (int k = 0; k < count; ++k)
-            text += k % 2 ? "steady,0.375\n" : "steady,0.5\r\n";
+            text += k % 40 ? QByteArray(1000, ',') + "\n"
+                           : QByteArray(k % 80 ? "steady,0.375\n" : "steady,0.5\r\n");
         text += last;
         QVERIFY(text.size() > 3 << 20);
         const QString where = ": line " + QString::number(count + 2) + ": ";
@@ -736,6 +752,8 @@ class TestCliBatch : public QObject {
     // the start values: 87 ft for 0.375 in/day, 86 ft for a day.
     void aLargeTableFitsInLittleMemory()
     {
+        if (addressSanitizer)
+            QSKIP("AddressSanitizer cannot run in a limited address space");
         QTemporaryDir folder;
         const QString input = folder.filePath("farm.csv");
         const QString output = folder.filePath("designs.csv");
@@ -769,6 +787,8 @@ class TestCliBatch : public QObject {
     // abort; nothing is written: here a row of 120 MiB in an address space of 192 MiB.
     void anAllocationRefusedIsAMessage()
     {
+        if (addressSanitizer)
+            QSKIP("AddressSanitizer cannot run in a limited address space");
         QTemporaryDir folder;
         const QString input = folder.filePath("farm.csv");
         {
