@@ -5,6 +5,8 @@
 // batch of 10,000 designs, whole processes from start to exit, so the start-up cost shows
 // beside the work; a single design against /bin/true, the start of the smallest program,
 // run side by side; and a batch over the user's own soils.
+#include "farm_table.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -109,34 +111,12 @@ void largestSweep(benchmark::State& state)
 }
 BENCHMARK(largestSweep)->Unit(benchmark::kMillisecond);
 
-// A farm's worth of designs: both commands in both modes, both water-table shapes, every
-// tenth row on a catalogue soil, the other values varied row by row.
+// A farm's worth of designs (farm_table.h) in a file of its own.
 std::string batchFile(int rows)
 {
     const std::string path = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
                              std::string("/quarnel-bench-batch-") + std::to_string(getpid()) + ".csv";
-    std::ofstream out(path, std::ios::binary);
-    out << "command,soil,drain-depth,k,dc,time,spacing,parabolic\n";
-    for (int k = 0; k < rows; ++k) {
-        const std::string soil = k % 10 == 0 ? "Drummer" : "";
-        const std::string depth = soil.empty() ? std::to_string(3 + k % 20 * 0.1) : "";
-        const std::string conductivity = soil.empty() ? std::to_string(0.5 + k % 37 * 0.1) : "";
-        out << (k % 4 < 2 ? "steady," : "transient,") << soil << "," << depth << "," << conductivity << ",";
-        switch (k % 4) {
-        case 0:
-            out << 0.25 + k % 11 * 0.05 << ",,,\n";
-            break;
-        case 1:
-            out << ",," << 40 + k % 61 << ",\n";
-            break;
-        case 2:
-            out << "," << 0.5 + k % 9 * 0.25 << ",," << (k % 8 == 2 ? "yes" : "") << "\n";
-            break;
-        default:
-            out << ",," << 40 + k % 61 << "," << (k % 8 == 7 ? "yes" : "") << "\n";
-        }
-    }
-    return out ? path : std::string();
+    return benchbatch::writeFarmTable(path, rows) ? path : std::string();
 }
 
 // 10,000 designs in one batch call against one single-design process, run by turns so

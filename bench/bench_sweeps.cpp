@@ -2,15 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The engine's part of the largest sweeps: the sweep with everything the window needs,
-// and GetGrid and the curve data on their own.
+// and GetGrid and the curve data on their own; and the stages of the sweep measured against
+// Python, with the time per row of each: the design (the boxes read and every point
+// computed), the text (the grid's texts, GetGrid and the curves), the file's bytes and their
+// writing (atomically, synced).
 #include "largest_sweep.h"
 
+#include "common/atomic_file.h"
 #include "common/numbers.h"
 #include "results/curve_data.h"
 #include "results/result_table.h"
 #include "results/results_file.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 using namespace quarnel;
 
@@ -84,6 +93,72 @@ void resultsFile(benchmark::State& state)
     }
 }
 BENCHMARK(resultsFile)->Unit(benchmark::kMillisecond);
+
+// The time per row, as benchmark shows an inverted rate: seconds per row, with its prefix.
+void perRow(benchmark::State& state, std::size_t rows)
+{
+    state.counters["per_row"] = benchmark::Counter(
+        double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+SweepPoints points(bool steady)
+{
+    return steady ? steadySweepPoints(benchsweeps::pythonSteady())
+                  : transientSweepPoints(WaterTableShape::Elliptic, benchsweeps::pythonTransient());
+}
+
+void stageDesign(benchmark::State& state, bool steady)
+{
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        SweepPoints computed = points(steady);
+        rows = computed.points.size();
+        benchmark::DoNotOptimize(computed);
+    }
+    perRow(state, rows);
+}
+BENCHMARK_CAPTURE(stageDesign, steady, true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stageDesign, transient, false)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void stageText(benchmark::State& state, bool steady)
+{
+    const SweepPoints computed = points(steady);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SweepPoints copy = computed;
+        state.ResumeTiming();
+        SweepResult result = sweepResult(std::move(copy));
+        benchmark::DoNotOptimize(result);
+    }
+    perRow(state, computed.points.size());
+}
+BENCHMARK_CAPTURE(stageText, steady, true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stageText, transient, false)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void stageFileBytes(benchmark::State& state)
+{
+    const SweepResult result = sweepResult(points(true));
+    for (auto _ : state) {
+        std::string bytes = resultsFileBytes(" Select a Soil Series", result.grid);
+        benchmark::DoNotOptimize(bytes);
+    }
+    perRow(state, result.points.size());
+}
+BENCHMARK(stageFileBytes)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void stageFileWrite(benchmark::State& state)
+{
+    const SweepResult result = sweepResult(points(true));
+    const std::string bytes = resultsFileBytes(" Select a Soil Series", result.grid);
+    const char* base = std::getenv("TMPDIR");
+    const std::string file = std::string(base && *base ? base : "/tmp") + "/quarnel-bench-sweep-" +
+                             std::to_string(getpid()) + ".csv";
+    for (auto _ : state)
+        writeFileAtomically(file, bytes);
+    std::filesystem::remove(file);
+    perRow(state, result.points.size());
+}
+BENCHMARK(stageFileWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,31 +4,39 @@
 #include "cli/batch.h"
 
 #include "cli/arguments.h"
+#include "cli/batch_input.h"
+#include "cli/batch_rows.h"
 #include "cli/batch_table.h"
 #include "cli/design_options.h"
-#include "cli/json.h"
 #include "cli/soil_commands.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
 #include "common/chunks.h"
 #include "common/csv.h"
-#include "common/file_reading.h"
+#include "soils/catalogue.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <optional>
+#include <system_error>
 #include <unistd.h>
 
 namespace quarnel::cli {
 
 namespace {
 
-// Far more rows than a farm holds, small enough that a wrong file cannot exhaust memory.
+// Far more rows than a farm holds, small enough that a wrong file is soon found out.
 constexpr std::size_t maxInputBytes = std::size_t(256) << 20;
+
+// The table is read, computed and written a piece at a time: about this many bytes of it, so
+// that memory stays that of a piece however long the table (more where one row is longer).
+constexpr std::size_t pieceBytes = std::size_t(1) << 20;
 
 // Rows for each thread at the least: a design costs microseconds, a thread tens of them.
 constexpr std::size_t rowsPerThread = 256;
@@ -36,27 +44,6 @@ constexpr std::size_t rowsPerThread = 256;
 constexpr std::size_t rowsPerBlock = 64;
 
 const char* const threadsVariable = "QUARNEL_BATCH_THREADS";
-
-std::string readStandardInput()
-{
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw UsageError(std::string("cannot read standard input: ") + std::strerror(errno));
-        if (n == 0)
-            return bytes;
-        // Too much to take is a wrong input, not a wrong call.
-        if (bytes.size() + static_cast<std::size_t>(n) > maxInputBytes) {
-            const std::string reason = "larger than " + std::to_string(maxInputBytes) + " bytes";
-            throw FileTooLargeError("cannot read standard input: " + reason, reason);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-}
 
 // The most threads the rows may use: QUARNEL_BATCH_THREADS when set, so that tests can
 // compare one thread with many; otherwise no limit beyond the cores.
@@ -73,17 +60,62 @@ std::size_t threadCap()
     return cap;
 }
 
-// A row's design, or the message it was refused with.
-struct RowOutcome {
-    std::optional<DesignResult> design;
-    std::string error;
+// The table's heading and rows as they are read, a piece at a time, each record checked as
+// readBatchTable checks it.
+class TableReader {
+  public:
+    explicit TableReader(BatchInput& input) : m_input(input) {}
+
+    // The rows of the next piece, none at the end of the table. The heading is read first.
+    std::vector<BatchRow> next()
+    {
+        std::vector<BatchRow> rows;
+        while (rows.empty() && !m_done) {
+            std::size_t want = m_want;
+            while (!m_atEnd && want > 0) {
+                const std::size_t n = m_input.read(m_buffer, want);
+                m_atEnd = n == 0;
+                want -= std::min(want, n);
+            }
+            std::vector<CsvRecord> records;
+            const std::size_t taken = m_csv.read(m_buffer, m_atEnd, records);
+            m_buffer.erase(0, taken);
+            // A record longer than a piece: more is read at once until it ends.
+            m_want = records.empty() ? m_want * 2 : pieceBytes;
+            auto record = records.begin();
+            if (!m_heading && record != records.end())
+                m_heading = readBatchHeading(*record++);
+            for (; record != records.end(); ++record)
+                if (std::optional<BatchRow> row = readBatchRow(*m_heading, std::move(*record)))
+                    rows.push_back(std::move(*row));
+            if (m_atEnd) {
+                m_done = true;
+                if (!m_heading)
+                    throw CsvError(1, "no heading line (the first line names the columns, \"command\" among "
+                                      "them)");
+            }
+        }
+        return rows;
+    }
+
+    // Once next() has been called.
+    const BatchHeading& heading() const { return *m_heading; }
+
+  private:
+    BatchInput& m_input;
+    CsvReader m_csv;
+    std::string m_buffer;
+    std::size_t m_want = pieceBytes;
+    bool m_atEnd = false;
+    bool m_done = false;
+    std::optional<BatchHeading> m_heading;
 };
 
-RowOutcome computeRow(const BatchTable& table, const BatchRow& row, SharedUserSoils& soils)
+RowOutcome computeRow(const BatchHeading& heading, const BatchRow& row, SharedUserSoils& soils)
 {
     RowOutcome outcome;
     try {
-        outcome.design = computeDesign(commandName(row.command), rowArguments(table, row), &soils);
+        outcome.design = computeDesign(commandName(row.command), rowArguments(heading.columns, row), &soils);
     } catch (const UsageError& error) {
         outcome.error = error.what();
     } catch (const CalculationError& error) {
@@ -92,94 +124,158 @@ RowOutcome computeRow(const BatchTable& table, const BatchRow& row, SharedUserSo
     return outcome;
 }
 
-// The result cells after the input's: what the design found, as its JSON writes them, and
-// the message last.
-constexpr std::size_t ResultCells = 7;
-constexpr std::size_t ErrorCell = ResultCells - 1;
-
-std::vector<std::string> resultCells(const RowOutcome& outcome)
-{
-    std::vector<std::string> cells(ResultCells);
-    cells[ErrorCell] = outcome.error;
-    if (!outcome.design)
-        return cells;
-    const DesignResult& design = *outcome.design;
-    cells[0] = design.shown;
-    const std::size_t valueCell = design.found == DesignResult::Found::Spacing               ? 1
-                                  : design.found == DesignResult::Found::DrainageCoefficient ? 2
-                                                                                             : 3;
-    cells[valueCell] = foundJson(design);
-    cells[4] = eqDepthJson(design);
-    if (design.found == DesignResult::Found::Spacing)
-        cells[5] = jsonNumber(std::int64_t(design.steps));
-    return cells;
-}
-
-std::string csvHeading(const BatchTable& table)
-{
-    std::vector<std::string> heading{"row"};
-    heading.insert(heading.end(), table.columns.begin(), table.columns.end());
-    heading.insert(heading.end(), {"shown", "spacing", "dcoeff", "time", "eqDepth", "steps", "error"});
-    return csvTextRecord(heading, LineEnd::Lf);
-}
-
-// The row's line and the results are numbers the program wrote; the input cells as given and
-// the message are texts, which a spreadsheet must not take for formulas.
-std::string csvLine(const BatchRow& row, const RowOutcome& outcome)
-{
-    std::string line = std::to_string(row.line);
-    for (const std::string& cell : row.cells)
-        line += ',' + csvCell(cell, CsvCell::Text);
-    const std::vector<std::string> results = resultCells(outcome);
-    for (std::size_t k = 0; k < results.size(); ++k)
-        line += ',' + csvCell(results[k], k == ErrorCell ? CsvCell::Text : CsvCell::Number);
-    return line + '\n';
-}
-
-std::string jsonLine(const BatchRow& row, const RowOutcome& outcome)
-{
-    JsonObject json;
-    json.add("row", row.line);
-    if (outcome.design) {
-        addDesignMembers(json, *outcome.design);
-        json.addRaw("error", "null");
-    } else {
-        json.add("error", outcome.error);
-    }
-    return json.text() + "\n";
-}
-
-// The output lines of a block of rows, and the rows of it that were refused.
-struct BlockOutput {
+// The output of a piece of rows, and the rows of it that were refused.
+struct PieceOutput {
     std::string text;
+    std::size_t rows = 0;
     std::size_t refused = 0;
     int firstRefused = 0; // the line of the first
 };
 
 // The rows computed and written on the cores, a block at a time to whichever thread is
 // free (a design may take much longer than another, and the machine may be busy); joined
-// in order, the blocks give the same text whatever the number of threads. The user's soil
-// library is read once, when a row first names a soil the catalogue does not have.
-std::vector<BlockOutput> computeRows(const BatchTable& table, bool json)
+// in order, the blocks give the same text whatever the number of threads.
+PieceOutput computePiece(const BatchHeading& heading, const std::vector<BatchRow>& rows, bool json,
+                         SharedUserSoils& soils, std::size_t cap)
 {
-    SharedUserSoils soils(loadedCatalogue());
-    const std::size_t rows = table.rows.size();
-    std::vector<BlockOutput> blocks((rows + rowsPerBlock - 1) / rowsPerBlock);
+    std::vector<PieceOutput> blocks((rows.size() + rowsPerBlock - 1) / rowsPerBlock);
     std::atomic<std::size_t> next = 0;
-    const std::size_t threads = std::min(chunkCount(rows, rowsPerThread), threadCap());
+    const std::size_t threads = std::min(chunkCount(rows.size(), rowsPerThread), cap);
     inChunks(threads, threads, [&](std::size_t, std::size_t, std::size_t) {
         for (std::size_t block = next++; block < blocks.size(); block = next++) {
-            BlockOutput& out = blocks[block];
-            for (std::size_t k = block * rowsPerBlock; k < std::min(rows, (block + 1) * rowsPerBlock); ++k) {
-                const BatchRow& row = table.rows[k];
-                const RowOutcome outcome = computeRow(table, row, soils);
+            PieceOutput& out = blocks[block];
+            for (std::size_t k = block * rowsPerBlock; k < std::min(rows.size(), (block + 1) * rowsPerBlock);
+                 ++k) {
+                const BatchRow& row = rows[k];
+                const RowOutcome outcome = computeRow(heading, row, soils);
                 if (!outcome.design && out.refused++ == 0)
                     out.firstRefused = row.line;
-                out.text += json ? jsonLine(row, outcome) : csvLine(row, outcome);
+                out.text += json ? batchJsonLine(heading, row, outcome) : batchCsvLine(heading, row, outcome);
             }
         }
     });
-    return blocks;
+    PieceOutput piece;
+    piece.rows = rows.size();
+    for (PieceOutput& block : blocks) {
+        piece.text += block.text;
+        if (block.refused > 0 && piece.refused == 0)
+            piece.firstRefused = block.firstRefused;
+        piece.refused += block.refused;
+        std::string().swap(block.text);
+    }
+    return piece;
+}
+
+// Where the output goes as it is made: standard output, the file -o names, or nowhere (a
+// trial that only finds out whether the rows can be computed).
+class Sink {
+  public:
+    enum class To { Output, File, Nowhere };
+    Sink(To to, const std::optional<std::string>& file) : m_nowhere(to == To::Nowhere)
+    {
+        if (to == To::File)
+            m_file.emplace(*file);
+    }
+
+    void write(std::string_view bytes)
+    {
+        if (m_nowhere)
+            return;
+        if (m_file) {
+            m_file->write(bytes);
+            return;
+        }
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + written, bytes.size() - written);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const std::string reason = n < 0 ? std::strerror(errno) : "the output was refused";
+                throw FileError("standard output cannot be written: " + reason, reason);
+            }
+            written += std::size_t(n);
+        }
+    }
+
+    void finish()
+    {
+        if (m_file)
+            m_file->commit();
+    }
+
+  private:
+    bool m_nowhere;
+    std::optional<StreamedFile> m_file;
+};
+
+// The rows computed piece by piece and written in order: while the cores compute a piece, the
+// next is read and the one before written. The user's soil library is read once, when a row
+// first names a soil the catalogue does not have.
+struct Tally {
+    std::size_t rows = 0;
+    std::size_t refused = 0;
+    int firstRefused = 0;
+};
+
+Tally computeTable(TableReader& table, Sink& sink, bool json, std::size_t cap, SharedUserSoils& soils)
+{
+    std::vector<BatchRow> rows = table.next();
+    const BatchHeading& heading = table.heading();
+    // Written with the first piece's rows, so that a call that fails on them writes nothing.
+    std::string pending = json ? std::string() : batchCsvHeading(heading);
+    const auto start = [&](std::vector<BatchRow> piece) {
+        const auto work = [&heading, &soils, json, cap](std::vector<BatchRow> mine) {
+            return computePiece(heading, mine, json, soils, cap);
+        };
+        try {
+            return std::async(std::launch::async, work, std::move(piece));
+        } catch (const std::system_error&) {
+            // No thread to be had: the piece is computed here, before the next is read.
+            return std::async(std::launch::deferred, work, std::move(piece));
+        }
+    };
+    Tally tally;
+    std::future<PieceOutput> computing;
+    if (!rows.empty())
+        computing = start(std::move(rows));
+    while (computing.valid()) {
+        std::vector<BatchRow> following = table.next();
+        PieceOutput piece = computing.get();
+        if (!following.empty())
+            computing = start(std::move(following));
+        sink.write(pending.empty() ? piece.text : pending + piece.text);
+        pending.clear();
+        if (piece.refused > 0 && tally.refused == 0)
+            tally.firstRefused = piece.firstRefused;
+        tally.refused += piece.refused;
+        tally.rows += piece.rows;
+    }
+    sink.write(pending);
+    return tally;
+}
+
+// The whole table read and checked, nothing computed: a table refused late writes nothing
+// where what was written cannot be taken back. Whether a row names a soil the catalogue does
+// not have, for which the user's library is read.
+bool checkTable(BatchInput& input)
+{
+    TableReader table(input);
+    bool userSoils = false;
+    std::string known; // the last soil found in the catalogue: rows mostly repeat it
+    for (std::vector<BatchRow> rows = table.next(); !rows.empty(); rows = table.next()) {
+        const std::vector<std::string>& columns = table.heading().columns;
+        const std::size_t soil =
+            std::size_t(std::find(columns.begin(), columns.end(), "soil") - columns.begin());
+        for (std::size_t k = 0; k < rows.size() && !userSoils && soil < columns.size(); ++k) {
+            const std::string& name = rows[k].cells[soil];
+            if (name.empty() || name == known)
+                continue;
+            userSoils = findSoilByName(loadedCatalogue(), name) == 0;
+            known = name;
+        }
+    }
+    return userSoils;
 }
 
 } // namespace
@@ -193,48 +289,71 @@ Output batchCommand(const std::vector<std::string>& args)
     if (file && file->empty())
         throw UsageError("-o needs a file name");
     const std::string source = arguments.positional().empty() ? "-" : arguments.positional().front();
-    const bool fromInput = source == "-";
-    refuseOutputsOverInputs({{"-o", file}}, {{"FILE", fromInput ? std::nullopt : std::optional(source)}});
-    std::string text;
-    if (fromInput) {
-        text = readStandardInput();
-    } else {
+    refuseOutputsOverInputs({{"-o", file}}, {{"FILE", source == "-" ? std::nullopt : std::optional(source)}});
+    const std::size_t cap = threadCap();
+    const bool json = arguments.flag("--json");
+    BatchInput input(source, maxInputBytes);
+    const auto refused = [&](const CsvError& error) {
+        return UsageError(input.name() + ": " + error.what());
+    };
+
+    // A file -o names is written beside itself and put in place at the end, so a table refused
+    // on its last line still writes nothing. Standard output, or a device or pipe -o names,
+    // takes the bytes as they come: the table is read and checked whole first.
+    std::optional<FileError> unwritable;
+    bool checkFirst = !file;
+    if (file) {
         try {
-            text = readWholeFile(source, maxInputBytes);
-        } catch (const FileTooLargeError&) {
-            throw;
+            checkFirst = writtenInPlace(*file);
         } catch (const FileError& error) {
-            throw UsageError(error.what());
+            // A table that is no table of designs is said first, as when nothing is streamed.
+            unwritable = error;
+            checkFirst = true;
         }
     }
-    BatchTable table;
-    try {
-        table = readBatchTable(text);
-    } catch (const CsvError& error) {
-        throw UsageError((fromInput ? std::string("standard input") : source) + ": " + error.what());
+    SharedUserSoils soils(loadedCatalogue());
+    if (checkFirst) {
+        input.keepForSecondReading();
+        bool userSoils = false;
+        try {
+            userSoils = checkTable(input);
+        } catch (const CsvError& error) {
+            throw refused(error);
+        }
+        if (unwritable)
+            throw *unwritable;
+        // A library that cannot be read ends the call at the first row that needs it, which may
+        // be the last: the rows are computed once without being written, to find out.
+        bool libraryRefused = false;
+        try {
+            if (userSoils)
+                soils.library();
+        } catch (...) {
+            libraryRefused = true;
+        }
+        if (libraryRefused) {
+            input.rewind();
+            Sink nowhere(Sink::To::Nowhere, file);
+            TableReader table(input);
+            computeTable(table, nowhere, json, cap, soils);
+        }
+        input.rewind();
     }
-    const bool json = arguments.flag("--json");
-    const std::vector<BlockOutput> blocks = computeRows(table, json);
-
-    std::string results = json ? std::string() : csvHeading(table);
-    std::size_t refused = 0;
-    int firstRefused = 0;
-    for (const BlockOutput& block : blocks) {
-        results += block.text;
-        if (block.refused > 0 && refused == 0)
-            firstRefused = block.firstRefused;
-        refused += block.refused;
+    Tally tally;
+    try {
+        Sink sink(file ? Sink::To::File : Sink::To::Output, file);
+        TableReader table(input);
+        tally = computeTable(table, sink, json, cap, soils);
+        sink.finish();
+    } catch (const CsvError& error) {
+        throw refused(error);
     }
     Output output;
-    if (file)
-        output.files.emplace_back(*file, std::move(results));
-    else
-        output.text = std::move(results);
-    if (refused > 0) {
+    if (tally.refused > 0) {
         output.status = 1;
-        output.message = "quarnel-cli: " + std::to_string(refused) + " of " +
-                         std::to_string(table.rows.size()) + " rows refused, the first on line " +
-                         std::to_string(firstRefused) + " (its message is in the error " +
+        output.message = "quarnel-cli: " + std::to_string(tally.refused) + " of " +
+                         std::to_string(tally.rows) + " rows refused, the first on line " +
+                         std::to_string(tally.firstRefused) + " (its message is in the error " +
                          (json ? "key" : "column") + ")\n";
     }
     return output;
@@ -254,16 +373,24 @@ std::string batchHelp()
            "  parabolic                                transient only: yes, or empty (elliptic)\n"
            "  units                                    us or metric (or empty: us), the units of the\n"
            "                                           row's values and results\n"
+           "  field                                    any text naming the row's field, carried\n"
+           "                                           through to the output\n"
            "Any option column may be left out; an empty cell is an option not given. A row with a\n"
            "cell filled under the other command's option is refused. A line with nothing on it, or\n"
            "only empty cells, is skipped.\n"
            "\n"
            "The output is CSV with a heading line and a line per row, in input order: row (the line\n"
-           "the row starts on), the input columns as given, then shown, spacing, dcoeff, time,\n"
-           "eqDepth, steps and error (the last seven columns are the results, numbers written as\n"
-           "--json writes them, in the row's units). A refused row has its message under error and\n"
-           "its results empty; the other rows are computed all the same.\n"
-           "  --json   one JSON object per line instead: row, the single command's keys, and error\n"
+           "the row starts on), the input columns as given, then the results, each named after its\n"
+           "--json key with result. before it: result.units (us or metric: the units the row's\n"
+           "values and results are in), result.shown, result.spacing, result.dcoeff, result.time,\n"
+           "result.eqDepth, result.steps (numbers written as --json writes them), result.tileLength\n"
+           "(feet of drain per acre at the spacing as shown or given, 43,560 / L; in metric metres\n"
+           "per hectare, 10,000 / L), result.warnings (those of the design's report: a spacing under\n"
+           "20 ft, drains less than 2.5 ft deep or within 0.5 ft of the impermeable layer; 6 m,\n"
+           "0.75 m and 0.15 m in metric), and error. A refused row has its message under error and\n"
+           "its results empty but its units; the other rows are computed all the same.\n"
+           "  --json   one JSON object per line instead: row, inputs (each column's cell as given),\n"
+           "           units, the single command's keys, tileLength, warnings (an array) and error\n"
            "           (null when the row was computed)\n"
            "  -o FILE  write FILE, replacing it only once the whole file is written\n"
            "\n"
@@ -272,6 +399,11 @@ std::string batchHelp()
            "of cells, a command other than steady or transient, parabolic other than yes, units\n"
            "other than us or metric, text that is not UTF-8 or CSV), named with its line; then\n"
            "nothing is written.\n"
+           "The table is read, computed and written a piece at a time, so memory stays small however\n"
+           "long it is: -o FILE is written beside itself and put in place at the end, and standard\n"
+           "output is written only once the whole table has been read and checked (standard input\n"
+           "kept meanwhile in a temporary file in $TMPDIR, or /tmp). A call the system gives no\n"
+           "more memory ends with a message and status 1.\n"
            "A large table is computed on all cores, with the same output; the environment variable\n"
            "QUARNEL_BATCH_THREADS=N caps the threads at N (for tests).\n";
 }

@@ -15,6 +15,9 @@ namespace quarnel::cli {
 
 namespace {
 
+// A column of any text that names the field of a row, carried through to the output.
+constexpr std::string_view FieldColumn = "field";
+
 // The option columns and the commands that take them: the boxes' batch columns from the
 // table of inputs, and the soil, the shape and the units.
 struct OptionColumn {
@@ -76,10 +79,10 @@ std::vector<std::string> checkedHeading(const CsvRecord& heading)
                        "the heading line is empty (it names the columns, \"command\" among them)");
     for (std::size_t k = 0; k < heading.fields.size(); ++k) {
         const std::string& name = heading.fields[k];
-        if (name != "command" && !optionColumn(name))
+        if (name != "command" && name != FieldColumn && !optionColumn(name))
             throw CsvError(heading.line, "unknown column " + quoted(name) +
-                                             " (the columns are command and the options without their "
-                                             "dashes, e.g. drain-depth)");
+                                             " (the columns are command, field and the options without "
+                                             "their dashes, e.g. drain-depth)");
         if (columnIndex(heading.fields, name) != k)
             throw CsvError(heading.line, "the column " + quoted(name) + " is named twice");
     }
@@ -90,54 +93,74 @@ std::vector<std::string> checkedHeading(const CsvRecord& heading)
 
 } // namespace
 
+BatchHeading readBatchHeading(const CsvRecord& record)
+{
+    BatchHeading heading;
+    heading.columns = checkedHeading(record);
+    heading.command = columnIndex(heading.columns, "command");
+    heading.parabolic = columnIndex(heading.columns, "parabolic");
+    heading.units = columnIndex(heading.columns, "units");
+    return heading;
+}
+
+std::optional<BatchRow> readBatchRow(const BatchHeading& heading, CsvRecord&& record)
+{
+    if (allEmpty(record.fields))
+        return std::nullopt;
+    const std::vector<std::string>& columns = heading.columns;
+    if (record.fields.size() != columns.size())
+        throw CsvError(record.line, std::to_string(record.fields.size()) + " cells where the heading has " +
+                                        std::to_string(columns.size()));
+    BatchRow row;
+    row.line = record.line;
+    const std::string& name = record.fields[heading.command];
+    if (name == "steady")
+        row.command = BatchCommand::Steady;
+    else if (name == "transient")
+        row.command = BatchCommand::Transient;
+    else
+        throw CsvError(record.line, "the command is " + quoted(name) + ", not steady or transient");
+    if (heading.parabolic < columns.size()) {
+        const std::string& shape = record.fields[heading.parabolic];
+        if (!shape.empty() && shape != "yes")
+            throw CsvError(record.line, "parabolic is " + quoted(shape) + ", not yes or empty");
+    }
+    if (heading.units < columns.size()) {
+        const std::string& system = record.fields[heading.units];
+        if (!system.empty() && !parseUnitSystem(system))
+            throw CsvError(record.line, "units is " + quoted(system) + ", not us, metric or empty");
+    }
+    row.cells = std::move(record.fields);
+    return row;
+}
+
 BatchTable readBatchTable(std::string_view text)
 {
     std::vector<CsvRecord> records = readCsv(text);
     if (records.empty())
         throw CsvError(1, "no heading line (the first line names the columns, \"command\" among them)");
+    const BatchHeading heading = readBatchHeading(records.front());
     BatchTable table;
-    table.columns = checkedHeading(records.front());
-    const std::size_t command = columnIndex(table.columns, "command");
-    const std::size_t parabolic = columnIndex(table.columns, "parabolic");
-    const std::size_t units = columnIndex(table.columns, "units");
-    for (auto record = records.begin() + 1; record != records.end(); ++record) {
-        if (allEmpty(record->fields))
-            continue;
-        if (record->fields.size() != table.columns.size())
-            throw CsvError(record->line, std::to_string(record->fields.size()) +
-                                             " cells where the heading has " +
-                                             std::to_string(table.columns.size()));
-        BatchRow row;
-        row.line = record->line;
-        const std::string& name = record->fields[command];
-        if (name == "steady")
-            row.command = BatchCommand::Steady;
-        else if (name == "transient")
-            row.command = BatchCommand::Transient;
-        else
-            throw CsvError(record->line, "the command is " + quoted(name) + ", not steady or transient");
-        if (parabolic < table.columns.size()) {
-            const std::string& shape = record->fields[parabolic];
-            if (!shape.empty() && shape != "yes")
-                throw CsvError(record->line, "parabolic is " + quoted(shape) + ", not yes or empty");
-        }
-        if (units < table.columns.size()) {
-            const std::string& system = record->fields[units];
-            if (!system.empty() && !parseUnitSystem(system))
-                throw CsvError(record->line, "units is " + quoted(system) + ", not us, metric or empty");
-        }
-        row.cells = std::move(record->fields);
-        table.rows.push_back(std::move(row));
-    }
+    table.columns = heading.columns;
+    for (auto record = records.begin() + 1; record != records.end(); ++record)
+        if (std::optional<BatchRow> row = readBatchRow(heading, std::move(*record)))
+            table.rows.push_back(std::move(*row));
     return table;
 }
 
-std::vector<std::string> rowArguments(const BatchTable& table, const BatchRow& row)
+UnitSystem rowUnits(const BatchHeading& heading, const BatchRow& row)
+{
+    if (heading.units >= heading.columns.size())
+        return UnitSystem::Us;
+    return parseUnitSystem(row.cells[heading.units]).value_or(UnitSystem::Us);
+}
+
+std::vector<std::string> rowArguments(const std::vector<std::string>& columns, const BatchRow& row)
 {
     std::vector<std::string> args;
-    for (std::size_t k = 0; k < table.columns.size(); ++k) {
+    for (std::size_t k = 0; k < columns.size(); ++k) {
         const std::string& cell = row.cells[k];
-        const OptionColumn* column = optionColumn(table.columns[k]);
+        const OptionColumn* column = optionColumn(columns[k]);
         if (!column || cell.empty())
             continue;
         const bool takes = row.command == BatchCommand::Steady ? column->steady : column->transient;

@@ -361,15 +361,22 @@ Output sweepCommand(const std::vector<std::string>& args);
 DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args,
                            SharedUserSoils* soils)
 {
+    const auto withLayout = [](DesignResult result, const DesignLayout& layout) {
+        result.tileLength = layout.tileLength;
+        result.warnings = layout.warnings;
+        return result;
+    };
     if (command == "steady") {
         const DesignCall call = steadyCall(args);
         DesignSession session;
-        return steadyDesign(call, session, nullptr, soils);
+        const DesignResult result = steadyDesign(call, session, nullptr, soils);
+        return withLayout(result, designLayout(session.lastSteady()->design));
     }
     if (command == "transient") {
         const DesignCall call = transientCall(args);
         DesignSession session;
-        return transientDesign(call, session, nullptr, soils);
+        const DesignResult result = transientDesign(call, session, nullptr, soils);
+        return withLayout(result, designLayout(session.lastTransient()->design));
     }
     throw UsageError("unknown command \"" + command + "\"");
 }

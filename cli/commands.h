@@ -27,7 +27,8 @@ struct Output {
 class SharedUserSoils;
 
 // The design `command` ("steady" or "transient") computes from `args`, from fresh working
-// variables; throws UsageError and CalculationError as the command does. With `soils`, a user
+// variables, with its layout (the tile length and warnings of its report); throws UsageError
+// and CalculationError as the command does. With `soils`, a user
 // soil is found in that library, read once for all the calls that share it.
 DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args,
                            SharedUserSoils* soils = nullptr);

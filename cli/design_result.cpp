@@ -39,6 +39,11 @@ void addDesignMembers(JsonObject& json, const DesignResult& result)
 {
     if (result.units == UnitSystem::Metric)
         json.add("units", unitSystemName(result.units));
+    addDesignValues(json, result);
+}
+
+void addDesignValues(JsonObject& json, const DesignResult& result)
+{
     json.add("shown", result.shown)
         .addRaw(foundKey(result.found), foundJson(result))
         .addRaw("eqDepth", eqDepthJson(result));

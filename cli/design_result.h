@@ -11,6 +11,7 @@
 #include <optional>
 
 #include <string>
+#include <vector>
 
 namespace quarnel::cli {
 
@@ -26,6 +27,10 @@ struct DesignResult {
     UnitSystem units = UnitSystem::Us; // of the call
     // A transient design's outflow, in/day.
     std::optional<TransientOutflow> outflow = std::nullopt;
+    // What the design's report says of its layout (the batch gives it): the drain per area at
+    // the spacing as shown, ft per acre or m per hectare, and the warnings of an unusual design.
+    std::string tileLength = {};
+    std::vector<std::string> warnings = {};
 };
 
 // The value found and the equivalent depth as JSON writes them: in US units the Singles
@@ -39,5 +44,7 @@ const char* foundKey(DesignResult::Found found);
 // The members the command's --json prints for a design: units in metric only, shown, the value
 // found under its key, eqDepth, and steps for a spacing.
 void addDesignMembers(JsonObject& json, const DesignResult& result);
+// The same without the units.
+void addDesignValues(JsonObject& json, const DesignResult& result);
 
 } // namespace quarnel::cli

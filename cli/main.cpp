@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -110,6 +111,10 @@ int main(int argc, char* argv[])
         return 1;
     } catch (const quarnel::UserSoilError& error) {
         std::cerr << "quarnel-cli: " << terminalText(error.what()) << "\n";
+        return 1;
+    } catch (const std::bad_alloc&) {
+        // Said without taking more memory; a file being written was left as it was.
+        std::cerr << "quarnel-cli: out of memory: the system would give no more\n";
         return 1;
     }
 }

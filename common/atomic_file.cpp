@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,7 +130,7 @@ int writeAll(int fd, std::string_view contents)
 
 // A device, pipe or terminal takes the bytes where it is: opened without O_CREAT (nothing is
 // made if it went away meanwhile) and without O_TRUNC, which such files ignore anyway.
-void writeInPlace(const Target& target, std::string_view contents)
+int openInPlace(const Target& target)
 {
     int fd = -1;
     do
@@ -144,6 +145,12 @@ void writeInPlace(const Target& target, std::string_view contents)
         close(fd);
         fail(target.given, EAGAIN);
     }
+    return fd;
+}
+
+void writeInPlace(const Target& target, std::string_view contents)
+{
+    const int fd = openInPlace(target);
     const int written = writeAll(fd, contents);
     const int closed = close(fd) == 0 ? 0 : errno;
     if (written || closed)
@@ -174,38 +181,58 @@ int createTemporary(const std::string& file, std::string& name)
     return -1;
 }
 
-// Writes `contents` into a new temporary file beside the target, synced and closed, with the
-// existing file's mode and owner; returns its name. On failure nothing is left.
-std::string writeTemporary(const Target& target, std::string_view contents)
+// A new temporary file beside the target, open for writing, with the existing file's mode and
+// owner; its name in `name`. On failure nothing is left.
+int openTemporary(const Target& target, std::string& name)
 {
-    std::string name;
     const int fd = createTemporary(target.file, name);
     if (fd < 0)
         fail(target.given, errno);
-    const auto abandon = [&](int error) {
-        close(fd);
-        unlink(name.c_str());
-        fail(target.given, error);
-    };
     if (target.exists) {
         // The owner first: a change of owner clears the set-user-ID bits that fchmod then restores.
         if (target.status.st_uid != geteuid() || target.status.st_gid != getegid()) {
             if (fchown(fd, target.status.st_uid, target.status.st_gid) != 0 && errno == EPERM)
                 (void)fchown(fd, uid_t(-1), target.status.st_gid);
         }
-        if (fchmod(fd, target.status.st_mode & 07777) != 0 && errno != EPERM)
-            abandon(errno);
+        if (fchmod(fd, target.status.st_mode & 07777) != 0 && errno != EPERM) {
+            const int error = errno;
+            close(fd);
+            unlink(name.c_str());
+            fail(target.given, error);
+        }
     }
-    if (const int error = writeAll(fd, contents))
-        abandon(error);
+    return fd;
+}
+
+// Closes a temporary file once its bytes are on disk. On failure nothing is left.
+void finishTemporary(int fd, const std::string& name, const Target& target)
+{
     // A file system that cannot sync (EINVAL) keeps the bytes as well as it can.
-    if (fsync(fd) != 0 && errno != EINVAL)
-        abandon(errno);
+    if (fsync(fd) != 0 && errno != EINVAL) {
+        const int error = errno;
+        close(fd);
+        unlink(name.c_str());
+        fail(target.given, error);
+    }
     if (close(fd) != 0) {
         const int error = errno;
         unlink(name.c_str());
         fail(target.given, error);
     }
+}
+
+// Writes `contents` into a new temporary file beside the target, synced and closed, with the
+// existing file's mode and owner; returns its name. On failure nothing is left.
+std::string writeTemporary(const Target& target, std::string_view contents)
+{
+    std::string name;
+    const int fd = openTemporary(target, name);
+    if (const int error = writeAll(fd, contents)) {
+        close(fd);
+        unlink(name.c_str());
+        fail(target.given, error);
+    }
+    finishTemporary(fd, name, target);
     return name;
 }
 
@@ -307,6 +334,76 @@ void FileTransaction::commit()
     for (const auto& [path, contents] : files)
         pending.push_back(Pending{path, contents});
     commitAll(pending, standardOutput);
+}
+
+struct StreamedFile::State {
+    Target target;
+    int fd = -1;
+    std::string temporary; // empty for a file written in place
+    bool committed = false;
+};
+
+StreamedFile::StreamedFile(const std::string& path) : m_state(std::make_unique<State>())
+{
+    m_state->target = locate(path);
+    const Target& target = m_state->target;
+    if (!target.inPlace) {
+        m_state->fd = openTemporary(target, m_state->temporary);
+        return;
+    }
+    m_state->fd = openInPlace(target);
+}
+
+StreamedFile::~StreamedFile()
+{
+    if (!m_state || m_state->committed)
+        return;
+    if (m_state->fd >= 0)
+        close(m_state->fd);
+    if (!m_state->temporary.empty())
+        unlink(m_state->temporary.c_str());
+}
+
+bool StreamedFile::inPlace() const
+{
+    return m_state->target.inPlace;
+}
+
+void StreamedFile::write(std::string_view bytes)
+{
+    if (m_state->committed || m_state->fd < 0)
+        throw FileError("cannot write \"" + m_state->target.given + "\": already closed", "already closed");
+    if (const int error = writeAll(m_state->fd, bytes))
+        fail(m_state->target.given, error);
+}
+
+void StreamedFile::commit()
+{
+    State& state = *m_state;
+    if (state.committed || state.fd < 0)
+        throw FileError("cannot write \"" + state.target.given + "\": already closed", "already closed");
+    const int fd = state.fd;
+    state.fd = -1;
+    if (state.target.inPlace) {
+        state.committed = true;
+        if (close(fd) != 0)
+            fail(state.target.given, errno);
+        return;
+    }
+    finishTemporary(fd, state.temporary, state.target);
+    if (std::rename(state.temporary.c_str(), state.target.file.c_str()) != 0) {
+        const int error = errno;
+        unlink(state.temporary.c_str());
+        state.temporary.clear();
+        fail(state.target.given, error);
+    }
+    state.committed = true;
+    syncFolderOf(state.target.file);
+}
+
+bool writtenInPlace(const std::string& path)
+{
+    return locate(path).inPlace;
 }
 
 bool sameFile(const std::string& first, const std::string& second)

@@ -5,6 +5,7 @@
 // renamed over the target only once everything is on disk; devices and pipes written in place.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +60,33 @@ class FileTransaction {
     std::vector<std::pair<std::string, std::string>> m_files;
     std::string m_standardOutput;
 };
+
+// A file written as it is made, for output too large to hold whole, put in place only once it
+// is complete: the bytes go as they come to a temporary file beside the target, and commit()
+// replaces the target with it as writeFileAtomically would. Destroyed without commit(), the
+// writer leaves the target as it was and no temporary file. A target that is not a regular
+// file (a device, a pipe, a terminal) is written in place, as writeFileAtomically writes it,
+// and takes the bytes as they come: inPlace() says so, for a caller that must write nothing
+// it may have to take back. FileError names the file and the system's reason.
+class StreamedFile {
+  public:
+    explicit StreamedFile(const std::string& path);
+    ~StreamedFile();
+    StreamedFile(const StreamedFile&) = delete;
+    StreamedFile& operator=(const StreamedFile&) = delete;
+
+    bool inPlace() const;
+    void write(std::string_view bytes);
+    void commit();
+
+  private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// Whether a file written to `path` is written in place (a device, a pipe, a terminal) rather
+// than replaced. Throws FileError where the name can lead to no file to write.
+bool writtenInPlace(const std::string& path);
 
 // True when the two names lead to the same file: after links, and for "./x" and "x"; for
 // files that do not exist yet, the same name in the same folder.

@@ -73,32 +73,54 @@ CsvError::CsvError(int line, const std::string& reason)
 {
 }
 
-std::vector<CsvRecord> readCsv(std::string_view text)
+std::size_t CsvReader::read(std::string_view text, bool atEnd, std::vector<CsvRecord>& records)
 {
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
-    const std::size_t invalid = invalidUtf8Offset(text);
-    if (invalid != text.size())
-        throw CsvError(lineAt(text, invalid), "the text is not UTF-8");
+    std::size_t start = 0;
+    if (!m_started) {
+        // A byte order mark is looked for once, at the very start, even when it comes in pieces.
+        if (!atEnd && text.size() < byteOrderMark.size() && byteOrderMark.starts_with(text))
+            return 0;
+        m_started = true;
+        if (text.starts_with(byteOrderMark))
+            start = byteOrderMark.size();
+    }
+    const std::string_view rest = text.substr(start);
+    std::size_t invalid = invalidUtf8Offset(rest);
+    // A sequence cut off at the end may be completed by the bytes that follow.
+    if (!atEnd && invalid != rest.size() && isTruncatedUtf8(rest.substr(invalid)))
+        invalid = rest.size();
+    if (invalid != rest.size())
+        throw CsvError(m_line - 1 + lineAt(rest, invalid), "the text is not UTF-8");
+    return start + readRecords(rest, atEnd, records);
+}
 
-    std::vector<CsvRecord> records;
+// The records of `text` from where the last call stopped; how many bytes they took.
+std::size_t CsvReader::readRecords(std::string_view text, bool atEnd, std::vector<CsvRecord>& records)
+{
     const std::size_t n = text.size();
     std::size_t i = 0;
-    int line = 1;
     while (i < n) {
+        const std::size_t recordStart = i;
+        int line = m_line;
         CsvRecord record;
         record.line = line;
         // Records mostly have as many fields as the one before: one allocation for each.
-        if (!records.empty())
-            record.fields.reserve(records.back().fields.size());
+        if (m_fields > 0)
+            record.fields.reserve(m_fields);
+        bool complete = true;
         for (;;) {
             std::string field;
             if (text[i] == '"') {
                 const int opened = line;
                 ++i;
                 for (;;) {
-                    if (i == n)
+                    if (i == n) {
+                        if (!atEnd) {
+                            complete = false;
+                            break;
+                        }
                         throw CsvError(opened, "a quoted field is never closed");
+                    }
                     const char c = text[i++];
                     if (c == '"') {
                         if (i < n && text[i] == '"') {
@@ -112,16 +134,18 @@ std::vector<CsvRecord> readCsv(std::string_view text)
                         ++line;
                     field += c;
                 }
+                if (!complete)
+                    break;
                 if (i < n && !endsField(text[i]))
                     throw CsvError(line, "text follows the closing quote of a field");
             } else {
-                const std::size_t start = i;
+                const std::size_t fieldStart = i;
                 while (i < n && !endsField(text[i])) {
                     if (text[i] == '"')
                         throw CsvError(line, "a quote inside a field that is not quoted");
                     ++i;
                 }
-                field.assign(text.substr(start, i - start));
+                field.assign(text.substr(fieldStart, i - fieldStart));
             }
             record.fields.push_back(std::move(field));
             if (i < n && text[i] == ',') {
@@ -134,17 +158,37 @@ std::vector<CsvRecord> readCsv(std::string_view text)
             }
             break;
         }
-        if (i < n) {
+        // Only a line end completes a record before the end of the text: a quote or a comma
+        // there may be followed by more of the record.
+        if (complete && i == n && !atEnd)
+            complete = false;
+        if (complete && i < n) {
             if (text[i] == '\r') {
-                if (i + 1 == n || text[i + 1] != '\n')
+                if (i + 1 == n && !atEnd)
+                    complete = false;
+                else if (i + 1 == n || text[i + 1] != '\n')
                     throw CsvError(line, "a carriage return without a line feed");
-                ++i;
+                else
+                    ++i;
             }
-            ++i;
-            ++line;
+            if (complete) {
+                ++i;
+                ++line;
+            }
         }
+        if (!complete)
+            return recordStart;
+        m_line = line;
+        m_fields = record.fields.size();
         records.push_back(std::move(record));
     }
+    return i;
+}
+
+std::vector<CsvRecord> readCsv(std::string_view text)
+{
+    std::vector<CsvRecord> records;
+    CsvReader().read(text, true, records);
     return records;
 }
 

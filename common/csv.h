@@ -43,6 +43,27 @@ class CsvError : public std::runtime_error {
 // a carriage return outside quotes that no line feed follows.
 std::vector<CsvRecord> readCsv(std::string_view text);
 
+// The same reading of a text that arrives in pieces, for a file too large to hold whole. Each
+// call is given the bytes from where the last one stopped (what it left, then what came
+// since), appends the records complete in them and returns how many bytes those took; a record
+// is complete at its line end, and with `atEnd` (the text is the rest of the input) at the end
+// of the text too, as readCsv reads it. The records and their lines are those readCsv gives for
+// the whole text. Throws CsvError as readCsv does, for the first fault in the bytes given so
+// far: the UTF-8 of all of them is checked before the records in them are read.
+class CsvReader {
+  public:
+    std::size_t read(std::string_view text, bool atEnd, std::vector<CsvRecord>& records);
+    // The line the next record starts on.
+    int line() const { return m_line; }
+
+  private:
+    std::size_t readRecords(std::string_view text, bool atEnd, std::vector<CsvRecord>& records);
+
+    bool m_started = false;
+    int m_line = 1;
+    std::size_t m_fields = 0; // of the last record
+};
+
 enum class LineEnd { CrLf, Lf };
 
 // The field as written: in quotes, its own quotes doubled, only when it holds a comma, a

@@ -5,6 +5,7 @@
 
 #include "common/calculation_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -93,12 +94,103 @@ double readRadix(const std::string& s)
     return strtodC("0x" + digits);
 }
 
-std::string exponentText(int exponent)
+// The seven significant digits of a positive finite float, rounded on its exact binary value
+// with a tie to the even digit, as 1,000,000..9,999,999, and the decimal exponent of the first.
+// x·10^(6−e) is first taken in double, one correctly rounded operation on exact operands, so
+// within a billionth of the exact value; only a value that close to a half or to the bounds
+// of the digits is decided exactly, as x = m·2^k and x·10^(6−e) = A / B in 128-bit integers.
+// False where those would not fit (far outside the values a design meets).
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr Wide widePowerOfTen(int n)
 {
-    std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (digits.size() < 2)
-        digits.insert(digits.begin(), '0');
-    return std::string(exponent < 0 ? "E-" : "E+") + digits;
+    Wide power = 1;
+    for (int i = 0; i < n; ++i)
+        power *= 10;
+    return power;
+}
+
+bool exactSevenDigits(float x, int e, std::uint32_t& digits, int& exponent)
+{
+    int binary = 0;
+    const double fraction = std::frexp(static_cast<double>(x), &binary);
+    const auto m = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
+    const int k = binary - 24;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int p = 6 - e;
+        // Bits of A and B with room for a factor of 10^7 in the checks below.
+        const int bitsA = 24 + std::max(k, 0) + (p > 0 ? (p * 10 + 2) / 3 : 0);
+        const int bitsB = std::max(-k, 0) + (p < 0 ? (-p * 10 + 2) / 3 : 0);
+        if (bitsA > 100 || bitsB > 100)
+            return false;
+        Wide a = m;
+        Wide b = 1;
+        if (k >= 0)
+            a <<= k;
+        else
+            b <<= -k;
+        if (p > 0)
+            a *= widePowerOfTen(p);
+        else
+            b *= widePowerOfTen(-p);
+        if (a >= b * 10000000u) {
+            ++e;
+            continue;
+        }
+        if (a < b * 1000000u) {
+            --e;
+            continue;
+        }
+        Wide q = a / b;
+        const Wide r = a % b;
+        if (2 * r > b || (2 * r == b && (q & 1) != 0))
+            ++q;
+        if (q == 10000000u) {
+            q = 1000000u;
+            ++e;
+        }
+        digits = static_cast<std::uint32_t>(q);
+        exponent = e;
+        return true;
+    }
+    return false;
+}
+
+bool sevenDigits(float x, std::uint32_t& digits, int& exponent)
+{
+    const double value = static_cast<double>(x);
+    const int e = static_cast<int>(std::floor(std::log10(value)));
+    const int p = 6 - e;
+    if (p >= -22 && p <= 22) {
+        const double scaled = p >= 0 ? value * powersOfTen[p] : value / powersOfTen[-p];
+        const double whole = std::floor(scaled);
+        const double part = scaled - whole;
+        // The exact value lies within 2^-53 of `scaled`, under 1.2e-9 for digits below 10^7.
+        const double margin = 1e-8;
+        if (scaled >= 1000000.0 + margin && scaled < 9999999.5 - margin && std::fabs(part - 0.5) > margin) {
+            digits = static_cast<std::uint32_t>(whole) + (part > 0.5 ? 1u : 0u);
+            exponent = e;
+            return true;
+        }
+    }
+    return exactSevenDigits(x, e, digits, exponent);
+}
+
+// The same digits from the correctly rounded scientific text of seven digits.
+void sevenDigitsByText(float x, std::uint32_t& digits, int& exponent)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(x),
+                                      std::chars_format::scientific, 6);
+    digits = 0;
+    for (const char* c = buffer; c != result.ptr && *c != 'e'; ++c)
+        if (*c != '.')
+            digits = digits * 10 + std::uint32_t(*c - '0');
+    const char* e = std::find(buffer, result.ptr, 'e');
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, exponent);
 }
 
 } // namespace
@@ -204,36 +296,56 @@ std::string NumberText(float value)
         throw CalculationError("The result is not a finite number.");
     if (value == 0.0f)
         return " 0";
-    const std::string sign = value < 0.0f ? "-" : " ";
-    char buffer[32];
-    // Seven significant digits, rounded on the exact binary value, ties to even.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
-                                      std::chars_format::scientific, 6);
-    const std::string scientific(buffer, result.ptr);
-    const std::size_t e = scientific.find('e');
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
-    const int exponent = std::stoi(scientific.substr(e + 1));
-
+    std::uint32_t digits = 0;
+    int exponent = 0;
+    if (!sevenDigits(std::fabs(value), digits, exponent))
+        sevenDigitsByText(std::fabs(value), digits, exponent);
+    char digit[7];
+    for (int i = 6; i >= 0; --i) {
+        digit[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    char out[24];
+    std::size_t n = 0;
+    out[n++] = value < 0.0f ? '-' : ' ';
+    int last = 6; // the last digit that is not a trailing zero
+    while (last > 0 && digit[last] == '0')
+        --last;
     if (exponent < -4 || exponent >= 7) {
-        std::string fraction = digits.substr(1);
-        while (!fraction.empty() && fraction.back() == '0')
-            fraction.pop_back();
-        std::string mantissa = digits.substr(0, 1);
-        if (!fraction.empty())
-            mantissa += "." + fraction;
-        return sign + mantissa + exponentText(exponent);
+        out[n++] = digit[0];
+        if (last > 0) {
+            out[n++] = '.';
+            for (int i = 1; i <= last; ++i)
+                out[n++] = digit[i];
+        }
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        out[n++] = 'E';
+        out[n++] = exponent < 0 ? '-' : '+';
+        if (magnitude >= 10) {
+            out[n++] = static_cast<char>('0' + magnitude / 10);
+            out[n++] = static_cast<char>('0' + magnitude % 10);
+        } else {
+            out[n++] = '0';
+            out[n++] = static_cast<char>('0' + magnitude);
+        }
+        return std::string(out, n);
     }
-    std::string whole;
-    std::string fraction;
     if (exponent >= 0) {
-        whole = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
-        fraction = digits.substr(static_cast<std::size_t>(exponent) + 1);
+        for (int i = 0; i <= exponent; ++i)
+            out[n++] = digit[i];
+        if (last > exponent) {
+            out[n++] = '.';
+            for (int i = exponent + 1; i <= last; ++i)
+                out[n++] = digit[i];
+        }
     } else {
-        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        out[n++] = '.';
+        for (int i = 0; i < -exponent - 1; ++i)
+            out[n++] = '0';
+        for (int i = 0; i <= last; ++i)
+            out[n++] = digit[i];
     }
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    return sign + whole + (fraction.empty() ? "" : "." + fraction);
+    return std::string(out, n);
 }
 
 std::string NumberText(std::int16_t value)

@@ -7,6 +7,52 @@
 
 namespace quarnel {
 
+namespace {
+
+// The length of the sequence a lead byte starts (0 for a byte that starts none) and the
+// allowed range of its second byte, which excludes overlong forms, surrogates and values
+// beyond U+10FFFF (Unicode's table of well-formed sequences).
+struct Lead {
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+
+Lead leadOf(unsigned char lead)
+{
+    Lead form;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        form.length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        form.length = 3;
+        if (lead == 0xE0)
+            form.low = 0xA0;
+        if (lead == 0xED)
+            form.high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        form.length = 4;
+        if (lead == 0xF0)
+            form.low = 0x90;
+        if (lead == 0xF4)
+            form.high = 0x8F;
+    }
+    return form;
+}
+
+// Whether the bytes after the lead, as many as `text` holds up to the sequence's length,
+// are those the lead allows.
+bool continues(std::string_view text, const Lead& form)
+{
+    for (std::size_t k = 1; k < form.length && k < text.size(); ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if (next < (k == 1 ? form.low : 0x80) || next > (k == 1 ? form.high : 0xBF))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::size_t invalidUtf8Offset(std::string_view text)
 {
     std::size_t i = 0;
@@ -16,40 +62,20 @@ std::size_t invalidUtf8Offset(std::string_view text)
             ++i;
             continue;
         }
-        std::size_t length = 0;
-        // The allowed range of the second byte excludes overlong forms, surrogates
-        // and values beyond U+10FFFF (Unicode's table of well-formed sequences).
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            if (lead == 0xF4)
-                high = 0x8F;
-        } else {
+        const Lead form = leadOf(lead);
+        if (form.length == 0 || text.size() - i < form.length || !continues(text.substr(i), form))
             return i;
-        }
-        if (text.size() - i < length)
-            return i;
-        const auto second = static_cast<unsigned char>(text[i + 1]);
-        if (second < low || second > high)
-            return i;
-        for (std::size_t k = 2; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if (next < 0x80 || next > 0xBF)
-                return i;
-        }
-        i += length;
+        i += form.length;
     }
     return text.size();
+}
+
+bool isTruncatedUtf8(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    const Lead form = leadOf(static_cast<unsigned char>(text[0]));
+    return form.length > text.size() && continues(text, form);
 }
 
 std::string escapeControls(std::string_view text, std::string_view kept)

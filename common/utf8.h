@@ -15,6 +15,10 @@ namespace quarnel {
 // forms, surrogates and values beyond U+10FFFF are not), or text.size() when all do.
 std::size_t invalidUtf8Offset(std::string_view text);
 
+// Whether `text` is the start of a well-formed sequence cut short: a lead byte and the bytes it
+// allows after it, fewer than the sequence needs (what a piece of a longer text may end in).
+bool isTruncatedUtf8(std::string_view text);
+
 inline bool isValidUtf8(std::string_view text)
 {
     return invalidUtf8Offset(text) == text.size();

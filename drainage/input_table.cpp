@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace quarnel {
 
@@ -697,10 +699,15 @@ std::span<const InputRow> inputTable()
 
 const InputRow* findInput(std::string_view name)
 {
-    for (const InputRow& row : Rows)
-        if (row.name == name)
-            return &row;
-    return nullptr;
+    // Looked up for every box of every design (a batch makes thousands a second): by hash.
+    static const std::unordered_map<std::string_view, const InputRow*> byName = [] {
+        std::unordered_map<std::string_view, const InputRow*> rows;
+        for (const InputRow& row : Rows)
+            rows.emplace(row.name, &row);
+        return rows;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 const InputRow& input(std::string_view name)

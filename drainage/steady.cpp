@@ -131,9 +131,10 @@ double flowTimesSquare(const DesignValues& w)
 }
 
 // One step of the iteration: de for the spacing as it stands, then the next spacing.
-void steadyStep(DesignValues& w, UnitSystem units)
+// `eqDepth`, when given, is effdpt2 of the values as they stand.
+void steadyStep(DesignValues& w, UnitSystem units, const float* eqDepth)
 {
-    w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, w.Radius);
+    w.EqDepth = eqDepth ? *eqDepth : effdpt2(w.DrainToImp, w.Spacing, w.Radius);
     if (w.DCoeffFtPerDay == 0.0f)
         throw CalculationError(std::string("The drainage coefficient is too small to calculate with: ") +
                                (units == UnitSystem::Metric ? "converted to ft/day" : "stored in ft/day") +
@@ -157,16 +158,7 @@ void steadyStep(DesignValues& w, UnitSystem units)
     w.Spacing = next;
 }
 
-} // namespace
-
-std::string coefficientResultText(float inPerDay, UnitSystem units)
-{
-    return units == UnitSystem::Metric
-               ? MetricCoefficientText(fromUs(Quantity::DrainageCoefficient, inPerDay))
-               : ShortDecimal(inPerDay);
-}
-
-int iterateSteadySpacing(DesignValues& w, UnitSystem units)
+int iterate(DesignValues& w, UnitSystem units, const float* firstEqDepth)
 {
     int steps = 0;
     while (w.SpacingChange > 1.0f) {
@@ -176,7 +168,7 @@ int iterateSteadySpacing(DesignValues& w, UnitSystem units)
             throw CalculationError(w.WtHeight == 0.0f ? waterTableAtDrains(w, units)
                                                       : closerThanAnyLayout(w, units));
         try {
-            steadyStep(w, units);
+            steadyStep(w, units, steps == 0 ? firstEqDepth : nullptr);
         } catch (const CalculationError&) {
             // A spacing under 1 ft is refused whatever the equations then meet.
             if (w.Spacing < 1.0f && w.WtHeight > 0.0f)
@@ -188,6 +180,25 @@ int iterateSteadySpacing(DesignValues& w, UnitSystem units)
     if (w.Spacing < 1.0f)
         throw CalculationError(closerThanAnyLayout(w, units));
     return steps;
+}
+
+} // namespace
+
+std::string coefficientResultText(float inPerDay, UnitSystem units)
+{
+    return units == UnitSystem::Metric
+               ? MetricCoefficientText(fromUs(Quantity::DrainageCoefficient, inPerDay))
+               : ShortDecimal(inPerDay);
+}
+
+int iterateSteadySpacing(DesignValues& w, UnitSystem units)
+{
+    return iterate(w, units, nullptr);
+}
+
+int iterateSteadySpacing(DesignValues& w, UnitSystem units, float firstEqDepth)
+{
+    return iterate(w, units, &firstEqDepth);
 }
 
 SteadyResult steadyCalculate(SteadyMode mode, const SteadyBoxes& boxes)

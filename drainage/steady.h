@@ -62,5 +62,8 @@ std::string coefficientResultText(float inPerDay, UnitSystem units);
 // HydConBelow where the design gives them). Returns the number of
 // steps made; refuses a spacing under 1 ft. Messages give the values in `units`.
 int iterateSteadySpacing(DesignValues& w, UnitSystem units = UnitSystem::Us);
+// The same with the first step's equivalent depth, effdpt2(DrainToImp, Spacing, DrainRadius) of
+// the values as they start, given: a sweep computes it once for all the series values of a depth.
+int iterateSteadySpacing(DesignValues& w, UnitSystem units, float firstEqDepth);
 
 } // namespace quarnel

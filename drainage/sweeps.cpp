@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "common/single.h"
 #include "drainage/design_texts.h"
+#include "drainage/equivalent_depth.h"
 #include "drainage/input_table.h"
 #include "drainage/inputs.h"
 #include "drainage/steady.h"
@@ -206,6 +207,9 @@ SeriesValues seriesValues(float start, float end, float step, std::int16_t count
     return values;
 }
 
+// Every spacing iteration starts here, ft.
+constexpr float StartSpacing = 100;
+
 float drainDepth(float waterTable, int j, UnitSystem units)
 {
     return toSingle(double(waterTable) + sweepDepthStep(units) * double(j + 1), [&] {
@@ -235,13 +239,20 @@ struct ChunkResult {
 };
 
 // Every point of a sweep, series-major over the accepted series values. Each point starts
-// from the sweep's inputs alone, so chunks of them run side by side. `point` computes one
-// point from the inputs and returns its values and the text it would show (calSpacing's
-// spacing text). A point it refuses is left out; the values refused before are left out
-// with their blocks. Returns the last computed point's; throws when none was computed.
-template <typename Point>
+// from the sweep's inputs alone, so chunks of them run side by side. `block` writes into the
+// inputs what a series value gives all its points (from the value and its text NumberText(v)),
+// and `point` computes one point from those inputs and its drain depth, returning its values
+// and the text it would show (calSpacing's spacing text). Both run inside the point's
+// refusal: a point either refuses is left out, and the values refused before are left out
+// with their blocks. Every iteration starts from 100 ft, so its first step's equivalent depth
+// depends on the depth alone: `drainToImp` gives its d, and `point` is given that depth's
+// effdpt2(d, 100 ft) with the sweep's radius, computed once (none where it cannot be, for the
+// point to meet the refusal itself). Returns the last computed point's; throws when none was
+// computed.
+template <typename DrainToImp, typename Block, typename Point>
 PointResult computePoints(SweepPoints& result, const DesignValues& inputs, const SeriesValues& values,
-                          float waterTable, const SeriesWords& words, Point&& point)
+                          float waterTable, const SeriesWords& words, DrainToImp&& drainToImp, Block&& block,
+                          Point&& point)
 {
     const int numX = result.numX;
     const std::size_t total = std::size_t(result.numY) * std::size_t(numX);
@@ -250,8 +261,16 @@ PointResult computePoints(SweepPoints& result, const DesignValues& inputs, const
 
     // Every block holds the same depths.
     result.depths.clear();
-    for (int j = 0; j < numX; ++j)
+    std::vector<std::optional<float>> firstEqDepths;
+    for (int j = 0; j < numX; ++j) {
         result.depths.push_back(drainDepth(waterTable, j, words.units));
+        try {
+            firstEqDepths.emplace_back(
+                effdpt2(drainToImp(inputs, result.depths.back()), StartSpacing, inputs.Radius));
+        } catch (const CalculationError&) {
+            firstEqDepths.emplace_back();
+        }
+    }
     const std::vector<float>& depths = result.depths;
 
     // The range's index of each accepted value, for the places of what is left out.
@@ -267,19 +286,25 @@ PointResult computePoints(SweepPoints& result, const DesignValues& inputs, const
     std::vector<ChunkResult> done(chunks);
     inChunks(total, chunks, [&](std::size_t chunk, std::size_t first, std::size_t last) {
         ChunkResult& local = done[chunk];
-        int block = -1;
+        int current = -1;
+        bool ready = false;
         float v = 0;
-        std::string shownValue;
+        DesignValues blockInputs = inputs;
         for (std::size_t i = first; i < last; ++i) {
             const int k = int(i / std::size_t(numX));
             const std::size_t j = i % std::size_t(numX);
-            if (k != block) {
-                block = k;
+            if (k != current) {
+                current = k;
                 v = values.accepted[std::size_t(k)];
-                shownValue = NumberText(v);
+                ready = false;
             }
             try {
-                local.last = point(inputs, v, shownValue, depths[j]);
+                if (!ready) {
+                    blockInputs = inputs;
+                    block(blockInputs, v, NumberText(v));
+                    ready = true;
+                }
+                local.last = point(blockInputs, depths[j], firstEqDepths[j]);
             } catch (const CalculationError& error) {
                 local.leftOut.push_back({atPoint(words, v, depths[j]) + error.what(), 1,
                                          std::int32_t(rangeIndex[std::size_t(k)] * numX + int(j)), false});
@@ -405,19 +430,25 @@ SweepPoints steadySweepPoints(const SteadyRangeBoxes& boxes)
     // written and none beyond.
     const PointResult last = computePoints(
         result, w, values, w.MidDepth, words,
-        [units, radius](const DesignValues& inputs, float v, const std::string&, float depth) {
-            PointResult point{inputs, {}};
-            DesignValues& p = point.values;
+        [units](const DesignValues& p, float depth) { return difference(p.ImpDepth, depth, units); },
+        [units](DesignValues& p, float v, const std::string&) {
             // in/day (mm/day converted to in/day in double) to ft/day, rounded once
             p.DCoeffFtPerDay =
                 static_cast<float>(toUs(Quantity::DrainageCoefficient, units, double(v)) / 12.0);
+        },
+        [units, radius](const DesignValues& inputs, float depth, std::optional<float> firstEqDepth) {
+            PointResult point{inputs, {}};
+            DesignValues& p = point.values;
             p.DrainDepth = depth;
             p.WtHeight = difference(p.DrainDepth, p.MidDepth, units);
             p.SpacingChange = 20;
             p.DrainToImp = difference(p.ImpDepth, p.DrainDepth, units);
             refuseRadiusOutsideProfile(radius, p.DrainDepth, p.DrainToImp, InputTab::Steady, units);
-            p.Spacing = 100;
-            iterateSteadySpacing(p, units);
+            p.Spacing = StartSpacing;
+            if (firstEqDepth)
+                iterateSteadySpacing(p, units, *firstEqDepth);
+            else
+                iterateSteadySpacing(p, units);
             return point;
         });
     result.kind = SweepKind::Steady;
@@ -464,18 +495,23 @@ SweepPoints transientSweepPoints(WaterTableShape shape, const TransientRangeBoxe
     w.TImpDepth = movedImpermeableLayer(result.numX, w.TFMidDepth, words);
     result.impDepth = w.TImpDepth;
 
-    // The time reaches calSpacing as txtTime carries it: v to 7 significant digits.
+    // The time reaches calSpacing as txtTime carries it: v to 7 significant digits, read once
+    // for all the depths of v.
     const PointResult last = computePoints(
         result, w, values, w.TFMidDepth, words,
-        [shape, units, radius, &captions](const DesignValues& inputs, float, const std::string& timeText,
-                                          float depth) {
+        [units](const DesignValues& p, float depth) { return difference(p.TImpDepth, depth, units); },
+        [units](DesignValues& p, float, const std::string& timeText) {
+            p.DrainTime = calSpacingTime(timeText, units);
+        },
+        [shape, units, radius, &captions](const DesignValues& inputs, float depth,
+                                          std::optional<float> firstEqDepth) {
             DesignValues p = inputs;
             p.TDrainDepth = depth;
             p.WtHeight0 = difference(p.TDrainDepth, p.TIMidDepth, units);
             p.WtHeight = difference(p.TDrainDepth, p.TFMidDepth, units);
             p.DrainToImp = difference(p.TImpDepth, p.TDrainDepth, units);
             refuseRadiusOutsideProfile(radius, p.TDrainDepth, p.DrainToImp, InputTab::Transient, units);
-            CalSpacingResult spacing = calSpacing(p, shape, timeText, captions, units);
+            CalSpacingResult spacing = calSpacingAtTime(p, shape, captions, units, firstEqDepth);
             return PointResult{spacing.values, std::move(spacing.text)};
         });
     result.kind = SweepKind::Transient;

@@ -206,10 +206,11 @@ std::string shownSpacing(const DesignValues& w, UnitSystem units)
 }
 
 // One step of the spacing iteration: de for the spacing as it stands, then the next spacing.
-void transientStep(DesignValues& w, WaterTableShape shape, const Naming& n)
+// `eqDepth`, when given, is effdpt2 of the values as they stand.
+void transientStep(DesignValues& w, WaterTableShape shape, const Naming& n, const float* eqDepth)
 {
     const TransientCaptions& c = captionsIn(n.units);
-    w.EqDepth = effdpt2(w.DrainToImp, w.Spacing, w.Radius);
+    w.EqDepth = eqDepth ? *eqDepth : effdpt2(w.DrainToImp, w.Spacing, w.Radius);
     const double G = drawdownLog(w, shape, n, false);
     if (w.DrainPor == 0.0f)
         throw CalculationError(is(c.drainPor, valueText(w.DrainPor)) +
@@ -248,16 +249,21 @@ const WaterTableCaptions& transientRangeCaptions(UnitSystem units)
     return units == UnitSystem::Metric ? metric : us;
 }
 
-CalSpacingResult calSpacing(const DesignValues& inputs, WaterTableShape shape, std::string_view timeText,
-                            const WaterTableCaptions& captions, UnitSystem units)
+float calSpacingTime(std::string_view timeText, UnitSystem units)
 {
-    const TransientCaptions& c = captionsIn(units);
+    const float time = readBox(timeText, captionsIn(units).time);
+    refuseOutsideLimits(input("txtTime"), BoxValue{time, time}, units);
+    return time;
+}
+
+CalSpacingResult calSpacingAtTime(const DesignValues& inputs, WaterTableShape shape,
+                                  const WaterTableCaptions& captions, UnitSystem units,
+                                  std::optional<float> firstEqDepth)
+{
     const Naming n{captions, units};
     CalSpacingResult result;
     result.values = inputs;
     DesignValues& w = result.values;
-    w.DrainTime = readBox(timeText, c.time);
-    refuseOutsideLimits(input("txtTime"), BoxValue{w.DrainTime, w.DrainTime}, units);
     w.Spacing = 100;
     w.SpacingChange = 20;
     while (w.SpacingChange > 1.0f) {
@@ -271,7 +277,7 @@ CalSpacingResult calSpacing(const DesignValues& inputs, WaterTableShape shape, s
             throw CalculationError(w.EqDepth == 0.0f ? impermeableAtDrains(w, units)
                                                      : closerThanAnyLayout(w, units));
         try {
-            transientStep(w, shape, n);
+            transientStep(w, shape, n, result.steps == 0 && firstEqDepth ? &*firstEqDepth : nullptr);
         } catch (const CalculationError&) {
             // A spacing under 1 ft is refused whatever the equations then meet; a cause in
             // the water-table depths is named as it is.
@@ -285,6 +291,14 @@ CalSpacingResult calSpacing(const DesignValues& inputs, WaterTableShape shape, s
         throw CalculationError(closerThanAnyLayout(w, units));
     result.text = shownSpacing(w, units);
     return result;
+}
+
+CalSpacingResult calSpacing(const DesignValues& inputs, WaterTableShape shape, std::string_view timeText,
+                            const WaterTableCaptions& captions, UnitSystem units)
+{
+    DesignValues w = inputs;
+    w.DrainTime = calSpacingTime(timeText, units);
+    return calSpacingAtTime(w, shape, captions, units);
 }
 
 CalTimeResult calTime(const DesignValues& inputs, WaterTableShape shape, std::string_view spacingText,

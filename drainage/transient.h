@@ -10,6 +10,7 @@
 #include "drainage/drain_radius.h"
 #include "drainage/inputs.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,15 @@ struct CalSpacingResult {
 CalSpacingResult calSpacing(const DesignValues& inputs, WaterTableShape shape, std::string_view timeText,
                             const WaterTableCaptions& captions = transientTabCaptions(),
                             UnitSystem units = UnitSystem::Us);
+// calSpacing in two parts, for the sweep that reads each time's text once for all its depths:
+// the time read from the text and refused as calSpacing refuses it, and the iteration from
+// inputs that hold that time in DrainTime; with the first step's equivalent depth given
+// (effdpt2(DrainToImp, 100, DrainRadius)), which the sweep computes once for each depth.
+float calSpacingTime(std::string_view timeText, UnitSystem units = UnitSystem::Us);
+CalSpacingResult calSpacingAtTime(const DesignValues& inputs, WaterTableShape shape,
+                                  const WaterTableCaptions& captions = transientTabCaptions(),
+                                  UnitSystem units = UnitSystem::Us,
+                                  std::optional<float> firstEqDepth = std::nullopt);
 
 // The time the spacing read from spacingText (the text of txtTSpacing, in `units`) needs:
 // the text for txtTime, and the values with DrainTime. A spacing of 0 or less, and a

@@ -4,7 +4,7 @@
 // The batch reader on arbitrary bytes: a table of designs or a CsvError naming a line of
 // the text; every row of a table has the heading's cells, a command and units that are us,
 // metric or none, its options read back from its command line as the single command takes
-// them, and the table written again as CSV reads back the same.
+// them (its field is none of them), and the table written again as CSV reads back the same.
 #include "cli/arguments.h"
 #include "cli/batch_table.h"
 #include "common/csv.h"
@@ -51,8 +51,11 @@ void checkRowArguments(const BatchTable& table, const quarnel::cli::BatchRow& ro
     for (std::size_t k = 0; k < table.columns.size(); ++k) {
         const std::string& column = table.columns[k];
         const std::string& cell = row.cells[k];
-        if (column == "command")
+        // The command is the call's, the field the output's: neither is an option.
+        if (column == "command" || column == "field") {
+            check(!arguments.value("--" + column));
             continue;
+        }
         if (column == "units")
             check(cell.empty() || cell == "us" || cell == "metric");
         if (column == "parabolic")

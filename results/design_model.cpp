@@ -32,11 +32,15 @@ BoxTextOf Design::texts() const
 
 Design newDesign()
 {
-    Design design;
-    for (const InputRow& row : inputTable())
-        if (row.fileVersion == 1)
-            design.boxes.emplace(std::string(row.name), std::string(row.start));
-    return design;
+    // Made once and copied: every design of a batch starts from it.
+    static const Design start = [] {
+        Design design;
+        for (const InputRow& row : inputTable())
+            if (row.fileVersion == 1)
+                design.boxes.emplace(std::string(row.name), std::string(row.start));
+        return design;
+    }();
+    return start;
 }
 
 Design newDesign(UnitSystem units)

@@ -20,8 +20,8 @@ using namespace reportparts;
 
 namespace {
 
-// `shownText` the spacing as shown (without a leading blank), `shownSpacing` its value.
-ReportSection tileSection(double shownSpacing, const std::string& shownText, UnitSystem units)
+// `shownText` the spacing as shown (without a leading blank).
+ReportSection tileSection(const DesignLayout& layout, const std::string& shownText, UnitSystem units)
 {
     const bool metric = units == UnitSystem::Metric;
     const std::string unit = unitOf(Quantity::Length, units);
@@ -33,8 +33,7 @@ ReportSection tileSection(double shownSpacing, const std::string& shownText, Uni
               "drain per hectare."
             : "An acre is 43,560 square feet: parallel drains L feet apart need 43,560 / L feet of drain per "
               "acre.");
-    section.rows.push_back({metric ? "Drain per hectare" : "Drain per acre",
-                            tileLengthText(shownSpacing, units) + " " + unit,
+    section.rows.push_back({metric ? "Drain per hectare" : "Drain per acre", layout.tileLength + " " + unit,
                             std::string(metric ? "10,000" : "43,560") + " / L with L = " + shownText + " " +
                                 unit + ", the spacing as shown"});
     return section;
@@ -269,6 +268,31 @@ std::string tileLengthText(double spacing, UnitSystem units)
     return tileLengthText(spacing);
 }
 
+namespace {
+
+DesignLayout layoutAt(double spacing, float drainDepth, float impDepth, UnitSystem units)
+{
+    return {spacing, tileLengthText(spacing, units), warningsOf(spacing, drainDepth, impDepth, units)};
+}
+
+} // namespace
+
+DesignLayout designLayout(const SteadyDesign& design)
+{
+    const DesignValues& w = design.result.values;
+    const UnitSystem u = design.boxes.units;
+    return layoutAt(shownSpacing(design.mode == SteadyMode::Spacing, design.result.text, w.Spacing, u),
+                    w.DrainDepth, w.ImpDepth, u);
+}
+
+DesignLayout designLayout(const TransientDesign& design)
+{
+    const DesignValues& w = design.result.values;
+    const UnitSystem u = design.boxes.units;
+    return layoutAt(shownSpacing(design.mode == TransientMode::Spacing, design.result.text, w.Spacing, u),
+                    w.TDrainDepth, w.TImpDepth, u);
+}
+
 ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, const ReportStamp& stamp)
 {
     const DesignValues& w = design.result.values;
@@ -319,13 +343,13 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
                                           : directResult("Drainage coefficient", coefficient,
                                                          "the coefficient", design.result, w, u));
     report.pictureAfter = report.sections.size();
-    const double spacing = shownSpacing(spacingMode, design.result.text, w.Spacing, u);
+    DesignLayout layout = designLayout(design);
     report.sections.push_back(
-        tileSection(spacing, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));
+        tileSection(layout, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));
     DesignBasis basis{false, WaterTableShape::Elliptic, w.ImpDepth, u};
     basis.twoLayers = w.twoLayers();
     basis.radius = radius;
-    addBasis(report, basis, warningsOf(spacing, w.DrainDepth, w.ImpDepth, u));
+    addBasis(report, basis, std::move(layout.warnings));
 
     const char* const results = spacingMode ? "required spacings" : "drainage coefficients removed";
     const std::string& resultUnit = spacingMode ? length : coefficient;
@@ -445,12 +469,12 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
     report.sections.back().rows.push_back(
         {"Outflow at the end", rate(outflow.end), "4·K·m·(2·de + m)/L², with the water table at m"});
     report.pictureAfter = report.sections.size();
-    const double spacing = shownSpacing(spacingMode, design.result.text, w.Spacing, u);
+    DesignLayout layout = designLayout(design);
     report.sections.push_back(
-        tileSection(spacing, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));
+        tileSection(layout, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));
     DesignBasis basis{true, design.shape, w.TImpDepth, u};
     basis.radius = radius;
-    addBasis(report, basis, warningsOf(spacing, w.TDrainDepth, w.TImpDepth, u));
+    addBasis(report, basis, std::move(layout.warnings));
 
     report.sections.push_back(
         sensitivitySection(w.HydCon, design.result.text, spacingMode ? "required spacings" : "times needed",

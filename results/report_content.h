@@ -44,6 +44,18 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
 ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, const SweepResult& sweep,
                           const ReportStamp& stamp);
 
+// What a report says of the layout of a design beside its result, in the design's units: the
+// spacing it is laid out at (the result as shown, or the spacing given as its box shows it), the
+// drain per area at that spacing (tileLengthText: ft per acre, or m per hectare) and the warnings
+// of an unusual design (designWarnings).
+struct DesignLayout {
+    double spacing = 0;
+    std::string tileLength;
+    std::vector<std::string> warnings;
+};
+DesignLayout designLayout(const SteadyDesign& design);
+DesignLayout designLayout(const TransientDesign& design);
+
 // Feet of drain per acre for parallel drains `spacing` ft apart (the spacing as shown):
 // 43,560 / L, to 0.1 ft; in metric metres per hectare for a spacing in m, 10,000 / L to 0.1 m
 // (an exact half rounded up).

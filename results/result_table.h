@@ -51,4 +51,9 @@ std::string tenthsOfMetreText(std::string_view spacingCell);
 // to show; the grid may then be partly rewritten, so callers work on a copy they can drop.
 ResultTable GetGrid(GridTexts& grid, UnitSystem units = UnitSystem::Us);
 
+// GetGrid's work on grid rows first to last (from 1) of a table made for the whole grid
+// (ResultTable(grid.rows() - 1)), for a caller that writes the grid in chunks side by side
+// and reads each chunk back as it goes; a refusal as GetGrid's for the first of the rows.
+void GetGridRows(GridTexts& grid, ResultTable& table, int first, int last, UnitSystem units);
+
 } // namespace quarnel

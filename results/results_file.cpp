@@ -5,26 +5,38 @@
 
 #include "common/csv.h"
 
+#include <cstring>
+
 namespace quarnel {
 
 std::string resultsFileBytes(std::string_view title, const GridTexts& grid)
 {
-    std::string bytes;
-    std::size_t size = title.size() + 4;
-    for (const std::string& cell : grid.cells)
-        size += cell.size() + 2;
-    bytes.reserve(size);
-    bytes += "\r\n";
-    bytes += needsTextMark(title) ? csvCell(title, CsvCell::Text) : std::string(title);
-    bytes += "\r\n";
-    for (int row = 0; row < grid.rows(); ++row) {
+    const std::string shownTitle = needsTextMark(title) ? csvCell(title, CsvCell::Text) : std::string(title);
+    const int rows = grid.rows();
+    std::size_t size = shownTitle.size() + 4;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < grid.columns; ++column)
+            size += grid.at(row, column).size() + 1;
+    size += std::size_t(rows);
+    // Sized once and filled in place: the largest grid has 98,000 cells.
+    std::string bytes(size, '\0');
+    char* out = bytes.data();
+    const auto put = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
+    put("\r\n");
+    put(shownTitle);
+    put("\r\n");
+    for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
             if (column > 0)
-                bytes += ',';
-            bytes += grid.at(row, column);
+                *out++ = ',';
+            put(grid.at(row, column));
         }
-        bytes += "\r\n";
+        put("\r\n");
     }
+    bytes.resize(std::size_t(out - bytes.data()));
     return bytes;
 }
 

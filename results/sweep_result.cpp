@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace quarnel {
 
 std::string seriesHeading(SweepKind kind, UnitSystem units)
@@ -120,6 +124,13 @@ void leaveOutUnshownSpacings(SweepPoints& points)
     points.places.resize(kept);
 }
 
+// A depth as a grid cell shows it: in metric the shortest text that reads back to the
+// point's depth, so that 0.94 m shows "0.94" even where the metric Single would show 0.9400001.
+std::string depthCell(float feet, UnitSystem units)
+{
+    return NumberTextIn(feet, Quantity::Length, units);
+}
+
 } // namespace
 
 SweepResult sweepResult(SweepPoints&& points)
@@ -146,17 +157,34 @@ SweepResult sweepResult(SweepPoints&& points)
     grid.at(0, 0) = result.heading;
     grid.at(0, 1) = depthHeading(result.units);
     grid.at(0, 2) = spacingHeading(result.units);
+    // Every block of numX points holds the same depths, and a series value stands in a whole
+    // block: their texts are made once and copied.
+    const std::size_t numX = std::min<std::size_t>(std::size_t(std::max<int>(result.numX, 1)), total);
+    std::vector<std::string> depthTexts(numX);
+    for (std::size_t j = 0; j < numX; ++j)
+        depthTexts[j] = depthCell(result.points[j].depth, result.units);
+    // Each chunk of rows is written and read back by GetGrid's rules at once, side by side
+    // with the others: GetGrid of the whole grid, with its first refusal in row order.
+    result.table = ResultTable(int(total));
     inChunks(total, chunkCount(total, 4096), [&](std::size_t, std::size_t first, std::size_t last) {
+        std::string valueText;
+        float value = 0;
         for (std::size_t i = first; i < last; ++i) {
             const SweepPoint& point = result.points[i];
-            grid.at(int(i) + 1, 0) = NumberText(point.value);
-            // A metric depth as the shortest text that reads back to the point's depth, so
-            // that 0.94 m shows "0.94" even where the metric Single would show 0.9400001.
-            grid.at(int(i) + 1, 1) = NumberTextIn(point.depth, Quantity::Length, result.units);
+            if (i == first || !(point.value == value) || std::signbit(point.value) != std::signbit(value)) {
+                value = point.value;
+                valueText = NumberText(value);
+            }
+            grid.at(int(i) + 1, 0) = valueText;
+            const std::size_t j = i % numX;
+            const bool sameDepth = point.depth == result.points[j].depth &&
+                                   std::signbit(point.depth) == std::signbit(result.points[j].depth);
+            grid.at(int(i) + 1, 1) = sameDepth ? depthTexts[j] : depthCell(point.depth, result.units);
             grid.at(int(i) + 1, 2) = spacingCell(point.spacing, result.units);
         }
+        if (last > first)
+            GetGridRows(grid, result.table, int(first) + 1, int(last), result.units);
     });
-    result.table = GetGrid(result.grid, result.units);
     // The depths as the grid's cells read back, for depths where no point was computed.
     std::vector<float> depths;
     for (float depth : points.depths)

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quarnel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Checks every finite float: NumberText(x) read back with ReadNumber and stored as a
-// float is the float nearest the 7-significant-digit decimal of x, NumberText of that
-// gives the same text again, and the text has the display form. Run by hand (minutes):
+// Checks every finite float: NumberText(x) is the text made from printf's seven correctly
+// rounded digits of x, read back with ReadNumber and stored as a float it is the float
+// nearest the 7-significant-digit decimal of x, NumberText of that gives the same text
+// again, and the text has the display form. Run by hand (minutes):
 //   quarnel-roundtrip-all [THREADS]
 #include "common/numbers.h"
 
@@ -26,11 +27,40 @@ std::mutex reportLock;
 std::atomic<std::uint64_t> mismatches{0};
 std::atomic<std::uint64_t> checked{0};
 
+// The display text of x made independently from printf's correctly rounded digits ("%.6e").
+std::string expectedText(float x, const char* exact)
+{
+    if (x == 0)
+        return " 0";
+    const std::string scientific = exact[0] == '-' ? exact + 1 : exact;
+    const std::size_t e = scientific.find('e');
+    const std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    std::string text = x < 0 ? "-" : " ";
+    const auto trimmedFraction = [](std::string fraction) {
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
+        return fraction.empty() ? fraction : "." + fraction;
+    };
+    if (exponent < -4 || exponent >= 7) {
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+',
+                      exponent < 0 ? -exponent : exponent);
+        return text + digits.substr(0, 1) + trimmedFraction(digits.substr(1)) + tail;
+    }
+    if (exponent >= 0)
+        return text + digits.substr(0, std::size_t(exponent) + 1) +
+               trimmedFraction(digits.substr(std::size_t(exponent) + 1));
+    return text + trimmedFraction(std::string(std::size_t(-exponent - 1), '0') + digits);
+}
+
 // What is wrong with the text of x, or nullptr.
 const char* fault(float x, const std::string& text)
 {
     char exact[32];
     std::snprintf(exact, sizeof exact, "%.6e", static_cast<double>(x));
+    if (text != expectedText(x, exact))
+        return "not the seven digits printf rounds the exact value to";
     const float nearest = std::strtof(exact, nullptr);
     const float back = static_cast<float>(quarnel::ReadNumber(text));
     if (!(back == nearest))

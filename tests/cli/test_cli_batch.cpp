@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -15,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +49,40 @@ Run run(const QStringList& args, const QByteArray& input = {}, const QString& th
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// AddressSanitizer maps terabytes for its shadow memory: no address-space limit leaves it room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool addressSanitizer = true;
+#else
+constexpr bool addressSanitizer = false;
+#endif
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
+// A run whose address space (virtual memory) is limited to `bytes`, with QUARNEL_BATCH_THREADS
+// at `threads`. An abort, or any other signal, is a failure of its own.
+Run runLimited(const QStringList& args, rlim_t bytes, const QString& threads = "2")
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUARNEL_BATCH_THREADS", threads);
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([bytes] {
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_AS, &limit);
+    });
+    process.start(QStringLiteral(QUARNEL_CLI), args);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000))
+        qFatal("quarnel-cli did not finish");
+    if (process.exitStatus() != QProcess::NormalExit)
+        return {-1, process.readAllStandardOutput(), process.readAllStandardError()};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -56,8 +96,13 @@ void writeFile(const QString& path, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// The output table by heading name; the result columns are the last seven, so that a
-// "spacing" among the inputs keeps its own name apart from the result's.
+// The result columns after the inputs' ("result." and the JSON key, then error): the output
+// table gives them by their keys.
+const std::vector<std::string> resultColumns{
+    "result.units",   "result.shown", "result.spacing",    "result.dcoeff",   "result.time",
+    "result.eqDepth", "result.steps", "result.tileLength", "result.warnings", "error"};
+
+// The output table by heading name: the inputs by their own, the results by their keys.
 struct OutputRow {
     std::map<std::string, std::string> inputs;
     std::map<std::string, std::string> results;
@@ -70,11 +115,17 @@ std::vector<OutputRow> outputRows(const QByteArray& out)
     if (records.empty())
         return rows;
     const std::vector<std::string>& heading = records.front().fields;
-    const std::size_t firstResult = heading.size() - 7;
+    const std::size_t firstResult = heading.size() - resultColumns.size();
+    if (!std::equal(resultColumns.begin(), resultColumns.end(), heading.begin() + long(firstResult)))
+        qFatal("the heading ends in other result columns");
     for (std::size_t r = 1; r < records.size(); ++r) {
         OutputRow row;
-        for (std::size_t k = 0; k < heading.size(); ++k)
-            (k < firstResult ? row.inputs : row.results)[heading[k]] = records[r].fields.at(k);
+        for (std::size_t k = 0; k < heading.size(); ++k) {
+            std::string name = heading[k];
+            if (k >= firstResult && name.starts_with("result."))
+                name.erase(0, std::strlen("result."));
+            (k < firstResult ? row.inputs : row.results)[name] = records[r].fields.at(k);
+        }
         rows.push_back(row);
     }
     return rows;
@@ -219,21 +270,42 @@ class TestCliBatch : public QObject {
             const Run singleJson = run(singleArguments(design) << "--json");
             const QJsonObject json = QJsonDocument::fromJson(jsonLines[int(k)]).object();
             QCOMPARE(json["row"].toInt(), int(k + 2));
+            // Every input as given, an empty cell too; the units of the row's values.
+            QJsonObject inputs;
+            for (const std::string& column : columns)
+                inputs[QString::fromStdString(column)] = QString::fromStdString(row.inputs.at(column));
+            QCOMPARE(json["inputs"].toObject(), inputs);
+            QCOMPARE(json["units"].toString(), QString("us"));
+            QCOMPARE(row.results.at("units"), std::string("us"));
             if (single.status != 0) {
                 ++refused;
                 QCOMPARE(row.results.at("error"), refusal(single));
-                for (const char* result : {"shown", "spacing", "dcoeff", "time", "eqDepth", "steps"})
+                for (const char* result :
+                     {"shown", "spacing", "dcoeff", "time", "eqDepth", "steps", "tileLength", "warnings"})
                     QVERIFY2(row.results.at(result).empty(), design.name);
-                QCOMPARE(json.keys(), (QStringList{"error", "row"}));
+                QCOMPARE(json.keys(), (QStringList{"error", "inputs", "row", "units"}));
                 QCOMPARE(json["error"].toString().toStdString(), refusal(single));
                 continue;
             }
             ++computed;
             QCOMPARE(row.results.at("error"), std::string());
             QCOMPARE(QByteArray::fromStdString(row.results.at("shown")) + "\n", single.out);
-            // The single command's JSON, with row first and error last.
+            // Drain per acre at the spacing as shown, or as given: 43,560 ft² / L to 0.1 ft.
+            const bool spacingFound = json.contains("steps");
+            const double laidOut = spacingFound
+                                       ? single.out.trimmed().toDouble()
+                                       : QString::fromStdString(design.cells.at("spacing")).toDouble();
+            const QByteArray tile = QByteArray::number(43560.0 / laidOut, 'f', 1);
+            QCOMPARE(QByteArray::fromStdString(row.results.at("tileLength")), tile);
+            // None of these designs is unusual.
+            QCOMPARE(row.results.at("warnings"), std::string());
+            // The single command's JSON after row, inputs and units; then the layout, error last.
             const QByteArray members = singleJson.out.mid(1).chopped(2);
-            QCOMPARE(jsonLines[int(k)], "{\"row\":" + line + "," + members + ",\"error\":null}");
+            const QByteArray& got = jsonLines[int(k)];
+            const qsizetype afterInputs = got.indexOf("},\"units\":");
+            QVERIFY(got.startsWith("{\"row\":" + line + ",\"inputs\":{") && afterInputs > 0);
+            QCOMPARE(got.mid(afterInputs + 1), ",\"units\":\"us\"," + members + ",\"tileLength\":" + tile +
+                                                   ",\"warnings\":[],\"error\":null}");
             for (const char* result : {"spacing", "dcoeff", "time", "eqDepth", "steps"})
                 QCOMPARE(QByteArray::fromStdString(row.results.at(result)), member(singleJson.out, result));
         }
@@ -254,9 +326,11 @@ class TestCliBatch : public QObject {
         QCOMPARE(rows[1].results.at("spacing"), std::string("46.732307"));
         QCOMPARE(rows[2].results.at("shown"), std::string(" 87"));
         QCOMPARE(rows[3].results.at("shown"), std::string(" 86"));
-        QVERIFY(batch.out.startsWith("row,command,soil,drain-depth,imp-depth,mid-depth,k,dc,spacing,"
-                                     "initial-depth,final-depth,porosity,time,parabolic,"
-                                     "shown,spacing,dcoeff,time,eqDepth,steps,error\n"));
+        QVERIFY(
+            batch.out.startsWith("row,command,soil,drain-depth,imp-depth,mid-depth,k,dc,spacing,"
+                                 "initial-depth,final-depth,porosity,time,parabolic,"
+                                 "result.units,result.shown,result.spacing,result.dcoeff,result.time,"
+                                 "result.eqDepth,result.steps,result.tileLength,result.warnings,error\n"));
     }
 
     void aRefusedRowStopsNoOther()
@@ -401,8 +475,10 @@ class TestCliBatch : public QObject {
 
         const Run headingOnly = run({"batch"}, "command,soil,dc\n\n");
         QCOMPARE(headingOnly.status, 0);
-        QCOMPARE(headingOnly.out,
-                 QByteArray("row,command,soil,dc,shown,spacing,dcoeff,time,eqDepth,steps,error\n"));
+        QCOMPARE(
+            headingOnly.out,
+            QByteArray("row,command,soil,dc,result.units,result.shown,result.spacing,result.dcoeff,"
+                       "result.time,result.eqDepth,result.steps,result.tileLength,result.warnings,error\n"));
         QCOMPARE(run({"batch", "--json"}, "command\n").out, QByteArray());
     }
 
@@ -412,10 +488,13 @@ class TestCliBatch : public QObject {
                                          "\"say \"\"hi\"\"\",steady,1\n");
         QCOMPARE(batch.status, 1);
         const QList<QByteArray> lines = batch.out.split('\n');
-        QCOMPARE(lines[0], QByteArray("row,soil,command,dc,shown,spacing,dcoeff,time,eqDepth,steps,error"));
-        QVERIFY2(lines[1].startsWith("2,\"Selma, bedrock substratum\",steady, 0.375 ,"),
+        QCOMPARE(lines[0],
+                 QByteArray("row,soil,command,dc,result.units,result.shown,result.spacing,result.dcoeff,"
+                            "result.time,result.eqDepth,result.steps,result.tileLength,result.warnings,"
+                            "error"));
+        QVERIFY2(lines[1].startsWith("2,\"Selma, bedrock substratum\",steady, 0.375 ,us,"),
                  lines[1].constData());
-        QVERIFY2(lines[2].startsWith("3,\"say \"\"hi\"\"\",steady,1,,,,,,,\"no soil named \"\"say "),
+        QVERIFY2(lines[2].startsWith("3,\"say \"\"hi\"\"\",steady,1,us,,,,,,,,,\"no soil named \"\"say "),
                  lines[2].constData());
     }
 
@@ -521,18 +600,302 @@ class TestCliBatch : public QObject {
         const QList<QByteArray> lines = batch.out.split('\n');
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[0],
-                 QByteArray("row,command,soil,dc,mid-depth,shown,spacing,dcoeff,time,eqDepth,steps,error"));
-        QVERIFY2(
-            lines[1].startsWith("2,steady,\"'=cmd|' /C calc'!A0\",0.375,,,,,,,,\"no soil named \"\"=cmd|"),
-            lines[1].constData());
-        QVERIFY2(lines[2].startsWith("3,steady,\"'@SUM(A1)\",+0.375,-1,,"), lines[2].constData());
-        QVERIFY2(lines[3].startsWith("4,steady,,-0.375, -1 ,,"), lines[3].constData());
-        QVERIFY2(lines[4].startsWith("5,steady,,\"'-5 in\",,"), lines[4].constData());
+                 QByteArray("row,command,soil,dc,mid-depth,result.units,result.shown,result.spacing,"
+                            "result.dcoeff,result.time,result.eqDepth,result.steps,result.tileLength,"
+                            "result.warnings,error"));
+        QVERIFY2(lines[1].startsWith(
+                     "2,steady,\"'=cmd|' /C calc'!A0\",0.375,,us,,,,,,,,,\"no soil named \"\"=cmd|"),
+                 lines[1].constData());
+        QVERIFY2(lines[2].startsWith("3,steady,\"'@SUM(A1)\",+0.375,-1,us,,"), lines[2].constData());
+        QVERIFY2(lines[3].startsWith("4,steady,,-0.375, -1 ,us,,"), lines[3].constData());
+        QVERIFY2(lines[4].startsWith("5,steady,,\"'-5 in\",,us,,"), lines[4].constData());
         // Read as a spreadsheet's text cells, the inputs are what was given.
         const std::vector<OutputRow> rows = outputRows(batch.out);
         QCOMPARE(quarnel::csvCellText(rows[0].inputs.at("soil")), std::string("=cmd|' /C calc'!A0"));
         QCOMPARE(quarnel::csvCellText(rows[1].inputs.at("soil")), std::string("@SUM(A1)"));
         QCOMPARE(quarnel::csvCellText(rows[3].inputs.at("dc")), std::string("-5 in"));
+    }
+
+    // A table of several pieces (the batch reads about a megabyte at a time), with a field of
+    // text on every row and a quoted line break, quote and comma in every fifth: every row in
+    // its place with what it gives alone, the summary counted over every piece, on one thread
+    // and on many, from a file, a pipe or to a file alike.
+    void aLongTableIsComputedPieceByPiece()
+    {
+        std::vector<std::string> withField{"field"};
+        withField.insert(withField.end(), columns.begin(), columns.end());
+        QByteArray text = QByteArray::fromStdString(quarnel::csvRecord(withField, quarnel::LineEnd::Lf));
+        constexpr int count = 40000;
+        std::vector<int> lines; // each row's line
+        std::vector<std::string> fields;
+        int line = 2;
+        for (int k = 0; k < count; ++k) {
+            const Case& design = cases()[std::size_t(k) % cases().size()];
+            const std::string field = k % 5
+                                          ? "Field " + std::to_string(k) + " of the home farm, tiled in 1990"
+                                          : "North \"40\",\nrow " + std::to_string(k);
+            std::vector<std::string> cells{field};
+            for (const std::string& column : columns) {
+                const auto found = design.cells.find(column);
+                cells.push_back(found == design.cells.end() ? std::string() : found->second);
+            }
+            text += QByteArray::fromStdString(
+                quarnel::csvRecord(cells, k % 2 ? quarnel::LineEnd::Lf : quarnel::LineEnd::CrLf));
+            lines.push_back(line);
+            fields.push_back(field);
+            line += k % 5 ? 1 : 2;
+        }
+        QVERIFY(text.size() > 2 * (1 << 20));
+        QTemporaryDir folder;
+        const QString input = folder.filePath("farm.csv");
+        writeFile(input, text);
+
+        const std::vector<OutputRow> alone = outputRows(run({"batch"}, table(cases())).out);
+        std::size_t refused = 0;
+        int firstRefused = 0;
+        for (int k = 0; k < count; ++k)
+            if (!alone[std::size_t(k) % alone.size()].results.at("error").empty() && refused++ == 0)
+                firstRefused = lines[std::size_t(k)];
+        QVERIFY(refused > count / 10 && firstRefused > 2);
+
+        const Run one = run({"batch", input}, {}, "1");
+        QCOMPARE(one.status, 1);
+        QCOMPARE(one.err, "quarnel-cli: " + QByteArray::number(qulonglong(refused)) + " of " +
+                              QByteArray::number(count) + " rows refused, the first on line " +
+                              QByteArray::number(firstRefused) + " (its message is in the error column)\n");
+        const std::vector<OutputRow> rows = outputRows(one.out);
+        QCOMPARE(int(rows.size()), count);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            QCOMPARE(rows[k].inputs.at("row"), std::to_string(lines[k]));
+            QCOMPARE(rows[k].inputs.at("field"), fields[k]);
+            QCOMPARE(rows[k].results, alone[k % alone.size()].results);
+        }
+        for (const Run& again :
+             {run({"batch", input}), run({"batch"}, text), run({"batch", "-"}, text, "3")}) {
+            QCOMPARE(again.out, one.out);
+            QCOMPARE(again.err, one.err);
+            QCOMPARE(again.status, one.status);
+        }
+        const QString output = folder.filePath("designs.csv");
+        const Run toFile = run({"batch", input, "-o", output});
+        QCOMPARE(toFile.err, one.err);
+        QVERIFY(toFile.out.isEmpty());
+        QCOMPARE(readFile(output), one.out);
+
+        const Run oneJson = run({"batch", "--json", input}, {}, "1");
+        const Run manyJson = run({"batch", "--json"}, text);
+        QCOMPARE(manyJson.out, oneJson.out);
+        QCOMPARE(manyJson.err, oneJson.err);
+        QCOMPARE(oneJson.out.count('\n'), count);
+        QCOMPARE(QJsonDocument::fromJson(oneJson.out.split('\n')[5])
+                     .object()["inputs"]
+                     .toObject()["field"]
+                     .toString(),
+                 QString::fromStdString(fields[5]));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"designs.csv", "farm.csv"}));
+    }
+
+    // A fault on the last line of a long table, read long after the first rows: nothing is
+    // written, to standard output or to a file, whether the table comes from a file or a pipe.
+    void aFaultFoundLateWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("last");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a cell too many") << QByteArray("steady,1,2\n") << "3 cells where the heading has 2";
+        QTest::newRow("a command misspelt") << QByteArray("stedy,1\n") << "the command is \"stedy\"";
+        QTest::newRow("a quote never closed") << QByteArray("steady,\"0.375\n") << "never closed";
+        QTest::newRow("not UTF-8") << QByteArray("steady,0.3\xFF\n") << "not UTF-8";
+    }
+    void aFaultFoundLateWritesNothing()
+    {
+        QFETCH(QByteArray, last);
+        QFETCH(QString, message);
+        // Four pieces, each with rows: the first is written before the last is read where
+        // nothing holds it back. Most lines are of empty cells only, which are no rows.
+        constexpr int count = 4000;
+        QByteArray text = "command,dc\n";
+        for (int k = 0; k < count; ++k)
+            text += k % 40 ? QByteArray(1000, ',') + "\n"
+                           : QByteArray(k % 80 ? "steady,0.375\n" : "steady,0.5\r\n");
+        text += last;
+        QVERIFY(text.size() > 3 << 20);
+        const QString where = ": line " + QString::number(count + 2) + ": ";
+        QTemporaryDir folder;
+        const QString input = folder.filePath("farm.csv");
+        writeFile(input, text);
+        const QString kept = folder.filePath("kept.csv");
+        writeFile(kept, "old output\n");
+        const QString absent = folder.filePath("absent.csv");
+        const QList<std::pair<QStringList, bool>> calls{{{"batch", input}, false},
+                                                        {{"batch", input, "--json"}, false},
+                                                        {{"batch", input, "-o", kept}, false},
+                                                        {{"batch", input, "-o", absent}, false},
+                                                        {{"batch"}, true},
+                                                        {{"batch", "--json", "-o", kept}, true}};
+        for (const auto& [args, piped] : calls) {
+            const Run batch = run(args, piped ? text : QByteArray());
+            QCOMPARE(batch.status, 2);
+            QVERIFY(batch.out.isEmpty());
+            const QString err = QString::fromUtf8(batch.err);
+            QVERIFY2(err.startsWith("quarnel-cli: " + (piped ? QString("standard input") : input) + where),
+                     qPrintable(err));
+            QVERIFY2(err.contains(message), qPrintable(err));
+        }
+        QCOMPARE(readFile(kept), QByteArray("old output\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"farm.csv", "kept.csv"}));
+    }
+
+    // Memory is that of a piece, not of the table: 128 MiB of rows in an address space of
+    // 256 MiB, the program and its libraries included. The designs are the worked examples of
+    // the start values: 87 ft for 0.375 in/day, 86 ft for a day.
+    void aLargeTableFitsInLittleMemory()
+    {
+        if (addressSanitizer)
+            QSKIP("AddressSanitizer cannot run in a limited address space");
+        QTemporaryDir folder;
+        const QString input = folder.filePath("farm.csv");
+        const QString output = folder.filePath("designs.csv");
+        {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("field,command,dc,time\n");
+            for (int k = 0; k < 2100; ++k)
+                file.write(QByteArray(65536, char('a' + k % 26)) +
+                           (k % 2 ? ",steady,0.375,\n" : ",transient,,1\n"));
+        }
+        QVERIFY(QFileInfo(input).size() > 128 << 20);
+        const Run batch = runLimited({"batch", input, "-o", output}, rlim_t(256) << 20);
+        QCOMPARE(batch.status, 0);
+        QVERIFY2(batch.err.isEmpty(), batch.err.constData());
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readLine().startsWith("row,field,command,dc,time,result.units,"));
+        int rows = 0;
+        for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine(), ++rows) {
+            const QByteArray start = QByteArray::number(rows + 2) + "," +
+                                     QByteArray(65536, char('a' + rows % 26)) +
+                                     (rows % 2 ? ",steady,0.375,,us, 87," : ",transient,,1,us, 86,");
+            QVERIFY2(line.startsWith(start), line.left(80).constData());
+            QVERIFY(line.endsWith(",\n"));
+        }
+        QCOMPARE(rows, 2100);
+    }
+
+    // An allocation the system refuses ends the call with a message and status 1, never an
+    // abort; nothing is written: here a row of 120 MiB in an address space of 192 MiB.
+    void anAllocationRefusedIsAMessage()
+    {
+        if (addressSanitizer)
+            QSKIP("AddressSanitizer cannot run in a limited address space");
+        QTemporaryDir folder;
+        const QString input = folder.filePath("farm.csv");
+        {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("field,command,dc\n");
+            file.write(QByteArray(120 << 20, 'f') + ",steady,0.375\n");
+        }
+        const QString kept = folder.filePath("kept.csv");
+        writeFile(kept, "old output\n");
+        for (const QStringList& args : {QStringList{"batch", input}, QStringList{"batch", input, "-o", kept},
+                                        QStringList{"batch", input, "--json"}}) {
+            const Run batch = runLimited(args, rlim_t(192) << 20);
+            QCOMPARE(batch.status, 1);
+            QVERIFY(batch.out.isEmpty());
+            QCOMPARE(batch.err, QByteArray("quarnel-cli: out of memory: the system would give no more\n"));
+        }
+        QCOMPARE(readFile(kept), QByteArray("old output\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"farm.csv", "kept.csv"}));
+    }
+
+    // The field is any text, carried to the output as the other inputs are and given to no
+    // design: the rows give what they give without it.
+    void theFieldIsCarriedThrough()
+    {
+        const QByteArray plain = "command,dc\nsteady,0.375\nsteady,0\n";
+        const QByteArray named =
+            "command,field,dc\nsteady,\"North 40, \"\"west\"\"\nhalf\",0.375\nsteady,=SUM(A1),0\n";
+        const std::vector<OutputRow> without = outputRows(run({"batch"}, plain).out);
+        const Run batch = run({"batch"}, named);
+        QCOMPARE(batch.status, 1);
+        const std::vector<OutputRow> with = outputRows(batch.out);
+        QCOMPARE(with.size(), std::size_t(2));
+        QCOMPARE(with[0].inputs.at("field"), std::string("North 40, \"west\"\nhalf"));
+        QCOMPARE(with[1].inputs.at("field"), std::string("'=SUM(A1)"));
+        QCOMPARE(with[1].inputs.at("row"), std::string("4"));
+        for (std::size_t k = 0; k < 2; ++k)
+            QCOMPARE(with[k].results, without[k].results);
+        const QList<QByteArray> json = run({"batch", "--json"}, named).out.split('\n');
+        QVERIFY2(
+            json[0].startsWith("{\"row\":2,\"inputs\":{\"command\":\"steady\",\"field\":\"North 40, "
+                               "\\\"west\\\"\\nhalf\",\"dc\":\"0.375\"},\"units\":\"us\",\"shown\":\" 87\","),
+            json[0].constData());
+        QCOMPARE(json[1],
+                 QByteArray("{\"row\":4,\"inputs\":{\"command\":\"steady\",\"field\":\"=SUM(A1)\",\"dc\":"
+                            "\"0\"},\"units\":\"us\",\"error\":" +
+                            QJsonDocument(QJsonArray{QString::fromStdString(with[1].results.at("error"))})
+                                .toJson(QJsonDocument::Compact)
+                                .mid(1)
+                                .chopped(1) +
+                            "}"));
+    }
+
+    // The report's warnings and the drain per area of each row, in its units. The spacing is
+    // given, so every number is known: 43,560 ft² / 15 ft = 2,904.0 ft per acre and 10,000 m² /
+    // 5 m = 2,000.0 m per hectare; the depths as their boxes show them.
+    void rowsCarryTheirWarningsAndTileLength_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QByteArray>("tile");
+        QTest::addColumn<QStringList>("warnings");
+        const QString narrow =
+            "The spacing, 15 ft, is under 20 ft: consider surface drainage, or check the conductivity.";
+        const QString shallow =
+            "The drains lie 2.00 ft deep, less than 2.5 ft: check that the cover above them is "
+            "enough for field traffic.";
+        const QString layer =
+            "The drains lie 0.30 ft above the impermeable layer, within 0.5 ft of it: the flow "
+            "to them is nearly horizontal and the spacing depends strongly on the layer's depth: "
+            "check that depth in the field.";
+        QTest::newRow("steady, all three") << QByteArray("steady,2,2.3,15,,,,") << QByteArray("2904.0")
+                                           << QStringList{narrow, shallow, layer};
+        QTest::newRow("transient, all three") << QByteArray("transient,2,2.3,15,0.5,1.5,,")
+                                              << QByteArray("2904.0") << QStringList{narrow, shallow, layer};
+        QTest::newRow("steady, none")
+            << QByteArray("steady,4,6,80,,,,") << QByteArray("544.5") << QStringList{};
+        QTest::newRow("metric, all three")
+            << QByteArray("steady,0.7,0.8,5,,,,metric") << QByteArray("2000.0")
+            << QStringList{
+                   "The spacing, 5.0 m, is under 6 m: consider surface drainage, or check the conductivity.",
+                   "The drains lie 0.70 m deep, less than 0.75 m: check that the cover above them is "
+                   "enough for field traffic.",
+                   "The drains lie 0.10 m above the impermeable layer, within 0.15 m of it: the flow to "
+                   "them is nearly horizontal and the spacing depends strongly on the layer's depth: check "
+                   "that depth in the field."};
+        QTest::newRow("a spacing found: 43,560 / 87")
+            << QByteArray("steady,,,,,,0.375,") << QByteArray("500.7") << QStringList{};
+    }
+    void rowsCarryTheirWarningsAndTileLength()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QByteArray, tile);
+        QFETCH(QStringList, warnings);
+        const QByteArray text =
+            "command,drain-depth,imp-depth,spacing,initial-depth,final-depth,dc,units\n" + row + "\n";
+        const Run batch = run({"batch"}, text);
+        QCOMPARE(batch.status, 0);
+        const std::vector<OutputRow> rows = outputRows(batch.out);
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(QByteArray::fromStdString(rows[0].results.at("tileLength")), tile);
+        QCOMPARE(QString::fromStdString(rows[0].results.at("warnings")), warnings.join(' '));
+        QCOMPARE(rows[0].results.at("units"), std::string(row.endsWith("metric") ? "metric" : "us"));
+        const QJsonObject json = QJsonDocument::fromJson(run({"batch", "--json"}, text).out).object();
+        QCOMPARE(json["tileLength"].toDouble(), tile.toDouble());
+        QCOMPARE(json["warnings"].toArray(), QJsonArray::fromStringList(warnings));
+        QCOMPARE(json["units"].toString(), QString(row.endsWith("metric") ? "metric" : "us"));
     }
 
     void help()

@@ -489,15 +489,20 @@ class TestCliDesign : public QObject {
         QCOMPARE(lines.size(), rows + 1);
         const QByteArray tile = run({"steady", "--soil", "Tile test", "--dc", "0.24", "--json"}).out;
         const QByteArray lower = run({"steady", "--soil", "Lower field", "--spacing", "80", "--json"}).out;
-        // {"row":2,"shown":" 60",...,"error":null}: the single command's object between the
-        // row and the error.
-        const auto inBatch = [](int row, const QByteArray& single) {
-            return "{\"row\":" + QByteArray::number(row) + "," + single.mid(1).chopped(2) +
-                   ",\"error\":null}";
+        // {"row":2,"inputs":{...},"units":"us","shown":" 60",...,"tileLength":...}: the single
+        // command's object after the row, its inputs and its units, before the layout.
+        const auto inBatch = [](const QByteArray& line, int row) {
+            const QByteArray units = ",\"units\":\"us\",";
+            const qsizetype from = line.indexOf(units) + units.size();
+            if (!line.startsWith("{\"row\":" + QByteArray::number(row) + ",\"inputs\":{") ||
+                from < units.size())
+                return QByteArray();
+            return "{" + line.mid(from, line.indexOf(",\"tileLength\":") - from) + "}\n";
         };
         for (int k = 0; k < rows; k += 3) {
-            QCOMPARE(lines[k], inBatch(k + 2, tile));
-            QCOMPARE(lines[k + 1], inBatch(k + 3, lower));
+            QCOMPARE(inBatch(lines[k], k + 2), tile);
+            QCOMPARE(inBatch(lines[k + 1], k + 3), lower);
+            QVERIFY(lines[k].endsWith(",\"error\":null}"));
         }
         QVERIFY(tile.contains("\"shown\":\" 60\""));
     }
@@ -513,6 +518,17 @@ class TestCliDesign : public QObject {
         QVERIFY(mine.out.isEmpty());
         QCOMPARE(mine.err, run({"steady", "--soil", "Tile test", "--dc", "0.24"}).err);
         QVERIFY2(mine.err.contains("Line 1"), mine.err.constData());
+        // Needed on the last row only, pieces after the first rows could have been written.
+        QByteArray late = "command,soil,dc\n";
+        while (late.size() < 4 << 20)
+            late += "steady,Drummer,0.375\n";
+        late += "steady,Tile test,0.24\n";
+        for (const QStringList& args : {QStringList{"batch"}, QStringList{"batch", "--json"}}) {
+            const Run last = run(args, late);
+            QCOMPARE(last.status, 1);
+            QVERIFY(last.out.isEmpty());
+            QCOMPARE(last.err, mine.err);
+        }
         const Run catalogue = run({"batch"}, "command,soil,dc\nsteady,Drummer,0.375\n");
         QCOMPARE(catalogue.status, 0);
         QCOMPARE(readFile(ownLibrary()), damaged);

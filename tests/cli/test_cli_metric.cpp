@@ -336,21 +336,42 @@ class TestCliMetric : public QObject {
         QCOMPARE(rows.size(), 4);
         const Run alone = run({"steady", "--drain-depth", "0.9144", "--imp-depth", "2", "--mid-depth",
                                "0.4572", "--k", "2.544", "--dc", "9.525", "--units", "metric", "--json"});
-        QCOMPARE(rows[0], "{\"row\":2," + alone.out.trimmed().mid(1).chopped(1) + ",\"error\":null}");
+        // The row's inputs, then the single command's members (from its units on), the drain per
+        // hectare at the spacing shown (10,000 / 32.8 = 304.878 m) and no warning.
+        QCOMPARE(rows[0],
+                 "{\"row\":2,\"inputs\":{\"command\":\"steady\",\"drain-depth\":\"0.9144\",\"imp-depth\":"
+                 "\"2\",\"mid-depth\":\"0.4572\",\"k\":\"2.544\",\"dc\":\"9.525\",\"units\":\"metric\"}," +
+                     alone.out.trimmed().mid(1).chopped(1) +
+                     ",\"tileLength\":304.9,\"warnings\":[],\"error\":null}");
         QVERIFY(rows[0].contains("\"shown\":\" 32.8\""));
-        QCOMPARE(rows[1], QByteArray("{\"row\":3,\"shown\":\" 108\",\"spacing\":107.755,\"eqDepth\":2.872776,"
-                                     "\"steps\":2,\"error\":null}"));
-        QCOMPARE(rows[2], QByteArray("{\"row\":4,\"shown\":\" 108\",\"spacing\":107.755,\"eqDepth\":2.872776,"
-                                     "\"steps\":2,\"error\":null}"));
+        // An empty units cell is US units, as us is: 43,560 / 108 = 403.33 ft per acre.
+        QCOMPARE(
+            rows[1],
+            QByteArray("{\"row\":3,\"inputs\":{\"command\":\"steady\",\"drain-depth\":\"3\",\"imp-depth\":"
+                       "\" 6.56168\",\"mid-depth\":\"1.5\",\"k\":\" 8.346457\",\"dc\":\"0.375\",\"units\":"
+                       "\"\"},\"units\":\"us\",\"shown\":\" 108\",\"spacing\":107.755,\"eqDepth\":2.872776,"
+                       "\"steps\":2,\"tileLength\":403.3,\"warnings\":[],\"error\":null}"));
+        QCOMPARE(
+            rows[2],
+            QByteArray("{\"row\":4,\"inputs\":{\"command\":\"steady\",\"drain-depth\":\"3\",\"imp-depth\":"
+                       "\" 6.56168\",\"mid-depth\":\"1.5\",\"k\":\" 8.346457\",\"dc\":\"0.375\",\"units\":"
+                       "\"us\"},\"units\":\"us\",\"shown\":\" 108\",\"spacing\":107.755,\"eqDepth\":2.872776,"
+                       "\"steps\":2,\"tileLength\":403.3,\"warnings\":[],\"error\":null}"));
         const Run csv = run({"batch"}, table);
         QCOMPARE(csv.status, 0);
         const QList<QByteArray> csvRows = csv.out.split('\n');
         QCOMPARE(csvRows[0],
-                 QByteArray("row,command,drain-depth,imp-depth,mid-depth,k,dc,units,shown,spacing,"
-                            "dcoeff,time,eqDepth,steps,error"));
-        QVERIFY2(csvRows[1].startsWith("2,steady,0.9144,2,0.4572,2.544,9.525,metric, 32.8,"),
+                 QByteArray("row,command,drain-depth,imp-depth,mid-depth,k,dc,units,result.units,"
+                            "result.shown,result.spacing,result.dcoeff,result.time,result.eqDepth,"
+                            "result.steps,result.tileLength,result.warnings,error"));
+        QVERIFY2(csvRows[1].startsWith("2,steady,0.9144,2,0.4572,2.544,9.525,metric,metric, 32.8,"),
                  csvRows[1].constData());
-        QCOMPARE(csvRows[1].split(',')[9].toDouble(), single(107.755) * 0.3048);
+        QCOMPARE(csvRows[1].split(',')[10].toDouble(), single(107.755) * 0.3048);
+        // Each row says the units its values are in, an empty units cell US units.
+        QVERIFY2(csvRows[2].startsWith("3,steady,3, 6.56168,1.5, 8.346457,0.375,,us, 108,"),
+                 csvRows[2].constData());
+        QVERIFY2(csvRows[3].startsWith("4,steady,3, 6.56168,1.5, 8.346457,0.375,us,us, 108,"),
+                 csvRows[3].constData());
     }
 
     void aBadUnitNameInABatchRefusesTheFile()

@@ -244,10 +244,11 @@ class TestCliProfile : public QObject {
                            "transient,,0.5,,,,,,1\n");
         QCOMPARE(result.status, 1);
         const QList<QByteArray> lines = result.out.split('\n');
-        QVERIFY(lines[1].startsWith("2,steady,1.5,0.5,,,,8,0.375,, 52,"));
-        QVERIFY(lines[2].startsWith("3,steady,1.5,,0.25,,,12,0.375,, 88,"));
-        QVERIFY(lines[3].startsWith("4,steady,1.5,,,4,1,12,0.375,, 88,"));
-        QVERIFY(lines[4].startsWith("5,transient,,,0.25,,,,,1, 88,"));
+        // The inputs as given, then the results: result.units first.
+        QVERIFY(lines[1].startsWith("2,steady,1.5,0.5,,,,8,0.375,,us, 52,"));
+        QVERIFY(lines[2].startsWith("3,steady,1.5,,0.25,,,12,0.375,,us, 88,"));
+        QVERIFY(lines[3].startsWith("4,steady,1.5,,,4,1,12,0.375,,us, 88,"));
+        QVERIFY(lines[4].startsWith("5,transient,,,0.25,,,,,1,us, 88,"));
         QVERIFY2(
             lines[5].endsWith("give either --radius or --drain-size: both give the drain's effective radius"),
             lines[5].constData());

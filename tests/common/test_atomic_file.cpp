@@ -4,7 +4,8 @@
 // The one atomic save: regular files replaced whole, devices and pipes written in place and
 // kept, links followed and kept, mode and owner kept, the name's bytes as given, writes that
 // fail part-way (file-size limit, full file system, full device) leaving the old file and no
-// temporary, and a transaction of several files that changes all or none.
+// temporary, a transaction of several files that changes all or none, and a file written as
+// it is made that changes nothing until it is complete.
 #include "common/atomic_file.h"
 #include "support/file_size_limit.h"
 #include "support/full_device.h"
@@ -696,6 +697,82 @@ class TestAtomicFile : public QObject {
         }
         QCOMPARE(readAll(path("existing.csv")), std::string("old"));
         QCOMPARE(namesIn(folder), (QList<QByteArray>{"existing.csv", "link"}));
+    }
+
+    // A file written as it is made: the old file stays whole until the last byte is on disk,
+    // then the new one, with the old one's mode, takes its place at once.
+    void aStreamedFileReplacesTheOldOneOnlyWhenCommitted()
+    {
+        writePlain(path("designs.csv"), "last week");
+        QCOMPARE(chmod(path("designs.csv").c_str(), 0640), 0);
+        const ino_t before = statusOf(path("designs.csv")).st_ino;
+        {
+            quarnel::StreamedFile file(path("designs.csv"));
+            QVERIFY(!file.inPlace());
+            file.write("row,");
+            file.write(std::string(300000, 'x'));
+            QCOMPARE(readAll(path("designs.csv")), std::string("last week"));
+            QCOMPARE(namesIn(folder).size(), 2);
+            file.commit();
+        }
+        QCOMPARE(readAll(path("designs.csv")), "row," + std::string(300000, 'x'));
+        QVERIFY(statusOf(path("designs.csv")).st_ino != before);
+        QCOMPARE(statusOf(path("designs.csv")).st_mode & 07777, mode_t(0640));
+        QCOMPARE(namesIn(folder), QList<QByteArray>{"designs.csv"});
+    }
+
+    // Given up before the end (a refusal found late, a failure): nothing changes, nothing stays.
+    void aStreamedFileGivenUpLeavesNothing()
+    {
+        writePlain(path("kept.csv"), "last week");
+        {
+            quarnel::StreamedFile kept(path("kept.csv"));
+            kept.write("half of it");
+            quarnel::StreamedFile fresh(path("fresh.csv"));
+            fresh.write("half of it");
+        }
+        QCOMPARE(readAll(path("kept.csv")), std::string("last week"));
+        QCOMPARE(namesIn(folder), QList<QByteArray>{"kept.csv"});
+        // A write that fails part-way: the old file as it was, no temporary.
+        const std::string target = path("kept.csv");
+        const ChildEnd end = inChild([&] {
+            testsupport::limitFileSize(1000);
+            return attempt([&] {
+                quarnel::StreamedFile file(target);
+                file.write(std::string(600, 'a'));
+                file.write(std::string(600, 'b'));
+                file.commit();
+            });
+        });
+        QVERIFY(end.exited);
+        const std::string tooLarge = std::strerror(EFBIG);
+        QCOMPARE(end.said, "cannot write \"" + target + "\": " + tooLarge + " | " + tooLarge);
+        QCOMPARE(readAll(target), std::string("last week"));
+        QCOMPARE(namesIn(folder), QList<QByteArray>{"kept.csv"});
+        // A folder that takes no file: the writer cannot start, and says which file.
+        QCOMPARE(attempt([&] { quarnel::StreamedFile file(path("missing/designs.csv")); }),
+                 "cannot write \"" + path("missing/designs.csv") + "\": " + std::strerror(ENOENT) + " | " +
+                     std::strerror(ENOENT));
+    }
+
+    // A pipe takes the bytes as they come, and is never replaced.
+    void aStreamedPipeTakesTheBytesAsTheyCome()
+    {
+        QCOMPARE(mkfifo(path("pipe").c_str(), 0600), 0);
+        QVERIFY(quarnel::writtenInPlace(path("pipe")));
+        QVERIFY(!quarnel::writtenInPlace(path("absent.csv")));
+        const std::string piece(100000, 'p');
+        PipeReader reader(path("pipe"), 3 * piece.size());
+        {
+            quarnel::StreamedFile file(path("pipe"));
+            QVERIFY(file.inPlace());
+            for (int k = 0; k < 3; ++k)
+                file.write(piece);
+            file.commit();
+        }
+        QCOMPARE(reader.finish(), piece + piece + piece);
+        QVERIFY(S_ISFIFO(statusOf(path("pipe")).st_mode));
+        QCOMPARE(namesIn(folder), QList<QByteArray>{"pipe"});
     }
 
     void sameFileSeesThroughNames()

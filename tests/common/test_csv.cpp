@@ -37,6 +37,67 @@ std::string_view view(const QByteArray& bytes)
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
+// What readCsv gives for a text, or its error as "line N: reason".
+QByteArray readWhole(const std::string& text)
+{
+    try {
+        return described(readCsv(text));
+    } catch (const CsvError& error) {
+        return QByteArray("error ") + error.what();
+    }
+}
+
+// The same text given to a CsvReader in pieces ending at `cuts`, as a file read in chunks
+// gives it: what the reader left, then the next piece; the rest at the end.
+QByteArray readInPieces(const std::string& text, std::vector<std::size_t> cuts)
+{
+    cuts.push_back(text.size());
+    CsvReader reader;
+    std::vector<CsvRecord> records;
+    std::string buffer;
+    std::size_t from = 0;
+    try {
+        for (std::size_t k = 0; k < cuts.size(); ++k) {
+            const std::size_t to = std::max(from, std::min(cuts[k], text.size()));
+            buffer += text.substr(from, to - from);
+            from = to;
+            const bool atEnd = k + 1 == cuts.size();
+            const std::size_t taken = reader.read(buffer, atEnd, records);
+            if (atEnd && taken != buffer.size())
+                return "bytes left at the end";
+            buffer.erase(0, taken);
+        }
+    } catch (const CsvError& error) {
+        return QByteArray("error ") + error.what();
+    }
+    return described(records);
+}
+
+// Texts for the reader in pieces: every quoting, line end and fault at every place a piece
+// can end.
+const std::vector<std::string>& piecesTexts()
+{
+    static const std::vector<std::string> texts{
+        "a,b\nc,d\n",
+        "a,b\r\nc,d",
+        "\xEF\xBB\xBFname,x\r\n\"say \"\"hi\"\"\",\"\"\"\"\n",
+        "\"one\ntwo\",x\r\n\"a\r\nb\"\r\nc,",
+        "M\xC3\xBCller,\xE2\x84\xA6\n\xF0\x9F\x8C\xB1,\"\xC3\xA9\n\"\n\n,,\n",
+        "a\n\"b,c\nd",
+        "x\ny,\"open\n\nmore\n",
+        "a\nb\nc\xFF",
+        "ab\xE2\x82",
+        "\"ab\"c",
+        "x\n\"a\nb\" ,y",
+        "a\nb\r",
+        "a\rb",
+        "ab\"c\"",
+        "\xEF\xBB",
+        "\xEF\xBB\xBF",
+    };
+    return texts;
+}
+
 } // namespace
 
 class TestCsv : public QObject {
@@ -130,6 +191,46 @@ class TestCsv : public QObject {
             QVERIFY2(QString::fromStdString(error.reason()).contains(reason), error.what());
             QCOMPARE(QString::fromUtf8(error.what()),
                      QString("line %1: ").arg(line) + error.reason().c_str());
+        }
+    }
+
+    // A text read in two pieces cut anywhere, or a byte at a time, gives readCsv's records
+    // with their lines, or its refusal.
+    void readsTheSameInPieces()
+    {
+        for (const std::string& text : piecesTexts()) {
+            const QByteArray whole = readWhole(text);
+            for (std::size_t cut = 0; cut <= text.size(); ++cut)
+                QCOMPARE(readInPieces(text, {cut}), whole);
+            std::vector<std::size_t> bytes;
+            for (std::size_t cut = 1; cut < text.size(); ++cut)
+                bytes.push_back(cut);
+            QCOMPARE(readInPieces(text, bytes), whole);
+        }
+        QCOMPARE(readWhole(piecesTexts()[5]), QByteArray("error line 2: a quoted field is never closed"));
+    }
+
+    // Random texts of the characters that matter, in random pieces: the same records, and a
+    // refusal where readCsv refuses; with one fault only in a text of UTF-8, the same one.
+    void readsRandomTextsTheSameInPieces()
+    {
+        const std::vector<std::string> alphabet{"a",  "b",    ",",        "\"",   "\n",
+                                                "\r", "\r\n", "\xC3\xA9", "\xC3", "\xEF\xBB\xBF"};
+        std::mt19937 random(20260102);
+        for (int round = 0; round < 3000; ++round) {
+            std::string text;
+            const int length = int(random() % 24);
+            for (int k = 0; k < length; ++k)
+                text += alphabet[random() % (alphabet.size() - (round % 2 ? 0 : 2))];
+            std::vector<std::size_t> cuts;
+            for (std::size_t at = 0; at < text.size(); at += 1 + random() % 5)
+                cuts.push_back(at);
+            const QByteArray whole = readWhole(text);
+            const QByteArray pieces = readInPieces(text, cuts);
+            if (isValidUtf8(text) || !whole.startsWith("error"))
+                QCOMPARE(pieces, whole);
+            else
+                QVERIFY2(pieces.startsWith("error"), text.c_str());
         }
     }
 
