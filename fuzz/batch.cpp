@@ -8,6 +8,7 @@
 #include "cli/arguments.h"
 #include "cli/batch_table.h"
 #include "common/csv.h"
+#include "drainage/input_table.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,12 +22,19 @@ namespace {
 using quarnel::cli::BatchCommand;
 using quarnel::cli::BatchTable;
 
-// The options of the single commands, as their help lists them.
-const std::set<std::string> steadyValues{"--soil", "--drain-depth", "--imp-depth", "--mid-depth",
-                                         "--k",    "--dc",          "--spacing",   "--units"};
-const std::set<std::string> transientValues{
-    "--soil", "--drain-depth", "--imp-depth", "--initial-depth", "--final-depth",
-    "--k",    "--porosity",    "--time",      "--spacing",       "--units"};
+// The value options of a single command: its inputs' options from the table of inputs, and
+// the soil and the units.
+std::set<std::string> valueOptions(quarnel::InputUse use)
+{
+    std::set<std::string> options{"--soil", "--units"};
+    for (const quarnel::InputRow& row : quarnel::inputTable())
+        if ((row.uses & use) && !row.option.empty())
+            options.emplace(row.option);
+    return options;
+}
+
+const std::set<std::string> steadyValues = valueOptions(quarnel::UseSteady);
+const std::set<std::string> transientValues = valueOptions(quarnel::UseTransient);
 
 void check(bool condition)
 {
