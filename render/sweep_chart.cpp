@@ -84,7 +84,12 @@ SweepChart::Layout SweepChart::layout(const QRectF& area, const QPaintDevice* de
     const double unit = result.unit;
     const QFont font = pictureFont(unit, 11);
     const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
-    const double rowHeight = metrics.height() + 4 * unit;
+    result.legendFont = font;
+    if (font.pixelSize() < m_leastLegendPixels)
+        result.legendFont.setPixelSize(int(std::ceil(m_leastLegendPixels)));
+    const QFontMetricsF legend =
+        device ? QFontMetricsF(result.legendFont, device) : QFontMetricsF(result.legendFont);
+    const double rowHeight = legend.height() + 4 * unit;
     const double width = area.width() - 16 * unit;
 
     // The entries in rows below the plot: the heading first, then a line sample and a label
@@ -101,13 +106,13 @@ SweepChart::Layout SweepChart::layout(const QRectF& area, const QPaintDevice* de
     int row = 0;
     if (!m_labels.isEmpty() && !m_seriesTitle.isEmpty()) {
         const QString heading = m_seriesTitle + QLatin1Char(':');
-        placed.append({-1, heading, 0, metrics.horizontalAdvance(heading) + entryGap * unit, 0});
+        placed.append({-1, heading, 0, legend.horizontalAdvance(heading) + entryGap * unit, 0});
         x = placed.back().width;
     }
     int shown = 0;
     for (int k = 0; k < m_labels.size(); ++k) {
         const QString text = m_labels[k].trimmed();
-        const double entry = (sampleWidth + sampleGap + entryGap) * unit + metrics.horizontalAdvance(text);
+        const double entry = (sampleWidth + sampleGap + entryGap) * unit + legend.horizontalAdvance(text);
         if (x > 0 && x + entry > width) {
             ++row;
             x = 0;
@@ -121,8 +126,8 @@ SweepChart::Layout SweepChart::layout(const QRectF& area, const QPaintDevice* de
     while (shown < m_labels.size()) {
         const QString more = QStringLiteral("+%1 more").arg(m_labels.size() - shown);
         const Placed& last = placed.back();
-        if (last.curve < 0 || last.x + last.width + metrics.horizontalAdvance(more) <= width) {
-            placed.append({-1, more, last.x + last.width, metrics.horizontalAdvance(more), last.row});
+        if (last.curve < 0 || last.x + last.width + legend.horizontalAdvance(more) <= width) {
+            placed.append({-1, more, last.x + last.width, legend.horizontalAdvance(more), last.row});
             break;
         }
         placed.removeLast();
@@ -144,7 +149,7 @@ SweepChart::Layout SweepChart::layout(const QRectF& area, const QPaintDevice* de
             out.sample = QRectF(textLeft, middle, sampleWidth * unit, 0);
             textLeft += (sampleWidth + sampleGap) * unit;
         }
-        out.textAt = QPointF(textLeft, middle + metrics.ascent() / 2 - metrics.descent() / 2);
+        out.textAt = QPointF(textLeft, middle + legend.ascent() / 2 - legend.descent() / 2);
         result.legend.append(out);
     }
     return result;
@@ -197,6 +202,7 @@ void SweepChart::paint(QPainter& painter, const QRectF& area) const
     }
     painter.restore();
 
+    painter.setFont(placed.legendFont);
     for (const Layout::Entry& entry : placed.legend) {
         if (!entry.sample.isNull()) {
             painter.setPen(QPen(curveColour(entry.curve), lineWidth * unit, Qt::SolidLine, Qt::RoundCap));

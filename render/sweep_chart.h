@@ -10,6 +10,7 @@
 #include "results/curve_data.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPolygonF>
 #include <QRectF>
@@ -32,6 +33,7 @@ class SweepChart {
         QRectF area;
         QRectF plot;
         double unit = 1;
+        QFont legendFont; // the legend's text
         struct Entry {
             int curve = -1; // -1 for the heading and for the count of the curves left out
             QString text;
@@ -61,6 +63,10 @@ class SweepChart {
     // The legend takes at most this many rows below the plot; a last entry counts the rest.
     static constexpr int legendRows = 3;
 
+    // The legend's text at least `pixels` high (8 pt of a report's page), whatever the size
+    // of the chart; 0, as it starts, lets it scale with the chart like the rest.
+    void setLeastLegendPixels(double pixels) { m_leastLegendPixels = pixels; }
+
     // Fonts are measured for `device` (the screen when none).
     Layout layout(const QRectF& area, const QPaintDevice* device = nullptr) const;
     // Where a point in data units lies in a layout's plot.
@@ -75,4 +81,5 @@ class SweepChart {
     QString m_seriesTitle;
     Axis m_depth;
     Axis m_spacing;
+    double m_leastLegendPixels = 0;
 };

@@ -217,12 +217,32 @@ CapacityFigure capacityFigure(const PipeDesign& design)
     return figure;
 }
 
+void addPipeCostSummary(ReportSummary& summary, const std::optional<PipeDesign>& pipe,
+                        const std::optional<CostDesign>& cost)
+{
+    if (pipe)
+        summary.rows.push_back(
+            {"Pipe size", pipeName(*pipe) + (pipe->sizing.carries ? "" : ", which does not carry the flow"),
+             ""});
+    if (cost) {
+        const UnitSystem u = cost->inputs.units;
+        summary.rows.push_back({"Cost",
+                                dollars(cost->result.cost) + " (" +
+                                    dollars(fromUs(Quantity::PricePerArea, u, cost->result.costPerAcre)) +
+                                    " " + perArea(u) + ")",
+                                ""});
+    }
+}
+
 void addPipeCost(ReportContent& report, const std::optional<PipeDesign>& pipe,
                  const std::optional<CostDesign>& cost)
 {
     if (!pipe && !cost)
         return;
     report.sections.push_back(pipeCostSection(pipe, cost));
+    // A design's summary gives the pipe and its cost as well.
+    if (!report.summary.empty())
+        addPipeCostSummary(report.summary, pipe, cost);
     if (!pipe)
         return;
     try {

@@ -36,8 +36,13 @@ ReportSection pipeCostSection(const std::optional<PipeDesign>& pipe, const std::
 // The capacity chart of a pipe design. Throws CalculationError as capacityChart does.
 CapacityFigure capacityFigure(const PipeDesign& design);
 
-// Appends the section, and the capacity chart of a pipe design, to a design's report; a
-// report stays as it was when neither was calculated.
+// The summary's rows of the two: the pipe's size and the cost in all and per area.
+void addPipeCostSummary(ReportSummary& summary, const std::optional<PipeDesign>& pipe,
+                        const std::optional<CostDesign>& cost);
+
+// Appends the section, and the capacity chart of a pipe design, to a design's report, and
+// the summary's rows where it has a summary; a report stays as it was when neither was
+// calculated.
 void addPipeCost(ReportContent& report, const std::optional<PipeDesign>& pipe,
                  const std::optional<CostDesign>& cost);
 

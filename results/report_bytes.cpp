@@ -274,6 +274,101 @@ CurveData readChart(Reader& in)
     return chart;
 }
 
+void writeRow(Writer& out, const ReportRow& row)
+{
+    out.text(row.label);
+    out.text(row.value);
+    out.text(row.note);
+}
+
+ReportRow readRow(Reader& in)
+{
+    ReportRow row;
+    row.label = in.text();
+    row.value = in.text();
+    row.note = in.text();
+    return row;
+}
+
+void writeSections(Writer& out, const std::vector<ReportSection>& sections)
+{
+    out.unsigned64(sections.size());
+    for (const ReportSection& section : sections) {
+        out.text(section.heading);
+        out.texts(section.paragraphs);
+        out.unsigned64(section.rows.size());
+        for (const ReportRow& row : section.rows)
+            writeRow(out, row);
+    }
+}
+
+std::vector<ReportSection> readSections(Reader& in)
+{
+    std::vector<ReportSection> sections(in.count(24));
+    for (ReportSection& section : sections) {
+        section.heading = in.text();
+        section.paragraphs = in.texts();
+        section.rows.resize(in.count(24));
+        for (ReportRow& row : section.rows)
+            row = readRow(in);
+    }
+    return sections;
+}
+
+void writeSummary(Writer& out, const ReportSummary& summary)
+{
+    out.text(summary.heading);
+    writeRow(out, summary.result);
+    out.unsigned64(summary.rows.size());
+    for (const ReportRow& row : summary.rows)
+        writeRow(out, row);
+}
+
+ReportSummary readSummary(Reader& in)
+{
+    ReportSummary summary;
+    summary.heading = in.text();
+    summary.result = readRow(in);
+    summary.rows.resize(in.count(24));
+    for (ReportRow& row : summary.rows)
+        row = readRow(in);
+    return summary;
+}
+
+void writeMatrix(Writer& out, const ReportMatrix& matrix)
+{
+    out.text(matrix.heading);
+    out.texts(matrix.paragraphs);
+    out.text(matrix.rowTitle);
+    out.text(matrix.columnTitle);
+    out.texts(matrix.rowLabels);
+    out.texts(matrix.columnLabels);
+    out.unsigned64(matrix.cells.size());
+    for (const std::vector<std::string>& row : matrix.cells)
+        out.texts(row);
+}
+
+// The matrix is drawn by indexing its cells with its labels: they must agree.
+ReportMatrix readMatrix(Reader& in)
+{
+    ReportMatrix matrix;
+    matrix.heading = in.text();
+    matrix.paragraphs = in.texts();
+    matrix.rowTitle = in.text();
+    matrix.columnTitle = in.text();
+    matrix.rowLabels = in.texts();
+    matrix.columnLabels = in.texts();
+    matrix.cells.resize(in.count(8));
+    for (std::vector<std::string>& row : matrix.cells)
+        row = in.texts();
+    bool fits = matrix.cells.size() == matrix.rowLabels.size();
+    for (const std::vector<std::string>& row : matrix.cells)
+        fits = fits && row.size() == matrix.columnLabels.size();
+    if (!fits)
+        throw ReportBytesError("the matrix's cells do not match its labels");
+    return matrix;
+}
+
 template <typename T>
 void writeOptional(Writer& out, const std::optional<T>& value, void (*write)(Writer&, const T&))
 {
@@ -298,17 +393,7 @@ std::string reportBytes(const ReportContent& report)
     out.unsigned32(ReportBytesVersion);
     out.text(report.title);
     out.text(report.subtitle);
-    out.unsigned64(report.sections.size());
-    for (const ReportSection& section : report.sections) {
-        out.text(section.heading);
-        out.texts(section.paragraphs);
-        out.unsigned64(section.rows.size());
-        for (const ReportRow& row : section.rows) {
-            out.text(row.label);
-            out.text(row.value);
-            out.text(row.note);
-        }
-    }
+    writeSections(out, report.sections);
     out.unsigned64(report.pictureAfter);
     out.text(report.pictureHeading);
     out.text(report.pictureCaption);
@@ -342,6 +427,12 @@ std::string reportBytes(const ReportContent& report)
         out.unsigned8(report.profile->twoLayers ? 1 : 0);
         out.real(report.profile->hydConBelow);
     }
+    // The summary, the matrices and the appendix, added after the profile's layers.
+    writeSummary(out, report.summary);
+    out.unsigned64(report.matrices.size());
+    for (const ReportMatrix& matrix : report.matrices)
+        writeMatrix(out, matrix);
+    writeSections(out, report.appendix);
     return std::move(out.bytes);
 }
 
@@ -357,17 +448,7 @@ ReportContent reportFromBytes(std::string_view bytes)
     ReportContent report;
     report.title = in.text();
     report.subtitle = in.text();
-    report.sections.resize(in.count(24));
-    for (ReportSection& section : report.sections) {
-        section.heading = in.text();
-        section.paragraphs = in.texts();
-        section.rows.resize(in.count(24));
-        for (ReportRow& row : section.rows) {
-            row.label = in.text();
-            row.value = in.text();
-            row.note = in.text();
-        }
-    }
+    report.sections = readSections(in);
     report.pictureAfter = static_cast<std::size_t>(in.unsigned64());
     report.pictureHeading = in.text();
     report.pictureCaption = in.text();
@@ -399,6 +480,12 @@ ReportContent reportFromBytes(std::string_view bytes)
         report.profile->twoLayers = in.flag();
         report.profile->hydConBelow = in.real();
     }
+    report.summary = readSummary(in);
+    // A matrix takes at least its two titles, its heading and four counts.
+    report.matrices.resize(in.count(56));
+    for (ReportMatrix& matrix : report.matrices)
+        matrix = readMatrix(in);
+    report.appendix = readSections(in);
     if (in.left() != 0)
         throw ReportBytesError("the report's bytes go on after its end");
     return report;

@@ -33,7 +33,8 @@ ReportSection tileSection(const DesignLayout& layout, const std::string& shownTe
               "drain per hectare."
             : "An acre is 43,560 square feet: parallel drains L feet apart need 43,560 / L feet of drain per "
               "acre.");
-    section.rows.push_back({metric ? "Drain per hectare" : "Drain per acre", layout.tileLength + " " + unit,
+    section.rows.push_back({metric ? "Drain per hectare" : "Drain per acre",
+                            groupedDigits(layout.tileLength) + " " + unit,
                             std::string(metric ? "10,000" : "43,560") + " / L with L = " + shownText + " " +
                                 unit + ", the spacing as shown"});
     return section;
@@ -76,7 +77,7 @@ ReportRow sensitivityRow(const std::string& label, double hydCon, const std::str
     const std::string text = NumberTextIn(stored, Quantity::Conductivity, units);
     row.label = label + ", K = " + conductivityText(stored, units);
     try {
-        row.value = withUnit(run(text), unit);
+        row.value = withUnit(shown(run(text)), unit);
     } catch (const CalculationError& error) {
         row.value = "cannot be computed";
         row.note = error.what();
@@ -89,12 +90,12 @@ ReportSection sensitivitySection(float hydCon, const std::string& shown, const c
                                  const std::string& unit, UnitSystem units, Run&& run)
 {
     ReportSection section;
-    section.heading = "Weight of the conductivity";
+    section.heading = "How much the conductivity matters";
     section.paragraphs.push_back(std::string("Soil conductivity is an estimate: the ") + quantity +
                                  " for half and for twice the conductivity show how much it matters.");
     section.rows.push_back(sensitivityRow("Half the conductivity", double(hydCon) / 2.0, unit, units, run));
-    section.rows.push_back(
-        {"As designed, K = " + conductivityText(hydCon, units), withUnit(shown, unit), ""});
+    section.rows.push_back({"As designed, K = " + conductivityText(hydCon, units),
+                            withUnit(reportparts::shown(shown), unit), ""});
     section.rows.push_back(sensitivityRow("Twice the conductivity", double(hydCon) * 2.0, unit, units, run));
     return section;
 }
@@ -106,24 +107,29 @@ ReportSection spacingResult(const Result& result, const DesignValues& w, UnitSys
     ReportSection section;
     section.heading = "Result";
     section.rows = {
-        {"Required spacing, as shown", withUnit(result.text, unitOf(Quantity::Length, units)), ""},
+        {"Required spacing, as shown", withUnit(shown(result.text), unitOf(Quantity::Length, units)), ""},
         {"Spacing L", lengthText(w.Spacing, units), "before rounding"},
-        {"Equivalent depth de", lengthText(w.EqDepth, units), ""},
-        {"Iteration steps", std::to_string(result.steps), ""}};
+        {"Equivalent depth de", lengthText(w.EqDepth, units), ""}};
     return section;
 }
 
 // A result that follows from the spacing without iterating (a coefficient or a time).
 template <typename Result>
-ReportSection directResult(const std::string& quantity, const std::string& unit, const std::string& what,
-                           const Result& result, const DesignValues& w, UnitSystem units)
+ReportSection directResult(const std::string& quantity, const std::string& unit, const Result& result,
+                           const DesignValues& w, UnitSystem units)
 {
     ReportSection section;
     section.heading = "Result";
-    section.rows = {{quantity + ", as shown", withUnit(result.text, unit), ""},
-                    {"Equivalent depth de", lengthText(w.EqDepth, units), ""},
-                    {"Iteration steps", "none", what + " follows from the spacing directly"}};
+    section.rows = {{quantity + ", as shown", withUnit(shown(result.text), unit), ""},
+                    {"Equivalent depth de", lengthText(w.EqDepth, units), ""}};
     return section;
+}
+
+template <typename Result>
+ReportSection appendixOf(const Result& result, bool iterated, const std::string& what, UnitSystem units)
+{
+    return iterated ? calculationAppendix(std::to_string(result.steps), iterationNote(units))
+                    : calculationAppendix("none", what + " follows from the spacing directly");
 }
 
 // The soil profile of a two-layer design as a small table: each layer with its depths and
@@ -167,7 +173,7 @@ ReportSection radiusSection(const std::string& shown, double designed, const std
         return first == std::string::npos ? std::string() : text.substr(first);
     };
     ReportSection section;
-    section.heading = "Weight of the drain radius";
+    section.heading = "How much the drain radius matters";
     const double change = std::fabs(designed - standard) / standard * 100.0;
     std::string words = std::string("With the standard radius of 2/30 ft the ") + quantity + " is " +
                         withUnit(trimmed(standardShown), unit) + ": the radius given changes it by ";
@@ -190,7 +196,7 @@ ReportSection twoLayerSensitivitySection(float above, float below, const std::st
                                          Run&& run)
 {
     ReportSection section;
-    section.heading = "Weight of the conductivity";
+    section.heading = "How much the conductivity matters";
     section.paragraphs.push_back(std::string("Soil conductivity is an estimate: the ") + quantity +
                                  " for half and for twice both conductivities show how much it matters.");
     const auto both = [&](float kt, float kb) {
@@ -202,8 +208,8 @@ ReportSection twoLayerSensitivitySection(float above, float below, const std::st
         ReportRow result;
         result.label = std::string(label) + ", " + both(kt, kb);
         try {
-            result.value = withUnit(run(NumberTextIn(kt, Quantity::Conductivity, units),
-                                        NumberTextIn(kb, Quantity::Conductivity, units)),
+            result.value = withUnit(reportparts::shown(run(NumberTextIn(kt, Quantity::Conductivity, units),
+                                                           NumberTextIn(kb, Quantity::Conductivity, units))),
                                     unit);
         } catch (const CalculationError& error) {
             result.value = "cannot be computed";
@@ -212,7 +218,8 @@ ReportSection twoLayerSensitivitySection(float above, float below, const std::st
         return result;
     };
     section.rows.push_back(row("Half the conductivities", 0.5));
-    section.rows.push_back({"As designed, " + both(above, below), withUnit(shown, unit), ""});
+    section.rows.push_back(
+        {"As designed, " + both(above, below), withUnit(reportparts::shown(shown), unit), ""});
     section.rows.push_back(row("Twice the conductivities", 2.0));
     return section;
 }
@@ -253,26 +260,32 @@ ReportStamp currentReportStamp()
     return stamp;
 }
 
-std::string tileLengthText(double spacing)
-{
-    return FixedText(43560.0 / spacing, 1);
-}
-
-std::string tileLengthText(double spacing, UnitSystem units)
+std::string tileLengthNumber(double spacing, UnitSystem units)
 {
     // An exact half rounded up, as the metric texts are (781.25 m to 781.3).
     if (units == UnitSystem::Metric) {
         const double metres = 10000.0 / spacing;
         return std::isfinite(metres) ? DecimalText(metres, 1) : std::string("-");
     }
-    return tileLengthText(spacing);
+    return FixedText(43560.0 / spacing, 1);
+}
+
+std::string tileLengthText(double spacing)
+{
+    return groupedDigits(tileLengthNumber(spacing, UnitSystem::Us));
+}
+
+std::string tileLengthText(double spacing, UnitSystem units)
+{
+    return groupedDigits(tileLengthNumber(spacing, units));
 }
 
 namespace {
 
 DesignLayout layoutAt(double spacing, float drainDepth, float impDepth, UnitSystem units)
 {
-    return {spacing, tileLengthText(spacing, units), warningsOf(spacing, drainDepth, impDepth, units)};
+    // A plain number, as a table of numbers (the batch's) takes it; the report groups its digits.
+    return {spacing, tileLengthNumber(spacing, units), warningsOf(spacing, drainDepth, impDepth, units)};
 }
 
 } // namespace
@@ -339,10 +352,26 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
     if (w.twoLayers())
         report.sections.push_back(profileSection(soil, boxes, w, u));
 
-    report.sections.push_back(spacingMode ? spacingResult(design.result, w, u)
-                                          : directResult("Drainage coefficient", coefficient,
-                                                         "the coefficient", design.result, w, u));
-    report.pictureAfter = report.sections.size();
+    report.sections.push_back(spacingMode
+                                  ? spacingResult(design.result, w, u)
+                                  : directResult("Drainage coefficient", coefficient, design.result, w, u));
+    report.appendix.push_back(appendixOf(design.result, spacingMode, "the coefficient", u));
+    // The picture stands on page 1, under the summary.
+    report.pictureAfter = 0;
+    const double spacing = shownSpacing(spacingMode, design.result.text, w.Spacing, u);
+    std::vector<ReportRow> glance{{"Drain depth", lengthText(w.DrainDepth, u), ""}};
+    if (spacingMode)
+        glance.push_back(
+            {"Drainage coefficient",
+             boxValue(boxes.dCoeff, input("txtDCoeff").caption.in(u), Quantity::DrainageCoefficient, u), ""});
+    else
+        glance.insert(glance.begin(),
+                      {"Drain spacing", withUnit(numberIn(w.Spacing, Quantity::Length, u), length), ""});
+    glance.push_back({"Tile length", tilePerArea(spacing, u), ""});
+    report.summary = summaryOf(
+        spacingMode ? ReportRow{"Required spacing", withUnit(shown(design.result.text), length), ""}
+                    : ReportRow{"Drainage coefficient", withUnit(shown(design.result.text), coefficient), ""},
+        std::move(glance));
     DesignLayout layout = designLayout(design);
     report.sections.push_back(
         tileSection(layout, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));
@@ -440,7 +469,7 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
         {"Final depth to the mid-drain water table", lengthText(w.TFMidDepth, u), "below the surface"},
         {"Hydraulic conductivity K", conductivityText(w.HydCon, u),
          sourceOf(soil, boxes.hydCon, &SoilBoxTexts::transientHydCon)},
-        {"Drainable porosity f", significantText(w.DrainPor),
+        {"Drainable porosity f", porosityText(w.DrainPor),
          sourceOf(soil, boxes.drainPor, &SoilBoxTexts::transientDrainPor)}};
     if (spacingMode)
         inputs.rows.push_back({"Drawdown time t", withUnit(number(w.DrainTime), "days"), ""});
@@ -457,7 +486,8 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
     report.sections.push_back(std::move(inputs));
 
     report.sections.push_back(spacingMode ? spacingResult(design.result, w, u)
-                                          : directResult("Time", "days", "the time", design.result, w, u));
+                                          : directResult("Time", "days", design.result, w, u));
+    report.appendix.push_back(appendixOf(design.result, spacingMode, "the time", u));
     const TransientOutflow outflow = transientOutflow(w);
     const auto rate = [u](double inPerDay) {
         return outflowRateText(inPerDay, u) + " " + std::string(unitLabel(Quantity::DrainageCoefficient, u));
@@ -468,7 +498,23 @@ ReportContent transientReport(const ReportSoil& soil, const TransientDesign& des
         {"Outflow at the start", rate(outflow.start), "4·K·m0·(2·de + m0)/L², with the water table at m0"});
     report.sections.back().rows.push_back(
         {"Outflow at the end", rate(outflow.end), "4·K·m·(2·de + m)/L², with the water table at m"});
-    report.pictureAfter = report.sections.size();
+    // The picture stands on page 1, under the summary.
+    report.pictureAfter = 0;
+    const double spacing = shownSpacing(spacingMode, design.result.text, w.Spacing, u);
+    const std::string drawdown = depthText(fromUs(Quantity::Length, u, w.TIMidDepth)) + " to " +
+                                 lengthText(w.TFMidDepth, u) + " deep" +
+                                 (spacingMode ? " in " + daysText(number(w.DrainTime)) : std::string());
+    std::vector<ReportRow> glance{{"Drain depth", lengthText(w.TDrainDepth, u), ""},
+                                  {"Drawdown", drawdown, ""},
+                                  {"Outflow on average", rate(outflow.average), ""},
+                                  {"Tile length", tilePerArea(spacing, u), ""}};
+    if (!spacingMode)
+        glance.insert(glance.begin(),
+                      {"Drain spacing", withUnit(numberIn(w.Spacing, Quantity::Length, u), length), ""});
+    report.summary =
+        summaryOf(spacingMode ? ReportRow{"Required spacing", withUnit(shown(design.result.text), length), ""}
+                              : ReportRow{"Time", withUnit(shown(design.result.text), "days"), ""},
+                  std::move(glance));
     DesignLayout layout = designLayout(design);
     report.sections.push_back(
         tileSection(layout, shownSpacingText(spacingMode, design.result.text, w.Spacing, u), u));

@@ -60,6 +60,8 @@ DesignLayout designLayout(const TransientDesign& design);
 // 43,560 / L, to 0.1 ft; in metric metres per hectare for a spacing in m, 10,000 / L to 0.1 m
 // (an exact half rounded up).
 std::string tileLengthText(double spacing);
+// The same without the thousands separators, for a table of numbers: "2904.0".
+std::string tileLengthNumber(double spacing, UnitSystem units);
 std::string tileLengthText(double spacing, UnitSystem units);
 
 } // namespace quarnel

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarnel {
@@ -95,6 +96,24 @@ std::string significantText(double value)
         return FixedText(value, decimals);
     const double unit = std::pow(10.0, -decimals);
     return FixedText(std::round(value / unit) * unit, 0);
+}
+
+std::string porosityText(double value)
+{
+    if (std::isfinite(value) && std::fabs(value) < 0.0095 && value != 0)
+        return significantText(value);
+    return std::isfinite(value) ? FixedText(value, 3) : std::string("-");
+}
+
+std::string groupedDigits(std::string text)
+{
+    const std::size_t first = text.find_first_of("0123456789");
+    if (first == std::string::npos)
+        return text;
+    const std::size_t end = std::min(text.find_first_not_of("0123456789", first), text.size());
+    for (std::size_t at = end; at > first + 3; at -= 3)
+        text.insert(at - 3, 1, ',');
+    return text;
 }
 
 std::string radiusText(float feet, UnitSystem units)

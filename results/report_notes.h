@@ -18,6 +18,11 @@ namespace quarnel {
 std::string depthText(double feet);
 // Three significant digits: "3.00", "0.0300", "12.5", "1230".
 std::string significantText(double value);
+// A drainable porosity to three decimals ("0.076", "0.030"); one under 0.01, which three
+// decimals would all but lose, to three significant digits ("0.00500").
+std::string porosityText(double value);
+// A decimal text with its whole part grouped in thousands: "43560.0" to "43,560.0".
+std::string groupedDigits(std::string text);
 
 // A length held in ft as the report writes it in `units`, with its unit: "4.00 ft", "1.22 m".
 std::string lengthText(double feet, UnitSystem units);

@@ -4,6 +4,7 @@
 #include "results/report_parts.h"
 
 #include "drainage/design_texts.h"
+#include "results/report_content.h"
 
 #include "common/calculation_error.h"
 #include "common/numbers.h"
@@ -33,7 +34,7 @@ std::string shownTitle(const std::string& title)
 
 std::string porosity(double drainPor)
 {
-    return significantText(drainPor);
+    return porosityText(drainPor);
 }
 
 ReportSection soilSection(const ReportSoil& soil, UnitSystem units)
@@ -166,6 +167,12 @@ std::string withUnit(const std::string& value, std::string_view unit)
     return unit.empty() ? value : value + " " + std::string(unit);
 }
 
+std::string shown(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
 std::string unitOf(Quantity quantity, UnitSystem units)
 {
     return std::string(unitLabel(quantity, units));
@@ -182,6 +189,8 @@ std::string boxValue(const std::string& text, std::string_view caption, Quantity
             return withUnit(depthText(value), unit);
         case Written::Significant:
             return withUnit(significantText(value), unit);
+        case Written::Porosity:
+            return withUnit(porosityText(value), unit);
         case Written::AsShown:
             break;
         }
@@ -266,6 +275,41 @@ std::vector<std::string> transientMethod(WaterTableShape shape, bool iterated, U
     if (metric)
         words.push_back(ConversionWords);
     return words;
+}
+
+ReportSummary summaryOf(ReportRow result, std::vector<ReportRow> rows)
+{
+    ReportSummary summary;
+    summary.heading = "Summary";
+    summary.result = std::move(result);
+    summary.rows = std::move(rows);
+    return summary;
+}
+
+std::string perAreaUnit(UnitSystem units)
+{
+    return units == UnitSystem::Metric ? "m/ha" : "ft/acre";
+}
+
+std::string tilePerArea(double shownSpacing, UnitSystem units)
+{
+    return tileLengthText(shownSpacing, units) + " " + perAreaUnit(units);
+}
+
+ReportSection calculationAppendix(const std::string& steps, const std::string& note)
+{
+    ReportSection section;
+    section.heading = "Appendix: the calculation";
+    section.paragraphs.push_back("The steps the program took to reach the result, for checking it by hand.");
+    section.rows = {{"Iteration steps", steps, note}};
+    return section;
+}
+
+std::string iterationNote(UnitSystem units)
+{
+    return units == UnitSystem::Metric
+               ? "from L = 100 ft (30.48 m) until a step changes L by 1 ft (0.3048 m) or less"
+               : "from L = 100 ft until a step changes L by 1 ft or less";
 }
 
 void addBasis(ReportContent& report, const DesignBasis& basis, std::vector<std::string> warnings)

@@ -20,11 +20,14 @@ std::string number(float value);
 // The same of a value held in US units as a box of `units` shows it (NumberTextIn).
 std::string numberIn(float usValue, Quantity quantity, UnitSystem units);
 std::string withUnit(const std::string& value, std::string_view unit);
+// A shown text without the leading blank a number text carries (" 87" to "87"), so that a
+// value starts where its column does.
+std::string shown(const std::string& text);
 std::string unitOf(Quantity quantity, UnitSystem units);
 
-// How a box's value is written: as the program shows it, to 0.01 (a depth), or to three
-// significant digits (a conductivity, a porosity).
-enum class Written { AsShown, Depth, Significant };
+// How a box's value is written: as the program shows it, to 0.01 (a depth), to three
+// significant digits (a conductivity), or as a porosity (porosityText).
+enum class Written { AsShown, Depth, Significant, Porosity };
 // The value a box's text reads as (in the box's units), written with the unit of `quantity`
 // in `units`; the text itself where it cannot be stored.
 std::string boxValue(const std::string& text, std::string_view caption, Quantity quantity, UnitSystem units,
@@ -49,6 +52,19 @@ struct MethodProfile {
 std::vector<std::string> steadyMethod(SteadyMode mode, UnitSystem units, const MethodProfile& profile = {});
 std::vector<std::string> transientMethod(WaterTableShape shape, bool iterated, UnitSystem units,
                                          const MethodProfile& profile = {});
+
+// The summary on page 1: the result written large, and the rows under it.
+ReportSummary summaryOf(ReportRow result, std::vector<ReportRow> rows);
+// A tile length as a summary gives it, "500.7 ft/acre" or "378.8 m/ha", for the spacing as
+// shown; and that unit alone.
+std::string tilePerArea(double shownSpacing, UnitSystem units);
+std::string perAreaUnit(UnitSystem units);
+
+// How the result was reached, at the report's end: a reviewer who repeats the calculation
+// looks for it there, a reader of the design does not need it. `steps` the iteration's, or
+// "none"; and what the iteration does, in `units`.
+ReportSection calculationAppendix(const std::string& steps, const std::string& note);
+std::string iterationNote(UnitSystem units);
 
 // The parts that state the design's basis: its warnings, assumptions and references.
 void addBasis(ReportContent& report, const DesignBasis& basis, std::vector<std::string> warnings);

@@ -11,16 +11,142 @@
 #include "results/report_parts.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace quarnel {
 
 using namespace reportparts;
 
+namespace {
+
+// "0.25 to 0.75 in/day", or one value alone.
+std::string spanText(const std::string& low, const std::string& high, std::string_view unit)
+{
+    return withUnit(low == high ? low : low + " to " + high, unit);
+}
+
+// The designs as two matrices, a row per drain depth and a column per series value: the
+// spacings as the grid shows them, and the tile length of each. A column whose every point
+// was left out draws no curve and has no column. Fills `designs` for the warnings, and the
+// summary's spans.
+void addMatrices(ReportContent& report, SweepKind kind, const SweepResult& sweep,
+                 std::vector<RangeDesign>& designs)
+{
+    const UnitSystem u = sweep.units;
+    const bool metric = u == UnitSystem::Metric;
+    const std::size_t numX = sweep.numX > 0 ? std::size_t(sweep.numX) : 0;
+    const std::size_t numY = sweep.numY > 0 ? std::size_t(sweep.numY) : 0;
+    const std::string length = unitOf(Quantity::Length, u);
+    std::vector<std::string> values(numY);
+    std::vector<float> depths(numX, 0.0f);
+    std::vector<std::vector<std::string>> spacings(numX, std::vector<std::string>(numY, NoValue));
+    std::vector<std::vector<std::string>> tiles = spacings;
+    // The spans of the summary: the shown spacings, the series values, the drain depths.
+    double fewest = 0, most = 0;
+    std::string narrowest, widest;
+    float lowValue = 0, highValue = 0;
+    for (std::size_t i = 0; i < sweep.points.size() && int(i) + 1 < sweep.grid.rows(); ++i) {
+        const SweepPoint& point = sweep.points[i];
+        const std::size_t place = sweep.places.empty() ? i : std::size_t(sweep.places[i]);
+        const std::size_t k = numX ? place / numX : numY;
+        const std::size_t j = numX ? place % numX : 0;
+        if (k >= numY)
+            continue;
+        values[k] = number(point.value);
+        depths[j] = point.depth;
+        const std::string cell = shown(sweep.grid.at(int(i) + 1, 2));
+        // The spacing the grid shows; a design without one stays blank.
+        const double spacing = point.spacing > 0.0f ? ReadNumber(cell) : 0.0;
+        if (!cell.empty())
+            spacings[j][k] = cell;
+        if (spacing > 0) {
+            tiles[j][k] = tileLengthText(spacing, u);
+            if (narrowest.empty() || spacing < fewest)
+                fewest = spacing, narrowest = cell;
+            if (widest.empty() || spacing > most)
+                most = spacing, widest = cell;
+        }
+        if (designs.empty() || point.value < lowValue)
+            lowValue = point.value;
+        if (designs.empty() || point.value > highValue)
+            highValue = point.value;
+        designs.push_back({spacing, shownValue(point.depth, Quantity::Length, u)});
+    }
+    const std::vector<float>& every = sweep.curves.depths;
+    ReportMatrix matrix;
+    matrix.rowTitle = "Drain depth (" + length + ")";
+    for (std::size_t j = 0; j < numX; ++j)
+        matrix.rowLabels.push_back(
+            depthText(every.size() == numX ? double(every[j]) : shownValue(depths[j], Quantity::Length, u)));
+    std::vector<std::size_t> columns;
+    for (std::size_t k = 0; k < numY; ++k)
+        if (!values[k].empty()) {
+            columns.push_back(k);
+            matrix.columnLabels.push_back(values[k]);
+        }
+    std::string series = seriesTitle(kind, u);
+    series.front() = char(std::tolower(static_cast<unsigned char>(series.front())));
+    const auto cellsOf = [&](const std::vector<std::vector<std::string>>& all) {
+        std::vector<std::vector<std::string>> cells;
+        for (const std::vector<std::string>& row : all) {
+            cells.emplace_back();
+            for (std::size_t k : columns)
+                cells.back().push_back(row[k]);
+        }
+        return cells;
+    };
+    const std::string gaps = sweep.leftOut.empty()
+                                 ? std::string()
+                                 : std::string(" ") + NoValue + " marks a point the sweep left out.";
+    ReportMatrix spacing = matrix;
+    spacing.heading = "Spacings by drain depth";
+    spacing.paragraphs.push_back("The spacing of each design, a row per drain depth and a column per " +
+                                 series.substr(0, series.find(" (")) + "." + gaps);
+    spacing.columnTitle = "Spacing (" + length + ") for a " + series + " of";
+    spacing.cells = cellsOf(spacings);
+    ReportMatrix tile = std::move(matrix);
+    tile.heading = "Tile length by drain depth";
+    const std::string perArea =
+        metric ? "Metres of drain per hectare, 10,000 / L" : "Feet of drain per acre, 43,560 / L";
+    tile.paragraphs.push_back(perArea + " for the spacing L the table above shows." + gaps);
+    tile.columnTitle =
+        (metric ? "Drain per hectare (m) for a " : "Drain per acre (ft) for a ") + series + " of";
+    tile.cells = cellsOf(tiles);
+    report.matrices.push_back(std::move(spacing));
+    report.matrices.push_back(std::move(tile));
+
+    if (designs.empty())
+        return;
+    const auto [shallow, deep] =
+        std::minmax_element(sweep.points.begin(), sweep.points.end(),
+                            [](const SweepPoint& a, const SweepPoint& b) { return a.depth < b.depth; });
+    std::vector<ReportRow> rows{
+        {"Drain depths",
+         spanText(depthText(shownValue(shallow->depth, Quantity::Length, u)),
+                  depthText(shownValue(deep->depth, Quantity::Length, u)), length),
+         ""},
+        {kind == SweepKind::Transient ? "Drawdown times" : "Drainage coefficients",
+         spanText(number(lowValue), number(highValue),
+                  kind == SweepKind::Transient ? "days" : unitOf(Quantity::DrainageCoefficient, u)),
+         ""}};
+    if (!narrowest.empty())
+        rows.push_back({"Tile length",
+                        spanText(tileLengthText(most, u), tileLengthText(fewest, u), perAreaUnit(u)), ""});
+    if (!sweep.leftOut.empty())
+        rows.push_back({"Points left out",
+                        std::to_string(leftOutCount(sweep.leftOut)) + " of " + std::to_string(sweep.total),
+                        ""});
+    report.summary = summaryOf(
+        {"Spacings", narrowest.empty() ? std::string(NoValue) : spanText(narrowest, widest, length), ""},
+        std::move(rows));
+}
+
+} // namespace
+
 ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, const SweepResult& sweep,
                           const ReportStamp& stamp)
 {
     const std::vector<SweepPoint>& points = sweep.points;
-    const GridTexts& grid = sweep.grid;
     const UnitSystem u = sweep.units;
     const bool metric = u == UnitSystem::Metric;
     const Quantity length = Quantity::Length;
@@ -83,8 +209,7 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
                       Written::Significant),
              sourceOf(soil, b.hydCon, &SoilBoxTexts::transientHydCon)},
             {"Drainable porosity f",
-             boxValue(b.drainPor, input("txtTDrainPor").caption.us, Quantity::Porosity, u,
-                      Written::Significant),
+             boxValue(b.drainPor, input("txtTDrainPor").caption.us, Quantity::Porosity, u, Written::Porosity),
              sourceOf(soil, b.drainPor, &SoilBoxTexts::transientDrainPor)},
             {"Drawdown times from", boxValue(b.from, input("txtDCLow").caption.us, time, u), ""},
             {"Drawdown times to", boxValue(b.to, input("txtDCHigh").caption.us, time, u), ""},
@@ -113,10 +238,10 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
                                  : "as typed"});
     method.paragraphs.push_back(
         metric
-            ? "Every value of the range is designed so for every drain depth. The table shows the spacings "
+            ? "Every value of the range is designed so for every drain depth. The tables show the spacings "
               "rounded up to the next tenth of a metre, as the results window does, and the tile length "
               "10,000 / L metres of drain per hectare for the spacing as shown."
-            : "Every value of the range is designed so for every drain depth. The table shows the spacings "
+            : "Every value of the range is designed so for every drain depth. The tables show the spacings "
               "rounded up to the next whole foot, as the results window does, and the tile length 43,560 / L "
               "feet of drain per acre for the spacing as shown.");
     report.sections.push_back(std::move(inputs));
@@ -133,7 +258,8 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
         }
         report.sections.push_back(std::move(gaps));
     }
-    report.pictureAfter = report.sections.size();
+    // The chart stands on page 1, under the summary.
+    report.pictureAfter = 0;
 
     report.pictureHeading = "Spacing against drain depth";
     report.pictureCaption =
@@ -143,26 +269,8 @@ ReportContent sweepReport(const ReportSoil& soil, const SweepDesign& design, con
         (moved ? " (typed " + lengthText(toUs(length, u, ReadNumber(typedLayer)), u) + ")." : ".");
     report.chart = sweep.curves;
 
-    report.tableHeading = "Designs of the range";
-    if (grid.rows() > 0) {
-        for (int c = 0; c < grid.columns; ++c)
-            report.table.headings.push_back(grid.at(0, c));
-        report.table.headings.push_back(metric ? "Tile(m/ha)" : "Tile(ft/acre)");
-    }
     std::vector<RangeDesign> designs;
-    for (int r = 1; r < grid.rows(); ++r) {
-        std::vector<std::string> row;
-        for (int c = 0; c < grid.columns; ++c)
-            row.push_back(grid.at(r, c));
-        const std::size_t point = std::size_t(r) - 1;
-        // The spacing the grid shows (its third column); a design without one stays blank.
-        const double shown =
-            point < points.size() && points[point].spacing > 0.0f ? ReadNumber(grid.at(r, 2)) : 0.0;
-        row.push_back(shown > 0 ? tileLengthText(shown, u) : std::string());
-        if (point < points.size())
-            designs.push_back({shown, shownValue(points[point].depth, length, u)});
-        report.table.rows.push_back(std::move(row));
-    }
+    addMatrices(report, design.kind, sweep, designs);
     const std::string& impDepth =
         design.kind == SweepKind::Steady ? design.steadyBoxes.impDepth : design.transientBoxes.impDepth;
     // The layer as typed, in the sweep's units.

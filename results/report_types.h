@@ -65,6 +65,36 @@ struct ReportTable {
     bool operator==(const ReportTable&) const = default;
 };
 
+// The box at the top of page 1: what the design computed, written large, and the values a
+// reader looks for first (drain depth, coefficient, tile length; the pipe and its cost when
+// they were calculated).
+struct ReportSummary {
+    std::string heading;
+    ReportRow result; // the design's result: "Required spacing", "87 ft"
+    std::vector<ReportRow> rows;
+
+    bool operator==(const ReportSummary&) const = default;
+    bool empty() const { return result.value.empty() && rows.empty(); }
+};
+
+// One result by two inputs: a row per value of the first (the drain depth), a column per
+// value of the second (a coefficient or a time). A cell holds a number, or NoValue where
+// nothing was computed.
+struct ReportMatrix {
+    std::string heading;
+    std::vector<std::string> paragraphs;
+    std::string rowTitle;    // over the row labels: "Drain depth (ft)"
+    std::string columnTitle; // over the columns: "Spacing (ft) for a drainage coefficient (in/day) of"
+    std::vector<std::string> rowLabels;
+    std::vector<std::string> columnLabels;
+    std::vector<std::vector<std::string>> cells; // a row of cells, one per column, per row label
+
+    bool operator==(const ReportMatrix&) const = default;
+};
+
+// A matrix's cell where the sweep left its point out.
+inline constexpr const char* NoValue = "–";
+
 // What the user says of the design, for the report's header: the field or site, the
 // designer, and a note.
 struct DesignNotes {
@@ -98,7 +128,7 @@ struct ReportContent {
     std::string date; // the header's date
     std::string title;
     std::string subtitle;
-    // Where the design is unusual; shown under the header.
+    // Where the design is unusual; shown under the header and the summary.
     std::vector<std::string> warnings;
     std::vector<ReportSection> sections;
     // The picture follows the first `pictureAfter` sections (all of them when there are fewer).
@@ -121,6 +151,11 @@ struct ReportContent {
     std::vector<std::string> references;
     std::string disclaimer;
     std::string footer;
+    // Added since: the summary on page 1 (drawn under the header, the picture after it), a
+    // sweep's designs as matrices (after the table), and the appendix after the references.
+    ReportSummary summary;
+    std::vector<ReportMatrix> matrices;
+    std::vector<ReportSection> appendix;
 
     bool operator==(const ReportContent&) const = default;
 };

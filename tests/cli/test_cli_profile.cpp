@@ -285,7 +285,8 @@ class TestCliProfile : public QObject {
                  "Below the drains, 4.00 to 8.00 ft", "Kb = 0.500 ft/day", "from 8.00 ft",
                  "no water passes through it",
                  "L² = (8·Kb·de·m + 4·Kt·m²) / q (Hooghoudt 1940; Ritzema 1994)", "Effective drain radius r",
-                 "0.417 ft", "half the 4.00 in drain plus its 3.00 in envelope", "Weight of the drain radius",
+                 "0.417 ft", "half the 4.00 in drain plus its 3.00 in envelope",
+                 "How much the drain radius matters",
                  "With the standard radius of 2/30 ft the required spacing is 52 ft: the radius given "
                  "changes it by 5.4 %.",
                  "The soil has two layers that meet at drain level", "Layer below the drains"})

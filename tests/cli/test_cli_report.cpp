@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -142,11 +143,11 @@ class TestCliReport : public QObject {
                            "References",
                            "ILRI Publication 16",
                            "qualified engineer"};
-        // 43,560 / 15 = 2904.0; the drains 2.25 ft deep.
+        // 43,560 / 15 = 2,904.0; the drains 2.25 ft deep.
         QTest::newRow("steady, unusual")
             << QStringList{"steady", "--spacing", "15", "--drain-depth", "2.25", "--mid-depth", "0.5"}
             << QStringList{"Warnings", "The spacing, 15 ft, is under 20 ft", "The drains lie 2\\.25 ft deep",
-                           "Drain per acre +2904\\.0 ft"};
+                           "Drain per acre +2,904\\.0 ft"};
         QTest::newRow("steady coefficient")
             << QStringList{"steady", "--spacing", "80"}
             << QStringList{"Drainage coefficient, as shown +0\\.439 in/day", "Drain per acre +544\\.5 ft"};
@@ -166,12 +167,20 @@ class TestCliReport : public QObject {
             << QStringList{
                    "Drummer \\( 152 \\)", "Hydraulic conductivity K +3\\.00 ft/day +values typed by the user",
                    "Depth to the impermeable layer +4\\.99 ft +catalogue: Drummer", "4\\.99 ft \\(152 cm\\)"};
-        QTest::newRow("steady sweep") << QStringList{"sweep", "steady"}
-                                      << QStringList{"\\.375 +4 +87 +500\\.7", "Spacing against drain depth",
-                                                     "have drains less than 2\\.5 ft deep"};
+        // The worked example in the spacings by depth and coefficient: 0.375 in/day at 4 ft,
+        // 87 ft; 43,560 / 87 = 500.7 ft per acre in the tile lengths.
+        QTest::newRow("steady sweep")
+            << QStringList{"sweep", "steady"}
+            << QStringList{"Spacing \\(ft\\) for a drainage coefficient \\(in/day\\) of\n",
+                           "Drain depth \\(ft\\) +0\\.25 +0\\.375 +0\\.5 +0\\.625 +0\\.75\n",
+                           "\n +4\\.00 +\\d+ +87 +\\d+ +\\d+ +\\d+\n",
+                           "\n +4\\.00 +[\\d,.]+ +500\\.7 +[\\d,.]+ +[\\d,.]+ +[\\d,.]+\n",
+                           "Spacing against drain depth",
+                           "have drains less than 2\\.5 ft deep"};
         QTest::newRow("transient sweep")
             << QStringList{"sweep", "transient"}
-            << QStringList{"Time\\(day\\) +Depth\\(ft\\) +Spacing\\(ft\\) +Tile\\(ft/acre\\)",
+            << QStringList{"Spacing \\(ft\\) for a drawdown time \\(days\\) of\n",
+                           "Drain depth \\(ft\\) +1 +1\\.25 +1\\.5 +1\\.75 +2\n",
                            "Drawdown times in steps of +0\\.25 days"};
     }
     // In metric, by hand. The layer at the drains' level (d = 0, so de = 0): L² = 4·K·m² / q
@@ -221,7 +230,8 @@ class TestCliReport : public QObject {
                            "Height above the drains \\(m\\)", "K the hydraulic conductivity \\(m/day\\)"};
         QTest::newRow("steady sweep")
             << QStringList{"sweep", "steady", "--units", "metric"}
-            << QStringList{"D\\. Coeff\\.\\(mm\\) +Depth\\(m\\) +Spacing\\(m\\) +Tile\\(m/ha\\)",
+            << QStringList{"Drain depth \\(m\\) +6\\.35 +9\\.525 +12\\.7 +15\\.875 +19\\.05\n",
+                           "Drain per hectare \\(m\\) for a drainage coefficient \\(mm/day\\) of\n",
                            "Drainage coefficients from +6\\.35 mm/day",
                            "in steps of 0\\.1 m",
                            "Spacing \\(m\\)",
@@ -231,26 +241,80 @@ class TestCliReport : public QObject {
     }
     void writesTheMetricDocument() { checkTheReportOfTheRow(); }
 
-    // Every row of a metric sweep's table: its tile length is 10,000 / L of the spacing shown.
-    void aMetricSweepTableGivesDrainPerHectare()
+    // The report's two matrices hold the sweep's grid, which the call prints as well: every
+    // spacing the grid gives at its depth (to the hundredth) and series value, and beside it
+    // the tile length of that spacing, 43,560 / L feet per acre (10,000 / L metres per
+    // hectare), grouped in thousands. An exact half goes to the even tenth in feet, as printf
+    // rounds (43,560 / 32 = 1,361.25 is 1,361.2), and up in metres (10,000 / 12.8 = 781.3).
+    void aSweepReportTabulatesItsGrid_data()
     {
-        const Run result = run({"sweep", "steady", "--units", "metric", "--report", path("report.pdf")});
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<double>("area");
+        QTest::addColumn<int>("depths");
+        // 4·(6 − 1) − 1 = 19 depths from 1.25 ft.
+        QTest::newRow("steady") << QStringList{"sweep", "steady"} << 43560.0 << 19;
+        // 0.1 m steps from 0.4048 to 1.7048 m over the layer at 1.8288 m: 14 depths.
+        QTest::newRow("metric") << QStringList{"sweep", "steady", "--units", "metric"} << 10000.0 << 14;
+        // Below the final water table at 2 ft: 4·(6 − 2) − 1 = 15 depths from 2.25 ft.
+        QTest::newRow("transient") << QStringList{"sweep", "transient"} << 43560.0 << 15;
+    }
+    void aSweepReportTabulatesItsGrid()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(double, area);
+        QFETCH(int, depths);
+        const Run result = run(args + QStringList{"--report", path("report.pdf")});
         QCOMPARE(result.status, 0);
         const QString text = pdfText(path("report.pdf"));
-        // The table runs in two blocks side by side; each row starts with one of the series values
-        // 0.25 to 0.75 in/day in steps of 0.125, in mm/day.
-        const QRegularExpression row(
-            QStringLiteral("(6\\.35|9\\.525|12\\.7|15\\.875|19\\.05) +(\\.\\d+|\\d\\.\\d+) +(\\d+\\.\\d) "
-                           "+(\\d+\\.\\d)(?!\\d)"));
-        int rows = 0;
-        for (auto match = row.globalMatch(text); match.hasNext(); ++rows) {
-            const auto found = match.next();
-            const double spacing = found.captured(3).toDouble();
-            // To the tenth, a half up: 10,000 / 12.8 = 781.25 is 781.3.
-            QCOMPARE(found.captured(4), QString::number(std::floor(10000 / spacing * 10 + 0.5) / 10, 'f', 1));
+        const qsizetype spacingsAt = text.indexOf("Spacings by drain depth");
+        const qsizetype tilesAt = text.indexOf("Tile length by drain depth");
+        const qsizetype end = text.indexOf("Assumptions", tilesAt);
+        QVERIFY2(spacingsAt > 0 && tilesAt > spacingsAt && end > tilesAt, qPrintable(text));
+        // The rows of a matrix by their depth; a row broken over two pages is not.
+        const auto matrix = [&](qsizetype from, qsizetype to) {
+            QMap<QString, QStringList> rows;
+            QStringList heads;
+            for (const QString& line : text.mid(from, to - from).split('\n')) {
+                const QStringList words = line.simplified().split(' ');
+                if (line.startsWith("Drain depth"))
+                    heads = words.mid(3);
+                else if (QRegularExpression("^\\d+\\.\\d\\d$").match(words.front()).hasMatch() &&
+                         words.size() > 1)
+                    rows[words.front()] = words.mid(1);
+            }
+            return std::pair{heads, rows};
+        };
+        const auto [columns, spacings] = matrix(spacingsAt, tilesAt);
+        const auto [tileColumns, tiles] = matrix(tilesAt, end);
+        QCOMPARE(tileColumns, columns);
+        QCOMPARE(int(spacings.size()), depths);
+        QCOMPARE(int(tiles.size()), depths);
+        // The grid printed: a heading, then value, depth, spacing per line.
+        int cells = 0;
+        for (const QByteArray& line : result.out.split('\n')) {
+            const QList<QByteArray> cell = line.split(',');
+            if (cell.size() != 3 || cell[0].contains('('))
+                continue;
+            const double value = cell[0].toDouble();
+            const QString depth = QString::number(cell[1].toDouble(), 'f', 2);
+            const QString spacing = QString::fromLatin1(cell[2]).trimmed();
+            qsizetype column = -1;
+            for (qsizetype c = 0; c < columns.size(); ++c)
+                if (std::fabs(columns[c].toDouble() - value) < 1e-6)
+                    column = c;
+            QVERIFY2(column >= 0 && spacings.contains(depth), line.constData());
+            QCOMPARE(spacings[depth].value(column), spacing);
+            const double length = area / spacing.toDouble();
+            char printed[32];
+            std::snprintf(printed, sizeof printed, "%.1f", length);
+            QString tile = area == 10000.0 ? QString::number(std::floor(length * 10 + 0.5) / 10, 'f', 1)
+                                           : QString::fromLatin1(printed);
+            for (qsizetype at = tile.indexOf('.') - 3; at > 0; at -= 3)
+                tile.insert(at, ',');
+            QCOMPARE(tiles[depth].value(column), tile);
+            ++cells;
         }
-        // 5 coefficients, 0.1 m steps from 0.4048 to 1.7048 m over the layer at 1.8288 m: 14 depths.
-        QCOMPARE(rows, 5 * 14);
+        QCOMPARE(cells, depths * int(columns.size()));
     }
 
     void writesTheDocumentBesideTheUsualOutput() { checkTheReportOfTheRow(); }
@@ -271,7 +335,7 @@ class TestCliReport : public QObject {
         const QString text = pdfText(path("report.pdf"));
         for (const char* pattern :
              {"One of the user's own soils \\(My Soils\\)", "Drainage group +2B1\n",
-              "Hydraulic conductivity K +2\\.00 ft/day\n", "Drainable porosity f +0\\.0500\n",
+              "Hydraulic conductivity K +2\\.00 ft/day\n", "Drainable porosity f +0\\.050\n",
               "Depth to the impermeable layer +4\\.00 ft\n", "Note +probe of May",
               "Hydraulic conductivity K +2\\.00 ft/day +My Soils: Tile test",
               "Depth to the impermeable layer +4\\.00 ft +My Soils: Tile test",

@@ -156,6 +156,15 @@ class TestReportPdf : public guitest::WindowTest {
         return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")}).out;
     }
 
+    // One page's texts in reading order (the summary box's, say, as one block).
+    QString pdfPageText(const QString& file, int page)
+    {
+        const QString number = QString::number(page);
+        return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"), number,
+                                                     QStringLiteral("-l"), number, file, QStringLiteral("-")})
+            .out;
+    }
+
     QString pdfText(const QString& file)
     {
         const Tool tool =
@@ -242,6 +251,17 @@ class TestReportPdf : public guitest::WindowTest {
             QVERIFY2(text.contains(part), part);
         QVERIFY(!text.contains("Warnings"));
         QVERIFY(text.contains("page 1"));
+        // Page 1: the summary, the result large over its depth, coefficient and the tile
+        // length 43,560 / 87 = 500.69 ft per acre, then the picture; the footer counts the pages.
+        const QString first = pdfPageText(path("steady.pdf"), 1);
+        QVERIFY2(first.contains("Summary\nRequired spacing\n87 ft\nDrain depth 4.00 ft\nDrainage coefficient "
+                                "0.375 in/day\nTile length 500.7 ft/acre\n"),
+                 qPrintable(first));
+        QVERIFY2(first.contains("Water table between two drains") && first.contains("Ground surface") &&
+                     first.contains("Height of the water table above the drains across one spacing"),
+                 qPrintable(first));
+        QVERIFY2(first.contains(QStringLiteral("page 1 of %1").arg(pageCount(path("steady.pdf")))),
+                 qPrintable(first));
 
         const Tool render =
             runTool(QStringLiteral("pdftoppm"),
@@ -252,6 +272,31 @@ class TestReportPdf : public guitest::WindowTest {
         const QImage page(path("page1.png"));
         // US Letter at 50 dpi: 8.5 × 11 in.
         QCOMPARE(page.size(), QSize(425, 550));
+    }
+
+    // Drummer as the catalogue gives it (4.99 ft to the layer, 3.152 ft/day): the start
+    // design's 77 ft, 43,560 / 77 = 565.71 ft of tile per acre; the porosity 0.076 to three
+    // decimals in the transient report.
+    void drummersReportLeadsWithItsSpacing()
+    {
+        chooseSoil(QStringLiteral("Drummer"));
+        showTab(0);
+        click(window, "cmdCalculate");
+        QCOMPARE(box("txtSpacing")->text(), QString(" 77"));
+        save(window, "cmdReport", path("drummer.pdf"));
+        const QString first = pdfPageText(path("drummer.pdf"), 1);
+        QVERIFY2(first.contains("Summary\nRequired spacing\n77 ft\nDrain depth 4.00 ft\n") &&
+                     first.contains("Tile length 565.7 ft/acre\n") &&
+                     first.contains("Impermeable layer 4.99 ft deep"),
+                 qPrintable(first));
+        showTab(1);
+        click(window, "cmdTCal");
+        save(window, "cmdTReport", path("drummer-transient.pdf"));
+        const QString text = pdfText(path("drummer-transient.pdf"));
+        QVERIFY2(text.contains(QRegularExpression("Drainable porosity f +0\\.076\n")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Drainable porosity f +0\\.076 +catalogue: Drummer")),
+                 qPrintable(text));
+        QVERIFY(!text.contains("0.0760"));
     }
 
     void transientReportStatesTheDesign()
@@ -317,11 +362,20 @@ class TestReportPdf : public guitest::WindowTest {
             QVERIFY(text.contains("12 in"));
             QVERIFY(text.contains("20 acres on 0.2 %: 8 in"));
             QVERIFY(text.contains("Required spacing, as shown"));
+            // The summary on page 1 gives the pipe and the cost too: per acre the cost over
+            // the 20 acres, $9,012.41 / 20 = $450.62 and $9,117.21 / 20 = $455.86.
+            const QString first = pdfPageText(path(file), 1);
+            const QString perAcre = file == QString("steady.pdf") ? "$450.62" : "$455.86";
+            QVERIFY2(first.contains("Pipe size 8 in corrugated plastic pipe\nCost " +
+                                    QString(laterals.at(file).second).remove('\\') + " (" + perAcre +
+                                    " per acre)\n"),
+                     qPrintable(first));
         }
         // The steady report says all it said before, the section after it (the columns'
-        // spacing in the text depends on the page a line falls on).
-        const QString steady = pdfText(path("steady.pdf")).simplified();
-        for (const QString& line : before.split('\n')) {
+        // spacing in the text depends on the page a line falls on; in reading order, since the
+        // summary's rows, longer by the pipe's, are laid out beside its result).
+        const QString steady = pdfRawText(path("steady.pdf")).simplified();
+        for (const QString& line : pdfRawText(path("before.pdf")).split('\n')) {
             const QString kept = line.simplified();
             if (!kept.isEmpty() && !kept.startsWith("page ") && !kept.contains("Quarnel"))
                 QVERIFY2(steady.contains(kept), qPrintable(kept));
@@ -358,10 +412,24 @@ class TestReportPdf : public guitest::WindowTest {
         save(out, "cmdSaveReport", path("sweep.pdf"));
         const QString text = pdfText(path("sweep.pdf"));
         QVERIFY2(text.contains("Spacing against drain depth"), qPrintable(text));
-        QVERIFY(text.contains(
-            QRegularExpression("D\\. Coeff\\.\\(in\\) +Depth\\(ft\\) +Spacing\\(ft\\) +Tile\\(ft/acre\\)")));
-        // Grid row 31, the worked example: 0.375 in/day at 4 ft, 87 ft, 86.758 ft before rounding.
-        QVERIFY2(text.contains(QRegularExpression("\\.375 +4 +87 +500\\.7")), qPrintable(text));
+        // The designs by drain depth and coefficient; the worked example, 0.375 in/day at 4 ft,
+        // 87 ft (86.758 ft before rounding) and 43,560 / 87 = 500.7 ft per acre.
+        QVERIFY2(text.contains(
+                     QRegularExpression("Drain depth \\(ft\\) +0\\.25 +0\\.375 +0\\.5 +0\\.625 +0\\.75\n")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("\n +4\\.00 +\\d+ +87 +\\d+ +\\d+ +\\d+\n")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(
+                     QRegularExpression("\n +4\\.00 +[\\d,.]+ +500\\.7 +[\\d,.]+ +[\\d,.]+ +[\\d,.]+\n")),
+                 qPrintable(text));
+        QVERIFY(!text.contains("D. Coeff.(in)"));
+        // Page 1 holds the summary and the chart with its legend.
+        const QString first = pdfPageText(path("sweep.pdf"), 1);
+        QVERIFY2(first.contains("Summary\nSpacings\n") && first.contains("Drain depths 1.25 to 5.75 ft\n") &&
+                     first.contains("Drainage coefficients 0.25 to 0.75 in/day\n") &&
+                     first.contains("Spacing against drain depth") &&
+                     first.contains("Drainage coefficient (in/day):"),
+                 qPrintable(first));
         QVERIFY(text.contains(QRegularExpression("Drainage coefficients in steps of +0\\.125 in/day")));
     }
 

@@ -226,6 +226,34 @@ class TestPipeReport : public QObject {
         QVERIFY(!costOnly.capacity);
     }
 
+    // A design's summary gains the pipe and its cost (the 12 in main, $25,222.00 in all and
+    // $630.55 per acre); a pipe checked at 8 in, which carries 0.3312 of the 0.8403 ft³/s,
+    // says it falls short. A report without a summary gets none.
+    void theSummaryGivesThePipeAndTheCost()
+    {
+        ReportContent report;
+        report.summary = {"Summary", {"Required spacing", "80 ft", ""}, {{"Drain depth", "4.00 ft", ""}}};
+        addPipeCost(report, pipeDesign(fortyAcreMain()), costDesign());
+        QCOMPARE(report.summary.rows,
+                 (std::vector<ReportRow>{{"Drain depth", "4.00 ft", ""},
+                                         {"Pipe size", "12 in corrugated plastic pipe", ""},
+                                         {"Cost", "$25,222.00 ($630.55 per acre)", ""}}));
+        QCOMPARE(report.summary.result.value, std::string("80 ft"));
+
+        PipeBoxes small = fortyAcreMain();
+        small.size = "8";
+        ReportContent checked;
+        checked.summary.result = {"Required spacing", "80 ft", ""};
+        addPipeCost(checked, pipeDesign(small), std::nullopt);
+        QCOMPARE(checked.summary.rows,
+                 (std::vector<ReportRow>{
+                     {"Pipe size", "8 in corrugated plastic pipe, which does not carry the flow", ""}}));
+
+        ReportContent plain;
+        addPipeCost(plain, pipeDesign(fortyAcreMain()), costDesign());
+        QVERIFY(plain.summary.empty());
+    }
+
     // A metric pipe's chart is drawn in metric and its caption says so: 40 acres at 0.5 in/day
     // typed in metric as 16.1874256896 ha and 12.7 mm/day, the same 12 in pipe.
     void aMetricPipeChartsInMetric()

@@ -287,7 +287,7 @@ class TestProfileDesigns : public QObject {
         const WaterTablePoint middle = report.profile->points[report.profile->points.size() / 2];
         QVERIFY2(std::fabs(middle.y - 3.0) < 1e-4, qPrintable(QString::number(middle.y, 'g', 10)));
         // Half and twice both conductivities together.
-        const ReportSection* weight = section(report, "Weight of the conductivity");
+        const ReportSection* weight = section(report, "How much the conductivity matters");
         QCOMPARE(weight->rows[0].label,
                  std::string("Half the conductivities, Kt = 0.750 ft/day, Kb = 0.250 ft/day"));
         QCOMPARE(weight->rows[2].label,
@@ -307,7 +307,7 @@ class TestProfileDesigns : public QObject {
         QVERIFY(radius);
         QCOMPARE(radius->value, std::string("0.250 ft"));
         QCOMPARE(radius->note, std::string("typed by the user"));
-        const ReportSection* weight = section(report, "Weight of the drain radius");
+        const ReportSection* weight = section(report, "How much the drain radius matters");
         QVERIFY(weight);
         QCOMPARE(weight->paragraphs.front(),
                  std::string("With the standard radius of 2/30 ft the required spacing is "
@@ -323,7 +323,7 @@ class TestProfileDesigns : public QObject {
             steadyBoxes("4.986876", "3.152", nullptr, {RadiusChoice::FromDrain, "", "4", "1"});
         const ReportContent little = steadyReport(soil, steadyDesignOf(SteadyMode::Spacing, shallow), stamp);
         QCOMPARE(
-            section(little, "Weight of the drain radius")->paragraphs.front(),
+            section(little, "How much the drain radius matters")->paragraphs.front(),
             std::string("With the standard radius of 2/30 ft the required spacing is 77 ft: the radius given "
                         "changes it by under 1 %, so here it matters little."));
         QCOMPARE(row(*section(little, "Inputs"), "Effective drain radius r")->note,
@@ -339,7 +339,7 @@ class TestProfileDesigns : public QObject {
         const SteadyDesign design = steadyDesignOf(SteadyMode::Spacing, steadyBoxes("6", "3", nullptr));
         const ReportContent report = steadyReport(reportSoil(catalogue(), 0, "Field"), design, stamp);
         QVERIFY(!section(report, "Soil profile"));
-        QVERIFY(!section(report, "Weight of the drain radius"));
+        QVERIFY(!section(report, "How much the drain radius matters"));
         QVERIFY(!row(*section(report, "Inputs"), "Effective drain radius r"));
         QVERIFY(
             joined(report.assumptions).contains("r = 2/30 ft (0.0667 ft, 0.8 in) in the equivalent depth."));
@@ -358,7 +358,7 @@ class TestProfileDesigns : public QObject {
         QCOMPARE(row(*section(report, "Inputs"), "Effective drain radius r")->value, std::string("0.250 ft"));
         // 85.891 ft with the standard radius, 87.774 ft with 0.25 ft (the engine's example).
         QCOMPARE(
-            section(report, "Weight of the drain radius")->paragraphs.front(),
+            section(report, "How much the drain radius matters")->paragraphs.front(),
             std::string("With the standard radius of 2/30 ft the required spacing is 86 ft: the radius given "
                         "changes it by 2.2 %."));
         QVERIFY(report.assumptions.front().find("homogeneous") != std::string::npos);

@@ -129,6 +129,11 @@ ReportContent awkwardValues()
     report.assumptions = {"homogeneous soil"};
     report.references = {};
     report.disclaimer = "check before you build";
+    report.summary = {
+        "Summary", {"Required spacing", "", "½"}, {{"", "4.00 ft", ""}, {"Tile", "1,815.0", "x"}}};
+    report.matrices = {
+        {"Spacings", {"", "b"}, "Drain depth (ft)", "", {"1.25", ""}, {"0.25"}, {{"24"}, {"–"}}}, {}};
+    report.appendix = {{"Appendix: the calculation", {}, {{"Iteration steps", "2", ""}}}, {}};
     return report;
 }
 
@@ -172,7 +177,9 @@ class TestReportBytes : public QObject {
         // The comparison above means something only if the reports carry their parts.
         QVERIFY(steadySpacing().profile && !steadySpacing().profile->points.empty());
         QVERIFY(transientParabolic().drawdown && !transientParabolic().drawdown->points.empty());
-        QVERIFY(steadySweepReport().chart && !steadySweepReport().table.rows.empty());
+        QVERIFY(steadySweepReport().chart && steadySweepReport().matrices.size() == 2 &&
+                !steadySweepReport().matrices[0].cells.empty());
+        QVERIFY(!steadySpacing().summary.empty() && !steadySpacing().appendix.empty());
         QCOMPARE(int(metricSteadySpacing().units), int(UnitSystem::Metric));
         QCOMPARE(int(reportFromBytes(reportBytes(mixedUnits(UnitSystem::Metric, UnitSystem::Us))).units),
                  int(UnitSystem::Metric));
@@ -257,11 +264,22 @@ class TestReportBytes : public QObject {
         QCOMPARE(int(unused[roughness - 1]), 0);
         unused.replace(roughness, 8, littleEndian(0x3F8A9FBE76C8B439, 8)); // 0.013
         QTest::newRow("a roughness without its flag") << QByteArray::fromStdString(unused) << "roughness";
-        // The report's units are its last byte: 0 US, 1 metric.
+        // The report's units come before the summary (a heading, a row of three texts and a
+        // count of rows), the count of matrices and the count of appendix sections: 0 US, 1 metric.
         std::string units = reportBytes(ReportContent{});
-        QCOMPARE(int(units.back()), 0);
-        units.back() = 2;
+        const std::size_t unitsAt = units.size() - 1 - (8 + 3 * 8 + 8) - 8 - 8;
+        QCOMPARE(int(units[unitsAt]), 0);
+        units[unitsAt] = 2;
         QTest::newRow("a unit system of 2") << QByteArray::fromStdString(units) << "a unit system of 2";
+        // A matrix is drawn by indexing its cells with its labels: a row of cells short of a
+        // column is no report.
+        ReportContent matrix;
+        matrix.matrices = {{"M", {}, "", "", {"1.25", "1.50"}, {"0.25", "0.5"}, {{"24", "15"}, {"39"}}}};
+        QTest::newRow("a matrix row short of a cell")
+            << QByteArray::fromStdString(reportBytes(matrix)) << "matrix's cells";
+        matrix.matrices[0].cells = {{"24", "15"}};
+        QTest::newRow("a matrix short of a row")
+            << QByteArray::fromStdString(reportBytes(matrix)) << "matrix's cells";
     }
     void malformedBytesAreRefused()
     {

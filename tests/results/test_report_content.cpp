@@ -104,8 +104,15 @@ class TestReportContent : public QObject {
     {
         const SteadyDesign design = steadyDesign(SteadyMode::Spacing, steadyStart());
         const ReportContent report = steadyReport(noSoil(), design, stamp);
-        QCOMPARE(text(row(report, "Result", "Required spacing, as shown").value), QString(" 87 ft"));
-        QCOMPARE(text(row(report, "Result", "Iteration steps").value), QString("2"));
+        QCOMPARE(text(row(report, "Result", "Required spacing, as shown").value), QString("87 ft"));
+        // How the iteration went is the appendix's, after the references.
+        QCOMPARE(report.appendix.size(), std::size_t(1));
+        QCOMPARE(text(report.appendix[0].heading), QString("Appendix: the calculation"));
+        QCOMPARE(text(report.appendix[0].rows[0].label), QString("Iteration steps"));
+        QCOMPARE(text(report.appendix[0].rows[0].value), QString("2"));
+        for (const ReportSection& s : report.sections)
+            for (const ReportRow& r : s.rows)
+                QVERIFY2(r.label != "Iteration steps", s.heading.c_str());
         // 43,560 / 87, the spacing as shown (not the 86.758 ft before rounding).
         QCOMPARE(text(row(report, "Tile length", "Drain per acre").value), QString("500.7 ft"));
         QCOMPARE(text(row(report, "Inputs", "Drainage coefficient q").value), QString("0.375 in/day"));
@@ -125,6 +132,72 @@ class TestReportContent : public QObject {
         QCOMPARE_EXACT(report.profile->spacing, double(design.result.values.Spacing));
         QVERIFY(text(report.footer).contains("9.8.7"));
         QVERIFY(text(report.footer).contains("May 4, 2025"));
+        // Page 1's summary: the 87 ft large, then the drain depth, the coefficient typed and
+        // 43,560 / 87 = 500.69 ft of tile per acre.
+        QCOMPARE(text(report.summary.heading), QString("Summary"));
+        QCOMPARE(report.summary.result, (ReportRow{"Required spacing", "87 ft", ""}));
+        QCOMPARE(report.summary.rows, (std::vector<ReportRow>{{"Drain depth", "4.00 ft", ""},
+                                                              {"Drainage coefficient", "0.375 in/day", ""},
+                                                              {"Tile length", "500.7 ft/acre", ""}}));
+    }
+
+    // The transient start design: 86 ft; the water table falls from 1 to 2 ft below the
+    // surface in 1 day, f·(m0 − m)/t = 0.03 × (3 − 2) ft a day = 0.36 in/day on average;
+    // 43,560 / 86 = 506.51 ft of tile per acre. Given the spacing instead, the time leads.
+    void transientSummaryStatesTheDrawdown()
+    {
+        const ReportContent spacing = transientReport(
+            noSoil(), transientDesign(TransientMode::Spacing, WaterTableShape::Elliptic, transientStart()),
+            stamp);
+        QCOMPARE(spacing.summary.result, (ReportRow{"Required spacing", "86 ft", ""}));
+        QCOMPARE(spacing.summary.rows,
+                 (std::vector<ReportRow>{{"Drain depth", "4.00 ft", ""},
+                                         {"Drawdown", "1.00 to 2.00 ft deep in 1 day", ""},
+                                         {"Outflow on average", "0.360 in/day", ""},
+                                         {"Tile length", "506.5 ft/acre", ""}}));
+        const ReportContent time = transientReport(
+            noSoil(), transientDesign(TransientMode::Time, WaterTableShape::Elliptic, transientStart()),
+            stamp);
+        QCOMPARE(time.summary.result, (ReportRow{"Time", "0.872 days", ""}));
+        QCOMPARE(time.summary.rows.front(), (ReportRow{"Drain spacing", "80 ft", ""}));
+        QCOMPARE(time.summary.rows[2], (ReportRow{"Drawdown", "1.00 to 2.00 ft deep", ""}));
+    }
+
+    // A value starts where its column does: no value of any report begins with the blank
+    // that a shown number text carries.
+    void noValueStartsWithABlank()
+    {
+        const SteadyRangeBoxes range{"6", "1", "3", "0.25", "0.75", "0.125"};
+        SweepDesign sweep;
+        sweep.steadyBoxes = range;
+        const std::vector<ReportContent> reports{
+            steadyReport(noSoil(), steadyDesign(SteadyMode::Spacing, steadyStart()), stamp),
+            steadyReport(noSoil(), steadyDesign(SteadyMode::DrainageCoefficient, steadyStart()), stamp),
+            transientReport(
+                noSoil(),
+                transientDesign(TransientMode::Spacing, WaterTableShape::Parabolic, transientStart()), stamp),
+            transientReport(noSoil(),
+                            transientDesign(TransientMode::Time, WaterTableShape::Elliptic, transientStart()),
+                            stamp),
+            sweepReport(noSoil(), sweep, steadySweep(range), stamp)};
+        int values = 0;
+        for (const ReportContent& report : reports) {
+            std::vector<ReportRow> rows = report.summary.rows;
+            rows.push_back(report.summary.result);
+            for (const auto* sections : {&report.sections, &report.appendix})
+                for (const ReportSection& s : *sections)
+                    rows.insert(rows.end(), s.rows.begin(), s.rows.end());
+            for (const ReportRow& r : rows) {
+                QVERIFY2(!r.value.empty() && r.value.front() != ' ',
+                         (r.label + ": '" + r.value + "'").c_str());
+                ++values;
+            }
+            for (const ReportMatrix& m : report.matrices)
+                for (const auto& cells : m.cells)
+                    for (const std::string& cell : cells)
+                        QVERIFY2(!cell.empty() && cell.front() != ' ', cell.c_str());
+        }
+        QVERIFY(values > 60);
     }
 
     void eachModeShowsItsResult_data()
@@ -136,34 +209,40 @@ class TestReportContent : public QObject {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("tile");
         QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("headline");
         // 43,560 / 80 = 544.5; the shown transient spacings 86 and 55 ft give 506.51 and 792.0.
         QTest::newRow("steady coefficient")
             << true << int(SteadyMode::DrainageCoefficient) << 0 << "Drainage coefficient, as shown"
             << "0.439 in/day"
             << "544.5 ft"
-            << "q = 4·K·m·(2·de + m) / L²";
+            << "q = 4·K·m·(2·de + m) / L²"
+            << "Drainage coefficient";
         QTest::newRow("transient spacing, elliptic")
             << false << int(TransientMode::Spacing) << int(WaterTableShape::Elliptic)
             << "Required spacing, as shown"
-            << " 86 ft"
+            << "86 ft"
             << "506.5 ft"
-            << "ln(m0·(2·de + m) / (m·(2·de + m0)))";
+            << "ln(m0·(2·de + m) / (m·(2·de + m0)))"
+            << "Required spacing";
         QTest::newRow("transient spacing, parabolic")
             << false << int(TransientMode::Spacing) << int(WaterTableShape::Parabolic)
             << "Required spacing, as shown"
-            << " 55 ft"
+            << "55 ft"
             << "792.0 ft"
-            << "ln(1.16·m0 / m)";
+            << "ln(1.16·m0 / m)"
+            << "Required spacing";
         QTest::newRow("transient time, elliptic")
             << false << int(TransientMode::Time) << int(WaterTableShape::Elliptic) << "Time, as shown"
             << "0.872 days"
             << "544.5 ft"
-            << "factor 10";
+            << "factor 10"
+            << "Time";
         QTest::newRow("transient time, parabolic")
             << false << int(TransientMode::Time) << int(WaterTableShape::Parabolic) << "Time, as shown"
             << "2.027 days"
             << "544.5 ft"
-            << "ln(1.16·m0 / m)";
+            << "ln(1.16·m0 / m)"
+            << "Time";
     }
     void eachModeShowsItsResult()
     {
@@ -174,6 +253,7 @@ class TestReportContent : public QObject {
         QFETCH(QString, shown);
         QFETCH(QString, tile);
         QFETCH(QString, method);
+        QFETCH(QString, headline);
         const ReportContent report =
             steady
                 ? steadyReport(noSoil(), steadyDesign(SteadyMode(mode), steadyStart()), stamp)
@@ -188,6 +268,24 @@ class TestReportContent : public QObject {
             words += text(p) + '\n';
         QVERIFY2(words.contains(method), qPrintable(words));
         QVERIFY(steady ? report.profile.has_value() : report.drawdown.has_value());
+        // The summary leads with what the mode computed, as the result section shows it, and
+        // gives the tile length of the spacing as shown; the picture comes right after it.
+        QCOMPARE(text(report.summary.result.label), headline);
+        QCOMPARE(text(report.summary.result.value), shown);
+        const ReportRow* tileRow = nullptr;
+        for (const ReportRow& r : report.summary.rows)
+            if (r.label == "Tile length")
+                tileRow = &r;
+        QVERIFY(tileRow);
+        QCOMPARE(text(tileRow->value), QString(tile).replace(" ft", " ft/acre"));
+        QCOMPARE(report.pictureAfter, std::size_t(0));
+        // A result without iterating says so in the appendix.
+        const ReportRow& steps = report.appendix.at(0).rows.at(0);
+        if (label.startsWith("Required"))
+            QVERIFY2(text(steps.value).toInt() >= 1, steps.value.c_str());
+        else
+            QVERIFY2(steps.value == "none" && text(steps.note).endsWith("follows from the spacing directly"),
+                     steps.note.c_str());
     }
 
     // Hooghoudt's L² grows with K (de changes a little with L), q and 1/t exactly with K.
@@ -221,7 +319,7 @@ class TestReportContent : public QObject {
                 : transientReport(
                       noSoil(),
                       transientDesign(TransientMode(mode), WaterTableShape(shape), transientStart()), stamp);
-        const auto& rows = section(report, "Weight of the conductivity").rows;
+        const auto& rows = section(report, "How much the conductivity matters").rows;
         QCOMPARE(rows.size(), std::size_t(3));
         QCOMPARE(text(rows[0].label), QString("Half the conductivity, K = 1.50 ft/day"));
         QCOMPARE(text(rows[1].label), QString("As designed, K = 3.00 ft/day"));
@@ -240,8 +338,8 @@ class TestReportContent : public QObject {
         boxes.hydCon = "300000";
         const SteadyDesign design = steadyDesign(SteadyMode::Spacing, boxes);
         const ReportContent report = steadyReport(noSoil(), design, stamp);
-        const auto& rows = section(report, "Weight of the conductivity").rows;
-        QCOMPARE(text(rows[1].value), text(design.result.text + " ft"));
+        const auto& rows = section(report, "How much the conductivity matters").rows;
+        QCOMPARE(text(rows[1].value), text(design.result.text).trimmed() + " ft");
         QVERIFY(leadingNumber(rows[0].value) > 0);
         QCOMPARE(text(rows[2].value), QString("cannot be computed"));
         QVERIFY2(text(rows[2].note).contains("too large to show"), rows[2].note.c_str());
@@ -310,9 +408,10 @@ class TestReportContent : public QObject {
         QCOMPARE(text(s.paragraphs.front()), QString("Drummer ( 152 )"));
         const auto i = std::size_t(drummer());
         QCOMPARE(text(row(report, "Soil", "Drainage group").value), text(catalogue().SoilGroup[i]));
-        // Drummer's 3.152 ft/day, 0.076 and 152 cm, as an engineer writes them.
+        // Drummer's 3.152 ft/day, 0.076 and 152 cm, as an engineer writes them: a porosity to
+        // three decimals, as the catalogue gives it.
         QCOMPARE(text(row(report, "Soil", "Hydraulic conductivity K").value), QString("3.15 ft/day"));
-        QCOMPARE(text(row(report, "Soil", "Drainable porosity f").value), QString("0.0760"));
+        QCOMPARE(text(row(report, "Soil", "Drainable porosity f").value), QString("0.076"));
         QCOMPARE(text(row(report, "Soil", "Depth to the impermeable layer").value), QString("4.99 ft"));
 
         const ReportContent none =
@@ -328,14 +427,49 @@ class TestReportContent : public QObject {
         SweepDesign design;
         design.steadyBoxes = boxes;
         const ReportContent report = sweepReport(noSoil(), design, sweep, stamp);
-        QCOMPARE(report.table.headings,
-                 (std::vector<std::string>{"D. Coeff.(in)", "Depth(ft)", "Spacing(ft)", "Tile(ft/acre)"}));
-        QCOMPARE(int(report.table.rows.size()), sweep.grid.rows() - 1);
-        // Grid row 31: 0.375 in/day at 4 ft, shown 87 (86.758 ft before rounding): 43,560 / 87.
-        const auto& design31 = report.table.rows[30];
-        QCOMPARE(text(design31[0]), text(sweep.grid.at(31, 0)));
-        QCOMPARE(text(design31[2]), QString("87"));
-        QCOMPARE(text(design31[3]), QString("500.7"));
+        // The designs as matrices by drain depth (rows) and coefficient (columns), in place
+        // of the grid's long list.
+        QVERIFY(report.table.headings.empty() && report.table.rows.empty());
+        QCOMPARE(report.matrices.size(), std::size_t(2));
+        const ReportMatrix& spacings = report.matrices[0];
+        const ReportMatrix& tiles = report.matrices[1];
+        QCOMPARE(text(spacings.rowTitle), QString("Drain depth (ft)"));
+        QCOMPARE(text(spacings.columnTitle), QString("Spacing (ft) for a drainage coefficient (in/day) of"));
+        QCOMPARE(text(tiles.columnTitle),
+                 QString("Drain per acre (ft) for a drainage coefficient (in/day) of"));
+        QCOMPARE(spacings.columnLabels, (std::vector<std::string>{"0.25", "0.375", "0.5", "0.625", "0.75"}));
+        // 19 depths, 0.25 ft apart from 1.25 ft, to the hundredth.
+        QCOMPARE(spacings.rowLabels.size(), std::size_t(19));
+        QCOMPARE(text(spacings.rowLabels.front()), QString("1.25"));
+        QCOMPARE(text(spacings.rowLabels[11]), QString("4.00"));
+        QCOMPARE(text(spacings.rowLabels.back()), QString("5.75"));
+        QCOMPARE(tiles.rowLabels, spacings.rowLabels);
+        // Every cell is the grid's spacing at its depth and coefficient, and 43,560 / L of it.
+        int cells = 0;
+        for (int r = 1; r < sweep.grid.rows(); ++r) {
+            const std::size_t k = std::size_t(r - 1) / 19;
+            const std::size_t j = std::size_t(r - 1) % 19;
+            QCOMPARE(text(spacings.cells[j][k]), text(sweep.grid.at(r, 2)));
+            QCOMPARE(text(tiles.cells[j][k]), text(tileLengthText(ReadNumber(sweep.grid.at(r, 2)))));
+            ++cells;
+        }
+        QCOMPARE(cells, 95);
+        // The worked example: 0.375 in/day at 4 ft, shown 87 (86.758 ft before rounding),
+        // 43,560 / 87 = 500.69 ft per acre.
+        QCOMPARE(text(spacings.cells[11][1]), QString("87"));
+        QCOMPARE(text(tiles.cells[11][1]), QString("500.7"));
+        // Nothing was left out, so no dash is explained.
+        QVERIFY(!text(spacings.paragraphs.front()).contains(NoValue));
+        // The summary spans the designs: 43,560 / 120 = 363.0 and 43,560 / 11 = 3,960.0 ft per
+        // acre for the widest and narrowest spacings of the matrix.
+        QCOMPARE(report.summary.result, (ReportRow{"Spacings", "11 to 120 ft", ""}));
+        QCOMPARE(text(spacings.cells.front().back()), QString("11"));
+        QCOMPARE(text(spacings.cells.back().front()), QString("120"));
+        QCOMPARE(report.summary.rows,
+                 (std::vector<ReportRow>{{"Drain depths", "1.25 to 5.75 ft", ""},
+                                         {"Drainage coefficients", "0.25 to 0.75 in/day", ""},
+                                         {"Tile length", "363.0 to 3,960.0 ft/acre", ""}}));
+        QCOMPARE(report.pictureAfter, std::size_t(0));
         QVERIFY(report.chart);
         QCOMPARE(report.chart->curves(), 5);
         // 4·(6 − 1) − 1 = 19 depths from 0.25 ft below the water table.
@@ -375,9 +509,26 @@ class TestReportContent : public QObject {
             text(leftOut.paragraphs[1]).startsWith("The drainage coefficient -.125 in/day is not above 0"));
         QVERIFY(text(leftOut.paragraphs[4])
                     .startsWith("At a drainage coefficient of .5 in/day and a drain depth of .75 ft"));
-        QCOMPARE(int(gaps.table.rows.size()), 114 - 40);
+        // The four coefficients above 0 are the columns; the two points left out alone, the
+        // shallowest (0.75 ft) at 0.375 and 0.5 in/day, are dashes, and every other cell a spacing.
+        const ReportMatrix& spacings = gaps.matrices.at(0);
+        QCOMPARE(spacings.columnLabels, (std::vector<std::string>{"0.125", "0.25", "0.375", "0.5"}));
+        QCOMPARE(text(spacings.rowLabels.front()), QString("0.75"));
+        QCOMPARE(spacings.cells.front(),
+                 (std::vector<std::string>{spacings.cells[0][0], spacings.cells[0][1], NoValue, NoValue}));
+        QCOMPARE(gaps.matrices.at(1).cells[0][2], std::string(NoValue));
+        int computed = 0;
+        for (const auto& cells : spacings.cells)
+            for (const std::string& cell : cells)
+                computed += cell != NoValue && ReadNumber(cell) > 0;
+        QCOMPARE(computed, 114 - 40);
+        QVERIFY(text(spacings.paragraphs.front())
+                    .endsWith(QString(NoValue) + " marks a point the sweep left out."));
+        QCOMPARE(text(gaps.summary.rows.back().label), QString("Points left out"));
+        QCOMPARE(text(gaps.summary.rows.back().value), QString("40 of 114"));
         QCOMPARE(gaps.chart->curves(), 4);
-        QCOMPARE(gaps.sections.size(), gaps.pictureAfter);
+        // The chart stands on page 1, under the summary; the gaps are explained after it.
+        QCOMPARE(gaps.pictureAfter, std::size_t(0));
     }
 
     void transientSweepReportNamesItsShape()
@@ -390,8 +541,12 @@ class TestReportContent : public QObject {
         design.transientBoxes = boxes;
         const ReportContent report = sweepReport(noSoil(), design, sweep, stamp);
         QVERIFY(text(report.subtitle).contains("parabolic"));
-        QCOMPARE(text(report.table.headings.front()), QString("Time(day)"));
-        QCOMPARE(text(row(report, "Inputs", "Drainable porosity f").value), QString("0.0300"));
+        QCOMPARE(text(report.matrices.at(0).columnTitle),
+                 QString("Spacing (ft) for a drawdown time (days) of"));
+        QCOMPARE(report.matrices.at(0).columnLabels,
+                 (std::vector<std::string>{"1", "1.25", "1.5", "1.75", "2"}));
+        QCOMPARE(report.summary.rows[1], (ReportRow{"Drawdown times", "1 to 2 days", ""}));
+        QCOMPARE(text(row(report, "Inputs", "Drainable porosity f").value), QString("0.030"));
         QCOMPARE(text(row(report, "Inputs", "Hydraulic conductivity K").value), QString("3.00 ft/day"));
         QCOMPARE(text(row(report, "Inputs", "Depth to the impermeable layer").value), QString("6.00 ft"));
     }
@@ -403,7 +558,10 @@ class TestReportContent : public QObject {
         QTest::newRow("worked example") << 86.758 << "502.1";
         QTest::newRow("80 ft") << 80.0 << "544.5";
         QTest::newRow("an acre's length") << 43560.0 << "1.0";
-        QTest::newRow("1 ft") << 1.0 << "43560.0";
+        // Grouped in thousands.
+        QTest::newRow("24 ft") << 24.0 << "1,815.0";
+        QTest::newRow("1 ft") << 1.0 << "43,560.0";
+        QTest::newRow("a tenth of a foot") << 0.1 << "435,600.0";
     }
     void tileLengthIsAnAcreOverTheSpacing()
     {

@@ -105,6 +105,52 @@ class TestReportNotes : public QObject {
         QCOMPARE(QString::fromStdString(depthText(value)), depth);
     }
 
+    // A porosity to three decimals, as the catalogue gives it; one so small that three
+    // decimals would leave a single digit or none, to three significant digits.
+    void porositiesToThreeDecimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Drummer's 0.076") << double(0.076f) << "0.076";
+        QTest::newRow("the start value 0.03") << double(0.03f) << "0.030";
+        // An exact half to the even digit, as every depth of the report (FixedText).
+        QTest::newRow("an exact half") << 0.0625 << "0.062";
+        QTest::newRow("just under a hundredth rounds to it") << 0.0096 << "0.010";
+        QTest::newRow("below a hundredth") << 0.005 << "0.00500";
+        QTest::newRow("a ten-thousandth") << 0.0001234 << "0.000123";
+        QTest::newRow("nearly one") << 0.9996 << "1.000";
+    }
+    void porositiesToThreeDecimals()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, written);
+        QCOMPARE(QString::fromStdString(porosityText(value)), written);
+    }
+
+    void digitsGroupedInThousands_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("grouped");
+        QTest::newRow("under a thousand") << "500.7"
+                                          << "500.7";
+        QTest::newRow("a thousand") << "1000.0"
+                                    << "1,000.0";
+        QTest::newRow("an acre") << "43560.0"
+                                 << "43,560.0";
+        QTest::newRow("millions, no decimals") << "1234567"
+                                               << "1,234,567";
+        QTest::newRow("negative") << "-1815.5"
+                                  << "-1,815.5";
+        QTest::newRow("no digits") << "-"
+                                   << "-";
+    }
+    void digitsGroupedInThousands()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QString, grouped);
+        QCOMPARE(QString::fromStdString(groupedDigits(plain.toStdString())), grouped);
+    }
+
     void assumptionsOfEachKindOfDesign_data()
     {
         QTest::addColumn<int>("kind"); // 0 steady, 1 elliptic, 2 parabolic

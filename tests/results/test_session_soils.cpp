@@ -72,7 +72,7 @@ class TestSessionSoils : public QObject {
         QCOMPARE(rowValue(soil, "Drainage group"), std::string("2B1"));
         // Written as the catalogue's values are: three significant digits, depths to 0.01 ft.
         QCOMPARE(rowValue(soil, "Hydraulic conductivity K"), std::string("2.00 ft/day"));
-        QCOMPARE(rowValue(soil, "Drainable porosity f"), std::string("0.0500"));
+        QCOMPARE(rowValue(soil, "Drainable porosity f"), std::string("0.050"));
         QCOMPARE(rowValue(soil, "Depth to the impermeable layer"), std::string("4.00 ft"));
         QCOMPARE(rowValue(soil, "Note"), std::string("probe of May"));
         const ReportSection& inputs = report.sections.at(1);
