@@ -197,44 +197,6 @@ std::vector<LayoutWarning> warningsOf(const FieldLayout& layout, const FieldLayo
 
 } // namespace
 
-std::optional<double> maxVelocity(SoilTexture texture)
-{
-    switch (texture) {
-    case SoilTexture::SandOrSandyLoam:
-        return 3.5;
-    case SoilTexture::SiltOrSiltLoam:
-        return 5.0;
-    case SoilTexture::SiltyClayLoam:
-        return 6.0;
-    case SoilTexture::ClayOrClayLoam:
-        return 7.0;
-    case SoilTexture::CoarseSandOrGravel:
-        return 9.0;
-    case SoilTexture::NotGiven:
-        break;
-    }
-    return std::nullopt;
-}
-
-std::string_view soilTextureName(SoilTexture texture)
-{
-    switch (texture) {
-    case SoilTexture::SandOrSandyLoam:
-        return "sand or sandy loam";
-    case SoilTexture::SiltOrSiltLoam:
-        return "silt or silt loam";
-    case SoilTexture::SiltyClayLoam:
-        return "silty clay loam";
-    case SoilTexture::ClayOrClayLoam:
-        return "clay or clay loam";
-    case SoilTexture::CoarseSandOrGravel:
-        return "coarse sand or gravel";
-    case SoilTexture::NotGiven:
-        break;
-    }
-    return "";
-}
-
 // fmod is exact, so the remainder decides a half without rounding: twice it (exact too)
 // against the spacing.
 int lateralRows(double width, double spacing)
