@@ -93,6 +93,8 @@ void DesignSession::inputChanged(std::string_view name)
         outOfDate(ResultsOf::Transient);
     if ((row->uses & (UsePipe | UseCost)) && !(name == "txtPipeArea" && m_design.pipe.areaFromLength))
         outOfDate(ResultsOf::Pipe);
+    if (row->uses & UseLayout)
+        outOfDate(ResultsOf::Layout);
 }
 
 std::string_view DesignSession::resultBox(ResultsOf tab) const
@@ -107,6 +109,7 @@ std::string_view DesignSession::resultBox(ResultsOf tab) const
                : m_design.transientMode == TransientMode::Time  ? "txtTime"
                                                                 : "";
     case ResultsOf::Pipe:
+    case ResultsOf::Layout:
         break;
     }
     return "";
@@ -150,6 +153,20 @@ void DesignSession::setPipeChoices(const PipeChoices& choices)
     m_design.pipe = choices;
 }
 
+void DesignSession::setLayoutChoices(const LayoutChoices& choices)
+{
+    if (!(choices == m_design.layout))
+        outOfDate(ResultsOf::Layout);
+    m_design.layout = choices;
+}
+
+void DesignSession::setPrices(const PriceTable& prices)
+{
+    if (prices != m_design.prices)
+        outOfDate(ResultsOf::Layout);
+    m_design.prices = prices;
+}
+
 void DesignSession::startNewDesign()
 {
     putDesign(newDesign(units()));
@@ -172,11 +189,16 @@ void DesignSession::putDesign(const Design& design)
     m_design.transientMode = design.transientMode;
     m_design.shape = design.shape;
     m_design.pipe = design.pipe;
+    m_design.layout = design.layout;
+    m_design.prices = design.prices;
     setNotes({design.field, design.designer, design.note});
     // The coefficient and spacing a design gives stay as given: they no longer follow the
-    // steady design.
+    // steady design. The layout's do where the design holds none (a file of version 1).
     m_pipeDCoeffTyped = !isBlank(m_design.text("txtPipeDCoeff"));
     m_pipeSpacingTyped = !isBlank(m_design.text("txtPipeSpacing"));
+    m_layoutDCoeffTyped = design.boxes.count("txtLayoutDCoeff") && !isBlank(m_design.text("txtLayoutDCoeff"));
+    m_layoutSpacingTyped =
+        design.boxes.count("txtLayoutSpacing") && !isBlank(m_design.text("txtLayoutSpacing"));
     // The results a design holds are shown as it holds them.
     m_outOfDate = {};
 }
@@ -432,7 +454,9 @@ std::optional<ReportContent> DesignSession::lastSteadyReport(const ReportStamp& 
     ReportContent report = steadyReport(m_lastSteady->soil, m_lastSteady->design, stamp);
     report.notes = notes();
     const SteadyDesign& design = m_lastSteady->design;
-    addPipesFor(report, shownCoefficientAndSpacing(design).spacing, design.boxes.units, std::nullopt);
+    const std::string spacing = shownCoefficientAndSpacing(design).spacing;
+    addPipesFor(report, spacing, design.boxes.units, std::nullopt);
+    addLayoutFor(report, spacing, design.boxes.units);
     return report;
 }
 
@@ -446,6 +470,7 @@ std::optional<ReportContent> DesignSession::lastTransientReport(const ReportStam
     const std::string spacing = withoutLeadingBlanks(
         design.mode == TransientMode::Spacing ? design.result.text : design.boxes.spacing);
     addPipesFor(report, spacing, design.boxes.units, transientOutflow(design.result.values).average);
+    addLayoutFor(report, spacing, design.boxes.units);
     return report;
 }
 
@@ -488,6 +513,46 @@ void DesignSession::addPipesFor(ReportContent& report, const std::string& spacin
                                   ", less than the average outflow of this design, " + rate(*averageOutflow) +
                                   ": size them for at least the outflow.");
     }
+}
+
+void DesignSession::addLayoutFor(ReportContent& report, const std::string& spacing,
+                                 UnitSystem spacingUnits) const
+{
+    if (!m_lastLayout)
+        return;
+    LayoutBoxes boxes = m_lastLayout->boxes;
+    boxes.spacing = convertBoxText(spacing, Quantity::Length, spacingUnits, boxes.units);
+    try {
+        LayoutInputs inputs = readLayoutBoxes(boxes);
+        // Its words in the report's units.
+        inputs.field.units = inputs.bill.units = inputs.cost.units = report.units;
+        addDrainageSystem(report, designLayout(inputs, m_lastLayout->prices));
+    } catch (const CalculationError&) {
+        // The design's spacing cannot be laid out on this field (narrower than one spacing, a
+        // flow no pipe carries): the report goes without the section rather than show another
+        // design's layout.
+    }
+}
+
+LayoutDesign DesignSession::calculateLayout()
+{
+    LayoutDesign design = calculateLayout(layoutBoxes(m_design), m_design.prices);
+    current(ResultsOf::Layout);
+    return design;
+}
+
+LayoutDesign DesignSession::calculateLayout(const LayoutBoxes& boxes, const PriceTable& prices)
+{
+    LayoutDesign design = designLayout(boxes, prices);
+    m_lastLayout = LayoutRecord{boxes, prices, design};
+    return design;
+}
+
+std::optional<ReportContent> DesignSession::lastLayoutReport(const ReportStamp& stamp) const
+{
+    if (!m_lastLayout)
+        return std::nullopt;
+    return layoutReport(m_lastLayout->design, notes(), stamp);
 }
 
 PipeCostDesign DesignSession::calculatePipeAndCost()
@@ -546,9 +611,13 @@ void DesignSession::setPipeBoxTyped(std::string_view name, bool typed)
         m_pipeDCoeffTyped = typed;
     else if (name == "txtPipeSpacing")
         m_pipeSpacingTyped = typed;
+    else if (name == "txtLayoutDCoeff")
+        m_layoutDCoeffTyped = typed;
+    else if (name == "txtLayoutSpacing")
+        m_layoutSpacingTyped = typed;
 }
 
-bool DesignSession::followSteadyDesign()
+bool DesignSession::followSteadyDesign(InputTab tab)
 {
     if (!m_lastSteady)
         return false;
@@ -564,10 +633,11 @@ bool DesignSession::followSteadyDesign()
             changed = true;
         }
     };
-    if (!m_pipeDCoeffTyped)
-        follow("txtPipeDCoeff", shown.dCoeff, Quantity::DrainageCoefficient);
-    if (!m_pipeSpacingTyped)
-        follow("txtPipeSpacing", shown.spacing, Quantity::Length);
+    const bool layout = tab == InputTab::Layout;
+    if (!(layout ? m_layoutDCoeffTyped : m_pipeDCoeffTyped))
+        follow(layout ? "txtLayoutDCoeff" : "txtPipeDCoeff", shown.dCoeff, Quantity::DrainageCoefficient);
+    if (!(layout ? m_layoutSpacingTyped : m_pipeSpacingTyped))
+        follow(layout ? "txtLayoutSpacing" : "txtPipeSpacing", shown.spacing, Quantity::Length);
     return changed;
 }
 
