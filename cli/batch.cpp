@@ -4,9 +4,11 @@
 #include "cli/batch.h"
 
 #include "cli/arguments.h"
+#include "cli/batch_layout.h"
 #include "cli/batch_table.h"
 #include "cli/design_options.h"
 #include "cli/json.h"
+#include "cli/layout_command.h"
 #include "cli/soil_commands.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
@@ -14,6 +16,7 @@
 #include "common/csv.h"
 #include "common/file_reading.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -73,17 +76,22 @@ std::size_t threadCap()
     return cap;
 }
 
-// A row's design, or the message it was refused with.
+// A row's design and its layout, or the message it was refused with.
 struct RowOutcome {
     std::optional<DesignResult> design;
     std::string error;
+    std::optional<LayoutDesign> layout = std::nullopt;
 };
 
-RowOutcome computeRow(const BatchTable& table, const BatchRow& row, SharedUserSoils& soils)
+RowOutcome computeRow(const BatchTable& table, const BatchRow& row, SharedUserSoils& soils,
+                      const PriceTable& prices)
 {
     RowOutcome outcome;
     try {
-        outcome.design = computeDesign(commandName(row.command), rowArguments(table, row), &soils);
+        const auto [design, layout] = splitLayoutArguments(rowArguments(table, row));
+        outcome.design = computeDesign(commandName(row.command), design, &soils);
+        if (!layout.empty())
+            outcome.layout = rowLayout(*outcome.design, design, layout, prices);
     } catch (const UsageError& error) {
         outcome.error = error.what();
     } catch (const CalculationError& error) {
@@ -115,17 +123,24 @@ std::vector<std::string> resultCells(const RowOutcome& outcome)
     return cells;
 }
 
+bool hasLayoutColumns(const BatchTable& table)
+{
+    return std::any_of(table.columns.begin(), table.columns.end(), isLayoutColumn);
+}
+
 std::string csvHeading(const BatchTable& table)
 {
     std::vector<std::string> heading{"row"};
     heading.insert(heading.end(), table.columns.begin(), table.columns.end());
     heading.insert(heading.end(), {"shown", "spacing", "dcoeff", "time", "eqDepth", "steps", "error"});
+    if (hasLayoutColumns(table))
+        heading.insert(heading.end(), LayoutResultColumns.begin(), LayoutResultColumns.end());
     return csvTextRecord(heading, LineEnd::Lf);
 }
 
 // The row's line and the results are numbers the program wrote; the input cells as given and
 // the message are texts, which a spreadsheet must not take for formulas.
-std::string csvLine(const BatchRow& row, const RowOutcome& outcome)
+std::string csvLine(const BatchTable& table, const BatchRow& row, const RowOutcome& outcome)
 {
     std::string line = std::to_string(row.line);
     for (const std::string& cell : row.cells)
@@ -133,6 +148,9 @@ std::string csvLine(const BatchRow& row, const RowOutcome& outcome)
     const std::vector<std::string> results = resultCells(outcome);
     for (std::size_t k = 0; k < results.size(); ++k)
         line += ',' + csvCell(results[k], k == ErrorCell ? CsvCell::Text : CsvCell::Number);
+    if (hasLayoutColumns(table))
+        for (const std::string& cell : layoutCells(outcome.layout))
+            line += ',' + csvCell(cell, CsvCell::Number);
     return line + '\n';
 }
 
@@ -140,12 +158,14 @@ std::string jsonLine(const BatchRow& row, const RowOutcome& outcome)
 {
     JsonObject json;
     json.add("row", row.line);
-    if (outcome.design) {
+    if (outcome.design)
         addDesignMembers(json, *outcome.design);
+    if (outcome.layout)
+        json.addRaw("layout", layoutMember(*outcome.layout));
+    if (outcome.error.empty())
         json.addRaw("error", "null");
-    } else {
+    else
         json.add("error", outcome.error);
-    }
     return json.text() + "\n";
 }
 
@@ -160,7 +180,7 @@ struct BlockOutput {
 // free (a design may take much longer than another, and the machine may be busy); joined
 // in order, the blocks give the same text whatever the number of threads. The user's soil
 // library is read once, when a row first names a soil the catalogue does not have.
-std::vector<BlockOutput> computeRows(const BatchTable& table, bool json)
+std::vector<BlockOutput> computeRows(const BatchTable& table, bool json, const PriceTable& prices)
 {
     SharedUserSoils soils(loadedCatalogue());
     const std::size_t rows = table.rows.size();
@@ -172,10 +192,10 @@ std::vector<BlockOutput> computeRows(const BatchTable& table, bool json)
             BlockOutput& out = blocks[block];
             for (std::size_t k = block * rowsPerBlock; k < std::min(rows, (block + 1) * rowsPerBlock); ++k) {
                 const BatchRow& row = table.rows[k];
-                const RowOutcome outcome = computeRow(table, row, soils);
-                if (!outcome.design && out.refused++ == 0)
+                const RowOutcome outcome = computeRow(table, row, soils, prices);
+                if (!outcome.error.empty() && out.refused++ == 0)
                     out.firstRefused = row.line;
-                out.text += json ? jsonLine(row, outcome) : csvLine(row, outcome);
+                out.text += json ? jsonLine(row, outcome) : csvLine(table, row, outcome);
             }
         }
     });
@@ -186,7 +206,7 @@ std::vector<BlockOutput> computeRows(const BatchTable& table, bool json)
 
 Output batchCommand(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args, {"-o"}, {"--json"});
+    const Arguments arguments(args, {"-o", "--prices"}, {"--json"});
     if (arguments.positional().size() > 1)
         throw UsageError("give one file to read, or - for standard input");
     const auto file = arguments.value("-o");
@@ -194,7 +214,10 @@ Output batchCommand(const std::vector<std::string>& args)
         throw UsageError("-o needs a file name");
     const std::string source = arguments.positional().empty() ? "-" : arguments.positional().front();
     const bool fromInput = source == "-";
-    refuseOutputsOverInputs({{"-o", file}}, {{"FILE", fromInput ? std::nullopt : std::optional(source)}});
+    refuseOutputsOverInputs({{"-o", file}}, {{"FILE", fromInput ? std::nullopt : std::optional(source)},
+                                             {"--prices", arguments.value("--prices")}});
+    // The layout columns' prices, in US units, read before any row is computed.
+    const PriceTable prices = callPrices(arguments, UnitSystem::Us);
     std::string text;
     if (fromInput) {
         text = readStandardInput();
@@ -214,7 +237,7 @@ Output batchCommand(const std::vector<std::string>& args)
         throw UsageError((fromInput ? std::string("standard input") : source) + ": " + error.what());
     }
     const bool json = arguments.flag("--json");
-    const std::vector<BlockOutput> blocks = computeRows(table, json);
+    const std::vector<BlockOutput> blocks = computeRows(table, json, prices);
 
     std::string results = json ? std::string() : csvHeading(table);
     std::size_t refused = 0;
