@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -127,7 +128,11 @@ void SteadyTab::buildSingleFrame()
     const int next = m_boxes->addRows(single, Placement::Design);
     m_calculateButton = makeButton(QStringLiteral("cmdCalculate"), QStringLiteral("Calculate"));
     single->addWidget(m_calculateButton, next, 0, 1, 2, Qt::AlignHCenter);
-    m_boxes->addRows(single, Placement::Result, next + 1);
+    const int after = m_boxes->addRows(single, Placement::Result, next + 1);
+    m_intensity = makeLabel(QStringLiteral("lblIntensity"), QString());
+    m_intensity->setWordWrap(true);
+    m_intensity->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    single->addWidget(m_intensity, after, 0, 1, 2);
 }
 
 void SteadyTab::buildRangeFrame()
@@ -174,6 +179,10 @@ void SteadyTab::describe(UnitSystem units)
                                "above is that of the layer above the drains, the box below this option "
                                "gives the layer below them down to the impermeable layer (steady state "
                                "designs only)"));
+    m_intensity->setToolTip(
+        tr("Drainage intensity: what the spacing removes with the water table at the surface "
+           "midway between the drains (Hooghoudt's equation with the same equivalent depth), "
+           "beside the drainage coefficient of the design"));
     m_radiusFrame->describe(units);
 }
 
@@ -181,7 +190,17 @@ void SteadyTab::showUnits(UnitSystem units)
 {
     showUnitCaptions(this, units);
     describe(units);
+    if (!m_intensity->text().isEmpty())
+        showIntensity(units);
     showResultsCurrent();
+}
+
+void SteadyTab::showIntensity(UnitSystem units)
+{
+    const auto& last = m_session.lastSteady();
+    const auto intensity = last ? steadyIntensity(last->design) : std::nullopt;
+    m_intensity->setText(intensity ? tr("Drainage intensity %1").arg(qt(intensityText(*intensity, units)))
+                                   : QString());
 }
 
 QList<QWidget*> SteadyTab::tabOrder() const
@@ -215,6 +234,7 @@ void SteadyTab::showResultsCurrent()
     const bool current = m_session.resultsCurrent(DesignSession::ResultsOf::Steady);
     for (const char* name : {"txtSpacing", "txtDCoeff"})
         showResultCurrent(m_boxes->box(name), current || result != name);
+    showResultCurrent(m_intensity, current);
 }
 
 OptionButton* SteadyTab::optionOf(SteadyMode mode) const
@@ -274,6 +294,7 @@ void SteadyTab::calculate()
     QLineEdit* result = m_boxes->box(mode == SteadyMode::Spacing ? "txtSpacing" : "txtDCoeff");
     m_boxes->showDesign();
     showResult(result, result->text());
+    showIntensity(m_session.units());
     showResultsCurrent();
     emit calculated();
 }
