@@ -148,6 +148,8 @@ class TestBashCompletion : public QObject {
                 command = {"sweep", "transient"};
             else if (row.uses & quarnel::UsePipe)
                 command = {"pipe"};
+            else if (row.uses & quarnel::UseLayout)
+                command = {"layout"};
             else
                 command = {"cost"};
             const QString option = QString::fromUtf8(row.option.data(), qsizetype(row.option.size()));
