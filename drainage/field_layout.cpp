@@ -203,7 +203,12 @@ int lateralRows(double width, double spacing)
 {
     const double remainder = std::fmod(width, spacing);
     const double whole = std::round((width - remainder) / spacing);
-    return std::max(1, static_cast<int>(whole) + (2 * remainder > spacing ? 1 : 0));
+    int rows = std::max(1, static_cast<int>(whole) + (2 * remainder > spacing ? 1 : 0));
+    // A width converted from metric can lie a hair over a half while the last row's station,
+    // computed as the reaches compute it, lands on the lower edge: that row is one too many.
+    while (rows > 1 && !((rows - 0.5) * spacing < width))
+        --rows;
+    return rows;
 }
 
 void checkFieldLayoutInputs(const FieldLayoutInputs& in)
