@@ -74,11 +74,12 @@ DesignSession::DesignSession() : m_catalogue(&builtInCatalogue()), m_design(newD
 
 void DesignSession::setBoxText(std::string_view name, std::string text)
 {
+    // A box of version 2 that the design holds none of shows its start text: emptying it is a change.
+    const std::string before = m_design.text(name);
     std::string& box = m_design.boxes[std::string(name)];
-    if (box == text)
-        return;
     box = std::move(text);
-    inputChanged(name);
+    if (box != before)
+        inputChanged(name);
 }
 
 void DesignSession::inputChanged(std::string_view name)
