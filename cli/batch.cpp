@@ -266,6 +266,7 @@ Output batchCommand(const std::vector<std::string>& args)
 std::string batchHelp()
 {
     return "usage: quarnel-cli batch [FILE | -] [--json] [-o FILE]\n"
+           "                         [--prices FILE]\n"
            "\n"
            "Many steady and transient designs in one call, each row computed as its single command\n"
            "computes it with the same options. FILE (standard input when it is - or not given) is CSV\n"
@@ -289,6 +290,11 @@ std::string batchHelp()
            "  --json   one JSON object per line instead: row, the single command's keys, and error\n"
            "           (null when the row was computed)\n"
            "  -o FILE  write FILE, replacing it only once the whole file is written\n"
+           "  --prices FILE  the prices of the layout columns, a price file as for layout, in US\n"
+           "           units: the columns width length pattern lateral-grade main-grade material\n"
+           "           texture (steady rows) lay the row's design out as layout does, at its\n"
+           "           spacing and coefficient; the output then ends with lateralSize, mainBySize\n"
+           "           (4:77;5:77;...), layoutCost and billComplete, and a JSON line gains layout\n"
            "\n"
            "Exit status: 0 every row computed, 1 a row refused, 2 a file that cannot be read as a\n"
            "table of designs (no heading, an unknown or doubled column, a row with the wrong number\n"
