@@ -8,6 +8,7 @@
 #include "cli/arguments.h"
 #include "cli/batch_table.h"
 #include "common/csv.h"
+#include "drainage/input_table.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,12 +22,23 @@ namespace {
 using quarnel::cli::BatchCommand;
 using quarnel::cli::BatchTable;
 
-// The options of the single commands, as their help lists them.
-const std::set<std::string> steadyValues{"--soil", "--drain-depth", "--imp-depth", "--mid-depth",
-                                         "--k",    "--dc",          "--spacing",   "--units"};
-const std::set<std::string> transientValues{
-    "--soil", "--drain-depth", "--imp-depth", "--initial-depth", "--final-depth",
-    "--k",    "--porosity",    "--time",      "--spacing",       "--units"};
+// The options each single command takes from a batch column: the boxes' batch columns of the
+// table of inputs (a steady row also takes the layout's), the soil, the layout's choices and
+// the units.
+std::set<std::string> columnOptions(bool steady)
+{
+    std::set<std::string> options{"--soil", "--units"};
+    if (steady)
+        options.insert({"--pattern", "--material", "--texture"});
+    for (const quarnel::InputRow& row : quarnel::inputTable())
+        if (!row.batchColumn.empty() &&
+            (steady ? usedBy(row, quarnel::UseSteady) || usedBy(row, quarnel::UseLayout)
+                    : usedBy(row, quarnel::UseTransient)))
+            options.insert("--" + std::string(row.batchColumn));
+    return options;
+}
+const std::set<std::string> steadyValues = columnOptions(true);
+const std::set<std::string> transientValues = columnOptions(false);
 
 void check(bool condition)
 {
