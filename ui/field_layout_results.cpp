@@ -237,13 +237,19 @@ void FieldLayoutTab::showLayout(const LayoutDesign& design)
     QStringList notes;
     for (const LayoutWarning& w : f.warnings)
         notes << tr("Warning: %1").arg(qt(w.text));
-    if (!design.priced.complete)
+    const PricedBill& bill = design.priced;
+    const bool nonePriced = bill.unpriced == int(bill.lines.size());
+    if (!bill.complete && !nonePriced)
         notes << tr("The bill is incomplete: %1 of its %2 lines have no price, and the cost leaves them out.")
-                     .arg(design.priced.unpriced)
-                     .arg(design.priced.lines.size());
+                     .arg(bill.unpriced)
+                     .arg(bill.lines.size());
     const bool fine = notes.isEmpty();
-    if (fine)
-        notes << tr("Every lateral and reach of the main carries its flow within the velocity limits.");
+    if (f.warnings.empty())
+        notes.prepend(tr("Every lateral and reach of the main carries its flow within the velocity limits."));
+    if (nonePriced)
+        notes << tr(
+            "No line of the bill has a price yet: type the prices on the Prices page, or import a price "
+            "file.");
     m_check->setText(notes.join(QLatin1Char('\n')));
     QPalette palette = m_check->palette();
     palette.setColor(QPalette::WindowText, fine ? QColor(Qt::blue) : QColor(170, 0, 0));

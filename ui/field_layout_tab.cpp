@@ -103,15 +103,19 @@ FieldLayoutTab::FieldLayoutTab(DesignSession& session, QWidget* parent)
     m_billButton = makeButton(QStringLiteral("cmdBillExport"), tr("Save Bill of Materials..."));
     m_reportButton = makeButton(QStringLiteral("cmdLayoutReport"), tr("Save Report..."));
 
+    // Calculate stays in sight under the field's inputs; the pipes and the cost follow, then the
+    // words on the result and its pages.
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_fieldFrame, 0, 0);
-    layout->addWidget(m_pipesFrame, 1, 0);
-    layout->addWidget(m_calculateButton, 2, 0, Qt::AlignHCenter);
-    layout->addWidget(m_resultFrame, 0, 1);
-    layout->addWidget(m_costFrame, 1, 1, 2, 1);
-    layout->addWidget(m_pages, 3, 0, 1, 2);
-    layout->addLayout(buttonRow({m_billButton, m_reportButton, m_importPrices, m_exportPrices}), 4, 0, 1, 2);
-    layout->setRowStretch(3, 1);
+    layout->addWidget(m_calculateButton, 1, 0, Qt::AlignHCenter);
+    layout->addWidget(m_resultFrame, 0, 1, 2, 1);
+    layout->addWidget(m_pipesFrame, 2, 0);
+    layout->addWidget(m_costFrame, 2, 1);
+    layout->addWidget(m_mainSizes, 3, 0, 1, 2);
+    layout->addWidget(m_check, 4, 0, 1, 2);
+    layout->addWidget(m_pages, 5, 0, 1, 2);
+    layout->addLayout(buttonRow({m_billButton, m_reportButton, m_importPrices, m_exportPrices}), 6, 0, 1, 2);
+    layout->setRowStretch(5, 1);
 
     connect(m_calculateButton, &QPushButton::clicked, this, &FieldLayoutTab::calculate);
     connect(m_boxes, &InputBoxes::returnPressed, this, &FieldLayoutTab::calculate);
