@@ -54,6 +54,13 @@ QString lengthLabel(double value, quarnel::UnitSystem units)
     return QString::number(value, 'g', 6) + QLatin1Char(' ') + unitText(quarnel::Quantity::Length, units);
 }
 
+// The picture's unit, never so small that the key and the scale's words cannot be read on a
+// screen (a document's area is many times larger).
+double textUnitOf(const QRectF& area)
+{
+    return std::max(unitOf(area), 1.0);
+}
+
 } // namespace
 
 FieldPlan::FieldPlan() = default;
@@ -97,7 +104,7 @@ FieldPlan::Geometry FieldPlan::geometry(const QRectF& area, const QPaintDevice* 
     if (!m_plan || !drawable(*m_plan))
         return g;
     const quarnel::LayoutPlan& plan = *m_plan;
-    const double unit = unitOf(area);
+    const double unit = textUnitOf(area);
     const QFontMetricsF metrics(pictureFont(unit), const_cast<QPaintDevice*>(device));
     const double line = metrics.height();
     double keyWidth = metrics.horizontalAdvance(QStringLiteral("Pipe sizes"));
@@ -134,7 +141,7 @@ QPointF FieldPlan::toPlan(const QRectF& field, double along, double down) const
 
 void FieldPlan::paint(QPainter& painter, const QRectF& area) const
 {
-    const double unit = unitOf(area);
+    const double unit = textUnitOf(area);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QFont font = pictureFont(unit);

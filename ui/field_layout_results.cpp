@@ -226,7 +226,8 @@ void FieldLayoutTab::showLayout(const LayoutDesign& design)
         return value ? std::optional<std::string>(moneyText(fromUs(Quantity::PricePerArea, u, *value)))
                      : std::nullopt;
     };
-    showText(m_billTotal, moneyText(design.priced.total) + (design.priced.complete ? "" : " (incomplete)"));
+    // Whether it is complete, the checks under the results say.
+    showText(m_billTotal, moneyText(design.priced.total));
     showText(m_cost, money(c.total));
     showText(m_costPerArea, perArea(c.costPerAcre));
     showText(m_crf, c.crf ? std::optional<std::string>(resultText(*c.crf, 4)) : std::nullopt);

@@ -256,7 +256,7 @@ class TestFieldLayoutTab : public guitest::WindowTest {
         showTab(4);
         typeExamplePrices();
         layOutTheExample();
-        QCOMPARE(box("txtBillTotal")->text(), QString("25,378.10 (incomplete)"));
+        QCOMPARE(box("txtBillTotal")->text(), QString("25,378.10"));
         QCOMPARE(box("txtLayoutCostPerAcre")->text(), QString("634.45"));
         QVERIFY(child<QLabel>(window, "lblLayoutCheck")->text().contains("13 of its 20 lines have no price"));
         QCOMPARE(rowTexts(grid("grdBill"), 4),

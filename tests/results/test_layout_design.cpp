@@ -582,6 +582,17 @@ class TestLayoutDesign : public QObject {
         QCOMPARE(report.layout->plan.rows, 17);
         QCOMPARE(report.layout->plan.spacing, 77.0);
         QVERIFY(reportFromBytes(reportBytes(report)) == report);
+
+        // The transient report likewise, at the spacing the transient design found.
+        const TransientResult drawdown = session.calculateTransient();
+        const ReportContent transient = *session.lastTransientReport({"May 4, 2025", "9.8.7"});
+        QVERIFY(transient.layout);
+        QCOMPARE(transient.layout->plan.spacing, text(drawdown.text).trimmed().toDouble());
+        // A spacing the field cannot take (wider than the field) leaves the section out.
+        session.setBoxText("txtSpacing", "2000");
+        session.setSteadyMode(SteadyMode::DrainageCoefficient);
+        session.calculateSteady();
+        QVERIFY(!session.lastSteadyReport({"May 4, 2025", "9.8.7"})->layout);
     }
 
     // Two layers meeting at drain level, Kb half of Kt = 3.152 ft/day: q = (8·Kb·de·h + 4·Kt·h²)/L²
