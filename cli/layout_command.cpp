@@ -109,21 +109,21 @@ PriceGiven parsePrice(const std::string& text, UnitSystem units)
                                    return sizes;
                                }() +
                                ".");
+    // Every item of one --price is priced per length alike, or each (a fitting): one price in US units.
+    // + 0.0 makes a price of -0 a plain 0.
+    given.price =
+        (pricedPerLength(items.front()) ? toUs(Quantity::PricePerLength, units, *priceValue) : *priceValue) +
+        0.0;
     PriceTable alone;
     for (BillItem each : items) {
-        const double us =
-            pricedPerLength(each) ? toUs(Quantity::PricePerLength, units, *priceValue) : *priceValue;
-        alone[{each, *size}] = us + 0.0;
+        alone[{each, *size}] = given.price;
         given.keys.push_back({each, *size});
-        given.price = us + 0.0;
     }
     try {
         checkPriceTable(alone, units);
     } catch (const CalculationError& error) {
         throw CalculationError("--price " + text + ": " + error.what());
     }
-    // A size-only price is per length for each of its pipes alike.
-    given.price = alone.begin()->second;
     return given;
 }
 
