@@ -7,6 +7,12 @@ namespace quarnel::cli {
 
 Arguments::Arguments(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
                      const std::set<std::string>& flags)
+    : Arguments(args, valueOptions, flags, {})
+{
+}
+
+Arguments::Arguments(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
+                     const std::set<std::string>& flags, const std::set<std::string>& repeatable)
 {
     bool onlyPositional = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -26,7 +32,11 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::set<std::s
             name = arg.substr(0, equals);
             inlineValue = arg.substr(equals + 1);
         }
-        if (valueOptions.count(name)) {
+        if (repeatable.count(name)) {
+            if (!inlineValue && i + 1 >= args.size())
+                throw UsageError("option " + name + " needs a value");
+            m_repeated[name].push_back(inlineValue ? *inlineValue : args[++i]);
+        } else if (valueOptions.count(name)) {
             if (m_values.count(name))
                 throw UsageError("option " + name + " is given twice");
             if (inlineValue) {
@@ -64,6 +74,12 @@ std::optional<std::string> Arguments::value(const std::string& option) const
     if (found == m_values.end())
         return std::nullopt;
     return found->second;
+}
+
+std::vector<std::string> Arguments::values(const std::string& option) const
+{
+    const auto found = m_repeated.find(option);
+    return found == m_repeated.end() ? std::vector<std::string>{} : found->second;
 }
 
 std::string Arguments::valueOr(const std::string& option, const std::string& fallback) const

@@ -5,9 +5,11 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_input.h"
+#include "cli/batch_layout.h"
 #include "cli/batch_rows.h"
 #include "cli/batch_table.h"
 #include "cli/design_options.h"
+#include "cli/layout_command.h"
 #include "cli/soil_commands.h"
 #include "common/atomic_file.h"
 #include "common/calculation_error.h"
@@ -111,11 +113,16 @@ class TableReader {
     std::optional<BatchHeading> m_heading;
 };
 
-RowOutcome computeRow(const BatchHeading& heading, const BatchRow& row, SharedUserSoils& soils)
+RowOutcome computeRow(const BatchHeading& heading, const BatchRow& row, SharedUserSoils& soils,
+                      const PriceTable& prices)
 {
     RowOutcome outcome;
     try {
-        outcome.design = computeDesign(commandName(row.command), rowArguments(heading.columns, row), &soils);
+        // A row that fills a layout column is laid out too, at its design's spacing.
+        const auto [design, layout] = splitLayoutArguments(rowArguments(heading.columns, row));
+        outcome.design = computeDesign(commandName(row.command), design, &soils);
+        if (!layout.empty())
+            outcome.layout = rowLayout(*outcome.design, design, layout, prices);
     } catch (const UsageError& error) {
         outcome.error = error.what();
     } catch (const CalculationError& error) {
@@ -136,7 +143,7 @@ struct PieceOutput {
 // free (a design may take much longer than another, and the machine may be busy); joined
 // in order, the blocks give the same text whatever the number of threads.
 PieceOutput computePiece(const BatchHeading& heading, const std::vector<BatchRow>& rows, bool json,
-                         SharedUserSoils& soils, std::size_t cap)
+                         SharedUserSoils& soils, const PriceTable& prices, std::size_t cap)
 {
     std::vector<PieceOutput> blocks((rows.size() + rowsPerBlock - 1) / rowsPerBlock);
     std::atomic<std::size_t> next = 0;
@@ -147,8 +154,9 @@ PieceOutput computePiece(const BatchHeading& heading, const std::vector<BatchRow
             for (std::size_t k = block * rowsPerBlock; k < std::min(rows.size(), (block + 1) * rowsPerBlock);
                  ++k) {
                 const BatchRow& row = rows[k];
-                const RowOutcome outcome = computeRow(heading, row, soils);
-                if (!outcome.design && out.refused++ == 0)
+                const RowOutcome outcome = computeRow(heading, row, soils, prices);
+                // A row whose layout is refused keeps its design's results, and is refused.
+                if (!outcome.error.empty() && out.refused++ == 0)
                     out.firstRefused = row.line;
                 out.text += json ? batchJsonLine(heading, row, outcome) : batchCsvLine(heading, row, outcome);
             }
@@ -218,15 +226,16 @@ struct Tally {
     int firstRefused = 0;
 };
 
-Tally computeTable(TableReader& table, Sink& sink, bool json, std::size_t cap, SharedUserSoils& soils)
+Tally computeTable(TableReader& table, Sink& sink, bool json, std::size_t cap, SharedUserSoils& soils,
+                   const PriceTable& prices)
 {
     std::vector<BatchRow> rows = table.next();
     const BatchHeading& heading = table.heading();
     // Written with the first piece's rows, so that a call that fails on them writes nothing.
     std::string pending = json ? std::string() : batchCsvHeading(heading);
     const auto start = [&](std::vector<BatchRow> piece) {
-        const auto work = [&heading, &soils, json, cap](std::vector<BatchRow> mine) {
-            return computePiece(heading, mine, json, soils, cap);
+        const auto work = [&heading, &soils, &prices, json, cap](std::vector<BatchRow> mine) {
+            return computePiece(heading, mine, json, soils, prices, cap);
         };
         try {
             return std::async(std::launch::async, work, std::move(piece));
@@ -282,14 +291,17 @@ bool checkTable(BatchInput& input)
 
 Output batchCommand(const std::vector<std::string>& args)
 {
-    const Arguments arguments(args, {"-o"}, {"--json"});
+    const Arguments arguments(args, {"-o", "--prices"}, {"--json"});
     if (arguments.positional().size() > 1)
         throw UsageError("give one file to read, or - for standard input");
     const auto file = arguments.value("-o");
     if (file && file->empty())
         throw UsageError("-o needs a file name");
     const std::string source = arguments.positional().empty() ? "-" : arguments.positional().front();
-    refuseOutputsOverInputs({{"-o", file}}, {{"FILE", source == "-" ? std::nullopt : std::optional(source)}});
+    refuseOutputsOverInputs({{"-o", file}}, {{"FILE", source == "-" ? std::nullopt : std::optional(source)},
+                                             {"--prices", arguments.value("--prices")}});
+    // The layout columns' prices, in US units, read before any row is computed.
+    const PriceTable prices = callPrices(arguments, UnitSystem::Us);
     const std::size_t cap = threadCap();
     const bool json = arguments.flag("--json");
     BatchInput input(source, maxInputBytes);
@@ -335,7 +347,7 @@ Output batchCommand(const std::vector<std::string>& args)
             input.rewind();
             Sink nowhere(Sink::To::Nowhere, file);
             TableReader table(input);
-            computeTable(table, nowhere, json, cap, soils);
+            computeTable(table, nowhere, json, cap, soils, prices);
         }
         input.rewind();
     }
@@ -343,7 +355,7 @@ Output batchCommand(const std::vector<std::string>& args)
     try {
         Sink sink(file ? Sink::To::File : Sink::To::Output, file);
         TableReader table(input);
-        tally = computeTable(table, sink, json, cap, soils);
+        tally = computeTable(table, sink, json, cap, soils, prices);
         sink.finish();
     } catch (const CsvError& error) {
         throw refused(error);
@@ -361,7 +373,7 @@ Output batchCommand(const std::vector<std::string>& args)
 
 std::string batchHelp()
 {
-    return "usage: quarnel-cli batch [FILE | -] [--json] [-o FILE]\n"
+    return "usage: quarnel-cli batch [FILE | -] [--json] [-o FILE] [--prices FILE]\n"
            "\n"
            "Many steady and transient designs in one call, each row computed as its single command\n"
            "computes it with the same options. FILE (standard input when it is - or not given) is CSV\n"
@@ -371,6 +383,10 @@ std::string batchHelp()
            "  mid-depth dc                             options of steady only\n"
            "  initial-depth final-depth porosity time  options of transient only\n"
            "  parabolic                                transient only: yes, or empty (elliptic)\n"
+           "  k-below                                  steady only: the conductivity below the drains\n"
+           "  radius drain-size envelope-thickness     the drain's radius, of both commands\n"
+           "  width length pattern lateral-grade       steady only: the field laid out as layout lays\n"
+           "  main-grade material texture              it out, at the row's spacing and coefficient\n"
            "  units                                    us or metric (or empty: us), the units of the\n"
            "                                           row's values and results\n"
            "  field                                    any text naming the row's field, carried\n"
@@ -387,12 +403,17 @@ std::string batchHelp()
            "(feet of drain per acre at the spacing as shown or given, 43,560 / L; in metric metres\n"
            "per hectare, 10,000 / L), result.warnings (those of the design's report: a spacing under\n"
            "20 ft, drains less than 2.5 ft deep or within 0.5 ft of the impermeable layer; 6 m,\n"
-           "0.75 m and 0.15 m in metric), and error. A refused row has its message under error and\n"
-           "its results empty but its units; the other rows are computed all the same.\n"
+           "0.75 m and 0.15 m in metric), and error. A table with layout columns gives before error\n"
+           "result.lateralSize, result.mainBySize (4:77;5:77;... in or mm and ft or m),\n"
+           "result.layoutCost (empty without a price) and result.billComplete. A refused row has its\n"
+           "message under error and its results empty but its units; the other rows are computed all\n"
+           "the same.\n"
            "  --json   one JSON object per line instead: row, inputs (each column's cell as given),\n"
            "           units, the single command's keys, tileLength, warnings (an array) and error\n"
            "           (null when the row was computed)\n"
            "  -o FILE  write FILE, replacing it only once the whole file is written\n"
+           "  --prices FILE  the prices of the layout columns' bills, a price file as for layout, in\n"
+           "           US units; a JSON line gains layout\n"
            "\n"
            "Exit status: 0 every row computed, 1 a row refused, 2 a file that cannot be read as a\n"
            "table of designs (no heading, an unknown or doubled column, a row with the wrong number\n"

@@ -3,10 +3,12 @@
 
 #include "cli/batch_rows.h"
 
+#include "cli/batch_layout.h"
 #include "cli/json.h"
 #include "cli/units_option.h"
 #include "common/csv.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -55,14 +57,23 @@ bool isText(std::size_t cell)
     return cell == Units || cell == Warnings || cell == Error;
 }
 
+bool hasLayoutColumns(const BatchHeading& heading)
+{
+    return std::any_of(heading.columns.begin(), heading.columns.end(), isLayoutColumn);
+}
+
 } // namespace
 
 std::string batchCsvHeading(const BatchHeading& heading)
 {
     std::vector<std::string> names{"row"};
     names.insert(names.end(), heading.columns.begin(), heading.columns.end());
-    for (std::size_t k = 0; k < Cells; ++k)
-        names.push_back(k == Error ? std::string(resultKeys[k]) : "result." + std::string(resultKeys[k]));
+    for (std::size_t k = 0; k < Error; ++k)
+        names.push_back("result." + std::string(resultKeys[k]));
+    if (hasLayoutColumns(heading))
+        for (const std::string& column : LayoutResultColumns)
+            names.push_back("result." + column);
+    names.push_back(resultKeys[Error]);
     return csvTextRecord(names, LineEnd::Lf);
 }
 
@@ -72,8 +83,12 @@ std::string batchCsvLine(const BatchHeading& heading, const BatchRow& row, const
     for (const std::string& cell : row.cells)
         line += ',' + csvCell(cell, CsvCell::Text);
     const std::vector<std::string> results = resultCells(rowUnits(heading, row), outcome);
-    for (std::size_t k = 0; k < results.size(); ++k)
+    for (std::size_t k = 0; k < Error; ++k)
         line += ',' + csvCell(results[k], isText(k) ? CsvCell::Text : CsvCell::Number);
+    if (hasLayoutColumns(heading))
+        for (const std::string& cell : layoutCells(outcome.layout))
+            line += ',' + csvCell(cell, CsvCell::Number);
+    line += ',' + csvCell(results[Error], CsvCell::Text);
     return line + '\n';
 }
 
@@ -94,7 +109,14 @@ std::string batchJsonLine(const BatchHeading& heading, const BatchRow& row, cons
     std::vector<std::string> warnings;
     for (const std::string& warning : design.warnings)
         warnings.push_back(jsonString(warning));
-    json.addRaw("warnings", jsonArray(warnings)).addRaw("error", "null");
+    json.addRaw("warnings", jsonArray(warnings));
+    if (outcome.layout)
+        json.addRaw("layout", layoutMember(*outcome.layout));
+    // A row whose layout is refused keeps its design's results, with the layout's message.
+    if (outcome.error.empty())
+        json.addRaw("error", "null");
+    else
+        json.add("error", outcome.error);
     return json.text() + "\n";
 }
 

@@ -7,6 +7,7 @@
 
 #include "cli/batch_table.h"
 #include "cli/design_result.h"
+#include "results/layout_report.h"
 
 #include <optional>
 #include <string>
@@ -17,11 +18,13 @@ namespace quarnel::cli {
 struct RowOutcome {
     std::optional<DesignResult> design;
     std::string error;
+    std::optional<LayoutDesign> layout = std::nullopt;
 };
 
 // The heading: "row", the input columns as given, then the results, each named "result." and
 // its key in the JSON (units, shown, spacing, dcoeff, time, eqDepth, steps, tileLength,
-// warnings), so that no name is an input's, and "error" last.
+// warnings; with layout columns lateralSize, mainBySize, layoutCost and billComplete), so that
+// no name is an input's, and "error" last.
 std::string batchCsvHeading(const BatchHeading& heading);
 // The row's line and the results are numbers the program wrote; the input cells as given, the
 // units, the warnings and the message are texts, which a spreadsheet must not take for formulas.

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view FieldColumn = "field";
 
 // The option columns and the commands that take them: the boxes' batch columns from the
-// table of inputs, and the soil, the shape and the units.
+// table of inputs, the soil, the layout's choices, the shape and the units.
 struct OptionColumn {
     std::string name;
     bool steady;
@@ -38,9 +38,12 @@ const std::vector<OptionColumn>& optionColumns()
                                       [&](const OptionColumn& column) { return column.name == name; });
             if (found == all.end())
                 found = all.insert(all.end(), {name, false, false});
-            found->steady = found->steady || usedBy(row, UseSteady);
+            // A layout column lays out a steady row's design.
+            found->steady = found->steady || usedBy(row, UseSteady) || usedBy(row, UseLayout);
             found->transient = found->transient || usedBy(row, UseTransient);
         }
+        for (const char* choice : {"pattern", "material", "texture"})
+            all.push_back({choice, true, false});
         all.push_back({"parabolic", false, true});
         all.push_back({"units", true, true});
         return all;

@@ -8,6 +8,7 @@
 #include "cli/design_options.h"
 #include "cli/input_options.h"
 #include "cli/json.h"
+#include "cli/layout_command.h"
 #include "cli/pipe_commands.h"
 #include "cli/report_part.h"
 #include "cli/soil_commands.h"
@@ -106,33 +107,6 @@ void noPositional(const Arguments& arguments)
 {
     if (!arguments.positional().empty())
         throw UsageError("unexpected argument \"" + arguments.positional().front() + "\"");
-}
-
-// The file --report names, and the part that writes it, checked before anything is computed.
-std::optional<std::string> reportOption(const Arguments& arguments)
-{
-    auto file = arguments.value("--report");
-    if (file && file->empty())
-        throw UsageError("--report needs a file name");
-#ifdef QUARNEL_CLI_REPORTS
-    if (file)
-        loadReportModule();
-#else
-    if (file)
-        throw UsageError("this quarnel-cli was built without Qt GUI and writes no reports");
-#endif
-    return file;
-}
-
-// The document the window's "Save Report..." writes for the same design, as the file `file`.
-std::pair<std::string, std::string> reportFile(const std::string& file, const ReportContent& report)
-{
-#ifdef QUARNEL_CLI_REPORTS
-    return {file, reportPdfThroughModule(file, report)};
-#else
-    (void)report;
-    return {file, {}};
-#endif
 }
 
 // A steady or transient call: its options, the design file --design names, which of the
@@ -358,6 +332,33 @@ Output sweepCommand(const std::vector<std::string>& args);
 
 } // namespace
 
+// The file --report names, and the part that writes it, checked before anything is computed.
+std::optional<std::string> reportOption(const Arguments& arguments)
+{
+    auto file = arguments.value("--report");
+    if (file && file->empty())
+        throw UsageError("--report needs a file name");
+#ifdef QUARNEL_CLI_REPORTS
+    if (file)
+        loadReportModule();
+#else
+    if (file)
+        throw UsageError("this quarnel-cli was built without Qt GUI and writes no reports");
+#endif
+    return file;
+}
+
+// The document the window's "Save Report..." writes for the same design, as the file `file`.
+std::pair<std::string, std::string> reportFile(const std::string& file, const ReportContent& report)
+{
+#ifdef QUARNEL_CLI_REPORTS
+    return {file, reportPdfThroughModule(file, report)};
+#else
+    (void)report;
+    return {file, {}};
+#endif
+}
+
 DesignResult computeDesign(const std::string& command, const std::vector<std::string>& args,
                            SharedUserSoils* soils)
 {
@@ -401,6 +402,8 @@ Output runCommand(const std::string& command, const std::vector<std::string>& ar
         return costCommand(args);
     if (command == "batch")
         return batchCommand(args);
+    if (command == "layout")
+        return layoutCommand(args);
     throw UsageError("unknown command \"" + command + "\"");
 }
 
@@ -421,7 +424,9 @@ bool asksForHelp(const std::string& command, const std::vector<std::string>& arg
     if (command == "soil")
         return Arguments::asksForHelp(args, soilCommandValueOptions());
     if (command == "batch")
-        return Arguments::asksForHelp(args, {"-o"});
+        return Arguments::asksForHelp(args, {"-o", "--prices"});
+    if (command == "layout")
+        return Arguments::asksForHelp(args, layoutValueOptions());
     return Arguments::asksForHelp(args, {});
 }
 

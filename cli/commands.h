@@ -6,8 +6,11 @@
 // completed throws CalculationError, a wrong call UsageError.
 #pragma once
 
+#include "cli/arguments.h"
 #include "cli/design_result.h"
+#include "results/report_types.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +41,12 @@ Output runCommand(const std::string& command, const std::vector<std::string>& ar
 // True when the command's arguments ask for its help: --help or -h, but not as the value of
 // one of its options ("sweep steady -o --help" names a file).
 bool asksForHelp(const std::string& command, const std::vector<std::string>& args);
+
+// The file --report names, and the part that writes it, checked before anything is computed
+// (UsageError for an empty name, or a program built without the part).
+std::optional<std::string> reportOption(const Arguments& arguments);
+// The document the window's "Save Report..." writes for the same content, as the file `file`.
+std::pair<std::string, std::string> reportFile(const std::string& file, const ReportContent& report);
 
 std::string generalHelp();
 std::string commandHelp(const std::string& command); // empty for an unknown command

@@ -6,6 +6,7 @@
 #include "cli/batch.h"
 #include "cli/design_options.h"
 #include "cli/input_options.h"
+#include "cli/layout_command.h"
 #include "cli/pipe_commands.h"
 
 #include <map>
@@ -212,6 +213,7 @@ std::string generalHelp()
            "  guide      recommended drainage coefficients\n"
            "  pipe       the drain pipe size that carries a design flow\n"
            "  cost       feet of laterals and the cost of the system, per acre and per year\n"
+           "  layout     a field's laterals and main sized reach by reach, its bill of materials and cost\n"
            "  batch      a table of steady and transient designs (CSV) in one call\n"
            "\n"
            "Every value is read as a box of the window reads it (\"4ft\" reads 4; a text without any\n"
@@ -232,6 +234,8 @@ std::string commandHelp(const std::string& command)
         return costHelp();
     if (command == "batch")
         return batchHelp();
+    if (command == "layout")
+        return layoutHelp();
     const auto found = helpTexts().find(command);
     return found == helpTexts().end() ? std::string() : found->second;
 }

@@ -115,6 +115,8 @@ PipeBoxes pipeBoxesOf(const BoxTextOf& text, const PipeChoices& choices, UnitSys
     boxes.roughness = given(text, "txtRoughness");
     boxes.size = given(text, "txtPipeSize");
     boxes.sediment = choices.sediment;
+    boxes.texture = choices.texture;
+    boxes.protectedDrain = choices.protectedDrain;
     boxes.units = units;
     return boxes;
 }
@@ -141,6 +143,26 @@ CostBoxes costBoxesOf(const BoxTextOf& text, const PipeBoxes& pipe)
     boxes.years = given(text, "txtYears");
     boxes.returnPerAcre = given(text, "txtReturn");
     boxes.units = pipe.units;
+    return boxes;
+}
+
+LayoutBoxes layoutBoxesOf(const BoxTextOf& text, const LayoutChoices& choices, UnitSystem units)
+{
+    LayoutBoxes boxes;
+    boxes.width = text("txtFieldWidth");
+    boxes.length = text("txtFieldLength");
+    boxes.lateralGrade = text("txtLateralGrade");
+    boxes.mainGrade = text("txtMainGrade");
+    boxes.dCoeff = text("txtLayoutDCoeff");
+    boxes.spacing = text("txtLayoutSpacing");
+    boxes.roughness = given(text, "txtLayoutRoughness");
+    boxes.outletLength = text("txtOutletLength");
+    boxes.otherCost = given(text, "txtLayoutOtherCost");
+    boxes.interest = given(text, "txtLayoutInterest");
+    boxes.years = given(text, "txtLayoutYears");
+    boxes.returnPerAcre = given(text, "txtLayoutReturn");
+    boxes.choices = choices;
+    boxes.units = units;
     return boxes;
 }
 
@@ -172,6 +194,11 @@ TransientRangeBoxes transientRangeStartValues()
 PipeBoxes pipeStartValues()
 {
     return pipeBoxesOf(startText, PipeChoices{}, UnitSystem::Us);
+}
+
+LayoutBoxes layoutStartValues()
+{
+    return layoutBoxesOf(startText, LayoutChoices{}, UnitSystem::Us);
 }
 
 } // namespace quarnel

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "drainage/drainage_cost.h"
+#include "drainage/layout_boxes.h"
 #include "drainage/pipe_sizing.h"
 #include "drainage/steady.h"
 #include "drainage/sweeps.h"
@@ -46,6 +47,9 @@ struct PipeChoices {
     bool areaFromLength = false; // the area from the lateral length and the spacing
     PipeMaterial material = PipeMaterial::Corrugated;
     bool sediment = false; // fine sand or silt can enter the drains
+    // The soil around the pipe, for its highest velocity, and whether an envelope or filter lifts it.
+    SoilTexture texture = SoilTexture::NotGiven;
+    bool protectedDrain = false;
 
     bool operator==(const PipeChoices&) const = default;
 };
@@ -57,6 +61,9 @@ bool anyCostGiven(const BoxTextOf& text);
 // The cost's inputs, over the field's own area; an optional box left blank is not given.
 CostBoxes costBoxesOf(const BoxTextOf& text, const PipeBoxes& pipe);
 
+// The Field Layout tab's inputs; an optional box left blank is not given.
+LayoutBoxes layoutBoxesOf(const BoxTextOf& text, const LayoutChoices& choices, UnitSystem units);
+
 // The start text of a box, in US units.
 std::string startText(std::string_view name);
 
@@ -66,5 +73,6 @@ TransientBoxes transientStartValues();
 SteadyRangeBoxes steadyRangeStartValues();
 TransientRangeBoxes transientRangeStartValues();
 PipeBoxes pipeStartValues();
+LayoutBoxes layoutStartValues();
 
 } // namespace quarnel

@@ -59,6 +59,21 @@ std::string resultText(double value, int digits)
     return text;
 }
 
+std::string significantText(double value, int digits)
+{
+    if (value == 0 || !std::isfinite(value))
+        return resultText(value, digits);
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    // Rounding may carry into the next power of ten (0.9996 to 4 digits is 1.000).
+    int decimals = std::max(0, digits - 1 - exponent);
+    const std::string fixed = FixedText(value, decimals);
+    double rounded = 0;
+    std::from_chars(fixed.data(), fixed.data() + fixed.size(), rounded);
+    if (rounded != 0 && static_cast<int>(std::floor(std::log10(std::fabs(rounded)))) > exponent)
+        decimals = std::max(0, decimals - 1);
+    return groupedText(value, decimals);
+}
+
 std::string inputText(double usValue, Quantity quantity, UnitSystem units)
 {
     if (units == UnitSystem::Us)

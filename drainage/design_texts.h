@@ -15,6 +15,9 @@ std::string inputText(double value);
 // `digits` significant digits, whole numbers from 10^digits up: "377", "0.0522", "5,808".
 std::string resultText(double value, int digits = 3);
 
+// `digits` significant digits with the zeros that end them: "0.600", "21.0", "0.3309", "1,282".
+std::string significantText(double value, int digits);
+
 // An input held in US units as the chosen units show it, by inputText: converting a metric
 // number typed there and back moves it by no more than a unit or two in the 17th digit.
 std::string inputText(double usValue, Quantity quantity, UnitSystem units);

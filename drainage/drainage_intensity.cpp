@@ -67,11 +67,23 @@ DrainageIntensity drainageIntensity(const IntensityInputs& in)
         return quoted(caption::inText(caption("txtDrainDepth"))) + " and " +
                quoted(caption::inText(caption("txtImpDepth"))) + " are too far apart to calculate with.";
     });
+    const float radius = stored(in.radius, caption("txtRadius"), Quantity::Length, u);
+    const float below =
+        in.hydConBelow ? stored(*in.hydConBelow, caption("txtKBelow"), Quantity::Conductivity, u) : 0.0f;
+    if (in.hydConBelow && !(below > 0.0f))
+        refuse(caption("txtKBelow"), inputText(*in.hydConBelow, Quantity::Conductivity, u),
+               "the hydraulic conductivity below the drains must be above 0, or no water moves through the "
+               "layer below them.");
+    if (!(radius > 0.0f))
+        refuse(caption("txtRadius"), inputText(in.radius, Quantity::Length, u),
+               "enter an effective drain radius above 0.");
     DrainageIntensity result;
-    result.eqDepth = effdpt2(d, spacing, DrainRadius);
+    result.eqDepth = effdpt2(d, spacing, radius);
     const double h = drain;
+    const double square = double(spacing) * double(spacing);
     const double feetPerDay =
-        4.0 * double(k) * h * (2.0 * result.eqDepth + h) / (double(spacing) * double(spacing));
+        in.hydConBelow ? (8.0 * double(below) * result.eqDepth * h + 4.0 * double(k) * h * h) / square
+                       : 4.0 * double(k) * h * (2.0 * result.eqDepth + h) / square;
     result.intensity = feetPerDay * 12.0;
     if (in.dCoeff)
         result.ratio = result.intensity / *in.dCoeff;

@@ -20,6 +20,10 @@ struct IntensityInputs {
     double spacing = 0;           // ft
     std::optional<double> dCoeff; // in/day, the design's: for the ratio
     UnitSystem units = UnitSystem::Us;
+    // The design's effective drain radius (ft), and for two layers meeting at drain level the
+    // conductivity below the drains (ft/day; hydCon is then the layer above).
+    double radius = 2.0 / 30.0;
+    std::optional<double> hydConBelow = {};
 };
 
 struct DrainageIntensity {
@@ -29,8 +33,10 @@ struct DrainageIntensity {
 };
 
 // Hooghoudt's equation for the outflow, q = 4·K·h·(2·de + h) / L², with h the drain depth
-// (the water table at the surface midway) and de = effdpt2(d, L, 2/30 ft), d the depth from
-// the drains to the impermeable layer; q in ft/day times 12, in double. Throws
+// (the water table at the surface midway) and de = effdpt2(d, L, r), d the depth from the
+// drains to the impermeable layer and r the radius (2/30 ft unless given); for two layers
+// q = (8·Kb·de·h + 4·Kt·h²) / L², as the steady design takes them; q in ft/day times 12, in
+// double. Throws
 // CalculationError, naming the steady tab's box and its value in `units`, for drains at or
 // above the surface, an impermeable layer above the drains, a conductivity of 0 or less, a
 // spacing under 1 ft, a coefficient of 0 or less, and values beyond a Single.

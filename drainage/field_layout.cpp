@@ -197,51 +197,18 @@ std::vector<LayoutWarning> warningsOf(const FieldLayout& layout, const FieldLayo
 
 } // namespace
 
-std::optional<double> maxVelocity(SoilTexture texture)
-{
-    switch (texture) {
-    case SoilTexture::SandOrSandyLoam:
-        return 3.5;
-    case SoilTexture::SiltOrSiltLoam:
-        return 5.0;
-    case SoilTexture::SiltyClayLoam:
-        return 6.0;
-    case SoilTexture::ClayOrClayLoam:
-        return 7.0;
-    case SoilTexture::CoarseSandOrGravel:
-        return 9.0;
-    case SoilTexture::NotGiven:
-        break;
-    }
-    return std::nullopt;
-}
-
-std::string_view soilTextureName(SoilTexture texture)
-{
-    switch (texture) {
-    case SoilTexture::SandOrSandyLoam:
-        return "sand or sandy loam";
-    case SoilTexture::SiltOrSiltLoam:
-        return "silt or silt loam";
-    case SoilTexture::SiltyClayLoam:
-        return "silty clay loam";
-    case SoilTexture::ClayOrClayLoam:
-        return "clay or clay loam";
-    case SoilTexture::CoarseSandOrGravel:
-        return "coarse sand or gravel";
-    case SoilTexture::NotGiven:
-        break;
-    }
-    return "";
-}
-
 // fmod is exact, so the remainder decides a half without rounding: twice it (exact too)
 // against the spacing.
 int lateralRows(double width, double spacing)
 {
     const double remainder = std::fmod(width, spacing);
     const double whole = std::round((width - remainder) / spacing);
-    return std::max(1, static_cast<int>(whole) + (2 * remainder > spacing ? 1 : 0));
+    int rows = std::max(1, static_cast<int>(whole) + (2 * remainder > spacing ? 1 : 0));
+    // A width converted from metric can lie a hair over a half while the last row's station,
+    // computed as the reaches compute it, lands on the lower edge: that row is one too many.
+    while (rows > 1 && !((rows - 0.5) * spacing < width))
+        --rows;
+    return rows;
 }
 
 void checkFieldLayoutInputs(const FieldLayoutInputs& in)

@@ -22,23 +22,6 @@ namespace quarnel {
 // lower edge.
 enum class LayoutPattern { Edge, Middle };
 
-// The texture classes that set how fast a drain without an envelope or filter may run.
-enum class SoilTexture {
-    NotGiven,
-    SandOrSandyLoam,
-    SiltOrSiltLoam,
-    SiltyClayLoam,
-    ClayOrClayLoam,
-    CoarseSandOrGravel
-};
-
-// The highest full-flow velocity (ft/s) for a drain without an envelope or filter: sand and
-// sandy loam 3.5, silt and silt loam 5.0, silty clay loam 6.0, clay and clay loam 7.0, coarse
-// sand or gravel 9.0; none when the texture is not given.
-std::optional<double> maxVelocity(SoilTexture texture);
-// "sand or sandy loam", ...; empty when not given.
-std::string_view soilTextureName(SoilTexture texture);
-
 // The plausible bounds of the inputs, in US units: a field, its lateral and its spacing at most
 // 100,000 ft; a spacing at least 1 ft, as the steady design refuses a closer one; a grade at
 // most 100 %; a drainage coefficient at most 12 in/day, three times the highest the guide

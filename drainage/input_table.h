@@ -16,7 +16,7 @@
 namespace quarnel {
 
 // The tab a box stands on.
-enum class InputTab { Steady, Transient, Pipe };
+enum class InputTab { Steady, Transient, Pipe, Layout };
 
 // The calculations that read a box, as bits: each also names the command-line command
 // that takes the box's option.
@@ -27,13 +27,15 @@ enum InputUse : unsigned {
     UseTransientRange = 8, // quarnel-cli sweep transient
     UsePipe = 16,          // quarnel-cli pipe, the pipe tab's Calculate
     UseCost = 32,          // quarnel-cli cost, the pipe tab's cost
+    UseLayout = 64,        // quarnel-cli layout, the Field Layout tab's Calculate
 };
 
 // Where a tab lays a box out: the soil frame, the single design's frame (before its
 // Calculate button, or after it for the result that Spacing mode shows), the range frame
 // and its series frame, the pipe's and the cost's frames, the steady tab's soil-profile
-// frame and each design tab's drain-radius frame (both shown in every mode).
-enum class Placement { Soil, Design, Result, Range, Series, Pipe, Cost, Profile, Drain };
+// frame and each design tab's drain-radius frame (both shown in every mode), and the field
+// layout's field and pipes frame and its bill and cost frame.
+enum class Placement { Soil, Design, Result, Range, Series, Pipe, Cost, Profile, Drain, Layout, LayoutCost };
 
 // What names a box on its tab: a label beside it, a button that also opens something (the
 // coefficient guide), or an option that chooses the box as the input.

@@ -226,6 +226,44 @@ const char* materialName(PipeMaterial material)
     return entry ? entry->name.data() : "";
 }
 
+std::optional<double> maxVelocity(SoilTexture texture)
+{
+    switch (texture) {
+    case SoilTexture::SandOrSandyLoam:
+        return 3.5;
+    case SoilTexture::SiltOrSiltLoam:
+        return 5.0;
+    case SoilTexture::SiltyClayLoam:
+        return 6.0;
+    case SoilTexture::ClayOrClayLoam:
+        return 7.0;
+    case SoilTexture::CoarseSandOrGravel:
+        return 9.0;
+    case SoilTexture::NotGiven:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::string_view soilTextureName(SoilTexture texture)
+{
+    switch (texture) {
+    case SoilTexture::SandOrSandyLoam:
+        return "sand or sandy loam";
+    case SoilTexture::SiltOrSiltLoam:
+        return "silt or silt loam";
+    case SoilTexture::SiltyClayLoam:
+        return "silty clay loam";
+    case SoilTexture::ClayOrClayLoam:
+        return "clay or clay loam";
+    case SoilTexture::CoarseSandOrGravel:
+        return "coarse sand or gravel";
+    case SoilTexture::NotGiven:
+        break;
+    }
+    return "";
+}
+
 std::optional<double> standardSizeOfMillimetres(double millimetres)
 {
     for (double size : StandardPipeSizes) {
@@ -273,6 +311,8 @@ PipeInputs readPipeBoxes(const PipeBoxes& boxes)
         inputs.size = readBoxDouble(*boxes.size, namedIn(input("txtPipeSize"), units));
     }
     inputs.sediment = boxes.sediment;
+    inputs.texture = boxes.texture;
+    inputs.protectedDrain = boxes.protectedDrain;
     checkInputs(inputs);
     return inputs;
 }
@@ -334,6 +374,10 @@ PipeSizing sizePipe(const PipeInputs& inputs)
     s.velocity = s.capacity / pipeArea(s.size);
     s.velocityOk = s.velocity >= s.minVelocity;
     s.maxArea = s.capacity / designFlow(inputs.dCoeff, 1);
+    s.share = s.flow / s.capacity;
+    if (!inputs.protectedDrain)
+        s.maxVelocity = maxVelocity(inputs.texture);
+    s.velocityTooHigh = s.maxVelocity && s.velocity > *s.maxVelocity;
     if (!allFinite(s, units))
         throw CalculationError("The pipe cannot be sized for these values, which lie beyond what can be "
                                "calculated with: " +

@@ -10,11 +10,29 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quarnel {
 
 enum class PipeMaterial { Corrugated, Smooth, Tile };
+
+// The texture classes that set how fast a drain without an envelope or filter may run.
+enum class SoilTexture {
+    NotGiven,
+    SandOrSandyLoam,
+    SiltOrSiltLoam,
+    SiltyClayLoam,
+    ClayOrClayLoam,
+    CoarseSandOrGravel
+};
+
+// The highest full-flow velocity (ft/s) for a drain without an envelope or filter: sand and
+// sandy loam 3.5, silt and silt loam 5.0, silty clay loam 6.0, clay and clay loam 7.0, coarse
+// sand or gravel 9.0; none when the texture is not given.
+std::optional<double> maxVelocity(SoilTexture texture);
+// "sand or sandy loam", ...; empty when not given.
+std::string_view soilTextureName(SoilTexture texture);
 
 // Inside diameters (in) of the standard drain pipes.
 inline constexpr std::array<double, 12> StandardPipeSizes{3, 4, 5, 6, 8, 10, 12, 15, 18, 24, 30, 36};
@@ -40,6 +58,9 @@ struct PipeBoxes {
     std::optional<std::string> size;      // in: a standard size to check instead of choosing one
     bool sediment = false;                // fine sand or silt can enter the drains
     UnitSystem units = UnitSystem::Us;
+    // The soil around the drain, for the highest velocity; an envelope or filter lifts it.
+    SoilTexture texture = SoilTexture::NotGiven;
+    bool protectedDrain = false;
 };
 
 // The pipe inputs as numbers, checked, in US units whatever the boxes' units; `units` is
@@ -55,6 +76,8 @@ struct PipeInputs {
     std::optional<double> size; // in
     bool sediment = false;
     UnitSystem units = UnitSystem::Us;
+    SoilTexture texture = SoilTexture::NotGiven;
+    bool protectedDrain = false;
 };
 
 struct PipeSizing {
@@ -72,6 +95,11 @@ struct PipeSizing {
     bool velocityOk = false; // a slower pipe is a warning, not a refusal
     bool carries = false;    // always true for a chosen size
     double maxArea = 0;      // acres the size drains at the drainage coefficient
+    double share = 0;        // flow / capacity: 0.975 is 97.5 % of the capacity used
+    // The texture's highest velocity, unless the drain is protected or no texture is given;
+    // a faster pipe is a warning.
+    std::optional<double> maxVelocity;
+    bool velocityTooHigh = false;
 };
 
 // Reads the boxes with ReadNumber, converts metric ones to US units in double, and checks

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "common/units.h"
+#include "drainage/field_layout.h"
 #include "drainage/pipe_sizing.h"
 #include "drainage/steady.h"
 #include "drainage/transient.h"
@@ -58,6 +59,25 @@ inline constexpr std::array<Word<RadiusChoice>, 3> RadiusWords{{
     {RadiusChoice::Standard, "standard", "Standard, 2/30 ft"},
     {RadiusChoice::Typed, "typed", "Typed"},
     {RadiusChoice::FromDrain, "drain", "From the drain"},
+}};
+// The field layout's main: along one edge, or through the middle.
+inline constexpr std::array<Word<LayoutPattern>, 2> PatternWords{{
+    {LayoutPattern::Edge, "edge", "Main along one edge"},
+    {LayoutPattern::Middle, "middle", "Main through the middle"},
+}};
+// The smallest pipe a layout uses, in inches, for laterals and main alike.
+inline constexpr std::array<Word<int>, 2> SmallestSizeWords{{
+    {4, "4", "4 in"},
+    {3, "3", "3 in"},
+}};
+// The soil around the drains, which sets the highest velocity of a drain without an envelope.
+inline constexpr std::array<Word<SoilTexture>, 6> TextureWords{{
+    {SoilTexture::NotGiven, "none", "Not given"},
+    {SoilTexture::SandOrSandyLoam, "sand", "Sand or sandy loam"},
+    {SoilTexture::SiltOrSiltLoam, "silt", "Silt or silt loam"},
+    {SoilTexture::SiltyClayLoam, "silty-clay-loam", "Silty clay loam"},
+    {SoilTexture::ClayOrClayLoam, "clay", "Clay or clay loam"},
+    {SoilTexture::CoarseSandOrGravel, "gravel", "Coarse sand or gravel"},
 }};
 inline constexpr std::array<Word<bool>, 2> YesNoWords{{
     {false, "no", "no"},

@@ -22,19 +22,23 @@ namespace {
 using quarnel::cli::BatchCommand;
 using quarnel::cli::BatchTable;
 
-// The value options of a single command: its inputs' options from the table of inputs, and
-// the soil and the units.
-std::set<std::string> valueOptions(quarnel::InputUse use)
+// The options each single command takes from a batch column: the boxes' batch columns of the
+// table of inputs (a steady row also takes the layout's), the soil, the layout's choices and
+// the units.
+std::set<std::string> columnOptions(bool steady)
 {
     std::set<std::string> options{"--soil", "--units"};
+    if (steady)
+        options.insert({"--pattern", "--material", "--texture"});
     for (const quarnel::InputRow& row : quarnel::inputTable())
-        if ((row.uses & use) && !row.option.empty())
-            options.emplace(row.option);
+        if (!row.batchColumn.empty() &&
+            (steady ? usedBy(row, quarnel::UseSteady) || usedBy(row, quarnel::UseLayout)
+                    : usedBy(row, quarnel::UseTransient)))
+            options.insert("--" + std::string(row.batchColumn));
     return options;
 }
-
-const std::set<std::string> steadyValues = valueOptions(quarnel::UseSteady);
-const std::set<std::string> transientValues = valueOptions(quarnel::UseTransient);
+const std::set<std::string> steadyValues = columnOptions(true);
+const std::set<std::string> transientValues = columnOptions(false);
 
 void check(bool condition)
 {

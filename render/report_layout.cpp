@@ -4,6 +4,7 @@
 #include "render/report_layout.h"
 
 #include "render/capacity_chart.h"
+#include "render/field_plan.h"
 #include "render/sweep_chart.h"
 #include "render/water_table_pictures.h"
 #include "results/report_notes.h"
@@ -54,6 +55,7 @@ int Layout::run()
     for (std::size_t i = before; i < m_report.sections.size(); ++i)
         sectionBlock(m_report.sections[i]);
     capacityPicture();
+    drainageSystem();
     table();
     for (const quarnel::ReportMatrix& each : m_report.matrices)
         matrix(each);
@@ -299,6 +301,87 @@ void Layout::capacityPicture()
         CapacityChart(*m_report.capacity).paint(*m_painter, QRectF(0, m_y, m_width, pictureHeight));
     m_y += pictureHeight + points(6);
     text(qt(m_report.capacityCaption), caption, points(12));
+}
+
+// A field layout's section: its words and rows, the plan (kept whole with its caption), the
+// tables of the reaches and the bill, and the cost.
+void Layout::drainageSystem()
+{
+    if (!m_report.layout)
+        return;
+    const quarnel::ReportLayout& layout = *m_report.layout;
+    sectionBlock({layout.heading, layout.paragraphs, layout.rows});
+    const QFont caption = documentFont(9, false, true);
+    const double captionHeight = height(qt(layout.planCaption), caption, m_width);
+    const double pictureHeight = std::min(m_width * 0.62, points(300));
+    heading(QStringLiteral("Plan of the field"), pictureHeight + captionHeight + points(6));
+    if (drawing())
+        FieldPlan(layout.plan).paint(*m_painter, QRectF(0, m_y, m_width, pictureHeight));
+    m_y += pictureHeight + points(6);
+    text(qt(layout.planCaption), caption, points(12));
+    for (const quarnel::TitledTable& table : layout.tables)
+        fullWidthTable(table);
+    sectionBlock({"Cost of the field", {}, layout.costRows});
+}
+
+// A table across the page, each column as wide as its widest text (narrowed together, the
+// texts wrapping, when they do not fit), its headings again on each new page.
+void Layout::fullWidthTable(const quarnel::TitledTable& titled)
+{
+    const quarnel::ReportTable& table = titled.table;
+    if (table.headings.empty())
+        return;
+    const QFont cell = documentFont(8);
+    const QFont bold = documentFont(8, true);
+    const QFontMetricsF cellMetrics(cell, &m_device);
+    const QFontMetricsF boldMetrics(bold, &m_device);
+    const std::size_t columns = table.headings.size();
+    const double pad = points(5);
+    std::vector<double> widths(columns, 0);
+    for (std::size_t c = 0; c < columns; ++c) {
+        widths[c] = boldMetrics.horizontalAdvance(qt(table.headings[c])) + pad;
+        for (const std::vector<std::string>& row : table.rows)
+            if (c < row.size())
+                widths[c] = std::max(widths[c], cellMetrics.horizontalAdvance(qt(row[c])) + pad);
+    }
+    double total = 0;
+    for (double w : widths)
+        total += w;
+    if (total > m_width)
+        for (double& w : widths)
+            w *= m_width / total;
+    const auto rowHeight = [&](const std::vector<std::string>& row, const QFont& font) {
+        double h = 0;
+        for (std::size_t c = 0; c < columns && c < row.size(); ++c)
+            h = std::max(h, height(qt(row[c]), font, widths[c] - pad));
+        return h + points(2);
+    };
+    const auto drawRow = [&](const std::vector<std::string>& row, const QFont& font, double h) {
+        double left = 0;
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (c < row.size())
+                draw(qt(row[c]), font, QRectF(left, m_y, widths[c] - pad, h));
+            left += widths[c];
+        }
+        m_y += h;
+    };
+    const double headingHeight = rowHeight(table.headings, bold);
+    const auto drawHeadings = [&] {
+        drawRow(table.headings, bold, headingHeight);
+        rule(0, m_width, m_y, QColor(120, 120, 120), points(0.5));
+        m_y += points(2);
+    };
+    heading(qt(titled.title), headingHeight * 3);
+    drawHeadings();
+    for (const std::vector<std::string>& row : table.rows) {
+        const double h = rowHeight(row, cell);
+        if (m_y + h > bottom()) {
+            newPage();
+            drawHeadings();
+        }
+        drawRow(row, cell, h);
+    }
+    m_y += points(12);
 }
 
 void Layout::footer()

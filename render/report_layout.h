@@ -55,6 +55,9 @@ class Layout {
     void paintPicture(const QRectF& area);
     void capacityPicture();
     void footer();
+    // A field layout's section and its tables across the page.
+    void drainageSystem();
+    void fullWidthTable(const quarnel::TitledTable& titled);
 
     // In report_blocks.cpp: the summary box, the old list table, the matrices.
     void summary();

@@ -4,6 +4,7 @@
 #include "results/design_file.h"
 
 #include "common/atomic_file.h"
+#include "common/calculation_error.h"
 #include "common/file_reading.h"
 #include "common/utf8.h"
 #include "drainage/input_table.h"
@@ -188,11 +189,73 @@ json parseStrictly(std::string_view text)
     }
 }
 
+bool pipeTextureChosen(const PipeChoices& pipe)
+{
+    return pipe.texture != SoilTexture::NotGiven || pipe.protectedDrain;
+}
+
+ordered_json pricesJson(const PriceTable& prices)
+{
+    checkPriceTable(prices);
+    ordered_json list = ordered_json::array();
+    for (const auto& [key, price] : prices) {
+        ordered_json entry;
+        entry["kind"] = std::string(billItemWord(key.item));
+        entry["size"] = static_cast<int>(key.size);
+        entry["price"] = price;
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+// The prices of a file: each a kind's word, a standard size in inches and a price in US units
+// (per ft of pipe, each for a fitting), no item twice.
+PriceTable readPrices(const json& prices)
+{
+    if (!prices.is_array())
+        refuse("The \"prices\" are " + shown(prices) + ", not a list of prices.");
+    PriceTable table;
+    for (const json& entry : prices) {
+        if (!entry.is_object())
+            refuse("A price is " + shown(entry) + ", not a kind, a size and a price.");
+        onlyKeys(entry, {"kind", "size", "price"}, "A price");
+        const std::string kind = textAt(entry, "kind", "A price's \"kind\"", true);
+        const std::optional<BillItem> item = parseBillItem(kind);
+        if (!item)
+            refuse("A price's \"kind\" is " + inQuotes(kind) + ", not one of " + [] {
+                std::string words;
+                for (BillItem each : BillItems)
+                    words += (words.empty() ? "" : ", ") + std::string(billItemWord(each));
+                return words;
+            }() + ".");
+        const auto size = entry.find("size");
+        const auto price = entry.find("price");
+        if (size == entry.end() || price == entry.end())
+            refuse("A price of " + kind + " has no \"size\" or no \"price\".");
+        if (!size->is_number() || !price->is_number())
+            refuse("A price of " + kind + " holds " + shown(*size) + " and " + shown(*price) +
+                   ", not a size and a price in numbers.");
+        const double inches = size->get<double>();
+        const double value = price->get<double>();
+        const PriceKey key{*item, inches};
+        if (table.count(key))
+            refuse("The file prices " + kind + " " + shown(*size) + " in twice.");
+        table.emplace(key, value + 0.0);
+    }
+    try {
+        checkPriceTable(table);
+    } catch (const CalculationError& error) {
+        refuse(std::string("A price is refused: ") + error.what());
+    }
+    return table;
+}
+
 } // namespace
 
 bool needsDesignFileVersion2(const Design& design)
 {
-    if (!(design.profile == ProfileChoices{}))
+    if (!(design.profile == ProfileChoices{}) || !(design.layout == LayoutChoices{}) ||
+        !design.prices.empty() || pipeTextureChosen(design.pipe))
         return true;
     if (const auto* own = std::get_if<UserSoil>(&design.soil); own && !own->hydConBelow.empty())
         return true;
@@ -222,6 +285,21 @@ std::string designFileText(const Design& design)
         file["modes"]["layers"] = wordOf(LayerWords, design.profile.twoLayers);
         file["modes"]["radius"] = wordOf(RadiusWords, design.profile.steadyRadius);
         file["modes"]["transientRadius"] = wordOf(RadiusWords, design.profile.transientRadius);
+        // The layout's and the pipe's texture only where chosen, so that a file of the profile
+        // alone keeps its bytes.
+        if (pipeTextureChosen(design.pipe)) {
+            file["modes"]["pipeTexture"] = wordOf(TextureWords, design.pipe.texture);
+            file["modes"]["pipeProtected"] = wordOf(YesNoWords, design.pipe.protectedDrain);
+        }
+        if (!(design.layout == LayoutChoices{})) {
+            const LayoutChoices& layout = design.layout;
+            file["modes"]["pattern"] = wordOf(PatternWords, layout.pattern);
+            file["modes"]["layoutMaterial"] = wordOf(MaterialWords, layout.material);
+            file["modes"]["smallestSize"] = wordOf(SmallestSizeWords, layout.smallestSize);
+            file["modes"]["texture"] = wordOf(TextureWords, layout.texture);
+            file["modes"]["protected"] = wordOf(YesNoWords, layout.protectedDrains);
+            file["modes"]["layoutSediment"] = wordOf(YesNoWords, layout.sediment);
+        }
     }
     for (const auto& [name, text] : design.boxes)
         if (!isDesignBox(name))
@@ -235,6 +313,13 @@ std::string designFileText(const Design& design)
         boxes[std::string(row.name)] = found->second;
     }
     file["boxes"] = std::move(boxes);
+    if (version >= 2 && !design.prices.empty()) {
+        try {
+            file["prices"] = pricesJson(design.prices);
+        } catch (const CalculationError& error) {
+            refuse(std::string("The design cannot be saved: ") + error.what());
+        }
+    }
     if (const auto* choice = std::get_if<CatalogueSoilChoice>(&design.soil)) {
         requireUtf8(choice->name, "The soil's name");
         file["soil"] = {{"source", "catalogue"}, {"name", choice->name}, {"number", choice->number}};
@@ -284,7 +369,8 @@ Design readDesignText(std::string_view text, const SoilCatalogue& catalogue)
     if (!version.is_number_integer() || version.get<std::int64_t>() < 1)
         refuse("The design file's \"version\" is " + shown(version) + ", not a version number.");
 
-    onlyKeys(file, {"format", "version", "units", "modes", "boxes", "soil", "field", "designer", "note"},
+    onlyKeys(file,
+             {"format", "version", "units", "modes", "boxes", "prices", "soil", "field", "designer", "note"},
              "The design file");
     Design design;
     design.units = wordAt(file, "units", UnitWords, "The \"units\"", DesignUnits::Us);
@@ -294,7 +380,8 @@ Design readDesignText(std::string_view text, const SoilCatalogue& catalogue)
             refuse("The \"modes\" are " + shown(modes) + ", not the design's modes.");
         onlyKeys(modes,
                  {"steady", "transient", "shape", "pipeArea", "material", "sediment", "layers", "radius",
-                  "transientRadius"},
+                  "transientRadius", "pipeTexture", "pipeProtected", "pattern", "layoutMaterial",
+                  "smallestSize", "texture", "protected", "layoutSediment"},
                  "The \"modes\"");
         design.steadyMode = wordAt(modes, "steady", SteadyModeWords, "The steady mode", design.steadyMode);
         design.transientMode =
@@ -312,6 +399,21 @@ Design readDesignText(std::string_view text, const SoilCatalogue& catalogue)
             wordAt(modes, "radius", RadiusWords, "The steady tab's drain radius", profile.steadyRadius);
         profile.transientRadius = wordAt(modes, "transientRadius", RadiusWords,
                                          "The transient tab's drain radius", profile.transientRadius);
+        design.pipe.texture =
+            wordAt(modes, "pipeTexture", TextureWords, "The pipe's soil texture", design.pipe.texture);
+        design.pipe.protectedDrain = wordAt(modes, "pipeProtected", YesNoWords,
+                                            "The pipe's envelope or filter", design.pipe.protectedDrain);
+        LayoutChoices& layout = design.layout;
+        layout.pattern = wordAt(modes, "pattern", PatternWords, "The layout's pattern", layout.pattern);
+        layout.material =
+            wordAt(modes, "layoutMaterial", MaterialWords, "The layout's pipe material", layout.material);
+        layout.smallestSize = wordAt(modes, "smallestSize", SmallestSizeWords,
+                                     "The layout's smallest pipe size", layout.smallestSize);
+        layout.texture = wordAt(modes, "texture", TextureWords, "The layout's soil texture", layout.texture);
+        layout.protectedDrains =
+            wordAt(modes, "protected", YesNoWords, "The layout's envelope or filter", layout.protectedDrains);
+        layout.sediment =
+            wordAt(modes, "layoutSediment", YesNoWords, "The layout's sediment check", layout.sediment);
     }
     if (file.contains("boxes")) {
         const json& boxes = file["boxes"];
@@ -325,6 +427,8 @@ Design readDesignText(std::string_view text, const SoilCatalogue& catalogue)
             design.boxes.emplace(name, value.get<std::string>());
         }
     }
+    if (file.contains("prices"))
+        design.prices = readPrices(file["prices"]);
     if (file.contains("soil"))
         design.soil = readSoil(file["soil"], catalogue);
     design.field = textAt(file, "field", "The \"field\"", false);

@@ -93,6 +93,11 @@ PipeBoxes pipeBoxes(const Design& design)
     return pipeBoxesOf(design.texts(), design.pipe, design.units);
 }
 
+LayoutBoxes layoutBoxes(const Design& design)
+{
+    return layoutBoxesOf(design.texts(), design.layout, design.units);
+}
+
 std::optional<CostBoxes> costBoxes(const Design& design)
 {
     if (!anyCostGiven(design.texts()))

@@ -53,6 +53,10 @@ struct Design {
     // The steady tab's two layers and both tabs' drain radius: one layer, the standard radius.
     ProfileChoices profile = {};
     PipeChoices pipe;
+    // The Field Layout tab's choices, and the installed prices of its bill (US units: per ft
+    // of pipe, each for fittings), which a new design takes from the user's last prices.
+    LayoutChoices layout = {};
+    PriceTable prices = {};
     DesignUnits units = DesignUnits::Us;
     DesignSoil soil;
     std::string field;
@@ -87,6 +91,7 @@ TransientBoxes transientBoxes(const Design& design);
 SteadyRangeBoxes steadyRangeBoxes(const Design& design);
 TransientRangeBoxes transientRangeBoxes(const Design& design);
 PipeBoxes pipeBoxes(const Design& design);
+LayoutBoxes layoutBoxes(const Design& design);
 // None when every cost box is blank.
 std::optional<CostBoxes> costBoxes(const Design& design);
 

@@ -74,11 +74,12 @@ DesignSession::DesignSession() : m_catalogue(&builtInCatalogue()), m_design(newD
 
 void DesignSession::setBoxText(std::string_view name, std::string text)
 {
+    // A box of version 2 that the design holds none of shows its start text: emptying it is a change.
+    const std::string before = m_design.text(name);
     std::string& box = m_design.boxes[std::string(name)];
-    if (box == text)
-        return;
     box = std::move(text);
-    inputChanged(name);
+    if (box != before)
+        inputChanged(name);
 }
 
 void DesignSession::inputChanged(std::string_view name)
@@ -93,6 +94,8 @@ void DesignSession::inputChanged(std::string_view name)
         outOfDate(ResultsOf::Transient);
     if ((row->uses & (UsePipe | UseCost)) && !(name == "txtPipeArea" && m_design.pipe.areaFromLength))
         outOfDate(ResultsOf::Pipe);
+    if (row->uses & UseLayout)
+        outOfDate(ResultsOf::Layout);
 }
 
 std::string_view DesignSession::resultBox(ResultsOf tab) const
@@ -107,6 +110,7 @@ std::string_view DesignSession::resultBox(ResultsOf tab) const
                : m_design.transientMode == TransientMode::Time  ? "txtTime"
                                                                 : "";
     case ResultsOf::Pipe:
+    case ResultsOf::Layout:
         break;
     }
     return "";
@@ -172,11 +176,16 @@ void DesignSession::putDesign(const Design& design)
     m_design.transientMode = design.transientMode;
     m_design.shape = design.shape;
     m_design.pipe = design.pipe;
+    m_design.layout = design.layout;
+    m_design.prices = design.prices;
     setNotes({design.field, design.designer, design.note});
     // The coefficient and spacing a design gives stay as given: they no longer follow the
-    // steady design.
+    // steady design. The layout's do where the design holds none (a file of version 1).
     m_pipeDCoeffTyped = !isBlank(m_design.text("txtPipeDCoeff"));
     m_pipeSpacingTyped = !isBlank(m_design.text("txtPipeSpacing"));
+    m_layoutDCoeffTyped = design.boxes.count("txtLayoutDCoeff") && !isBlank(m_design.text("txtLayoutDCoeff"));
+    m_layoutSpacingTyped =
+        design.boxes.count("txtLayoutSpacing") && !isBlank(m_design.text("txtLayoutSpacing"));
     // The results a design holds are shown as it holds them.
     m_outOfDate = {};
 }
@@ -432,7 +441,9 @@ std::optional<ReportContent> DesignSession::lastSteadyReport(const ReportStamp& 
     ReportContent report = steadyReport(m_lastSteady->soil, m_lastSteady->design, stamp);
     report.notes = notes();
     const SteadyDesign& design = m_lastSteady->design;
-    addPipesFor(report, shownCoefficientAndSpacing(design).spacing, design.boxes.units, std::nullopt);
+    const std::string spacing = shownCoefficientAndSpacing(design).spacing;
+    addPipesFor(report, spacing, design.boxes.units, std::nullopt);
+    addLayoutFor(report, spacing, design.boxes.units);
     return report;
 }
 
@@ -446,6 +457,7 @@ std::optional<ReportContent> DesignSession::lastTransientReport(const ReportStam
     const std::string spacing = withoutLeadingBlanks(
         design.mode == TransientMode::Spacing ? design.result.text : design.boxes.spacing);
     addPipesFor(report, spacing, design.boxes.units, transientOutflow(design.result.values).average);
+    addLayoutFor(report, spacing, design.boxes.units);
     return report;
 }
 
@@ -546,9 +558,13 @@ void DesignSession::setPipeBoxTyped(std::string_view name, bool typed)
         m_pipeDCoeffTyped = typed;
     else if (name == "txtPipeSpacing")
         m_pipeSpacingTyped = typed;
+    else if (name == "txtLayoutDCoeff")
+        m_layoutDCoeffTyped = typed;
+    else if (name == "txtLayoutSpacing")
+        m_layoutSpacingTyped = typed;
 }
 
-bool DesignSession::followSteadyDesign()
+bool DesignSession::followSteadyDesign(InputTab tab)
 {
     if (!m_lastSteady)
         return false;
@@ -564,10 +580,11 @@ bool DesignSession::followSteadyDesign()
             changed = true;
         }
     };
-    if (!m_pipeDCoeffTyped)
-        follow("txtPipeDCoeff", shown.dCoeff, Quantity::DrainageCoefficient);
-    if (!m_pipeSpacingTyped)
-        follow("txtPipeSpacing", shown.spacing, Quantity::Length);
+    const bool layout = tab == InputTab::Layout;
+    if (!(layout ? m_layoutDCoeffTyped : m_pipeDCoeffTyped))
+        follow(layout ? "txtLayoutDCoeff" : "txtPipeDCoeff", shown.dCoeff, Quantity::DrainageCoefficient);
+    if (!(layout ? m_layoutSpacingTyped : m_pipeSpacingTyped))
+        follow(layout ? "txtLayoutSpacing" : "txtPipeSpacing", shown.spacing, Quantity::Length);
     return changed;
 }
 

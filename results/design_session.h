@@ -8,12 +8,14 @@
 // design.
 #pragma once
 
+#include "drainage/input_table.h"
 #include "drainage/steady.h"
 #include "drainage/sweeps.h"
 #include "drainage/transient.h"
 #include "drainage/water_table.h"
 #include "results/design_file.h"
 #include "results/design_model.h"
+#include "results/layout_report.h"
 #include "results/pipe_report.h"
 #include "results/report_content.h"
 #include "results/sweep_result.h"
@@ -52,6 +54,12 @@ struct CostRecord {
     CostBoxes boxes;
     CostDesign design;
 };
+// A field layout as calculated: the boxes as typed, the prices and the layout.
+struct LayoutRecord {
+    LayoutBoxes boxes;
+    PriceTable prices;
+    LayoutDesign design;
+};
 struct PipeCostDesign {
     PipeDesign pipe;
     std::optional<CostDesign> cost;
@@ -87,15 +95,18 @@ class DesignSession {
     void setPipeChoices(const PipeChoices& choices);
     // The steady tab's two layers and the tabs' drain radius.
     void setProfile(const ProfileChoices& profile);
+    // The Field Layout tab's choices, and the prices of its bill (US units).
+    void setLayoutChoices(const LayoutChoices& choices);
+    void setPrices(const PriceTable& prices);
 
     // Whether the results a tab shows were calculated from its inputs as they stand: false
     // once an input they depend on, its mode or a choice has changed since its last
     // Calculate (a soil chosen writes inputs too). A new or opened design, and a switch of
     // units, leave them current.
-    enum class ResultsOf { Steady, Transient, Pipe };
+    enum class ResultsOf { Steady, Transient, Pipe, Layout };
     bool resultsCurrent(ResultsOf tab) const { return !m_outOfDate[std::size_t(tab)]; }
     // The box a design tab's Calculate writes in its mode ("txtSpacing", "txtTime"); empty
-    // in Range mode and for the pipe tab, whose results are boxes of its own.
+    // in Range mode and for the pipe and layout tabs, whose results are their own.
     std::string_view resultBox(ResultsOf tab) const;
     // A new design: every box at its start text in the session's units, the start modes,
     // no soil; the notes are kept.
@@ -193,18 +204,30 @@ class DesignSession {
     PipeDesign calculatePipe(const PipeBoxes& boxes);
     CostDesign calculateCost(const CostBoxes& boxes);
 
-    // The pipe tab's coefficient and spacing follow the last steady design until the user
-    // types in them: typing a text marks a box as typed (emptying it, as following again).
+    // The Field Layout tab's Calculate, on the design's layout boxes, choices and prices:
+    // recorded as the last layout. Throws CalculationError as the engine does, and then
+    // records nothing.
+    LayoutDesign calculateLayout();
+    LayoutDesign calculateLayout(const LayoutBoxes& boxes, const PriceTable& prices);
+    // The report of the last layout alone, with the notes; none before the first.
+    std::optional<ReportContent> lastLayoutReport(const ReportStamp& stamp) const;
+
+    // The pipe tab's and the layout tab's coefficient and spacing follow the last steady
+    // design until the user types in them: typing a text marks a box as typed (emptying it,
+    // as following again).
     void setPipeBoxTyped(std::string_view name, bool typed);
     // Writes the last steady design's coefficient and spacing, in the session's units, into
-    // the pipe boxes not typed in. True when a box changed.
-    bool followSteadyDesign();
+    // the boxes of `tab` (the pipe's or the layout's) not typed in. True when a box changed.
+    // The layout's follow only when its tab asks, so that a design whose layout was never
+    // looked at uses nothing of version 2 of the design file.
+    bool followSteadyDesign(InputTab tab = InputTab::Pipe);
 
     const std::optional<SteadyRecord>& lastSteady() const { return m_lastSteady; }
     const std::optional<TransientRecord>& lastTransient() const { return m_lastTransient; }
     std::shared_ptr<const SweepRecord> lastSweep() const { return m_lastSweep; }
     const std::optional<PipeRecord>& lastPipe() const { return m_lastPipe; }
     const std::optional<CostRecord>& lastCost() const { return m_lastCost; }
+    const std::optional<LayoutRecord>& lastLayout() const { return m_lastLayout; }
 
   private:
     void chose(const SoilSelection& selection);
@@ -219,6 +242,8 @@ class DesignSession {
     // `spacingUnits`), appended to its report.
     void addPipesFor(ReportContent& report, const std::string& spacing, UnitSystem spacingUnits,
                      std::optional<double> averageOutflow) const;
+    // The last layout laid out again at a design's shown spacing, appended to its report.
+    void addLayoutFor(ReportContent& report, const std::string& spacing, UnitSystem spacingUnits) const;
 
     // A box's text before a switch of units and what the switch made of it: switched back
     // unedited, the box shows what was typed again.
@@ -243,14 +268,17 @@ class DesignSession {
     ReportSoil m_soil;
     std::map<std::string, SwitchedText, std::less<>> m_switched;
     std::map<std::string, ShownResult, std::less<>> m_results;
-    std::array<bool, 3> m_outOfDate{};
+    std::array<bool, 4> m_outOfDate{};
     bool m_pipeDCoeffTyped = false;
     bool m_pipeSpacingTyped = false;
+    bool m_layoutDCoeffTyped = false;
+    bool m_layoutSpacingTyped = false;
     std::optional<SteadyRecord> m_lastSteady;
     std::optional<TransientRecord> m_lastTransient;
     std::shared_ptr<const SweepRecord> m_lastSweep;
     std::optional<PipeRecord> m_lastPipe;
     std::optional<CostRecord> m_lastCost;
+    std::optional<LayoutRecord> m_lastLayout;
 };
 
 } // namespace quarnel

@@ -142,6 +142,10 @@ std::string pipeLine(const PipeDesign& design)
         inputWithUnit(design.inputs.dCoeff, Quantity::DrainageCoefficient, u);
     if (!s.velocityOk)
         line += "; warning: " + velocityWarning(s, u);
+    if (s.velocityTooHigh)
+        line += "; warning: the full-flow velocity " + velocity(s.velocity, u) + " is above the " +
+                velocity(*s.maxVelocity, u) + " that " + std::string(soilTextureName(design.inputs.texture)) +
+                " allows a drain without an envelope or filter";
     return line;
 }
 

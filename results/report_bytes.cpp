@@ -369,6 +369,101 @@ ReportMatrix readMatrix(Reader& in)
     return matrix;
 }
 
+void writeRows(Writer& out, const std::vector<ReportRow>& rows)
+{
+    out.unsigned64(rows.size());
+    for (const ReportRow& row : rows) {
+        out.text(row.label);
+        out.text(row.value);
+        out.text(row.note);
+    }
+}
+
+std::vector<ReportRow> readRows(Reader& in)
+{
+    std::vector<ReportRow> rows(in.count(24));
+    for (ReportRow& row : rows) {
+        row.label = in.text();
+        row.value = in.text();
+        row.note = in.text();
+    }
+    return rows;
+}
+
+void writeTable(Writer& out, const ReportTable& table)
+{
+    out.texts(table.headings);
+    out.unsigned64(table.rows.size());
+    for (const std::vector<std::string>& row : table.rows)
+        out.texts(row);
+}
+
+ReportTable readTable(Reader& in)
+{
+    ReportTable table;
+    table.headings = in.texts();
+    table.rows.resize(in.count(8));
+    for (std::vector<std::string>& row : table.rows)
+        row = in.texts();
+    return table;
+}
+
+void writeLayout(Writer& out, const ReportLayout& layout)
+{
+    out.text(layout.heading);
+    out.texts(layout.paragraphs);
+    writeRows(out, layout.rows);
+    const LayoutPlan& plan = layout.plan;
+    out.units(plan.units);
+    out.unsigned8(plan.pattern == LayoutPattern::Middle ? 1 : 0);
+    for (double value : {plan.width, plan.length, plan.spacing})
+        out.real(value);
+    out.integer32(plan.rows);
+    out.real(plan.lateralSize);
+    out.unsigned64(plan.reaches.size());
+    for (const PlanReach& reach : plan.reaches) {
+        out.real(reach.from);
+        out.real(reach.to);
+        out.real(reach.size);
+    }
+    out.text(layout.planCaption);
+    out.unsigned64(layout.tables.size());
+    for (const TitledTable& table : layout.tables) {
+        out.text(table.title);
+        writeTable(out, table.table);
+    }
+    writeRows(out, layout.costRows);
+}
+
+ReportLayout readLayout(Reader& in)
+{
+    ReportLayout layout;
+    layout.heading = in.text();
+    layout.paragraphs = in.texts();
+    layout.rows = readRows(in);
+    LayoutPlan& plan = layout.plan;
+    plan.units = in.units();
+    plan.pattern = in.flag() ? LayoutPattern::Middle : LayoutPattern::Edge;
+    for (double* value : {&plan.width, &plan.length, &plan.spacing})
+        *value = in.real();
+    plan.rows = in.integer32();
+    plan.lateralSize = in.real();
+    plan.reaches.resize(in.count(24));
+    for (PlanReach& reach : plan.reaches) {
+        reach.from = in.real();
+        reach.to = in.real();
+        reach.size = in.real();
+    }
+    layout.planCaption = in.text();
+    layout.tables.resize(in.count(16));
+    for (TitledTable& table : layout.tables) {
+        table.title = in.text();
+        table.table = readTable(in);
+    }
+    layout.costRows = readRows(in);
+    return layout;
+}
+
 template <typename T>
 void writeOptional(Writer& out, const std::optional<T>& value, void (*write)(Writer&, const T&))
 {
@@ -433,6 +528,12 @@ std::string reportBytes(const ReportContent& report)
     for (const ReportMatrix& matrix : report.matrices)
         writeMatrix(out, matrix);
     writeSections(out, report.appendix);
+    // A field layout's drainage system, added last: written only where there is one, so that
+    // the bytes of every other report stay as they were (a reader finds it by the bytes left).
+    if (report.layout) {
+        out.unsigned8(1);
+        writeLayout(out, *report.layout);
+    }
     return std::move(out.bytes);
 }
 
@@ -486,6 +587,11 @@ ReportContent reportFromBytes(std::string_view bytes)
     for (ReportMatrix& matrix : report.matrices)
         matrix = readMatrix(in);
     report.appendix = readSections(in);
+    if (in.left() != 0) {
+        if (in.unsigned8() != 1)
+            throw ReportBytesError("the report's bytes go on after its end");
+        report.layout = readLayout(in);
+    }
     if (in.left() != 0)
         throw ReportBytesError("the report's bytes go on after its end");
     return report;

@@ -306,6 +306,40 @@ DesignLayout designLayout(const TransientDesign& design)
                     w.TDrainDepth, w.TImpDepth, u);
 }
 
+std::optional<DrainageIntensity> steadyIntensity(const SteadyDesign& design)
+{
+    if (design.mode == SteadyMode::Range)
+        return std::nullopt;
+    const DesignValues& w = design.result.values;
+    const UnitSystem u = design.boxes.units;
+    const bool spacingMode = design.mode == SteadyMode::Spacing;
+    try {
+        IntensityInputs in;
+        in.drainDepth = w.DrainDepth;
+        in.impDepth = w.ImpDepth;
+        in.hydCon = w.HydCon;
+        in.spacing =
+            spacingMode ? toUs(Quantity::Length, u, ReadNumber(design.result.text)) : double(w.Spacing);
+        in.dCoeff = spacingMode ? double(w.DCoeffFtPerDay) * 12.0 : double(design.result.coefficientInPerDay);
+        in.units = u;
+        in.radius = w.Radius;
+        if (w.twoLayers())
+            in.hydConBelow = w.HydConBelow;
+        return drainageIntensity(in);
+    } catch (const CalculationError&) {
+        return std::nullopt;
+    }
+}
+
+std::string intensityText(const DrainageIntensity& intensity, UnitSystem units)
+{
+    std::string text = significantText(fromUs(Quantity::DrainageCoefficient, units, intensity.intensity), 3) +
+                       " " + std::string(unitLabel(Quantity::DrainageCoefficient, units));
+    if (intensity.ratio)
+        text += ", " + significantText(*intensity.ratio, 3) + " times the drainage coefficient";
+    return text;
+}
+
 ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, const ReportStamp& stamp)
 {
     const DesignValues& w = design.result.values;
@@ -355,6 +389,14 @@ ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, c
     report.sections.push_back(spacingMode
                                   ? spacingResult(design.result, w, u)
                                   : directResult("Drainage coefficient", coefficient, design.result, w, u));
+    if (const auto intensity = steadyIntensity(design))
+        report.sections.back().rows.push_back(
+            {"Drainage intensity",
+             withUnit(significantText(fromUs(Quantity::DrainageCoefficient, u, intensity->intensity), 3),
+                      unitOf(Quantity::DrainageCoefficient, u)),
+             "the outflow of this spacing with the water table at the surface midway" +
+                 (intensity->ratio ? ", " + significantText(*intensity->ratio, 3) + " times q"
+                                   : std::string())});
     report.appendix.push_back(appendixOf(design.result, spacingMode, "the coefficient", u));
     // The picture stands on page 1, under the summary.
     report.pictureAfter = 0;

@@ -5,6 +5,7 @@
 // built from their designs, and the soil and stamp they carry.
 #pragma once
 
+#include "drainage/drainage_intensity.h"
 #include "results/report_types.h"
 #include "results/sweep_result.h"
 #include "soils/catalogue.h"
@@ -38,6 +39,14 @@ struct SweepDesign {
 };
 
 ReportContent steadyReport(const ReportSoil& soil, const SteadyDesign& design, const ReportStamp& stamp);
+
+// The drainage intensity of a steady design: the outflow of its spacing as shown (the spacing
+// found, or the one given) with the water table at the surface midway, with its own radius and
+// layers, against the coefficient it was designed for or found; none where it cannot be
+// calculated (a range, or values the intensity refuses).
+std::optional<DrainageIntensity> steadyIntensity(const SteadyDesign& design);
+// "0.600 in/day, 1.60 times the drainage coefficient", in `units`.
+std::string intensityText(const DrainageIntensity& intensity, UnitSystem units);
 ReportContent transientReport(const ReportSoil& soil, const TransientDesign& design,
                               const ReportStamp& stamp);
 // `sweep` as the results window shows it: its grid after GetGrid, headings in row 0.

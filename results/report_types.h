@@ -6,6 +6,7 @@
 // builders of results/report_content.h fill it; the PDF part and the report bytes read it.
 #pragma once
 
+#include "drainage/field_layout.h"
 #include "drainage/pipe_sizing.h"
 #include "drainage/water_table.h"
 #include "results/curve_data.h"
@@ -121,6 +122,50 @@ struct CapacityFigure {
     bool operator==(const CapacityFigure&) const = default;
 };
 
+// A field layout's plan: the outline, the laterals, the main reach by reach with its sizes,
+// the outlet. The values are held in US units (ft, in); `units` are those it is drawn in.
+struct PlanReach {
+    double from = 0; // ft along the main from the field's upper edge
+    double to = 0;
+    double size = 0; // in
+
+    bool operator==(const PlanReach&) const = default;
+};
+struct LayoutPlan {
+    UnitSystem units = UnitSystem::Us;
+    LayoutPattern pattern = LayoutPattern::Edge;
+    double width = 0;   // ft, along the main
+    double length = 0;  // ft, along the laterals
+    double spacing = 0; // ft
+    int rows = 0;       // stations where laterals join the main
+    double lateralSize = 0;
+    std::vector<PlanReach> reaches;
+
+    bool operator==(const LayoutPlan&) const = default;
+};
+
+// A table with its title, drawn across the page.
+struct TitledTable {
+    std::string title;
+    ReportTable table;
+
+    bool operator==(const TitledTable&) const = default;
+};
+
+// The drainage system of a field layout: its words and rows, the plan and the tables of the
+// reaches and the bill, after every section and the pipe's chart.
+struct ReportLayout {
+    std::string heading;
+    std::vector<std::string> paragraphs;
+    std::vector<ReportRow> rows;
+    LayoutPlan plan;
+    std::string planCaption;
+    std::vector<TitledTable> tables;
+    std::vector<ReportRow> costRows;
+
+    bool operator==(const ReportLayout&) const = default;
+};
+
 struct ReportContent {
     // The units its texts are written in, and its pictures drawn in (their data are in US units).
     UnitSystem units = UnitSystem::Us;
@@ -144,6 +189,8 @@ struct ReportContent {
     std::optional<CapacityFigure> capacity;
     std::string capacityHeading;
     std::string capacityCaption;
+    // A field layout's drainage system, after the capacity chart.
+    std::optional<ReportLayout> layout;
     std::string tableHeading;
     ReportTable table;
     // After everything else: the design's basis, its sources and a one-line disclaimer.

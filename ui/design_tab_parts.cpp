@@ -5,6 +5,7 @@
 
 #include "ui/widgets.h"
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -83,7 +84,8 @@ QColor blended(const QColor& text, const QColor& background)
 
 void showResultCurrent(QWidget* result, bool current)
 {
-    const bool box = qobject_cast<QLineEdit*>(result) != nullptr;
+    // A box, or a table whose cells are drawn as a box's text.
+    const bool box = qobject_cast<QLineEdit*>(result) != nullptr || qobject_cast<QAbstractItemView*>(result);
     const QPalette::ColorRole role = box ? QPalette::Text : QPalette::WindowText;
     const QPalette::ColorRole background = box ? QPalette::Base : QPalette::Window;
     const QString outOfDate = QString::fromLatin1(OutOfDateText);

@@ -9,7 +9,9 @@
 #include "ui/design_notes_frame.h"
 #include "ui/design_tab.h"
 #include "ui/document_viewer.h"
+#include "ui/field_layout_tab.h"
 #include "ui/pipe_tab.h"
+#include "ui/price_settings.h"
 #include "ui/secondary_windows.h"
 #include "ui/soil_panel.h"
 #include "ui/steady_tab.h"
@@ -57,6 +59,9 @@ void MainWindow::buildLayout()
     m_steadyTab = new SteadyTab(m_session);
     m_transientTab = new TransientTab(m_session);
     m_pipeTab = new PipeTab(m_session);
+    // A new design is priced with the user's last prices.
+    m_session.setPrices(rememberedPrices());
+    m_layoutTab = new FieldLayoutTab(m_session);
 
     // The buttons run under both columns, so their captions never widen the design area.
     auto* outer = new QVBoxLayout(this);
@@ -70,7 +75,7 @@ void MainWindow::buildLayout()
     right->addWidget(m_soilPanel->titleRow());
     tabSpacing = new QTabWidget;
     tabSpacing->setObjectName(QStringLiteral("tabSpacing"));
-    m_designTabs = {m_steadyTab, m_transientTab, m_pipeTab};
+    m_designTabs = {m_steadyTab, m_transientTab, m_pipeTab, m_layoutTab};
     tabSpacing->addTab(scrollable(m_steadyTab), m_steadyTab->caption());
     tabSpacing->addTab(scrollable(m_transientTab), m_transientTab->caption());
     // The design's notes stand above the documents, where the window opens.
@@ -83,6 +88,7 @@ void MainWindow::buildLayout()
     generalLayout->addWidget(m_soilPanel->documentsPage(), 1);
     tabSpacing->addTab(general, QStringLiteral("General Information"));
     tabSpacing->addTab(scrollable(m_pipeTab), m_pipeTab->caption());
+    tabSpacing->addTab(scrollable(m_layoutTab), m_layoutTab->caption());
     right->addWidget(tabSpacing, 1);
     top->addLayout(right, 1);
 
@@ -106,6 +112,14 @@ void MainWindow::connectParts()
 
     connect(m_steadyTab, &DesignTab::calculated, m_windows, &SecondaryWindows::followSteadyDesign);
     connect(m_steadyTab, &DesignTab::calculated, m_pipeTab, &PipeTab::followSteadyDesign);
+    // The layout's boxes follow only while its page is shown (and when it is shown next).
+    connect(m_steadyTab, &DesignTab::calculated, m_layoutTab, [this] {
+        if (m_layoutTab->isVisible())
+            m_layoutTab->followSteadyDesign();
+    });
+    connect(m_layoutTab, &FieldLayoutTab::reportRequested, m_windows, &SecondaryWindows::saveLayoutReport);
+    connect(m_layoutTab, &FieldLayoutTab::pricesEdited, this,
+            [this] { rememberPrices(m_session.design().prices); });
     connect(m_steadyTab, &SteadyTab::swept, m_windows, &SecondaryWindows::showSweep);
     connect(m_steadyTab, &SteadyTab::waterTableRequested, m_windows, &SecondaryWindows::showSteadyWaterTable);
     connect(m_steadyTab, &SteadyTab::reportRequested, m_windows, &SecondaryWindows::saveSteadyReport);
@@ -184,8 +198,12 @@ void MainWindow::showDesign(bool withModes)
         tab->showDesign(withModes);
 }
 
-void MainWindow::applyDesign(const quarnel::Design& design)
+void MainWindow::applyDesign(const quarnel::Design& given)
 {
+    // A design without prices (a new one, a file of version 1) takes the user's last prices.
+    quarnel::Design design = given;
+    if (design.prices.empty())
+        design.prices = rememberedPrices();
     // A box the design does not name keeps its value, in the design's units.
     setUnits(design.units);
     m_session.putDesign(design);
@@ -216,6 +234,8 @@ void MainWindow::saveCurrentReport()
 {
     if (tabSpacing->currentWidget()->isAncestorOf(m_transientTab))
         m_windows->saveTransientReport();
+    else if (tabSpacing->currentWidget()->isAncestorOf(m_layoutTab))
+        m_windows->saveLayoutReport();
     else
         m_windows->saveSteadyReport();
 }

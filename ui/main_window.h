@@ -16,6 +16,7 @@ class DesignFiles;
 class DesignTab;
 class DesignNotesFrame;
 class DocumentViewer;
+class FieldLayoutTab;
 class GuideWindow;
 class PipeTab;
 class QPushButton;
@@ -98,6 +99,7 @@ class MainWindow : public QWidget {
     SteadyTab* m_steadyTab = nullptr;
     TransientTab* m_transientTab = nullptr;
     PipeTab* m_pipeTab = nullptr;
+    FieldLayoutTab* m_layoutTab = nullptr;
     QList<DesignTab*> m_designTabs;
     DesignNotesFrame* m_notesFrame = nullptr;
     SecondaryWindows* m_windows = nullptr;

@@ -5,6 +5,7 @@
 
 #include "common/calculation_error.h"
 #include "drainage/design_texts.h"
+#include "drainage/words.h"
 #include "results/design_file.h"
 #include "results/design_session.h"
 #include "ui/capacity_chart_view.h"
@@ -93,11 +94,15 @@ PipeTab::PipeTab(DesignSession& session, QWidget* parent) : DesignTab(parent), m
     connect(m_boxes->captionButton("txtPipeArea"), &QAbstractButton::toggled, this, chose);
     connect(m_material, &QComboBox::currentIndexChanged, this, chose);
     connect(m_sediment, &QAbstractButton::toggled, this, chose);
+    connect(m_texture, &QComboBox::currentIndexChanged, this, chose);
+    connect(m_protected, &QAbstractButton::toggled, this, chose);
     connect(m_boxes, &InputBoxes::textChanged, this, &PipeTab::designChanged);
     connect(this, &DesignTab::designChanged, this, &PipeTab::showResultsCurrent);
     connect(m_boxes->captionButton("txtPipeArea"), &QAbstractButton::toggled, this, &PipeTab::designChanged);
     connect(m_material, &QComboBox::currentIndexChanged, this, &PipeTab::designChanged);
     connect(m_sediment, &QAbstractButton::toggled, this, &PipeTab::designChanged);
+    connect(m_texture, &QComboBox::currentIndexChanged, this, &PipeTab::designChanged);
+    connect(m_protected, &QAbstractButton::toggled, this, &PipeTab::designChanged);
     describeInputs(m_session.units());
     describeResults(m_session.units());
 }
@@ -136,7 +141,19 @@ void PipeTab::buildPipeFrame()
     }
     m_sediment = new QCheckBox(tr("Fine sand or silt can enter the drains"));
     m_sediment->setObjectName(QStringLiteral("chkSediment"));
-    grid->addWidget(m_sediment, row, 0, 1, 2);
+    grid->addWidget(m_sediment, row++, 0, 1, 2);
+    // The soil around the pipe, for the highest velocity it may run at.
+    m_textureLabel = makeLabel(QStringLiteral("lblPipeTexture"), tr("Soil texture"));
+    m_texture = new QComboBox;
+    m_texture->setObjectName(QStringLiteral("cboPipeTexture"));
+    for (const auto& word : TextureWords)
+        m_texture->addItem(qt(word.name));
+    m_textureLabel->setBuddy(m_texture);
+    grid->addWidget(m_textureLabel, row, 0);
+    grid->addWidget(m_texture, row++, 1);
+    m_protected = new QCheckBox(tr("Envelope or filter around the drain"));
+    m_protected->setObjectName(QStringLiteral("chkPipeProtected"));
+    grid->addWidget(m_protected, row, 0, 1, 2);
 }
 
 void PipeTab::buildCostFrame()
@@ -162,9 +179,10 @@ void PipeTab::buildResultFrames()
                            QStringLiteral("txtVelocity"));
     m_drainedArea = addResult(pipe, 7, {"Area the pipe drains (acres)", "Area the pipe drains (ha)"},
                               QStringLiteral("txtDrainedArea"));
+    m_share = addResult(pipe, 8, {"Share of the capacity used (%)"}, QStringLiteral("txtPipeShare"));
     m_check = makeLabel(QStringLiteral("lblPipeCheck"), QString());
     m_check->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pipe->addWidget(m_check, 8, 0, 1, 2);
+    pipe->addWidget(m_check, 9, 0, 1, 2);
 
     m_costResults = makeFrame(QStringLiteral("fraCostResults"), tr("Quantities and Cost"));
     auto* cost = new QGridLayout(m_costResults);
@@ -211,10 +229,12 @@ QList<QWidget*> PipeTab::tabOrder() const
         if (row->name == "txtGrade")
             pipe.append(m_material);
     }
-    return pipe + QList<QWidget*>{m_sediment, m_calculateButton} + m_boxes->tabStops(Placement::Cost) +
-           QList<QWidget*>{m_flow,      m_flowPerMinute, m_diameter,    m_chosenSize,      m_sizeN,
-                           m_capacity,  m_velocity,      m_drainedArea, m_lateralsPerArea, m_lateralsTotal,
-                           m_totalCost, m_costPerArea,   m_crf,         m_annualCost,      m_payback};
+    return pipe + QList<QWidget*>{m_sediment, m_texture, m_protected, m_calculateButton} +
+           m_boxes->tabStops(Placement::Cost) +
+           QList<QWidget*>{m_flow,          m_flowPerMinute, m_diameter,    m_chosenSize, m_sizeN,
+                           m_capacity,      m_velocity,      m_drainedArea, m_share,      m_lateralsPerArea,
+                           m_lateralsTotal, m_totalCost,     m_costPerArea, m_crf,        m_annualCost,
+                           m_payback};
 }
 
 void PipeTab::showEvent(QShowEvent* event)
@@ -257,6 +277,10 @@ void PipeTab::showDesign(bool withModes)
         if (Materials[index] == chosen.material)
             m_material->setCurrentIndex(index);
     m_sediment->setChecked(chosen.sediment);
+    for (std::size_t index = 0; index < TextureWords.size(); ++index)
+        if (TextureWords[index].value == chosen.texture)
+            m_texture->setCurrentIndex(int(index));
+    m_protected->setChecked(chosen.protectedDrain);
     showResultsCurrent();
 }
 
@@ -265,8 +289,8 @@ void PipeTab::showResultsCurrent()
     const bool current = m_session.resultsCurrent(DesignSession::ResultsOf::Pipe);
     for (QWidget* result : std::initializer_list<QWidget*>{
              m_flow, m_flowPerMinute, m_diameter, m_chosenSize, m_sizeN, m_capacity, m_velocity,
-             m_drainedArea, m_check, m_lateralsPerArea, m_lateralsTotal, m_totalCost, m_costPerArea, m_crf,
-             m_annualCost, m_payback, m_costCheck})
+             m_drainedArea, m_share, m_check, m_lateralsPerArea, m_lateralsTotal, m_totalCost, m_costPerArea,
+             m_crf, m_annualCost, m_payback, m_costCheck})
         showResultCurrent(result, current);
     // The area the length and spacing drain is the pipe's result while it is chosen.
     showResultCurrent(m_boxes->box("txtPipeArea"), current || !m_session.design().pipe.areaFromLength);
@@ -278,6 +302,10 @@ PipeChoices PipeTab::choices() const
     chosen.areaFromLength = m_boxes->captionButton("txtLateralLength")->isChecked();
     chosen.material = Materials[std::max(0, m_material->currentIndex())];
     chosen.sediment = m_sediment->isChecked();
+    chosen.texture =
+        TextureWords[std::size_t(std::clamp(m_texture->currentIndex(), 0, int(TextureWords.size()) - 1))]
+            .value;
+    chosen.protectedDrain = m_protected->isChecked();
     return chosen;
 }
 
@@ -349,8 +377,9 @@ void PipeTab::showPipe(const PipeDesign& design)
     m_capacity->setText(result(s.capacity, Quantity::Flow));
     m_velocity->setText(result(s.velocity, Quantity::Velocity));
     m_drainedArea->setText(result(s.maxArea, Quantity::Area));
-    for (QLineEdit* box :
-         {m_flow, m_flowPerMinute, m_diameter, m_chosenSize, m_sizeN, m_capacity, m_velocity, m_drainedArea})
+    m_share->setText(qt(groupedText(s.share * 100, 1)));
+    for (QLineEdit* box : {m_flow, m_flowPerMinute, m_diameter, m_chosenSize, m_sizeN, m_capacity, m_velocity,
+                           m_drainedArea, m_share})
         setWindowBackground(box);
 
     const QString size = sizeName(s.size, units);
@@ -370,9 +399,23 @@ void PipeTab::showPipe(const PipeDesign& design)
         check += tr(" Warning: its full-flow velocity %1 is below the minimum of %2, so silt may "
                     "settle in it.")
                      .arg(qt(resultWithUnit(s.velocity, Quantity::Velocity, units)), minimum);
+    // The highest velocity only where a texture is chosen for a drain without an envelope.
+    if (s.maxVelocity) {
+        const QString highest = qt(resultWithUnit(*s.maxVelocity, Quantity::Velocity, units));
+        const QString soil = qt(soilTextureName(design.inputs.texture));
+        if (s.velocityTooHigh)
+            check +=
+                tr(" Warning: its full-flow velocity %1 is above the %2 that %3 allows a drain without an "
+                   "envelope or filter.")
+                    .arg(qt(resultWithUnit(s.velocity, Quantity::Velocity, units)), highest, soil);
+        else
+            check += tr(" It runs within the %1 that %2 allows a drain without an envelope or filter.")
+                         .arg(highest, soil);
+    }
     m_check->setText(check);
     QPalette palette = m_check->palette();
-    palette.setColor(QPalette::WindowText, s.carries && s.velocityOk ? QColor(Qt::blue) : QColor(170, 0, 0));
+    palette.setColor(QPalette::WindowText,
+                     s.carries && s.velocityOk && !s.velocityTooHigh ? QColor(Qt::blue) : QColor(170, 0, 0));
     m_check->setPalette(palette);
 }
 

@@ -72,6 +72,9 @@ class PipeTab : public DesignTab {
     QLabel* m_materialLabel = nullptr;
     QComboBox* m_material = nullptr;
     QCheckBox* m_sediment = nullptr;
+    QLabel* m_textureLabel = nullptr;
+    QComboBox* m_texture = nullptr;
+    QCheckBox* m_protected = nullptr;
     QGroupBox* m_costFrame = nullptr;
     QPushButton* m_calculateButton = nullptr;
 
@@ -84,6 +87,7 @@ class PipeTab : public DesignTab {
     QLineEdit* m_capacity = nullptr;
     QLineEdit* m_velocity = nullptr;
     QLineEdit* m_drainedArea = nullptr;
+    QLineEdit* m_share = nullptr;
     QLabel* m_check = nullptr;
 
     QGroupBox* m_costResults = nullptr;

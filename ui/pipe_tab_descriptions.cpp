@@ -51,6 +51,16 @@ void PipeTab::describeInputs(UnitSystem units)
                                .arg(withUnit(MinVelocityWithSediment, Quantity::Velocity, units),
                                     withUnit(MinVelocity, Quantity::Velocity, units)));
     m_calculateButton->setToolTip(tr("Size the pipe and, where a cost box is filled in, calculate the cost"));
+    m_texture->setAccessibleName(m_textureLabel->text());
+    m_texture->setToolTip(
+        tr("The soil around the drain sets how fast a drain without an envelope or filter may "
+           "run flowing full: sand or sandy loam %1, silt or silt loam %2, silty clay loam %3, "
+           "clay or clay loam %4, coarse sand or gravel %5; not given: no highest velocity")
+            .arg(withUnit(3.5, Quantity::Velocity, units), withUnit(5.0, Quantity::Velocity, units),
+                 withUnit(6.0, Quantity::Velocity, units), withUnit(7.0, Quantity::Velocity, units),
+                 withUnit(9.0, Quantity::Velocity, units)));
+    m_protected->setToolTip(
+        tr("The drain has an envelope or filter: the soil's highest velocity does not apply"));
 }
 
 void PipeTab::describeResults(UnitSystem units)
@@ -72,6 +82,7 @@ void PipeTab::describeResults(UnitSystem units)
          tr("Velocity of the size flowing full, %1").arg(qt(unitLabel(Quantity::Velocity, units)))},
         {m_drainedArea,
          tr("%1 the size drains at the drainage coefficient").arg(metric ? tr("Hectares") : tr("Acres"))},
+        {m_share, tr("The design flow as a share of the capacity of the size flowing full, percent")},
         {m_lateralsPerArea, metric ? tr("Metres of laterals per ha: 10,000 / spacing")
                                    : tr("Feet of laterals per acre: 43,560 / spacing")},
         {m_lateralsTotal, tr("%1 of laterals over the area").arg(metric ? tr("Metres") : tr("Feet"))},

@@ -183,6 +183,18 @@ void SecondaryWindows::printTransientReport()
         printReport(m_mainWindow, *report);
 }
 
+void SecondaryWindows::saveLayoutReport()
+{
+    const auto report = m_session.lastLayoutReport(currentReportStamp());
+    if (!report) {
+        QMessageBox::information(m_mainWindow, tr("Save Report"),
+                                 tr("There is no field layout yet: click Calculate first; the report "
+                                    "describes that layout."));
+        return;
+    }
+    saveReport(*report);
+}
+
 void SecondaryWindows::saveReport(const ReportContent& report)
 {
     QFileDialog dialog(m_mainWindow, tr("Save Report"));

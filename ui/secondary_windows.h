@@ -57,6 +57,8 @@ class SecondaryWindows : public QObject {
     void saveTransientReport();
     void printSteadyReport();
     void printTransientReport();
+    // "Save Report..." of the Field Layout tab: the report of the last layout alone.
+    void saveLayoutReport();
 
     // The viewer, at its designed place if it was closed (or never opened), captioned and
     // sent to `address`, a document of the set whose root is `root`.

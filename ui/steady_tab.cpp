@@ -153,7 +153,11 @@ void SteadyTab::buildSingleFrame()
     const int next = m_boxes->addRows(single, Placement::Design);
     m_calculateButton = makeButton(QStringLiteral("cmdCalculate"), QStringLiteral("Calculate"));
     single->addWidget(m_calculateButton, next, 0, 1, 2, Qt::AlignHCenter);
-    m_boxes->addRows(single, Placement::Result, next + 1);
+    const int after = m_boxes->addRows(single, Placement::Result, next + 1);
+    m_intensity = makeLabel(QStringLiteral("lblIntensity"), QString());
+    m_intensity->setWordWrap(true);
+    m_intensity->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    single->addWidget(m_intensity, after, 0, 1, 2);
 }
 
 void SteadyTab::buildRangeFrame()
@@ -200,6 +204,10 @@ void SteadyTab::describe(UnitSystem units)
                                "above is that of the layer above the drains, the box below this option "
                                "gives the layer below them down to the impermeable layer (steady state "
                                "designs only)"));
+    m_intensity->setToolTip(
+        tr("Drainage intensity: what the spacing removes with the water table at the surface "
+           "midway between the drains (Hooghoudt's equation with the same equivalent depth), "
+           "beside the drainage coefficient of the design"));
     m_radiusFrame->describe(units);
 }
 
@@ -209,6 +217,8 @@ void SteadyTab::showUnits(UnitSystem units)
     describe(units);
     if (m_picture->hasPicture())
         showPicture();
+    if (!m_intensity->text().isEmpty())
+        showIntensity(units);
     showResultsCurrent();
 }
 
@@ -224,6 +234,14 @@ void SteadyTab::showPicture()
     } catch (const CalculationError& error) {
         m_picture->showText(QString::fromUtf8(error.what()));
     }
+}
+
+void SteadyTab::showIntensity(UnitSystem units)
+{
+    const auto& last = m_session.lastSteady();
+    const auto intensity = last ? steadyIntensity(last->design) : std::nullopt;
+    m_intensity->setText(intensity ? tr("Drainage intensity %1").arg(qt(intensityText(*intensity, units)))
+                                   : QString());
 }
 
 QList<QWidget*> SteadyTab::tabOrder() const
@@ -260,6 +278,7 @@ void SteadyTab::showResultsCurrent()
     for (const char* name : {"txtSpacing", "txtDCoeff"})
         showResultCurrent(m_boxes->box(name), current || result != name);
     m_picture->setCurrent(current);
+    showResultCurrent(m_intensity, current);
 }
 
 OptionButton* SteadyTab::optionOf(SteadyMode mode) const
@@ -320,6 +339,7 @@ void SteadyTab::calculate()
     m_boxes->showDesign();
     showResult(result, result->text());
     showPicture();
+    showIntensity(m_session.units());
     showResultsCurrent();
     emit calculated();
 }

@@ -22,6 +22,7 @@ class InputBoxes;
 class OptionButton;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -67,6 +68,8 @@ class SteadyTab : public DesignTab {
     void calculateCheckedMode();
     void calculate();
     void calculateRange();
+    // The drainage intensity of the last steady design, beside its coefficient, in `units`.
+    void showIntensity(quarnel::UnitSystem units);
 
     quarnel::DesignSession& m_session;
     InputBoxes* m_boxes = nullptr;
@@ -79,6 +82,7 @@ class SteadyTab : public DesignTab {
     QGroupBox* m_soilFrame = nullptr;
     QGroupBox* m_singleFrame = nullptr;
     QPushButton* m_calculateButton = nullptr;
+    QLabel* m_intensity = nullptr;
     QGroupBox* m_rangeFrame = nullptr;
     QGroupBox* m_seriesFrame = nullptr;
     QPushButton* m_calculateRangeButton = nullptr;

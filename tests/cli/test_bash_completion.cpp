@@ -93,6 +93,15 @@ class TestBashCompletion : public QObject {
             << QStringList{"pipe", "--material", ""} << QStringList{"corrugated", "smooth", "tile"} << "";
         QTest::newRow("a material") << QStringList{"pipe", "--dc", "0.5", "--material", "t"}
                                     << QStringList{"tile"} << "";
+        QTest::newRow("the layout's patterns")
+            << QStringList{"layout", "--pattern", ""} << QStringList{"edge", "middle"} << "";
+        QTest::newRow("textures, one of them of three words")
+            << QStringList{"layout", "--width", "1320", "--texture", "s"}
+            << QStringList{"sand", "silt", "silty-clay-loam"} << "";
+        QTest::newRow("a price file")
+            << QStringList{"layout", "--prices", "f"} << QStringList{"farm one.csv"} << "";
+        QTest::newRow("a layout option")
+            << QStringList{"layout", "--pr"} << QStringList{"--price", "--prices", "--protected"} << "";
         QTest::newRow("a number is not completed") << QStringList{"steady", "--k", ""} << none << "";
         QTest::newRow("the units") << QStringList{"cost", "--units", ""} << QStringList{"metric", "us"} << "";
         QTest::newRow("a unit") << QStringList{"soils", "--units", "m"} << QStringList{"metric"} << "";
@@ -148,6 +157,8 @@ class TestBashCompletion : public QObject {
                 command = {"sweep", "transient"};
             else if (row.uses & quarnel::UsePipe)
                 command = {"pipe"};
+            else if (row.uses & quarnel::UseLayout)
+                command = {"layout"};
             else
                 command = {"cost"};
             const QString option = QString::fromUtf8(row.option.data(), qsizetype(row.option.size()));

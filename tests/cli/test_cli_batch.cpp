@@ -902,7 +902,8 @@ class TestCliBatch : public QObject {
     {
         const Run help = run({"batch", "--help"});
         QCOMPARE(help.status, 0);
-        QVERIFY(help.out.startsWith("usage: quarnel-cli batch [FILE | -] [--json] [-o FILE]\n"));
+        QVERIFY(
+            help.out.startsWith("usage: quarnel-cli batch [FILE | -] [--json] [-o FILE] [--prices FILE]\n"));
         QVERIFY(run({"--help"}).out.contains("\n  batch "));
         // -o takes the next argument as its file, whatever it looks like.
         QTemporaryDir folder;

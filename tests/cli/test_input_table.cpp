@@ -9,6 +9,7 @@
 #include "drainage/words.h"
 #include "results/design_file.h"
 #include "results/design_session.h"
+#include "results/layout_report.h"
 #include "results/pipe_report.h"
 #include "results/report_content.h"
 #include "results/results_file.h"
@@ -50,6 +51,8 @@ QStringList commandOf(const InputRow& row)
         return {"sweep", "transient"};
     if (usedBy(row, UsePipe))
         return {"pipe"};
+    if (usedBy(row, UseLayout))
+        return {"layout"};
     return {"cost"};
 }
 
@@ -242,6 +245,7 @@ class TestInputTable : public QObject {
                              : command == QStringList{"sweep", "steady"}    ? UseSteadyRange
                              : command == QStringList{"sweep", "transient"} ? UseTransientRange
                              : command == QStringList{"pipe"}               ? UsePipe
+                             : command == QStringList{"layout"}             ? UseLayout
                                                                             : UseCost;
         // The options the command needs beside the row's own.
         std::vector<std::pair<QString, QString>> options;
@@ -264,8 +268,15 @@ class TestInputTable : public QObject {
             if (row.name == "txtInterest" || row.name == "txtYears")
                 options.push_back({"--interest", "5"}), options.push_back({"--years", "20"});
         }
+        if (use == UseLayout) {
+            options = {{"--width", "1320"}, {"--length", "1320"},       {"--spacing", "77"},
+                       {"--dc", "0.375"},   {"--lateral-grade", "0.1"}, {"--main-grade", "0.1"}};
+            if (row.name == "txtLayoutInterest" || row.name == "txtLayoutYears")
+                options.push_back({"--interest", "5"}), options.push_back({"--years", "20"});
+        }
         const double start = row.start.empty() ? 0 : std::stod(std::string(row.start));
-        const QString value = row.name == "txtRoughness"  ? QString("0.013")
+        const QString value = row.name == "txtRoughness" || row.name == "txtLayoutRoughness"
+                                  ? QString("0.013")
                               : row.name == "txtPipeSize" ? QString("10")
                               : start == 0                ? QString("7")
                                                           : QString::number(start * 1.25, 'g', 9);
@@ -317,6 +328,8 @@ class TestInputTable : public QObject {
                     (use == UseSteadyRange ? session.sweepSteady() : session.sweepTransient())->result.grid);
             else if (use == UsePipe)
                 expected = pipeLine(session.calculatePipeAndCost().pipe) + "\n";
+            else if (use == UseLayout)
+                expected = layoutSummary(session.calculateLayout());
             else
                 expected = costLine(*session.calculatePipeAndCost().cost) + "\n";
         } catch (const CalculationError& error) {
@@ -358,6 +371,39 @@ class TestInputTable : public QObject {
     {
         QFETCH(QString, name);
         const InputRow& row = input(name.toStdString());
+        if (usedBy(row, UseLayout)) {
+            // A layout column lays the steady design out at its spacing (87 ft at the start values)
+            // and coefficient, as layout does given them.
+            for (const char* value : {"abc", "1000"}) {
+                QByteArray heading = "command,dc";
+                QByteArray cells = "steady,0.375";
+                QStringList single{"layout", "--spacing", "87", "--dc", "0.375"};
+                for (const auto& [column, given] :
+                     std::vector<std::pair<QByteArray, QByteArray>>{{"width", "1320"},
+                                                                    {"length", "1320"},
+                                                                    {"lateral-grade", "0.1"},
+                                                                    {"main-grade", "0.1"}}) {
+                    const QByteArray cell =
+                        column == QByteArray(row.batchColumn.data()) ? QByteArray(value) : given;
+                    heading += "," + column;
+                    cells += "," + cell;
+                    single += QStringList{"--" + QString(column), QString(cell)};
+                }
+                const Run batch = run({"batch", "--json"}, heading + "\n" + cells + "\n");
+                const QJsonObject line = QJsonDocument::fromJson(batch.out.trimmed()).object();
+                const Run alone = run(single + QStringList{"--json"});
+                if (alone.status == 0) {
+                    const QJsonObject layout = QJsonDocument::fromJson(alone.out.trimmed()).object();
+                    QCOMPARE(line.value("layout").toObject().value("lateralSize"),
+                             layout.value("laterals").toObject().value("size"));
+                    QCOMPARE(line.value("layout").toObject().value("mainBySize"),
+                             layout.value("main").toObject().value("bySize"));
+                } else {
+                    QCOMPARE(line.value("error").toString() + "\n", QString::fromUtf8(alone.err));
+                }
+            }
+            return;
+        }
         const QString command = usedBy(row, UseSteady) ? "steady" : "transient";
         for (const char* value : {"abc", "0.5"}) {
             QByteArray heading = "command," + QByteArray(row.batchColumn.data());

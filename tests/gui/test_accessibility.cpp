@@ -216,14 +216,16 @@ class TestAccessibility : public guitest::WindowTest {
 
     void everyDesignInputExplainsItself()
     {
-        for (int tab : {0, 1, 3}) {
+        for (int tab : {0, 1, 3, 4}) {
             const auto boxes =
                 child<QTabWidget>(window, "tabSpacing")->widget(tab)->findChildren<QLineEdit*>();
             QVERIFY(boxes.size() >= 10);
             for (QLineEdit* b : boxes)
                 QVERIFY2(b->toolTip().size() > 20, qPrintable(b->objectName()));
         }
-        for (const char* name : {"cboMaterial", "chkSediment", "cmdPipeCalculate", "picCapacityChart"})
+        for (const char* name : {"cboMaterial", "chkSediment", "cmdPipeCalculate", "picCapacityChart",
+                                 "cboPipeTexture", "chkPipeProtected", "cboPattern", "cboTexture",
+                                 "cmdLayoutCalculate", "picFieldPlan", "grdPrices", "cmdBillExport"})
             QVERIFY2(child<QWidget>(window, name)->toolTip().size() > 20, name);
         QVERIFY(box("txtHydCon")->toolTip().contains("ft/day"));
         QVERIFY(box("txtHydCon")->toolTip().contains("choose a soil"));
@@ -253,12 +255,13 @@ class TestAccessibility : public guitest::WindowTest {
                            "txtDEnd",  "txtStartTime", "txtEndTime", "txtIncTime",   "cmdTRangeCalculate",
                            "Command1"};
         QTest::newRow("drain pipes") << 3 << QByteArray("optAreaGiven")
-                                     << QStringList{"optAreaGiven",   "txtPipeArea",      "txtGrade",
-                                                    "cboMaterial",    "txtRoughness",     "txtPipeSize",
-                                                    "chkSediment",    "cmdPipeCalculate", "txtFieldArea",
-                                                    "txtLateralCost", "txtMainLength",    "txtMainCost",
-                                                    "txtOtherCost",   "txtInterest",      "txtYears",
-                                                    "txtReturn",      "txtFlow"};
+                                     << QStringList{"optAreaGiven",     "txtPipeArea",    "txtGrade",
+                                                    "cboMaterial",      "txtRoughness",   "txtPipeSize",
+                                                    "chkSediment",      "cboPipeTexture", "chkPipeProtected",
+                                                    "cmdPipeCalculate", "txtFieldArea",   "txtLateralCost",
+                                                    "txtMainLength",    "txtMainCost",    "txtOtherCost",
+                                                    "txtInterest",      "txtYears",       "txtReturn",
+                                                    "txtFlow"};
         QTest::newRow("drain pipes, lateral length")
             << 3 << QByteArray("optAreaFromLength")
             << QStringList{"optAreaFromLength", "txtLateralLength", "txtGrade"};

@@ -56,11 +56,12 @@ class TestMainWindow : public guitest::WindowTest {
         QCOMPARE(window->windowTitle(), QString("Drainage Characteristics of Soil Groups"));
         QCOMPARE(window->objectName(), QString("frmQuarnel"));
         auto* tabs = child<QTabWidget>(window, "tabSpacing");
-        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->count(), 5);
         QCOMPARE(tabs->tabText(0), QString("Steady State Drainage"));
         QCOMPARE(tabs->tabText(1), QString("Transient Drainage"));
         QCOMPARE(tabs->tabText(2), QString("General Information"));
         QCOMPARE(tabs->tabText(3), QString("Drain Pipes and Cost"));
+        QCOMPARE(tabs->tabText(4), QString("Field Layout"));
         QCOMPARE(tabs->currentIndex(), 2);
         auto* order = child<QTabWidget>(window, "sstOrder");
         QCOMPARE(order->currentIndex(), 0);

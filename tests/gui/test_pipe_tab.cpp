@@ -102,16 +102,17 @@ class TestPipeTab : public guitest::WindowTest {
 
     void startState()
     {
-        QCOMPARE(tabs()->count(), 4);
+        QCOMPARE(tabs()->count(), 5);
         const QStringList captions{"Steady State Drainage", "Transient Drainage", "General Information",
-                                   "Drain Pipes and Cost"};
-        for (int i = 0; i < 4; ++i)
+                                   "Drain Pipes and Cost", "Field Layout"};
+        for (int i = 0; i < 5; ++i)
             QCOMPARE(tabs()->tabText(i), captions[i]);
         QCOMPARE(tabs()->currentIndex(), 2);
         QVERIFY(tabs()->widget(0)->findChild<QPushButton*>("cmdCalculate"));
         QVERIFY(tabs()->widget(1)->findChild<QPushButton*>("cmdTCal"));
         QVERIFY(tabs()->widget(2)->findChild<QWidget*>("brwRecommend"));
         QVERIFY(tabs()->widget(3)->findChild<QPushButton*>("cmdPipeCalculate"));
+        QVERIFY(tabs()->widget(4)->findChild<QPushButton*>("cmdLayoutCalculate"));
 
         showTab(3);
         // No steady design yet: the steady tab's start values.
@@ -415,7 +416,8 @@ class TestPipeTab : public guitest::WindowTest {
     {
         showTab(3);
         const auto boxes = tabs()->widget(3)->findChildren<QLineEdit*>();
-        QCOMPARE(boxes.size(), 30);
+        // The inputs and results, the share of the capacity among them.
+        QCOMPARE(boxes.size(), 31);
         for (QLineEdit* b : boxes) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
             QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(), qPrintable(b->objectName()));

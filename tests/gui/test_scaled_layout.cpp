@@ -7,6 +7,7 @@
 // window is saved beside the test for a look by eye.
 #include "gui/window_test.h"
 #include "results/design_session.h"
+#include "ui/field_plan_view.h"
 #include "ui/guide_window.h"
 #include "ui/main_window.h"
 #include "ui/results_window.h"
@@ -107,6 +108,39 @@ class TestScaledLayout : public QObject {
             QVERIFY(picture.save(metric ? QStringLiteral("main-window-metric-scale-2.png")
                                         : QStringLiteral("main-window-scale-2.png")));
         }
+    }
+
+    // The Field Layout page at 200 %, its worked example calculated: the window fits, no caption
+    // is cut, and the plan with its key and scale bar lies inside its view.
+    void fieldLayoutFitsAndClipsNothing_data()
+    {
+        QTest::addColumn<bool>("metric");
+        QTest::newRow("US customary") << false;
+        QTest::newRow("metric") << true;
+    }
+    void fieldLayoutFitsAndClipsNothing()
+    {
+        QFETCH(bool, metric);
+        QSettings(QStringLiteral("Quarnel"), QStringLiteral("Quarnel")).remove(QStringLiteral("units"));
+        MainWindow window;
+        showWithin(&window);
+        QVERIFY(window.width() <= screenRoom.width() && window.height() <= screenRoom.height());
+        child<QTabWidget>(&window, "tabSpacing")->setCurrentIndex(4);
+        if (metric)
+            child<QAction>(&window, "actMetricUnits")->trigger();
+        child<QAbstractButton>(&window, "cmdLayoutCalculate")->click();
+        QCoreApplication::processEvents();
+        const QStringList clipped = guitest::clippedCaptions(&window);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+        auto* plan = child<FieldPlanView>(&window, "picFieldPlan");
+        const FieldPlan::Geometry g = plan->geometry();
+        QCOMPARE(g.swatches.size(), plan->plan().key().size());
+        for (const QRectF& part : QList<QRectF>{g.field, g.scaleBar} + g.swatches)
+            QVERIFY(QRectF(plan->rect()).contains(part));
+        const QImage picture = plan->grab().toImage();
+        QCOMPARE(picture.width(), plan->width() * 2);
+        QVERIFY(picture.save(metric ? QStringLiteral("field-plan-metric-scale-2.png")
+                                    : QStringLiteral("field-plan-scale-2.png")));
     }
 
     void soilDialogFitsAndClipsNothing()

@@ -6,6 +6,7 @@
 // no control; the guide's box shows its invitation whole. Run on the
 // offscreen platform and under Xvfb, whose screens differ.
 #include "gui/window_test.h"
+#include "ui/field_plan_view.h"
 #include "ui/guide_window.h"
 #include "ui/main_window.h"
 #include "ui/widgets.h"
@@ -114,6 +115,39 @@ class TestStartSize : public guitest::WindowTest {
         QCoreApplication::processEvents();
         const QStringList back = guitest::movedControls(us, guitest::controlPlaces(window));
         QVERIFY2(back.isEmpty(), qPrintable(back.join("; ")));
+    }
+
+    // The Field Layout page, its worked example calculated: it never scrolls across (like Drain
+    // Pipes and Cost it may scroll down on a small screen), its Calculate is seen whole, no
+    // caption is cut, and the plan with its key and scale bar lies inside its view.
+    void fieldLayoutFitsWhole_data()
+    {
+        QTest::addColumn<bool>("metric");
+        QTest::newRow("US customary") << false;
+        QTest::newRow("metric") << true;
+    }
+    void fieldLayoutFitsWhole()
+    {
+        QFETCH(bool, metric);
+        if (metric)
+            child<QAction>(window, "actMetricUnits")->trigger();
+        auto* tabs = child<QTabWidget>(window, "tabSpacing");
+        tabs->setCurrentIndex(4);
+        auto* calculate = child<QPushButton>(window, "cmdLayoutCalculate");
+        calculate->click();
+        QCoreApplication::processEvents();
+        auto* area = qobject_cast<QScrollArea*>(tabs->currentWidget());
+        QVERIFY(area);
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(calculate->visibleRegion().boundingRect(), calculate->rect());
+        const QStringList clipped = guitest::clippedCaptions(window);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+        auto* plan = child<FieldPlanView>(window, "picFieldPlan");
+        const FieldPlan::Geometry g = plan->geometry();
+        QVERIFY(!plan->plan().isEmpty());
+        QCOMPARE(g.swatches.size(), plan->plan().key().size());
+        for (const QRectF& part : QList<QRectF>{g.field, g.scaleBar} + g.swatches)
+            QVERIFY(QRectF(plan->rect()).contains(part));
     }
 
     void guideShowsItsInvitationWhole()
