@@ -32,15 +32,13 @@ class DesignTab : public QWidget {
     virtual QList<QWidget*> tabOrder() const = 0;
 
     // A page of wrapped captions is as tall as its width makes it, not as its narrowest
-    // captions would: a scroll area around it then scrolls only when the page, laid out at the
-    // width it has, does not fit.
+    // captions (or a caption's single line) would: a scroll area around it then scrolls
+    // exactly when the page, laid out at the width it has, does not fit.
     QSize minimumSizeHint() const override
     {
         QSize least = QWidget::minimumSizeHint();
-        if (layout() && layout()->hasHeightForWidth()) {
-            const int width = std::max(this->width(), least.width());
-            least.setHeight(std::min(least.height(), heightForWidth(width)));
-        }
+        if (layout() && layout()->hasHeightForWidth())
+            least.setHeight(heightForWidth(std::max(this->width(), least.width())));
         return least;
     }
 

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -103,19 +104,44 @@ FieldLayoutTab::FieldLayoutTab(DesignSession& session, QWidget* parent)
     m_billButton = makeButton(QStringLiteral("cmdBillExport"), tr("Save Bill of Materials..."));
     m_reportButton = makeButton(QStringLiteral("cmdLayoutReport"), tr("Save Report..."));
 
-    // Calculate stays in sight under the field's inputs; the pipes and the cost follow, then the
-    // words on the result and its pages.
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(m_fieldFrame, 0, 0);
-    layout->addWidget(m_calculateButton, 1, 0, Qt::AlignHCenter);
-    layout->addWidget(m_resultFrame, 0, 1, 2, 1);
-    layout->addWidget(m_pipesFrame, 2, 0);
-    layout->addWidget(m_costFrame, 2, 1);
-    layout->addWidget(m_mainSizes, 3, 0, 1, 2);
-    layout->addWidget(m_check, 4, 0, 1, 2);
-    layout->addWidget(m_pages, 5, 0, 1, 2);
-    layout->addLayout(buttonRow({m_billButton, m_reportButton, m_importPrices, m_exportPrices}), 6, 0, 1, 2);
-    layout->setRowStretch(5, 1);
+    // Groups, each whole at the start size: the field with its result, the pipes and the
+    // cost's terms, and the result's pages (the plan, the reaches, the bill, the prices).
+    // Calculate and the files stay in sight under them.
+    m_groups = new QTabWidget;
+    m_groups->setObjectName(QStringLiteral("tabLayoutGroups"));
+    auto* fieldPage = new QWidget;
+    fieldPage->setObjectName(QStringLiteral("pagLayoutField"));
+    auto* field = new QGridLayout(fieldPage);
+    field->addWidget(m_fieldFrame, 0, 0);
+    field->addWidget(m_resultFrame, 0, 1, 2, 1);
+    field->addWidget(m_mainSizes, 2, 0, 1, 2);
+    field->addWidget(m_check, 3, 0, 1, 2);
+    field->setRowStretch(1, 1);
+    field->setColumnStretch(0, 1);
+    field->setColumnStretch(1, 1);
+    auto* pipesPage = new QWidget;
+    pipesPage->setObjectName(QStringLiteral("pagLayoutPipes"));
+    auto* pipes = new QGridLayout(pipesPage);
+    pipes->addWidget(m_pipesFrame, 0, 0);
+    pipes->addWidget(m_costFrame, 0, 1);
+    pipes->setRowStretch(1, 1);
+    pipes->setColumnStretch(0, 1);
+    pipes->setColumnStretch(1, 1);
+    // Each group scrolls on its own where a large font or scale leaves it too little room.
+    m_groups->addTab(scrollableGroup(fieldPage), tr("Field"));
+    m_groups->addTab(scrollableGroup(pipesPage), tr("Pipes and Cost"));
+    m_groups->addTab(m_pages, tr("Plan and Bill"));
+    // A refusal names a box that may lie on another group: that group is shown first.
+    m_boxes->setRevealer([this](QWidget* box) {
+        for (int page = 0; page < m_groups->count(); ++page)
+            if (m_groups->widget(page)->isAncestorOf(box))
+                m_groups->setCurrentIndex(page);
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_groups, 1);
+    auto* buttons =
+        buttonRow({m_calculateButton, m_billButton, m_reportButton, m_importPrices, m_exportPrices});
+    layout->addLayout(buttons);
 
     connect(m_calculateButton, &QPushButton::clicked, this, &FieldLayoutTab::calculate);
     connect(m_boxes, &InputBoxes::returnPressed, this, &FieldLayoutTab::calculate);

@@ -98,6 +98,7 @@ class FieldLayoutTab : public DesignTab {
     QLineEdit* m_payback = nullptr;
     QLabel* m_check = nullptr;
 
+    QTabWidget* m_groups = nullptr;
     QTabWidget* m_pages = nullptr;
     FieldPlanView* m_plan = nullptr;
     QTableWidget* m_reaches = nullptr;

@@ -158,6 +158,8 @@ bool InputBoxes::focusBoxNamedIn(const QString& message)
             if (quoted != namedIn(*row, units) && quoted != row->caption.in(units))
                 continue;
             QLineEdit* named = box(row->name);
+            if (m_reveal)
+                m_reveal(named);
             if (!named->isVisible() || !named->isEnabled())
                 return false;
             named->setFocus(Qt::OtherFocusReason);

@@ -55,6 +55,9 @@ class InputBoxes : public QObject {
     // After a refusal: gives the focus, its text selected, to the first box the message names
     // in quotes (as messages name boxes); true when there was one.
     bool focusBoxNamedIn(const QString& message);
+    // What shows a box that lies on a page not shown (a group of a tab), before it takes
+    // the focus.
+    void setRevealer(std::function<void(QWidget*)> reveal) { m_reveal = std::move(reveal); }
 
   signals:
     // Return was pressed in a box.
@@ -70,4 +73,5 @@ class InputBoxes : public QObject {
     std::map<std::string, QWidget*, std::less<>> m_captions;
     QList<const quarnel::InputRow*> m_rows;
     bool m_showing = false;
+    std::function<void(QWidget*)> m_reveal;
 };

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace quarnel;
@@ -72,15 +74,44 @@ PipeTab::PipeTab(DesignSession& session, QWidget* parent) : DesignTab(parent), m
     m_chart = new CapacityChartView;
     m_chart->setObjectName(QStringLiteral("picCapacityChart"));
 
-    auto* layout = new QGridLayout(this);
-    // Calculate stays in sight under the pipe's inputs; the cost follows, then the chart.
-    layout->addWidget(m_pipeFrame, 0, 0);
-    layout->addWidget(m_calculateButton, 1, 0, Qt::AlignHCenter);
-    layout->addWidget(m_costFrame, 2, 0);
-    layout->addWidget(m_pipeResults, 0, 1, 2, 1);
-    layout->addWidget(m_costResults, 2, 1);
-    layout->addWidget(m_chart, 3, 0, 1, 2);
-    layout->setRowStretch(3, 1);
+    // Groups, each whole at the start size: the pipe with its results, its capacity chart with
+    // room to read it, and the cost with its quantities. One Calculate under them does both.
+    m_groups = new QTabWidget;
+    m_groups->setObjectName(QStringLiteral("tabPipeGroups"));
+    auto* pipePage = new QWidget;
+    pipePage->setObjectName(QStringLiteral("pagPipe"));
+    auto* pipe = new QGridLayout(pipePage);
+    pipe->addWidget(m_pipeFrame, 0, 0);
+    pipe->addWidget(m_pipeResults, 0, 1);
+    pipe->setRowStretch(1, 1);
+    // The room beyond the inputs' own goes to the results, whose captions would wrap first.
+    auto* chartPage = new QWidget;
+    chartPage->setObjectName(QStringLiteral("pagCapacityChart"));
+    auto* chart = new QVBoxLayout(chartPage);
+    chart->addWidget(m_chart);
+    pipe->setColumnStretch(1, 1);
+    auto* costPage = new QWidget;
+    costPage->setObjectName(QStringLiteral("pagCost"));
+    auto* cost = new QGridLayout(costPage);
+    cost->addWidget(m_costFrame, 0, 0);
+    cost->addWidget(m_costResults, 0, 1);
+    cost->setRowStretch(1, 1);
+    cost->setColumnStretch(0, 1);
+    cost->setColumnStretch(1, 1);
+    // Each group scrolls on its own where a large font or scale leaves it too little room.
+    m_groups->addTab(scrollableGroup(pipePage), tr("Pipe"));
+    m_groups->addTab(chartPage, tr("Capacity Chart"));
+    m_groups->addTab(scrollableGroup(costPage), tr("Cost"));
+    // A refusal names a box that may lie on the other group: that group is shown first.
+    m_boxes->setRevealer([this](QWidget* box) {
+        for (int page = 0; page < m_groups->count(); ++page)
+            if (m_groups->widget(page)->isAncestorOf(box))
+                m_groups->setCurrentIndex(page);
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_groups, 1);
+    layout->addWidget(m_calculateButton, 0, Qt::AlignHCenter);
 
     connect(m_calculateButton, &QPushButton::clicked, this, &PipeTab::calculate);
     connect(m_boxes, &InputBoxes::returnPressed, this, &PipeTab::calculate);
@@ -345,6 +376,10 @@ void PipeTab::calculate()
     m_costCheck->setText(qt(design.costNote));
     showChart(design.pipe);
     showResultsCurrent();
+    // The results' texts may take more lines: the groups, whose height a scroll area takes
+    // from their shown page, are measured again.
+    m_groups->updateGeometry();
+    updateGeometry();
     emit calculated();
 }
 

@@ -25,6 +25,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QTabWidget;
 class QLineEdit;
 class QPushButton;
 
@@ -69,6 +70,7 @@ class PipeTab : public DesignTab {
     InputBoxes* m_boxes = nullptr;
 
     QGroupBox* m_pipeFrame = nullptr;
+    QTabWidget* m_groups = nullptr;
     QLabel* m_materialLabel = nullptr;
     QComboBox* m_material = nullptr;
     QCheckBox* m_sediment = nullptr;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include <algorithm>
@@ -205,7 +206,53 @@ class PageScrollArea : public QScrollArea {
     }
 };
 
+// A scroll area that keeps its page at least as tall as the page's height for the width left
+// beside a vertical scroll bar, which a plain one measures before the bar takes its room.
+class GroupScrollArea : public PageScrollArea {
+  public:
+    GroupScrollArea() = default;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        PageScrollArea::resizeEvent(event);
+        fit();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            fit();
+        return PageScrollArea::eventFilter(watched, event);
+    }
+
+  public:
+    void fit()
+    {
+        QWidget* page = widget();
+        if (!page || !page->hasHeightForWidth())
+            return;
+        const int bar = verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width();
+        const int needed = page->heightForWidth(std::max(1, viewport()->width() - bar));
+        // Only where the page would otherwise be cut: a page that fits keeps its room.
+        if (needed > viewport()->height() && page->minimumHeight() != needed)
+            page->setMinimumHeight(needed);
+        else if (needed <= viewport()->height() && page->minimumHeight() != 0)
+            page->setMinimumHeight(0);
+    }
+};
+
 } // namespace
+
+QScrollArea* scrollableGroup(QWidget* page)
+{
+    auto* area = new GroupScrollArea;
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    page->installEventFilter(area);
+    return area;
+}
 
 void showAtStartSize(QWidget* window)
 {

@@ -69,6 +69,10 @@ void useBlueTexts(QWidget* widget);
 // A page that scrolls rather than squeeze its captions when large fonts or a high scale
 // factor make it taller than the screen allows. It asks for the page's whole size.
 QScrollArea* scrollable(QWidget* page);
+// The same for a group of a tab (a page of a tab widget): the group is kept as tall as its
+// height for the width it has once a scroll bar takes its room, so that a caption that wraps
+// onto one more line there is never cut.
+QScrollArea* scrollableGroup(QWidget* page);
 
 // Shows a main window at its start size, centred: the size it asks for, within 95 % of the
 // screen, then taller where a page's captions wrap onto more lines at that width, so that

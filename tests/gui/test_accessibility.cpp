@@ -258,10 +258,7 @@ class TestAccessibility : public guitest::WindowTest {
                                      << QStringList{"optAreaGiven",     "txtPipeArea",    "txtGrade",
                                                     "cboMaterial",      "txtRoughness",   "txtPipeSize",
                                                     "chkSediment",      "cboPipeTexture", "chkPipeProtected",
-                                                    "cmdPipeCalculate", "txtFieldArea",   "txtLateralCost",
-                                                    "txtMainLength",    "txtMainCost",    "txtOtherCost",
-                                                    "txtInterest",      "txtYears",       "txtReturn",
-                                                    "txtFlow"};
+                                                    "cmdPipeCalculate", "txtFlow"};
         QTest::newRow("drain pipes, lateral length")
             << 3 << QByteArray("optAreaFromLength")
             << QStringList{"optAreaFromLength", "txtLateralLength", "txtGrade"};
@@ -273,6 +270,24 @@ class TestAccessibility : public guitest::WindowTest {
         QFETCH(QStringList, order);
         showTab(tab);
         guitest::clickOption(child<QRadioButton>(window, mode.constData()));
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
+    }
+
+    // The cost's group of Drain Pipes and Cost, shown, is visited in the table's order.
+    void tabVisitsTheCostGroupInOrder()
+    {
+        showTab(3);
+        auto* groups = child<QTabWidget>(window, "tabPipeGroups");
+        groups->setCurrentWidget(child<QWidget>(window, "pagCostScroll"));
+        QCoreApplication::processEvents();
+        const QStringList order{"txtFieldArea", "txtLateralCost", "txtMainLength", "txtMainCost",
+                                "txtOtherCost", "txtInterest",    "txtYears",      "txtReturn"};
+        box("txtFieldArea")->setFocus();
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -19,7 +19,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 using guitest::child;
@@ -148,6 +150,92 @@ class TestStartSize : public guitest::WindowTest {
         QCOMPARE(g.swatches.size(), plan->plan().key().size());
         for (const QRectF& part : QList<QRectF>{g.field, g.scaleBar} + g.swatches)
             QVERIFY(QRectF(plan->rect()).contains(part));
+    }
+
+    // Every tab, and each group of a tab, at the start size on a laptop's 1366 × 768 screen, at
+    // scale 1 and at scale 2 (2732 × 1536, the same logical size): the window on the screen,
+    // every tab's caption in sight with no scroll arrow, no page or group that scrolls, the
+    // Calculate of the page seen whole and no caption cut. Run on such a screen only (the
+    // test_start_size_1366x768 tests); the offscreen platform's own screen is smaller.
+    void everyTabFitsOnALaptopScreen_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QByteArray>("group");
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QByteArray>("calculate");
+        QTest::addColumn<bool>("metric");
+        for (const bool metric : {false, true}) {
+            const auto row = [metric](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", name, metric ? ", metric" : "");
+            };
+            row("steady") << 0 << QByteArray() << QByteArray("optSSpacing") << QByteArray("cmdCalculate")
+                          << metric;
+            row("steady range") << 0 << QByteArray() << QByteArray("optSRange")
+                                << QByteArray("cmdCalculateRange") << metric;
+            row("transient") << 1 << QByteArray() << QByteArray("optSpacing") << QByteArray("cmdTCal")
+                             << metric;
+            row("transient range") << 1 << QByteArray() << QByteArray("optRange")
+                                   << QByteArray("cmdTRangeCalculate") << metric;
+            row("general information") << 2 << QByteArray() << QByteArray() << QByteArray() << metric;
+            row("pipe") << 3 << QByteArray("pagPipeScroll") << QByteArray() << QByteArray("cmdPipeCalculate")
+                        << metric;
+            row("capacity chart") << 3 << QByteArray("pagCapacityChart") << QByteArray()
+                                  << QByteArray("cmdPipeCalculate") << metric;
+            row("cost") << 3 << QByteArray("pagCostScroll") << QByteArray() << QByteArray("cmdPipeCalculate")
+                        << metric;
+            row("field") << 4 << QByteArray("pagLayoutFieldScroll") << QByteArray()
+                         << QByteArray("cmdLayoutCalculate") << metric;
+            row("layout pipes") << 4 << QByteArray("pagLayoutPipesScroll") << QByteArray()
+                                << QByteArray("cmdLayoutCalculate") << metric;
+            row("plan and bill") << 4 << QByteArray("tabLayoutResults") << QByteArray()
+                                 << QByteArray("cmdLayoutCalculate") << metric;
+        }
+    }
+    void everyTabFitsOnALaptopScreen()
+    {
+        if (qEnvironmentVariable("QUARNEL_FIT_SCREEN") != QLatin1String("1366x768"))
+            QSKIP("run on a 1366 x 768 screen by the test_start_size_1366x768 tests");
+        QFETCH(int, tab);
+        QFETCH(QByteArray, group);
+        QFETCH(QByteArray, mode);
+        QFETCH(QByteArray, calculate);
+        QFETCH(bool, metric);
+        const QRect screen = window->screen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(1366, 768));
+        QVERIFY2(screen.contains(window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(window->width()).arg(window->height())));
+        if (metric)
+            child<QAction>(window, "actMetricUnits")->trigger();
+        auto* tabs = child<QTabWidget>(window, "tabSpacing");
+        tabs->setCurrentIndex(tab);
+        if (!mode.isEmpty())
+            guitest::clickOption(child<QRadioButton>(window, mode.constData()));
+        if (!group.isEmpty()) {
+            QWidget* page = child<QWidget>(window, group.constData());
+            auto* groups = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+            QVERIFY(groups);
+            groups->setCurrentWidget(page);
+        }
+        QCoreApplication::processEvents();
+        // Every tab's caption in sight: the bar needs no scroll arrows.
+        QTabBar* bar = tabs->tabBar();
+        QVERIFY(bar->tabRect(bar->count() - 1).right() <= bar->width());
+        for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+            QVERIFY(!arrow->isVisible());
+        // Neither the page nor its group scrolls.
+        for (QScrollArea* area : window->findChildren<QScrollArea*>()) {
+            if (!area->isVisible() || !area->widget())
+                continue;
+            QVERIFY2(area->verticalScrollBar()->maximum() == 0 && area->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(area->objectName()));
+        }
+        if (!calculate.isEmpty()) {
+            auto* button = child<QPushButton>(window, calculate.constData());
+            QVERIFY(button->isVisible());
+            QCOMPARE(button->visibleRegion().boundingRect(), button->rect());
+        }
+        const QStringList clipped = guitest::clippedCaptions(window);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     }
 
     void guideShowsItsInvitationWhole()

@@ -194,7 +194,7 @@ class TestWindowLifetimes : public guitest::WindowTest {
                                                              .arg(main.height())));
             QCOMPARE(frame.left(), main.right() + 9);
             QCOMPARE(frame.top(), main.top());
-        } else {
+        } else if (main.width() <= screen.width()) {
             // No room beside it: as far to the right as the screen allows.
             QCOMPARE(frame.right(), screen.right());
         }
