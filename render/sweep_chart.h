@@ -3,13 +3,16 @@
 
 // The chart of a sweep: one curve of spacing against drain depth per series value, with
 // its axes and a legend headed by what the curves are labelled by. One drawing for the
-// results window, its bitmap and the PDF report, so the three never differ.
+// results window, its bitmap and the PDF report, so the three never differ. The legend's
+// entries stand on one row under the plot, or in one column beside it, never a few of them
+// left alone on a row of their own.
 #pragma once
 
 #include "common/units.h"
 #include "results/curve_data.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPolygonF>
 #include <QRectF>
@@ -26,12 +29,16 @@ class SweepChart {
         double max = 1;
     };
 
-    // Where the chart lies in an area: the plot, the legend's entries and the unit its
-    // lines, fonts and margins scale with.
+    // Where the chart lies in an area: the plot, the legend's entries, the unit its lines and
+    // margins scale with and the font of its texts.
     struct Layout {
         QRectF area;
         QRectF plot;
         double unit = 1;
+        QFont font;
+        // How the entries stand: all on one row (the heading first, or on a row of its own
+        // above them), or in a column right of the plot under the heading.
+        enum class Legend { None, Row, HeadedRow, Column } legendShape = Legend::None;
         struct Entry {
             int curve = -1; // -1 for the heading and for the count of the curves left out
             QString text;
@@ -58,8 +65,11 @@ class SweepChart {
     static QColor curveColour(int curve);
     // The width of a curve at one unit (the results window's designed size).
     static constexpr double lineWidth = 3.0;
-    // The legend takes at most this many rows below the plot; a last entry counts the rest.
-    static constexpr int legendRows = 3;
+
+    // Texts of `pixels` and lines and margins of one pixel whatever the area, as a window
+    // draws the chart; without it (or with 0) all of them grow with the area, as on a page.
+    void setFixedText(double pixels) { m_textPixels = pixels; }
+    double fixedText() const { return m_textPixels; }
 
     // Fonts are measured for `device` (the screen when none).
     Layout layout(const QRectF& area, const QPaintDevice* device = nullptr) const;
@@ -75,4 +85,5 @@ class SweepChart {
     QString m_seriesTitle;
     Axis m_depth;
     Axis m_spacing;
+    double m_textPixels = 0;
 };
