@@ -142,6 +142,11 @@ void paneRefused(QWidget* pane, const QUrl& url)
     emit static_cast<DocumentPane*>(pane)->requestRefused(url);
 }
 
+void paneFollowed(QWidget* pane, const QUrl& url)
+{
+    emit static_cast<DocumentPane*>(pane)->linkFollowed(url);
+}
+
 void paneOpensOutside(QWidget*, const QUrl& url)
 {
     if (outsideLinkOpener())
@@ -272,7 +277,7 @@ void DocumentPane::createView()
         return;
     }
     m_views = loaded.views;
-    m_view = m_views->make(this, {paneRefused, paneOpensOutside});
+    m_view = m_views->make(this, {paneRefused, paneOpensOutside, paneFollowed});
     m_view->setObjectName(objectName() + QStringLiteral("View"));
     delete layout()->replaceWidget(m_placeholder, m_view);
     delete m_placeholder;

@@ -202,9 +202,7 @@ void SecondaryWindows::showInViewer(const QString& caption, const QString& addre
     } else {
         bringToFront(m_viewer);
     }
-    m_viewer->setWindowTitle(caption);
-    m_viewer->brwBrowser->setDocumentRoot(root);
-    m_viewer->brwBrowser->Navigate(address);
+    m_viewer->showDocument(caption, address, root);
 }
 
 void SecondaryWindows::openCoefficientGuide()
