@@ -98,6 +98,11 @@ void MainWindow::buildLayout()
     buttons->addWidget(cmdAbout);
     buttons->addWidget(cmdExit);
     outer->addLayout(buttons);
+    // The windows this one opens leave its Calculate buttons free.
+    for (const char* name :
+         {"cmdCalculate", "cmdCalculateRange", "cmdTCal", "cmdTRangeCalculate", "cmdPipeCalculate"})
+        if (auto* calculate = findChild<QWidget*>(QLatin1String(name)))
+            keepUncovered(calculate);
 }
 
 void MainWindow::connectParts()

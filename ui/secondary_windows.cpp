@@ -4,6 +4,7 @@
 #include "ui/secondary_windows.h"
 
 #include "common/calculation_error.h"
+#include "drainage/input_table.h"
 #include "results/design_session.h"
 #include "results/pipe_report.h"
 #include "ui/document_pane.h"
@@ -214,4 +215,8 @@ void SecondaryWindows::openCoefficientGuide()
     m_guide = new GuideWindow(m_session.units());
     connect(m_guide, &GuideWindow::exitRequested, this, &SecondaryWindows::exitRequested);
     m_guide->show();
+    // Next to the button that opened it: the coefficient box's caption.
+    const QString button = qt(quarnel::input("txtDCoeff").captionName);
+    if (const auto* opener = m_mainWindow->findChild<QWidget*>(button); opener && opener->isVisible())
+        placeNextTo(m_guide, opener);
 }

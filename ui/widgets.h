@@ -80,7 +80,14 @@ void onEscape(QWidget* window, std::function<void()> action);
 void centreOnScreen(QWidget* window);
 // Moves a window's frame beside `owner`'s, right of it or else left of it, so that it stands
 // beside the window it came from rather than over it; where the screen has room for neither,
-// to the side with more room, kept on the screen.
+// to the side with more room, kept on the screen, and then moved as little as it takes to
+// leave the owner's controls marked with keepUncovered uncovered, where the screen has room.
 void placeBeside(QWidget* window, const QWidget* owner);
+// Moves a window's frame next to `anchor` (the button that opened it): under it, or above it
+// where there is no room below, kept on the screen and off `anchor` and the controls of its
+// window marked with keepUncovered.
+void placeNextTo(QWidget* window, const QWidget* anchor);
+// Marks a control that the windows a window opens are never to cover (its Calculate buttons).
+void keepUncovered(QWidget* control);
 // Shows a window that may be hidden or behind others, and gives it the focus.
 void bringToFront(QWidget* window);
