@@ -145,6 +145,52 @@ void addRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* box)
     grid->addWidget(box, row, 1);
 }
 
+namespace {
+
+const char* const RefusedProperty = "quarnelRefused";
+const QColor RefusedColour(192, 32, 32);
+
+} // namespace
+
+QLabel* makeRefusalLabel(const QString& objectName)
+{
+    QLabel* label = makeLabel(objectName, QString());
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, RefusedColour);
+    label->setPalette(palette);
+    label->hide();
+    return label;
+}
+
+void showRefusedBox(QLineEdit* box, QLabel* message, const QString& reason)
+{
+    box->setProperty(RefusedProperty, true);
+    box->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 2px solid %1; border-radius: 3px; padding: 1px 2px; }")
+            .arg(RefusedColour.name()));
+    box->setAccessibleDescription(reason);
+    message->setText(reason);
+    message->show();
+}
+
+void clearRefusedBox(QLineEdit* box, QLabel* message)
+{
+    if (!isRefusedBox(box))
+        return;
+    box->setProperty(RefusedProperty, false);
+    box->setStyleSheet(QString());
+    box->setAccessibleDescription(QString());
+    message->clear();
+    message->hide();
+}
+
+bool isRefusedBox(const QLineEdit* box)
+{
+    return box->property(RefusedProperty).toBool();
+}
+
 void showResult(QLineEdit* box, const QString& text)
 {
     setWindowBackground(box);
@@ -214,6 +260,18 @@ QScrollArea* scrollable(QWidget* page)
     area->setWidgetResizable(true);
     area->setWidget(page);
     return area;
+}
+
+void fitHeightToWidth(QWidget* window)
+{
+    QLayout* layout = window->layout();
+    if (!layout)
+        return;
+    layout->activate();
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(window->width())
+                                                   : layout->totalSizeHint().height();
+    if (height > window->height())
+        window->resize(window->width(), height);
 }
 
 void chainTabOrder(const QList<QWidget*>& widgets)

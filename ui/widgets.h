@@ -57,6 +57,15 @@ void setWindowBackground(QLineEdit* box);
 // What a calculation leaves its result box: enabled, window background, the text.
 void showResult(QLineEdit* box, const QString& text);
 
+// A box whose value is refused, marked where it stands: a red frame, and the reason in
+// `message` under it (its accessible description too). Cleared, the frame and the reason go.
+// A refusal label is hidden until it has a reason to give.
+QLabel* makeRefusalLabel(const QString& objectName);
+void showRefusedBox(QLineEdit* box, QLabel* message, const QString& reason);
+void clearRefusedBox(QLineEdit* box, QLabel* message);
+// Whether a box is marked as refused.
+bool isRefusedBox(const QLineEdit* box);
+
 // Blue texts for labels, frame captions, option captions and box texts below `widget`.
 void useBlueTexts(QWidget* widget);
 
@@ -68,6 +77,10 @@ QScrollArea* scrollable(QWidget* page);
 // screen, then taller where a page's captions wrap onto more lines at that width, so that
 // no page scrolls while the screen has room.
 void showAtStartSize(QWidget* window);
+
+// Makes a window as tall as its wrapped texts need at its width (a top-level layout leaves
+// word-wrapped labels short); never shorter.
+void fitHeightToWidth(QWidget* window);
 
 // Tab order through `widgets` in turn.
 void chainTabOrder(const QList<QWidget*>& widgets);
