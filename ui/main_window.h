@@ -23,6 +23,7 @@ class QTabWidget;
 class ResultsWindow;
 class SecondaryWindows;
 class SoilPanel;
+class StatusLine;
 class SteadyTab;
 class TransientTab;
 class UnitsMenu;
@@ -63,6 +64,8 @@ class MainWindow : public QWidget {
     void applyDesign(const quarnel::Design& design);
     // The File menu's design files.
     DesignFiles* designFiles() const { return m_files; }
+    // The status bar: the soil and the last result.
+    StatusLine* statusLine() const { return m_status; }
 
   signals:
     // Exit was clicked (and unsaved changes to an open design file saved or given up): the
@@ -70,6 +73,8 @@ class MainWindow : public QWidget {
     void exitRequested();
 
   protected:
+    // A menu item's status tip shows in the status bar while it is pointed at.
+    bool event(QEvent* event) override;
     // Unsaved changes to an open design file are asked about first; Cancel keeps the window open.
     void closeEvent(QCloseEvent* event) override;
     // Once shown, the window says whether My Soils could not be read.
@@ -87,6 +92,16 @@ class MainWindow : public QWidget {
 
     // "Specify Data Path": the document root, typed by the user.
     void askDataPath();
+    // The document root as the user gave it (Specify Data Path or Preferences): an empty
+    // answer means the program's own documents.
+    void useDataPath(const QString& answer);
+    // Edit › Preferences...: the units and the data path, applied as the Units menu and
+    // Specify Data Path apply them.
+    void showPreferences();
+    // Help › Using Quarnel (F1).
+    void showHelpContents();
+    // Ctrl+P: the report of the design tab shown, as Print Report... gives it.
+    void printCurrentReport();
     void showSteadyHelp();
     void showTransientHelp();
     void showSoilsPage();
@@ -103,6 +118,7 @@ class MainWindow : public QWidget {
     SecondaryWindows* m_windows = nullptr;
     DesignFiles* m_files = nullptr;
     UnitsMenu* m_unitsMenu = nullptr;
+    StatusLine* m_status = nullptr;
     QString m_libraryMessage;
 
     QTabWidget* tabSpacing = nullptr;
