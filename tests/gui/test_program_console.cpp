@@ -6,10 +6,14 @@
 // of its pages. Offscreen, and on an X server of its own (Xvfb), where Ctrl+Q is typed into
 // the window, so that the program and its engine end as they do for a user.
 #include <QElapsedTimer>
+#include <QList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <initializer_list>
+#include <memory>
 
 // After Qt's: Xlib's macros (None, True, Status...) would change what Qt's headers say.
 #include <X11/Xatom.h>
@@ -110,6 +114,25 @@ void typeQuit(Display* x, Window window)
     XSync(x, False);
 }
 
+// Whatever a test's outcome, none of the processes it started outlives it.
+class Ending {
+  public:
+    explicit Ending(std::initializer_list<QProcess*> processes) : m_processes(processes) {}
+    ~Ending()
+    {
+        for (QProcess* process : m_processes)
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+    }
+    Ending(const Ending&) = delete;
+    Ending& operator=(const Ending&) = delete;
+
+  private:
+    QList<QProcess*> m_processes;
+};
+
 } // namespace
 
 class TestProgramConsole : public QObject {
@@ -124,6 +147,7 @@ class TestProgramConsole : public QObject {
         QTemporaryDir home;
         QVERIFY(home.isValid() && makeHome(home));
         QProcess program;
+        const Ending ending{&program};
         program.setProcessEnvironment(programEnvironment(home, "offscreen"));
         program.start(QStringLiteral(QUARNEL_PROGRAM), {});
         QVERIFY(program.waitForStarted(10000));
@@ -150,6 +174,9 @@ class TestProgramConsole : public QObject {
         QVERIFY(home.isValid() && makeHome(home));
         // An X server of the test's own, on the first free display, which it names.
         QProcess xvfb;
+        QProcess program;
+        // The program first, while its X server is still there.
+        const Ending ending{&program, &xvfb};
         xvfb.start(server, {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
         QVERIFY(xvfb.waitForStarted(10000));
         QByteArray number;
@@ -163,10 +190,10 @@ class TestProgramConsole : public QObject {
         const QByteArray display = ':' + number.trimmed();
         Display* x = XOpenDisplay(display.constData());
         QVERIFY2(x, display.constData());
+        const std::unique_ptr<Display, int (*)(Display*)> connection(x, XCloseDisplay);
         // A window that goes while it is looked at is not the test's failure.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 
-        QProcess program;
         QProcessEnvironment environment = programEnvironment(home, "xcb");
         environment.insert("DISPLAY", QString::fromLatin1(display));
         program.setProcessEnvironment(environment);
@@ -191,11 +218,6 @@ class TestProgramConsole : public QObject {
         typeQuit(x, shown);
         const bool ended = program.waitForFinished(20000);
         errors += program.readAllStandardError();
-        if (!ended)
-            program.kill();
-        XCloseDisplay(x);
-        xvfb.terminate();
-        xvfb.waitForFinished(5000);
         QVERIFY2(ended, errors.constData());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
