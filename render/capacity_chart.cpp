@@ -95,11 +95,6 @@ QString widestText(const std::vector<Tick>& ticks, const QFontMetricsF& metrics)
     return widest;
 }
 
-QFont chartFont(double unit)
-{
-    return pictureFont(unit, 10);
-}
-
 } // namespace
 
 CapacityChart::CapacityChart()
@@ -159,18 +154,35 @@ QColor CapacityChart::curveColour(int curve)
     return SweepChart::curveColour(curve);
 }
 
+double CapacityChart::unitIn(const QRectF& area) const
+{
+    return m_textPixels > 0 ? 1.0 : unitOf(area);
+}
+
+QFont CapacityChart::font(const QRectF& area) const
+{
+    return m_textPixels > 0 ? pictureFont(1.0, m_textPixels) : pictureFont(unitOf(area), 10);
+}
+
+double CapacityChart::titleHeight(const QRectF& area, const QFontMetricsF& metrics) const
+{
+    return metrics.boundingRect(QRectF(0, 0, area.width(), 1e6), Qt::AlignHCenter | Qt::TextWordWrap, m_title)
+        .height();
+}
+
 QRectF CapacityChart::plotArea(const QRectF& area, const QPaintDevice* device) const
 {
-    const double unit = unitOf(area);
-    const QFont font = chartFont(unit);
-    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    const double unit = unitIn(area);
+    const QFont textFont = font(area);
+    const QFontMetricsF metrics = device ? QFontMetricsF(textFont, device) : QFontMetricsF(textFont);
     const QString widestArea = widestText(logTicks(m_area), metrics);
     QString widestLabel;
     for (const QString& label : m_labels)
         if (metrics.horizontalAdvance(label) > metrics.horizontalAdvance(widestLabel))
             widestLabel = label;
     const double left = 10 * unit + metrics.horizontalAdvance(widestArea) + metrics.height() * 1.5;
-    const double top = metrics.height() * 1.8;
+    // The title, wrapped where the chart is narrow, over the plot.
+    const double top = titleHeight(area, metrics) + metrics.height() * 0.8;
     const double right = 8 * unit + metrics.horizontalAdvance(widestLabel);
     const double bottom = 8 * unit + metrics.height() * 2.4;
     return area.adjusted(left, top, -right, -bottom);
@@ -184,10 +196,10 @@ QPointF CapacityChart::toPlot(const QRectF& plot, const QPointF& value) const
 
 void CapacityChart::paint(QPainter& painter, const QRectF& area) const
 {
-    const double unit = unitOf(area);
+    const double unit = unitIn(area);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(chartFont(unit));
+    painter.setFont(font(area));
     if (isEmpty()) {
         paintEmpty(painter, area, unit);
         painter.restore();
@@ -196,7 +208,7 @@ void CapacityChart::paint(QPainter& painter, const QRectF& area) const
     const QRectF plot = plotArea(area, painter.device());
     painter.setPen(QColor(40, 40, 40));
     painter.drawText(QRectF(area.left(), area.top(), area.width(), plot.top() - area.top()),
-                     Qt::AlignHCenter | Qt::AlignTop, m_title);
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_title);
     paintAxes(painter, plot, unit);
     paintCurves(painter, plot, unit);
     paintDesign(painter, plot, unit);
@@ -285,6 +297,12 @@ void CapacityChart::paintCurves(QPainter& painter, const QRectF& plot, double un
     const double gap = metrics.height() * 0.85;
     for (std::size_t i = 1; i < ends.size(); ++i)
         ends[i].y = std::min(ends[i].y, ends[i - 1].y - gap);
+    // Pushed above the plot, the column comes down again from its top.
+    if (!ends.empty() && ends.back().y < plot.top() + metrics.ascent() / 2) {
+        ends.back().y = plot.top() + metrics.ascent() / 2;
+        for (std::size_t i = ends.size() - 1; i > 0; --i)
+            ends[i - 1].y = std::max(ends[i - 1].y, ends[i].y + gap);
+    }
     for (const End& end : ends) {
         QFont font = painter.font();
         font.setBold(end.curve == m_designCurve);

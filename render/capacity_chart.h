@@ -10,6 +10,7 @@
 #include "results/report_types.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPolygonF>
 #include <QRectF>
@@ -17,6 +18,7 @@
 
 #include <optional>
 
+class QFontMetricsF;
 class QPainter;
 class QPaintDevice;
 
@@ -51,6 +53,12 @@ class CapacityChart {
     static QColor markColour() { return QColor(0, 0, 0); }
     static constexpr double lineWidth = 1.6;
 
+    // Texts of `pixels` and lines and margins of one pixel whatever the area, as a window
+    // draws the chart; without it (or with 0) all of them grow with the area, as on a page.
+    void setFixedText(double pixels) { m_textPixels = pixels; }
+    // The font of the chart's texts in `area`.
+    QFont font(const QRectF& area) const;
+
     // Where the plot lies in `area`, fonts measured for `device` (the screen when none).
     QRectF plotArea(const QRectF& area, const QPaintDevice* device = nullptr) const;
     // Where a point in data units lies in a plot.
@@ -58,6 +66,10 @@ class CapacityChart {
     void paint(QPainter& painter, const QRectF& area) const;
 
   private:
+    // The unit the lines and margins scale with in `area`.
+    double unitIn(const QRectF& area) const;
+    // The height of the title over the plot, wrapped to the width of `area`.
+    double titleHeight(const QRectF& area, const QFontMetricsF& metrics) const;
     void paintEmpty(QPainter& painter, const QRectF& area, double unit) const;
     void paintAxes(QPainter& painter, const QRectF& plot, double unit) const;
     void paintCurves(QPainter& painter, const QRectF& plot, double unit) const;
@@ -71,4 +83,5 @@ class CapacityChart {
     Axis m_grade;
     Axis m_area;
     QString m_title;
+    double m_textPixels = 0;
 };

@@ -80,78 +80,98 @@ SweepChart::Layout SweepChart::layout(const QRectF& area, const QPaintDevice* de
 {
     Layout result;
     result.area = area;
-    result.unit = std::max(std::min(area.width(), area.height()) / 375.0, 0.1);
+    const bool fixed = m_textPixels > 0;
+    result.unit = fixed ? 1.0 : std::max(std::min(area.width(), area.height()) / 375.0, 0.1);
     const double unit = result.unit;
-    const QFont font = pictureFont(unit, 11);
-    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
-    result.legendFont = font;
-    if (font.pixelSize() < m_leastLegendPixels)
+    result.font = fixed ? pictureFont(1.0, m_textPixels) : pictureFont(unit, 11);
+    result.legendFont = result.font;
+    if (!fixed && result.font.pixelSize() < m_leastLegendPixels)
         result.legendFont.setPixelSize(int(std::ceil(m_leastLegendPixels)));
+    const QFontMetricsF metrics = device ? QFontMetricsF(result.font, device) : QFontMetricsF(result.font);
     const QFontMetricsF legend =
         device ? QFontMetricsF(result.legendFont, device) : QFontMetricsF(result.legendFont);
     const double rowHeight = legend.height() + 4 * unit;
     const double width = area.width() - 16 * unit;
-
-    // The entries in rows below the plot: the heading first, then a line sample and a label
-    // per curve; what does not fit in the rows is counted in a last entry instead of
-    // shrinking the plot away.
-    struct Placed {
-        int curve;
-        QString text;
-        double x, width;
-        int row;
-    };
-    QList<Placed> placed;
-    double x = 0;
-    int row = 0;
-    if (!m_labels.isEmpty() && !m_seriesTitle.isEmpty()) {
-        const QString heading = m_seriesTitle + QLatin1Char(':');
-        placed.append({-1, heading, 0, legend.horizontalAdvance(heading) + entryGap * unit, 0});
-        x = placed.back().width;
-    }
-    int shown = 0;
-    for (int k = 0; k < m_labels.size(); ++k) {
-        const QString text = m_labels[k].trimmed();
-        const double entry = (sampleWidth + sampleGap + entryGap) * unit + legend.horizontalAdvance(text);
-        if (x > 0 && x + entry > width) {
-            ++row;
-            x = 0;
-        }
-        if (row == legendRows)
-            break;
-        placed.append({k, text, x, entry, row});
-        x += entry;
-        ++shown;
-    }
-    while (shown < m_labels.size()) {
-        const QString more = QStringLiteral("+%1 more").arg(m_labels.size() - shown);
-        const Placed& last = placed.back();
-        if (last.curve < 0 || last.x + last.width + legend.horizontalAdvance(more) <= width) {
-            placed.append({-1, more, last.x + last.width, legend.horizontalAdvance(more), last.row});
-            break;
-        }
-        placed.removeLast();
-        --shown;
-    }
-    const int rows = placed.isEmpty() ? 0 : placed.back().row + 1;
-    const double legendHeight = rows * rowHeight;
-    const QRectF chartArea = area.adjusted(0, 0, 0, -(legendHeight + (rows ? 4 * unit : 0)));
-    result.plot = plotArea(chartArea, metrics, unit);
-
-    const double legendTop = area.bottom() - legendHeight;
     const double legendLeft = area.left() + 8 * unit;
-    for (const Placed& entry : placed) {
-        const double top = legendTop + entry.row * rowHeight;
-        const double middle = top + rowHeight / 2;
-        Layout::Entry out{entry.curve, entry.text, {}, {}};
-        double textLeft = legendLeft + entry.x;
-        if (entry.curve >= 0) {
-            out.sample = QRectF(textLeft, middle, sampleWidth * unit, 0);
-            textLeft += (sampleWidth + sampleGap) * unit;
-        }
-        out.textAt = QPointF(textLeft, middle + legend.ascent() / 2 - legend.descent() / 2);
-        result.legend.append(out);
+
+    const QString heading =
+        m_labels.isEmpty() || m_seriesTitle.isEmpty() ? QString() : m_seriesTitle + QLatin1Char(':');
+    const double headingWidth = heading.isEmpty() ? 0 : legend.horizontalAdvance(heading) + entryGap * unit;
+    QStringList texts;
+    QList<double> widths; // of each entry: its line sample and its label
+    double entriesWidth = 0;
+    double widest = 0;
+    for (const QString& label : m_labels) {
+        texts << label.trimmed();
+        widths << (sampleWidth + sampleGap) * unit + legend.horizontalAdvance(texts.back());
+        entriesWidth += widths.back() + (widths.size() > 1 ? entryGap * unit : 0);
+        widest = std::max(widest, widths.back());
     }
+
+    // The line of an entry's text, at a row's middle.
+    const auto textBaseline = [&legend](double middle) {
+        return middle + legend.ascent() / 2 - legend.descent() / 2;
+    };
+    const auto addEntry = [&](int curve, const QString& text, double left, double middle) {
+        Layout::Entry entry{curve, text, {}, {}};
+        if (curve >= 0) {
+            entry.sample = QRectF(left, middle, sampleWidth * unit, 0);
+            left += (sampleWidth + sampleGap) * unit;
+        }
+        entry.textAt = QPointF(left, textBaseline(middle));
+        result.legend.append(entry);
+    };
+    // Entries in one row from `left`, their rows' middle at `middle`.
+    const auto addRow = [&](double left, double middle) {
+        for (int k = 0; k < texts.size(); ++k) {
+            addEntry(k, texts[k], left, middle);
+            left += widths[k] + entryGap * unit;
+        }
+    };
+
+    if (texts.isEmpty()) {
+        result.plot = plotArea(area, metrics, unit);
+        return result;
+    }
+    if (headingWidth + entriesWidth <= width) {
+        // Heading and entries on one row under the plot.
+        result.legendShape = Layout::Legend::Row;
+        result.plot = plotArea(area.adjusted(0, 0, 0, -(rowHeight + 4 * unit)), metrics, unit);
+        const double middle = area.bottom() - rowHeight / 2;
+        if (!heading.isEmpty())
+            addEntry(-1, heading, legendLeft, middle);
+        addRow(legendLeft + headingWidth, middle);
+        return result;
+    }
+    const int headingRows = heading.isEmpty() ? 0 : 1;
+    if (entriesWidth <= width) {
+        // The heading on a row of its own, the entries on the row under it.
+        result.legendShape = Layout::Legend::HeadedRow;
+        result.plot =
+            plotArea(area.adjusted(0, 0, 0, -((headingRows + 1) * rowHeight + 4 * unit)), metrics, unit);
+        const double top = area.bottom() - (headingRows + 1) * rowHeight;
+        if (headingRows)
+            addEntry(-1, heading, legendLeft, top + rowHeight / 2);
+        addRow(legendLeft, top + (headingRows + 0.5) * rowHeight);
+        return result;
+    }
+    // One column right of the plot, under the heading (a row under the plot); what does not
+    // fit its height is counted on its last line instead of shrinking the plot away.
+    result.legendShape = Layout::Legend::Column;
+    const QString longestMore = QStringLiteral("+%1 more").arg(texts.size());
+    const double columnWidth = std::max(widest, legend.horizontalAdvance(longestMore));
+    result.plot = plotArea(area.adjusted(0, 0, 0, -(headingRows * rowHeight + (headingRows ? 4 * unit : 0))),
+                           metrics, unit, columnWidth + entryGap * unit);
+    if (headingRows)
+        addEntry(-1, heading, legendLeft, area.bottom() - rowHeight / 2);
+    const double columnLeft = area.right() - 8 * unit - columnWidth;
+    const int room = std::max(1, int(std::floor(result.plot.height() / rowHeight)));
+    const int shown = int(texts.size()) <= room ? int(texts.size()) : room - 1;
+    for (int k = 0; k < shown; ++k)
+        addEntry(k, texts[k], columnLeft, result.plot.top() + (k + 0.5) * rowHeight);
+    if (shown < texts.size())
+        addEntry(-1, QStringLiteral("+%1 more").arg(texts.size() - shown), columnLeft,
+                 result.plot.top() + (shown + 0.5) * rowHeight);
     return result;
 }
 
@@ -168,7 +188,7 @@ void SweepChart::paint(QPainter& painter, const QRectF& area) const
     const double unit = placed.unit;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(pictureFont(unit, 11));
+    painter.setFont(placed.font);
     const Scale x{m_depth.min, m_depth.max, placed.plot.left(), placed.plot.right()};
     const Scale y{m_spacing.min, m_spacing.max, placed.plot.bottom(), placed.plot.top()};
     drawAxes(painter, placed.plot, x, y, m_depth.title, m_spacing.title, unit);

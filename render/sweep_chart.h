@@ -3,7 +3,9 @@
 
 // The chart of a sweep: one curve of spacing against drain depth per series value, with
 // its axes and a legend headed by what the curves are labelled by. One drawing for the
-// results window, its bitmap and the PDF report, so the three never differ.
+// results window, its bitmap and the PDF report, so the three never differ. The legend's
+// entries stand on one row under the plot, or in one column beside it, never a few of them
+// left alone on a row of their own.
 #pragma once
 
 #include "common/units.h"
@@ -27,13 +29,17 @@ class SweepChart {
         double max = 1;
     };
 
-    // Where the chart lies in an area: the plot, the legend's entries and the unit its
-    // lines, fonts and margins scale with.
+    // Where the chart lies in an area: the plot, the legend's entries, the unit its lines and
+    // margins scale with and the font of its texts.
     struct Layout {
         QRectF area;
         QRectF plot;
         double unit = 1;
-        QFont legendFont; // the legend's text
+        QFont font;
+        QFont legendFont; // the legend's: the font, or larger where a least size asks it
+        // How the entries stand: all on one row (the heading first, or on a row of its own
+        // above them), or in a column right of the plot under the heading.
+        enum class Legend { None, Row, HeadedRow, Column } legendShape = Legend::None;
         struct Entry {
             int curve = -1; // -1 for the heading and for the count of the curves left out
             QString text;
@@ -60,9 +66,11 @@ class SweepChart {
     static QColor curveColour(int curve);
     // The width of a curve at one unit (the results window's designed size).
     static constexpr double lineWidth = 3.0;
-    // The legend takes at most this many rows below the plot; a last entry counts the rest.
-    static constexpr int legendRows = 3;
 
+    // Texts of `pixels` and lines and margins of one pixel whatever the area, as a window
+    // draws the chart; without it (or with 0) all of them grow with the area, as on a page.
+    void setFixedText(double pixels) { m_textPixels = pixels; }
+    double fixedText() const { return m_textPixels; }
     // The legend's text at least `pixels` high (8 pt of a report's page), whatever the size
     // of the chart; 0, as it starts, lets it scale with the chart like the rest.
     void setLeastLegendPixels(double pixels) { m_leastLegendPixels = pixels; }
@@ -81,5 +89,6 @@ class SweepChart {
     QString m_seriesTitle;
     Axis m_depth;
     Axis m_spacing;
+    double m_textPixels = 0;
     double m_leastLegendPixels = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/capacity_chart_view.h"
 
+#include <QFontInfo>
 #include <QPainter>
 
 CapacityChartView::CapacityChartView(QWidget* parent) : QWidget(parent)
@@ -11,6 +12,7 @@ CapacityChartView::CapacityChartView(QWidget* parent) : QWidget(parent)
     setAccessibleName(tr("Capacity chart: area drained against grade"));
     describe(quarnel::UnitSystem::Us);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_chart.setFixedText(QFontInfo(font()).pixelSize());
 }
 
 void CapacityChartView::describe(quarnel::UnitSystem units)
@@ -27,6 +29,8 @@ void CapacityChartView::describe(quarnel::UnitSystem units)
 void CapacityChartView::setFigure(const quarnel::CapacityFigure& figure)
 {
     m_chart = CapacityChart(figure);
+    // The window's own text size, however large the tab is made.
+    m_chart.setFixedText(QFontInfo(font()).pixelSize());
     describe(figure.units);
     update();
 }
@@ -34,6 +38,7 @@ void CapacityChartView::setFigure(const quarnel::CapacityFigure& figure)
 void CapacityChartView::clear()
 {
     m_chart = CapacityChart();
+    m_chart.setFixedText(QFontInfo(font()).pixelSize());
     update();
 }
 

@@ -75,7 +75,11 @@ void DesignFiles::buildMenu()
     mnuFile->addSeparator();
     add("actSaveReport", tr("Save &Report..."), QKeySequence(), [this] { emit saveReportRequested(); });
     mnuFile->addSeparator();
-    add("actExit", tr("E&xit"), QKeySequence(), [this] { emit exitRequested(); });
+    // Under the program's caption, the desktops' key for quitting: Ctrl+Q where the desktop's
+    // key scheme has none (Windows').
+    const QKeySequence quit = QKeySequence(QKeySequence::Quit).isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                                                         : QKeySequence(QKeySequence::Quit);
+    add("actExit", tr("&Quit"), quit, [this] { emit exitRequested(); });
 }
 
 void DesignFiles::markChanged()

@@ -3,7 +3,7 @@
 
 // The main window's File menu and what it does with design files (.quarnel): New Design,
 // Open Design..., Save Design, Save Design As..., the last five designs, Save Report... and
-// Exit; the caption with the open file's name and the unsaved-changes mark; and the
+// Exit (Ctrl+Q); the caption with the open file's name and the unsaved-changes mark; and the
 // question before unsaved changes would be lost.
 #pragma once
 

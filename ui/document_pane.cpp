@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QTimer>
@@ -58,9 +59,24 @@ void shareGlContexts()
         return;
     sharedContext = new QOpenGLContext;
     sharedContext->setFormat(QSurfaceFormat::defaultFormat());
-    sharedContext->create();
+    // Where no GL context can be made (no GPU driver, a virtual display), the pages are drawn
+    // in software: said so at once, the engine does not try GL first and warn that it failed.
+    if (!sharedContext->create() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     qt_gl_set_global_share_context(sharedContext);
     qAddPostRoutine(deleteSharedContext);
+}
+
+// The engine writes to the error output what a user would take for failures: a dump of its
+// settings at every start, and the GPU's lost-context errors of pages that are closing or
+// drawn again. Neither is one; a developer who wants them names the log level or the
+// logging rule, which then holds.
+void quietenWebEngine()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--log-level"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags.trimmed() + " --log-level=3").trimmed());
 }
 
 struct LoadedViews {
@@ -77,6 +93,7 @@ LoadedViews loadViews()
         return {nullptr, QString::fromUtf8(quarnel::ProgramFolderUnknown.data(),
                                            qsizetype(quarnel::ProgramFolderUnknown.size()))};
     shareGlContexts();
+    quietenWebEngine();
     const std::string path = (std::filesystem::path(folder) / QUARNEL_WEB_MODULE).lexically_normal().string();
     const QString shownPath = QFile::decodeName(QByteArray::fromStdString(path));
     // Never closed: Qt does not expect to be unloaded before the process ends.
@@ -123,6 +140,11 @@ DocumentPane::OutsideLinkOpener& outsideLinkOpener()
 void paneRefused(QWidget* pane, const QUrl& url)
 {
     emit static_cast<DocumentPane*>(pane)->requestRefused(url);
+}
+
+void paneFollowed(QWidget* pane, const QUrl& url)
+{
+    emit static_cast<DocumentPane*>(pane)->linkFollowed(url);
 }
 
 void paneOpensOutside(QWidget*, const QUrl& url)
@@ -255,7 +277,7 @@ void DocumentPane::createView()
         return;
     }
     m_views = loaded.views;
-    m_view = m_views->make(this, {paneRefused, paneOpensOutside});
+    m_view = m_views->make(this, {paneRefused, paneOpensOutside, paneFollowed});
     m_view->setObjectName(objectName() + QStringLiteral("View"));
     delete layout()->replaceWidget(m_placeholder, m_view);
     delete m_placeholder;

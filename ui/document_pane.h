@@ -88,6 +88,9 @@ class DocumentPane : public QWidget {
     // The page shown asked for `url`, or to go there, and was refused: it is outside the
     // document set.
     void requestRefused(const QUrl& url);
+    // The user followed a link of the page shown to `url`, another document of its set, which
+    // the pane now shows (address() stays the one last given to Navigate).
+    void linkFollowed(const QUrl& url);
 
   protected:
     bool event(QEvent* event) override;

@@ -86,16 +86,17 @@ class DocumentPage : public QWebEnginePage {
     // the user's browser, anything else is refused.
     void followLink(const QUrl& url)
     {
-        if (m_bounds.holds(url))
+        if (m_bounds.holds(url)) {
+            m_hooks.followed(m_pane, url);
             load(url);
-        else if (DocumentSetBounds::opensOutside(url))
+        } else if (DocumentSetBounds::opensOutside(url))
             m_hooks.openOutside(m_pane, url);
         else
             refuse(url);
     }
 
   protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool) override
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
         if (type == NavigationTypeLinkClicked && !m_bounds.holds(url)) {
             followLink(url);
@@ -106,6 +107,9 @@ class DocumentPage : public QWebEnginePage {
             refuse(url);
             return false;
         }
+        // A link to another document of the set, which the page goes to itself.
+        if (type == NavigationTypeLinkClicked && isMainFrame)
+            m_hooks.followed(m_pane, url);
         return true;
     }
 
@@ -189,7 +193,7 @@ constexpr QuarnelDocumentViews Views{makeView, load, setHtml};
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const QuarnelDocumentViews* quarnel_document_views_v2()
+extern "C" __attribute__((visibility("default"))) const QuarnelDocumentViews* quarnel_document_views_v3()
 {
     return &Views;
 }

@@ -5,10 +5,13 @@
 // its browser pane, and where that page's address comes from.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 class DocumentPane;
+class QAction;
+class QToolButton;
 
 // The page about soils and their role in subsurface drainage, a full address set when
 // the program is built; left empty, the program's own page "soils.htm" of the document set
@@ -36,5 +39,32 @@ class DocumentViewer : public QWidget {
     static QRect designedGeometry();
     static QSize paneSize() { return {673, 368}; }
 
+    // Captions the window and shows `address`, a document of the set whose root is `root`;
+    // the pages shown before it are kept for Back, those after the one shown dropped.
+    void showDocument(const QString& caption, const QString& address, const QString& root);
+    // Back and Forward through the pages shown (those the program showed, and the links
+    // followed in them); Close closes the window, as Escape does.
+    void goBack();
+    void goForward();
+    bool canGoBack() const { return m_current > 0; }
+    bool canGoForward() const { return m_current + 1 < m_history.size(); }
+
     DocumentPane* brwBrowser = nullptr;
+
+  private:
+    struct Page {
+        QString caption;
+        QString address;
+        QString root;
+    };
+    void display(const Page& page);
+    void followed(const QUrl& url);
+    void updateControls();
+
+    QList<Page> m_history;
+    qsizetype m_current = -1;
+    QAction* actBack = nullptr;
+    QAction* actForward = nullptr;
+    QAction* actClose = nullptr;
+    QWidget* m_controls = nullptr;
 };

@@ -16,6 +16,8 @@ struct QuarnelDocumentPaneHooks {
     void (*refused)(QWidget* pane, const QUrl& url);
     // The user followed a link out of the document set: for the user's browser.
     void (*openOutside)(QWidget* pane, const QUrl& url);
+    // The user followed a link to another document of the set, which the view now loads.
+    void (*followed)(QWidget* pane, const QUrl& url);
 };
 
 struct QuarnelDocumentViews {
@@ -31,4 +33,4 @@ struct QuarnelDocumentViews {
 
 // The module's one exported entry point, by this name.
 using QuarnelDocumentViewsEntry = const QuarnelDocumentViews*();
-inline constexpr const char* DocumentViewsSymbol = "quarnel_document_views_v2";
+inline constexpr const char* DocumentViewsSymbol = "quarnel_document_views_v3";

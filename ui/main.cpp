@@ -4,6 +4,7 @@
 // Starts the program: the main window, centred, with the application's event loop; a
 // design file named on the command line ("quarnel FILE.quarnel") is opened in it.
 #include "common/atomic_file.h"
+#include "ui/about_box.h"
 #include "ui/design_files.h"
 #include "ui/main_window.h"
 #include "ui/widgets.h"
@@ -80,8 +81,10 @@ int main(int argc, char* argv[])
     QCommandLineParser commandLine;
     describeCommandLine(commandLine);
     commandLine.process(app);
-    // Desktops match the window to the installed desktop file and its icon.
+    // Desktops match the window to the installed desktop file and its icon; the icon is the
+    // windows' own too, for a desktop that reads it from them.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quarnel.quarnel"));
+    QApplication::setWindowIcon(programIcon());
 
     MainWindow window;
     QObject::connect(&window, &MainWindow::exitRequested, &app, [] { QCoreApplication::exit(0); });

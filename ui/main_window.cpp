@@ -11,14 +11,18 @@
 #include "ui/document_viewer.h"
 #include "ui/field_layout_tab.h"
 #include "ui/pipe_tab.h"
+#include "ui/preferences_dialog.h"
 #include "ui/price_settings.h"
 #include "ui/secondary_windows.h"
 #include "ui/soil_panel.h"
+#include "ui/status_line.h"
 #include "ui/steady_tab.h"
 #include "ui/transient_tab.h"
 #include "ui/units_menu.h"
+#include "ui/user_guide_window.h"
 #include "ui/widgets.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -27,6 +31,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -66,6 +71,15 @@ void MainWindow::buildLayout()
     // The buttons run under both columns, so their captions never widen the design area.
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(m_files->menuBar());
+    // Edit, between File and Units, where desktops keep Preferences.
+    QMenu* edit = m_files->menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    QAction* preferences = edit->addAction(tr("&Preferences..."), this, &MainWindow::showPreferences);
+    preferences->setObjectName(QStringLiteral("actPreferences"));
+    preferences->setShortcut(QKeySequence::Preferences);
+    preferences->setMenuRole(QAction::PreferencesRole);
+    preferences->setStatusTip(tr("The units and the data path"));
+    addAction(preferences);
     m_unitsMenu = new UnitsMenu(m_files->menuBar(), this);
     auto* top = new QHBoxLayout;
     outer->addLayout(top, 1);
@@ -103,7 +117,20 @@ void MainWindow::buildLayout()
     buttons->addWidget(lblSeriesSelect, 1);
     buttons->addWidget(cmdAbout);
     buttons->addWidget(cmdExit);
-    outer->addLayout(buttons);
+    // The status bar right under the buttons, in the place of the window's bottom margin.
+    m_status = new StatusLine(m_session);
+    auto* bottom = new QVBoxLayout;
+    bottom->setSpacing(0);
+    bottom->addLayout(buttons);
+    bottom->addWidget(m_status);
+    outer->addLayout(bottom);
+    const QMargins margins = outer->contentsMargins();
+    outer->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+    // The windows this one opens leave its Calculate buttons free.
+    for (const char* name : {"cmdCalculate", "cmdCalculateRange", "cmdTCal", "cmdTRangeCalculate",
+                             "cmdPipeCalculate", "cmdLayoutCalculate"})
+        if (auto* calculate = findChild<QWidget*>(QLatin1String(name)))
+            keepUncovered(calculate);
 }
 
 void MainWindow::connectParts()
@@ -149,6 +176,19 @@ void MainWindow::connectParts()
     connect(m_files, &DesignFiles::saveReportRequested, this, &MainWindow::saveCurrentReport);
     connect(m_files, &DesignFiles::exitRequested, this, &MainWindow::requestExit);
 
+    // The status bar follows the soil and each calculation.
+    connect(m_soilPanel, &SoilPanel::soilChosen, m_status, &StatusLine::refresh);
+    connect(m_steadyTab, &DesignTab::calculated, m_status,
+            [this] { m_status->showCalculated(StatusLine::Last::Steady); });
+    connect(m_transientTab, &DesignTab::calculated, m_status,
+            [this] { m_status->showCalculated(StatusLine::Last::Transient); });
+    connect(m_pipeTab, &DesignTab::calculated, m_status,
+            [this] { m_status->showCalculated(StatusLine::Last::Pipe); });
+    connect(m_steadyTab, &SteadyTab::swept, m_status,
+            [this] { m_status->showCalculated(StatusLine::Last::SteadyRange); });
+    connect(m_transientTab, &TransientTab::swept, m_status,
+            [this] { m_status->showCalculated(StatusLine::Last::TransientRange); });
+
     connect(m_windows, &SecondaryWindows::exitRequested, this, &MainWindow::requestExit);
     connect(cmdExit, &QPushButton::clicked, this, &MainWindow::requestExit);
     connect(cmdPath, &QPushButton::clicked, this, &MainWindow::askDataPath);
@@ -158,6 +198,15 @@ void MainWindow::connectParts()
     // Help where desktop users look for it, besides the tabs' own help buttons.
     QMenu* help = m_files->menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* contents = help->addAction(tr("&Using Quarnel"), this, &MainWindow::showHelpContents);
+    contents->setObjectName(QStringLiteral("actHelpContents"));
+    contents->setShortcut(QKeySequence::HelpContents);
+    contents->setStatusTip(tr("How to choose a soil, design and read the results"));
+    addAction(contents);
+    QAction* guide = help->addAction(tr("User's &Guide"), this, &MainWindow::showUserGuide);
+    guide->setObjectName(QStringLiteral("actUserGuide"));
+    guide->setStatusTip(tr("Every feature and the files the program reads and writes"));
+    help->addSeparator();
     QAction* steady =
         help->addAction(tr("What is &Steady State Drainage?"), this, &MainWindow::showSteadyHelp);
     steady->setObjectName(QStringLiteral("actSteadyHelp"));
@@ -168,6 +217,13 @@ void MainWindow::connectParts()
     QAction* about = help->addAction(tr("&About Quarnel"), this, [this] { showAboutBox(this, dataPath()); });
     about->setObjectName(QStringLiteral("actAbout"));
     about->setMenuRole(QAction::AboutRole);
+
+    // The desktops' key for printing, on the report Print Report... gives.
+    auto* print = new QAction(tr("Print Report"), this);
+    print->setObjectName(QStringLiteral("actPrintReport"));
+    print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, this, &MainWindow::printCurrentReport);
+    addAction(print);
 }
 
 void MainWindow::setUpTabOrder()
@@ -210,6 +266,7 @@ void MainWindow::applyDesign(const quarnel::Design& given)
     m_soilPanel->showDesignSoil(design.soil);
     showDesign(true);
     m_notesFrame->setNotes({design.field, design.designer, design.note});
+    m_status->refresh();
 }
 
 void MainWindow::setUnits(quarnel::UnitSystem units)
@@ -222,6 +279,7 @@ void MainWindow::setUnits(quarnel::UnitSystem units)
     for (DesignTab* tab : std::as_const(m_designTabs))
         tab->showUnits(units);
     m_windows->followUnits();
+    m_status->refresh();
 }
 
 void MainWindow::requestExit()
@@ -238,6 +296,23 @@ void MainWindow::saveCurrentReport()
         m_windows->saveLayoutReport();
     else
         m_windows->saveSteadyReport();
+}
+
+void MainWindow::printCurrentReport()
+{
+    if (tabSpacing->currentWidget()->isAncestorOf(m_transientTab))
+        m_windows->printTransientReport();
+    else
+        m_windows->printSteadyReport();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        m_status->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -285,7 +360,41 @@ void MainWindow::askDataPath()
     // executable's folder holds none).
     if (!confirmed)
         return;
+    useDataPath(answer);
+}
+
+void MainWindow::useDataPath(const QString& answer)
+{
     setDataPath(answer.isEmpty() ? bundledDocumentsPath() : answer);
+}
+
+void MainWindow::showPreferences()
+{
+    PreferencesDialog dialog(units(), dataPath(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.units() != units())
+        m_unitsMenu->choose(dialog.units());
+    if (dialog.dataPathChanged())
+        useDataPath(dialog.dataPath());
+}
+
+void MainWindow::showHelpContents()
+{
+    m_windows->showInViewer(QStringLiteral("Using Quarnel"), dataPath() + QStringLiteral("\\general.htm"),
+                            dataPath());
+}
+
+void MainWindow::showUserGuide()
+{
+    if (m_userGuide) {
+        bringToFront(m_userGuide);
+        return;
+    }
+    // Installed beside the bundled documents; the build tree holds it at the same place.
+    m_userGuide = new UserGuideWindow(bundledDocumentsPath() + QStringLiteral("/user-guide.md"));
+    m_userGuide->show();
+    placeBeside(m_userGuide, this);
 }
 
 void MainWindow::showSteadyHelp()

@@ -9,6 +9,7 @@
 #include "results/design_session.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +25,7 @@ class QTabWidget;
 class ResultsWindow;
 class SecondaryWindows;
 class SoilPanel;
+class StatusLine;
 class SteadyTab;
 class TransientTab;
 class UnitsMenu;
@@ -64,6 +66,8 @@ class MainWindow : public QWidget {
     void applyDesign(const quarnel::Design& design);
     // The File menu's design files.
     DesignFiles* designFiles() const { return m_files; }
+    // The status bar: the soil and the last result.
+    StatusLine* statusLine() const { return m_status; }
 
   signals:
     // Exit was clicked (and unsaved changes to an open design file saved or given up): the
@@ -71,12 +75,15 @@ class MainWindow : public QWidget {
     void exitRequested();
 
   protected:
+    // A menu item's status tip shows in the status bar while it is pointed at.
+    bool event(QEvent* event) override;
     // Unsaved changes to an open design file are asked about first; Cancel keeps the window open.
     void closeEvent(QCloseEvent* event) override;
     // Once shown, the window says whether My Soils could not be read.
     void showEvent(QShowEvent* event) override;
 
   private:
+    QPointer<QWidget> m_userGuide;
     void buildLayout();
     // Shows the session's design in every tab; `withModes`, their modes too.
     void showDesign(bool withModes = false);
@@ -88,7 +95,18 @@ class MainWindow : public QWidget {
 
     // "Specify Data Path": the document root, typed by the user.
     void askDataPath();
+    // The document root as the user gave it (Specify Data Path or Preferences): an empty
+    // answer means the program's own documents.
+    void useDataPath(const QString& answer);
+    // Edit › Preferences...: the units and the data path, applied as the Units menu and
+    // Specify Data Path apply them.
+    void showPreferences();
+    // Help › Using Quarnel (F1).
+    void showHelpContents();
+    // Ctrl+P: the report of the design tab shown, as Print Report... gives it.
+    void printCurrentReport();
     void showSteadyHelp();
+    void showUserGuide();
     void showTransientHelp();
     void showSoilsPage();
     void requestExit();
@@ -105,6 +123,7 @@ class MainWindow : public QWidget {
     SecondaryWindows* m_windows = nullptr;
     DesignFiles* m_files = nullptr;
     UnitsMenu* m_unitsMenu = nullptr;
+    StatusLine* m_status = nullptr;
     QString m_libraryMessage;
 
     QTabWidget* tabSpacing = nullptr;

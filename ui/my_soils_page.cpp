@@ -17,7 +17,9 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,12 +91,35 @@ MySoilsPage::MySoilsPage(const SoilCatalogue& catalogue, const QString& path, QW
     tvwMySoils = new QTreeWidget;
     tvwMySoils->setObjectName(QStringLiteral("tvwMySoils"));
     tvwMySoils->setAccessibleName(tr("My Soils"));
-    tvwMySoils->setHeaderHidden(true);
+    // A table: each soil's values beside its name, as the library keeps them (US units).
+    tvwMySoils->setColumnCount(5);
+    tvwMySoils->setHeaderLabels(
+        {tr("Name"), tr("Group"), tr("K (ft/day)"), tr("Porosity"), tr("Depth (ft)")});
+    tvwMySoils->headerItem()->setToolTip(2, tr("Hydraulic conductivity, ft/day (below the drains after the "
+                                               "slash, for a soil of two layers)"));
+    tvwMySoils->headerItem()->setToolTip(3, tr("Drainable porosity, a fraction"));
+    tvwMySoils->headerItem()->setToolTip(4, tr("Depth to the impermeable layer, ft"));
+    // Each column as wide as its texts, the names whole; a narrow list scrolls sideways.
+    QHeaderView* header = tvwMySoils->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionsMovable(false);
     tvwMySoils->setRootIsDecorated(false);
+    tvwMySoils->setUniformRowHeights(true);
     tvwMySoils->setFrameStyle(QFrame::Box | QFrame::Plain);
     tvwMySoils->setToolTip(tr("Your own soils: double-click one, or press Enter, to fill in its values"));
     tvwMySoils->installEventFilter(this);
     layout->addWidget(tvwMySoils, 1);
+    // Over the empty list, what to do to fill it.
+    lblMySoilsEmpty =
+        new QLabel(tr("No soils of your own yet: Add\u2026 or Import CSV\u2026"), tvwMySoils->viewport());
+    lblMySoilsEmpty->setObjectName(QStringLiteral("lblMySoilsEmpty"));
+    lblMySoilsEmpty->setTextFormat(Qt::PlainText);
+    lblMySoilsEmpty->setWordWrap(true);
+    lblMySoilsEmpty->setAlignment(Qt::AlignCenter);
+    lblMySoilsEmpty->setForegroundRole(QPalette::PlaceholderText);
+    lblMySoilsEmpty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tvwMySoils->viewport()->installEventFilter(this);
 
     cmdAddSoil = makeButton(QStringLiteral("cmdAddSoil"), tr("Add..."));
     cmdEditSoil = makeButton(QStringLiteral("cmdEditSoil"), tr("Edit..."));
@@ -185,6 +210,14 @@ void MySoilsPage::fillList(const QString& current)
         const QString name = qt(soil.name);
         item->setText(0, name);
         item->setData(0, NameRole, name);
+        item->setText(1, qt(soil.group));
+        item->setText(2, soil.hydConBelow.empty()
+                             ? qt(soil.hydCon)
+                             : qt(soil.hydCon) + QStringLiteral(" / ") + qt(soil.hydConBelow));
+        item->setText(3, qt(soil.drainPor));
+        item->setText(4, qt(soil.impDepth));
+        for (int column = 2; column <= 4; ++column)
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         if (!soil.note.empty())
             item->setToolTip(0, qt(soil.note));
         setFindText(item, name + QLatin1Char(' ') + qt(soil.group));
@@ -193,8 +226,19 @@ void MySoilsPage::fillList(const QString& current)
     }
     if (selected)
         tvwMySoils->setCurrentItem(selected);
+    showEmptyHint();
     updateButtons();
     emit listChanged();
+}
+
+void MySoilsPage::showEmptyHint()
+{
+    const int margin = fontMetrics().averageCharWidth();
+    const QRect room = tvwMySoils->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    lblMySoilsEmpty->setGeometry(room);
+    // Where the list is squeezed too small to hold it, the hint waits for room.
+    lblMySoilsEmpty->setVisible(m_library.soils().empty() && room.width() > 0 &&
+                                lblMySoilsEmpty->heightForWidth(room.width()) <= room.height());
 }
 
 const UserSoil* MySoilsPage::selectedSoil() const
@@ -223,6 +267,8 @@ void MySoilsPage::choose(QTreeWidgetItem* item)
 
 bool MySoilsPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == tvwMySoils->viewport() && event->type() == QEvent::Resize)
+        showEmptyHint();
     if (watched == tvwMySoils && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && tvwMySoils->currentItem()) {
@@ -233,7 +279,8 @@ bool MySoilsPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool MySoilsPage::change(QWidget* parent, const QString& caption, const std::function<void()>& action)
+bool MySoilsPage::change(QWidget* parent, const QString& caption, const std::function<void()>& action,
+                         const std::function<void(const UserSoilError&)>& refused)
 {
     try {
         action();
@@ -241,6 +288,8 @@ bool MySoilsPage::change(QWidget* parent, const QString& caption, const std::fun
         watchFile();
         return true;
     } catch (const UserSoilError& error) {
+        if (refused)
+            refused(error);
         QMessageBox::warning(parent, caption, qt(error.what()));
     } catch (const FileError& error) {
         QMessageBox::warning(parent, caption, tr("My Soils cannot be saved: %1.").arg(qt(error.what())));
@@ -253,7 +302,9 @@ void MySoilsPage::addSoil()
     UserSoilDialog dialog(tr("Add Soil"), UserSoil{}, {}, this);
     QString added;
     dialog.setSave([&](const UserSoil& soil) {
-        if (!change(&dialog, tr("Cannot Add Soil"), [&] { m_library.add(soil); }))
+        if (!change(
+                &dialog, tr("Cannot Add Soil"), [&] { m_library.add(soil); },
+                [&](const UserSoilError& error) { dialog.showProblems(error.problems()); }))
             return false;
         added = qt(soil.name);
         return true;
@@ -271,7 +322,9 @@ void MySoilsPage::editSoil()
     UserSoilDialog dialog(tr("Edit Soil"), before, {}, this);
     QString edited;
     dialog.setSave([&](const UserSoil& soil) {
-        if (!change(&dialog, tr("Cannot Save Soil"), [&] { m_library.edit(before.name, soil); }))
+        if (!change(
+                &dialog, tr("Cannot Save Soil"), [&] { m_library.edit(before.name, soil); },
+                [&](const UserSoilError& error) { dialog.showProblems(error.problems()); }))
             return false;
         edited = qt(soil.name);
         return true;

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quarnel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The "My Soils" tab of the soil trees: the user's own soil library listed by name, with
-// Add, Edit, Delete, Import CSV and Export CSV. Choosing a soil (double-click or Enter) goes
+// The "My Soils" tab of the soil trees: the user's own soil library as a table of names and
+// values (a hint in its place while it is empty), with Add, Edit, Delete, Import CSV and
+// Export CSV. Choosing a soil (double-click or Enter) goes
 // out through soilChosen; every change is saved to the library file at once, and a change
 // that another window or program saves to the file is read and listed.
 #pragma once
@@ -16,6 +17,7 @@
 #include <functional>
 
 class QFileSystemWatcher;
+class QLabel;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
@@ -58,6 +60,8 @@ class MySoilsPage : public QWidget {
 
   private:
     void fillList(const QString& current = {});
+    // The hint over an empty list, where the list has room for it.
+    void showEmptyHint();
     // Watches the file, and its folder (a save replaces the file; the folder may not be there
     // yet, then the nearest folder above it).
     void watchFile();
@@ -66,8 +70,10 @@ class MySoilsPage : public QWidget {
     void reloadChanged();
     const quarnel::UserSoil* selectedSoil() const;
     void updateButtons();
-    // Runs a change of the library; a refusal or a failed save is a message. True when done.
-    bool change(QWidget* parent, const QString& caption, const std::function<void()>& action);
+    // Runs a change of the library; a refusal or a failed save is a message, a refusal handed
+    // to `refused` first (the dialog marks the fields it names). True when done.
+    bool change(QWidget* parent, const QString& caption, const std::function<void()>& action,
+                const std::function<void(const quarnel::UserSoilError&)>& refused = {});
     void addSoil();
     void editSoil();
     void deleteSoil();
@@ -80,6 +86,7 @@ class MySoilsPage : public QWidget {
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_reloadSoon = nullptr;
     QTreeWidget* tvwMySoils = nullptr;
+    QLabel* lblMySoilsEmpty = nullptr;
     QPushButton* cmdAddSoil = nullptr;
     QPushButton* cmdEditSoil = nullptr;
     QPushButton* cmdDeleteSoil = nullptr;

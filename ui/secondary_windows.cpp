@@ -4,6 +4,7 @@
 #include "ui/secondary_windows.h"
 
 #include "common/calculation_error.h"
+#include "drainage/input_table.h"
 #include "results/design_session.h"
 #include "results/pipe_report.h"
 #include "ui/document_pane.h"
@@ -211,12 +212,12 @@ void SecondaryWindows::showInViewer(const QString& caption, const QString& addre
     if (!m_viewer) {
         m_viewer = new DocumentViewer;
         m_viewer->show();
+        // At its designed size, beside the main window rather than over its Calculate buttons.
+        placeBeside(m_viewer, m_mainWindow);
     } else {
         bringToFront(m_viewer);
     }
-    m_viewer->setWindowTitle(caption);
-    m_viewer->brwBrowser->setDocumentRoot(root);
-    m_viewer->brwBrowser->Navigate(address);
+    m_viewer->showDocument(caption, address, root);
 }
 
 void SecondaryWindows::openCoefficientGuide()
@@ -228,4 +229,8 @@ void SecondaryWindows::openCoefficientGuide()
     m_guide = new GuideWindow(m_session.units());
     connect(m_guide, &GuideWindow::exitRequested, this, &SecondaryWindows::exitRequested);
     m_guide->show();
+    // Next to the button that opened it: the coefficient box's caption.
+    const QString button = qt(quarnel::input("txtDCoeff").captionName);
+    if (const auto* opener = m_mainWindow->findChild<QWidget*>(button); opener && opener->isVisible())
+        placeNextTo(m_guide, opener);
 }

@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -15,12 +16,15 @@ SweepChartView::SweepChartView(QWidget* parent) : QWidget(parent)
     setAccessibleName(tr("Spacing against drain depth"));
     // Hovering a point shows its depth and spacing.
     setMouseTracking(true);
+    m_chart.setFixedText(QFontInfo(font()).pixelSize());
 }
 
 void SweepChartView::setCurves(const quarnel::CurveData& curves, const QString& seriesTitle,
                                quarnel::UnitSystem units)
 {
     m_chart = SweepChart(curves, seriesTitle, units);
+    // The window's own text size, however large the window is made.
+    m_chart.setFixedText(QFontInfo(font()).pixelSize());
     m_units = units;
     m_drawn = QPixmap();
     m_laidOut = false;

@@ -63,3 +63,10 @@ void UnitsMenu::show(UnitSystem units)
 {
     (units == UnitSystem::Metric ? actMetricUnits : actUsUnits)->setChecked(true);
 }
+
+void UnitsMenu::choose(UnitSystem units)
+{
+    QAction* action = units == UnitSystem::Metric ? actMetricUnits : actUsUnits;
+    if (!action->isChecked())
+        action->trigger();
+}

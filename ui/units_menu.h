@@ -25,6 +25,9 @@ class UnitsMenu : public QObject {
 
     // Checks the system the window is in, without choosing it.
     void show(quarnel::UnitSystem units);
+    // Chooses `units` as a click on its item does (Preferences choose through the menu, so
+    // that one choice is remembered and shown in both).
+    void choose(quarnel::UnitSystem units);
 
   signals:
     // The user chose a system (it is remembered by then).

@@ -19,6 +19,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <cstdlib>
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
@@ -177,6 +178,52 @@ void addRow(QGridLayout* grid, int row, QLabel* label, QLineEdit* box)
     grid->addWidget(box, row, 1);
 }
 
+namespace {
+
+const char* const RefusedProperty = "quarnelRefused";
+const QColor RefusedColour(192, 32, 32);
+
+} // namespace
+
+QLabel* makeRefusalLabel(const QString& objectName)
+{
+    QLabel* label = makeLabel(objectName, QString());
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, RefusedColour);
+    label->setPalette(palette);
+    label->hide();
+    return label;
+}
+
+void showRefusedBox(QLineEdit* box, QLabel* message, const QString& reason)
+{
+    box->setProperty(RefusedProperty, true);
+    box->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 2px solid %1; border-radius: 3px; padding: 1px 2px; }")
+            .arg(RefusedColour.name()));
+    box->setAccessibleDescription(reason);
+    message->setText(reason);
+    message->show();
+}
+
+void clearRefusedBox(QLineEdit* box, QLabel* message)
+{
+    if (!isRefusedBox(box))
+        return;
+    box->setProperty(RefusedProperty, false);
+    box->setStyleSheet(QString());
+    box->setAccessibleDescription(QString());
+    message->clear();
+    message->hide();
+}
+
+bool isRefusedBox(const QLineEdit* box)
+{
+    return box->property(RefusedProperty).toBool();
+}
+
 void showResult(QLineEdit* box, const QString& text)
 {
     markResult(box, true);
@@ -295,6 +342,18 @@ QScrollArea* scrollable(QWidget* page)
     return area;
 }
 
+void fitHeightToWidth(QWidget* window)
+{
+    QLayout* layout = window->layout();
+    if (!layout)
+        return;
+    layout->activate();
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(window->width())
+                                                   : layout->totalSizeHint().height();
+    if (height > window->height())
+        window->resize(window->width(), height);
+}
+
 void chainTabOrder(const QList<QWidget*>& widgets)
 {
     for (qsizetype i = 1; i < widgets.size(); ++i)
@@ -321,27 +380,107 @@ void centreOnScreen(QWidget* window)
     }
 }
 
+namespace {
+
+constexpr int WindowGap = 8;
+const char* const KeepUncoveredProperty = "quarnelKeepUncovered";
+
+// Where the controls of `window` marked with keepUncovered stand on the screen (those shown).
+QList<QRect> uncoveredAreas(const QWidget* window)
+{
+    QList<QRect> areas;
+    if (!window)
+        return areas;
+    for (const QWidget* control : window->findChildren<QWidget*>())
+        if (control->property(KeepUncoveredProperty).toBool() && control->isVisible())
+            areas << QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    return areas;
+}
+
+bool coversAny(const QRect& frame, const QList<QRect>& areas)
+{
+    return std::any_of(areas.begin(), areas.end(), [&frame](const QRect& area) {
+        return frame.intersects(area.adjusted(-WindowGap / 2, -WindowGap / 2, WindowGap / 2, WindowGap / 2));
+    });
+}
+
+// `frame` kept on the screen: where the screen is too small, its top left stays on it.
+QRect keptOn(QRect frame, const QRect& available)
+{
+    frame.moveLeft(std::clamp(frame.left(), available.left(),
+                              std::max(available.left(), available.right() - frame.width() + 1)));
+    frame.moveTop(std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() - frame.height() + 1)));
+    return frame;
+}
+
+// The place on the screen nearest to `frame`'s that covers none of `areas`: beside or above
+// or below each of them, or at an edge of the screen; `frame` as it is where none does.
+QRect clearOf(const QRect& frame, const QRect& available, const QList<QRect>& areas)
+{
+    if (!coversAny(frame, areas))
+        return frame;
+    QList<int> lefts{frame.left(), available.left(), available.right() - frame.width() + 1};
+    QList<int> tops{frame.top(), available.top(), available.bottom() - frame.height() + 1};
+    for (const QRect& area : areas) {
+        lefts << area.right() + WindowGap << area.left() - WindowGap - frame.width();
+        tops << area.bottom() + WindowGap << area.top() - WindowGap - frame.height();
+    }
+    QRect best = frame;
+    int bestDistance = -1;
+    for (int left : std::as_const(lefts))
+        for (int top : std::as_const(tops)) {
+            const QRect placed(QPoint(left, top), frame.size());
+            if (!available.contains(placed) || coversAny(placed, areas))
+                continue;
+            const int distance = std::abs(left - frame.left()) + std::abs(top - frame.top());
+            if (bestDistance < 0 || distance < bestDistance) {
+                best = placed;
+                bestDistance = distance;
+            }
+        }
+    return best;
+}
+
+} // namespace
+
+void keepUncovered(QWidget* control)
+{
+    control->setProperty(KeepUncoveredProperty, true);
+}
+
 void placeBeside(QWidget* window, const QWidget* owner)
 {
     const QScreen* screen = owner ? owner->screen() : window->screen();
     if (!owner || !screen)
         return;
-    constexpr int gap = 8;
     const QRect available = screen->availableGeometry();
     const QRect beside = owner->frameGeometry();
     QRect frame = window->frameGeometry();
-    const int roomRight = available.right() - beside.right() - gap;
-    const int roomLeft = beside.left() - available.left() - gap;
+    const int roomRight = available.right() - beside.right() - WindowGap;
+    const int roomLeft = beside.left() - available.left() - WindowGap;
     if (roomRight >= frame.width() || roomRight >= roomLeft)
-        frame.moveLeft(beside.right() + 1 + gap);
+        frame.moveLeft(beside.right() + 1 + WindowGap);
     else
-        frame.moveRight(beside.left() - 1 - gap);
+        frame.moveRight(beside.left() - 1 - WindowGap);
     frame.moveTop(beside.top());
     // Never off the screen, even where that means covering part of the owner.
-    frame.moveLeft(std::clamp(frame.left(), available.left(),
-                              std::max(available.left(), available.right() - frame.width() + 1)));
-    frame.moveTop(std::clamp(frame.top(), available.top(),
-                             std::max(available.top(), available.bottom() - frame.height() + 1)));
+    frame = clearOf(keptOn(frame, available), available, uncoveredAreas(owner));
+    window->move(frame.topLeft());
+}
+
+void placeNextTo(QWidget* window, const QWidget* anchor)
+{
+    const QScreen* screen = anchor ? anchor->screen() : window->screen();
+    if (!anchor || !screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect button(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    QRect frame = window->frameGeometry();
+    frame.moveTopLeft(QPoint(button.left(), button.bottom() + 1 + WindowGap / 2));
+    if (frame.bottom() > available.bottom())
+        frame.moveBottom(button.top() - 1 - WindowGap / 2);
+    frame = clearOf(keptOn(frame, available), available, uncoveredAreas(anchor->window()) << button);
     window->move(frame.topLeft());
 }
 

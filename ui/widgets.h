@@ -63,6 +63,15 @@ void markResult(QLineEdit* box, bool result);
 bool isResult(const QLineEdit* box);
 QColor resultBackground(bool shown);
 
+// A box whose value is refused, marked where it stands: a red frame, and the reason in
+// `message` under it (its accessible description too). Cleared, the frame and the reason go.
+// A refusal label is hidden until it has a reason to give.
+QLabel* makeRefusalLabel(const QString& objectName);
+void showRefusedBox(QLineEdit* box, QLabel* message, const QString& reason);
+void clearRefusedBox(QLineEdit* box, QLabel* message);
+// Whether a box is marked as refused.
+bool isRefusedBox(const QLineEdit* box);
+
 // Blue texts for labels, frame captions, option captions and box texts below `widget`.
 void useBlueTexts(QWidget* widget);
 
@@ -79,6 +88,10 @@ QScrollArea* scrollableGroup(QWidget* page);
 // no page scrolls while the screen has room.
 void showAtStartSize(QWidget* window);
 
+// Makes a window as tall as its wrapped texts need at its width (a top-level layout leaves
+// word-wrapped labels short); never shorter.
+void fitHeightToWidth(QWidget* window);
+
 // Tab order through `widgets` in turn.
 void chainTabOrder(const QList<QWidget*>& widgets);
 
@@ -90,7 +103,14 @@ void onEscape(QWidget* window, std::function<void()> action);
 void centreOnScreen(QWidget* window);
 // Moves a window's frame beside `owner`'s, right of it or else left of it, so that it stands
 // beside the window it came from rather than over it; where the screen has room for neither,
-// to the side with more room, kept on the screen.
+// to the side with more room, kept on the screen, and then moved as little as it takes to
+// leave the owner's controls marked with keepUncovered uncovered, where the screen has room.
 void placeBeside(QWidget* window, const QWidget* owner);
+// Moves a window's frame next to `anchor` (the button that opened it): under it, or above it
+// where there is no room below, kept on the screen and off `anchor` and the controls of its
+// window marked with keepUncovered.
+void placeNextTo(QWidget* window, const QWidget* anchor);
+// Marks a control that the windows a window opens are never to cover (its Calculate buttons).
+void keepUncovered(QWidget* control);
 // Shows a window that may be hidden or behind others, and gives it the focus.
 void bringToFront(QWidget* window);

@@ -218,7 +218,7 @@ class TestDesignFiles : public guitest::WindowTest {
             if (!entry->isSeparator() && entry->isVisible())
                 captions << entry->text();
         QCOMPARE(captions, (QStringList{"&New Design", "&Open Design...", "&Save Design",
-                                        "Save Design &As...", "Save &Report...", "E&xit"}));
+                                        "Save Design &As...", "Save &Report...", "&Quit"}));
         QCOMPARE(action("actNewDesign")->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(action("actOpenDesign")->shortcut(), QKeySequence("Ctrl+O"));
         QCOMPARE(action("actSaveDesign")->shortcut(), QKeySequence("Ctrl+S"));

@@ -6,7 +6,8 @@
 // links that lead out of the set, directly, by ".." and through links in the set. The pane
 // shows each page as written, without the script's effect; nothing outside the set is
 // loaded (each such request is refused, and the secrets appear nowhere); links out of the
-// set go to the user's browser (a stand-in here) and never into the pane.
+// set go to the user's browser (a stand-in here) and never into the pane; only a link to a
+// page of the set is reported as followed.
 #include "gui/web_view.h"
 #include "gui/window_test.h"
 #include "ui/document_pane.h"
@@ -317,6 +318,7 @@ class TestHostileDocuments : public QObject {
         QFETCH(QString, shows);
         DocumentPane pane("brwTest");
         QSignalSpy refused(&pane, &DocumentPane::requestRefused);
+        QSignalSpy followed(&pane, &DocumentPane::linkFollowed);
         QVERIFY(show(pane, "links.htm"));
         // Clicked as a user clicks, which a window of its own needs.
         const QVariantList centre =
@@ -342,6 +344,12 @@ class TestHostileDocuments : public QObject {
         QVERIFY(!plainText(webView(pane)->page()).contains(Secret));
         if (browser.isEmpty())
             QVERIFY(opened.isEmpty());
+        // A page of the set that a link led to is said once, for the viewer's Back; nothing
+        // refused or handed to the browser is.
+        const QString inside = shows == "Using Quarnel"                  ? "general.htm"
+                               : shows == "Steady state drainage design" ? "steady.htm"
+                                                                         : QString();
+        QCOMPARE(urlsOf(followed), inside.isEmpty() ? QList<QUrl>{} : QList<QUrl>{inSet(inside)});
     }
 
     // A page the program makes loads nothing but what is written in it.

@@ -28,6 +28,17 @@ namespace {
 
 const QRect DesignedViewerGeometry(204, 223, 678, 373);
 
+// The viewer at its designed size, beside the main window: never over a Calculate button.
+void verifyViewerPlace(QWidget* viewer)
+{
+    QCOMPARE(viewer->size(), DesignedViewerGeometry.size());
+    const QRect frame = viewer->frameGeometry();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (const char* name : {"cmdCalculate", "cmdTCal", "cmdPipeCalculate", "cmdLayoutCalculate"})
+            if (auto* button = top->findChild<QWidget*>(QLatin1String(name)); button && button->isVisible())
+                QVERIFY2(!frame.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())), name);
+}
+
 int countTopLevel(const char* objectName)
 {
     int count = 0;
@@ -226,7 +237,7 @@ class TestMainWindowDocuments : public guitest::WindowTest {
         QVERIFY(browser->isWindow());
         QCOMPARE(browser->windowTitle(), caption);
         QCOMPARE(viewerAddress(), address);
-        QCOMPARE(browser->geometry(), DesignedViewerGeometry);
+        verifyViewerPlace(browser);
         auto* pane = child<DocumentPane>(browser, "brwBrowser");
         QCOMPARE(pane->geometry(), QRect(0, 0, 673, 368));
         QCOMPARE(countTopLevel("frmBrowser"), 1);
@@ -290,7 +301,7 @@ class TestMainWindowDocuments : public guitest::WindowTest {
         QVERIFY(!window->documentViewer());
 
         click("Command2");
-        QCOMPARE(viewer()->geometry(), DesignedViewerGeometry);
+        verifyViewerPlace(viewer());
         QCOMPARE(viewer()->windowTitle(), QString("Steady State Drainage Design"));
         QCOMPARE(viewerAddress(), window->dataPath() + "\\steady.htm");
         QCOMPARE(countTopLevel("frmBrowser"), 1);

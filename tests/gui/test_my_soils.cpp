@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quarnel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// My Soils in the real window: adding, editing and deleting a soil (each refusal naming its
-// field), importing a good and a bad file, exporting, choosing a user soil and designing with
-// it, a damaged library at start, the file the command line reads too, and the Find soil box.
+// My Soils in the real window: the table of the soils' values and the hint over an empty one,
+// adding, editing and deleting a soil (each refusal naming its field, marked where it stands in
+// the dialog), importing a good and a bad file, exporting, choosing a user soil and designing
+// with it, a damaged library at start, the file the command line reads too, and the Find soil
+// box.
 #include "common/install_paths.h"
 #include "common/numbers.h"
 #include "gui/file_dialog.h"
@@ -16,6 +18,7 @@
 #include "ui/main_window.h"
 #include "ui/my_soils_page.h"
 #include "ui/user_soil_dialog.h"
+#include "ui/widgets.h"
 
 #include <QAction>
 #include <QDir>
@@ -180,6 +183,36 @@ class TestMySoils : public guitest::WindowTest {
         return refusal;
     }
 
+    // Opens the soil dialog with `button`, types `soil`, clicks OK and hands the dialog, still
+    // open, and the message it gave to `inspect`; the dialog is cancelled then.
+    void refuseSoil(const char* button, const UserSoil& soil,
+                    const std::function<void(UserSoilDialog*, const guitest::Answered&)>& inspect)
+    {
+        bool seen = false;
+        guitest::answerModal([&] { click(button); },
+                             [&](QWidget* modal) {
+                                 auto* dialog = qobject_cast<UserSoilDialog*>(modal);
+                                 if (!dialog) {
+                                     modal->close();
+                                     return;
+                                 }
+                                 seen = true;
+                                 for (auto [name, text] : {std::pair{"txtSoilName", &soil.name},
+                                                           {"txtSoilGroup", &soil.group},
+                                                           {"txtSoilHydCon", &soil.hydCon},
+                                                           {"txtSoilDrainPor", &soil.drainPor},
+                                                           {"txtSoilImpDepth", &soil.impDepth},
+                                                           {"txtSoilNote", &soil.note}})
+                                     child<QLineEdit>(dialog, name)->setText(QString::fromStdString(*text));
+                                 guitest::ModalAnswerer message;
+                                 QTest::mouseClick(child<QPushButton>(dialog, "cmdSoilOk"), Qt::LeftButton);
+                                 message.waitAnswered(2000);
+                                 inspect(dialog, message.answered());
+                                 dialog->reject();
+                             });
+        QVERIFY(seen);
+    }
+
   protected:
     QWidget* createWindow() override
     {
@@ -207,6 +240,141 @@ class TestMySoils : public guitest::WindowTest {
         QVERIFY(listed().isEmpty());
         restartWith(Heading + TileTestRow + "Selby clay,,0.8,0.04,6.5,\r\n");
         QCOMPARE(listed(), (QStringList{"Tile test", "Selby clay"}));
+    }
+
+    // Each soil's values beside its name, as the library keeps them: a second conductivity
+    // after the first.
+    void theTableShowsEachSoilsValues()
+    {
+        restartWith(QByteArray(quarnel::UserSoilsHeadingBelow.data()) + "\r\n" +
+                    "Tile test,2B1,2,0.05,4,probe of May,\r\nTwo layers,,1.5,.06,5.5,,0.25\r\n");
+        showMySoils();
+        QTreeWidget* table = list();
+        QVERIFY(!table->isHeaderHidden());
+        QStringList headings;
+        for (int column = 0; column < table->columnCount(); ++column)
+            headings << table->headerItem()->text(column);
+        QCOMPARE(headings, (QStringList{"Name", "Group", "K (ft/day)", "Porosity", "Depth (ft)"}));
+        const auto row = [table](int index) {
+            QStringList texts;
+            for (int column = 0; column < table->columnCount(); ++column)
+                texts << table->topLevelItem(index)->text(column);
+            return texts;
+        };
+        QCOMPARE(row(0), (QStringList{"Tile test", "2B1", "2", "0.05", "4"}));
+        QCOMPARE(row(1), (QStringList{"Two layers", "", "1.5 / 0.25", ".06", "5.5"}));
+        // The names whole, however narrow the column of the trees.
+        for (int index = 0; index < 2; ++index)
+            QVERIFY(table->columnWidth(0) >= table->fontMetrics().horizontalAdvance(row(index).first()));
+        QVERIFY(!child<QLabel>(window, "lblMySoilsEmpty")->isVisible());
+    }
+
+    void anEmptyLibraryShowsWhatToDo()
+    {
+        showMySoils();
+        auto* hint = child<QLabel>(window, "lblMySoilsEmpty");
+        QCOMPARE(hint->text(), QString("No soils of your own yet: Add\u2026 or Import CSV\u2026"));
+        QVERIFY(hint->isVisible());
+        QVERIFY(list()->viewport()->rect().contains(hint->geometry()));
+        QVERIFY(guitest::clippedCaptions(window).isEmpty());
+        QVERIFY(!typeSoil("cmdAddSoil", TileTest).seen);
+        QVERIFY(!hint->isVisible());
+        select("Tile test");
+        guitest::answerQuestion([&] { click("cmdDeleteSoil"); }, QMessageBox::Yes);
+        QVERIFY(listed().isEmpty());
+        QVERIFY(hint->isVisible());
+    }
+
+    // Each refused field is framed where it stands, the reason under it (the message box says
+    // all of them still); the others are left as they are, and the first refused one has the
+    // focus.
+    void aRefusedFieldIsMarkedWhereItStands_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hydCon");
+        QTest::addColumn<QString>("drainPor");
+        QTest::addColumn<QStringList>("marked"); // field, reason, field, reason...
+        QTest::newRow("no name") << "  "
+                                 << "2"
+                                 << "0.05" << QStringList{"name", "The name is empty."};
+        QTest::newRow("conductivity not a number")
+            << "Wet corner"
+            << "abc"
+            << "0.05"
+            << QStringList{"hydCon",
+                           "The hydraulic conductivity (ft/day) must be a positive number, not \"abc\"."};
+        QTest::newRow("a catalogue name and a porosity of 1")
+            << "Drummer"
+            << "2"
+            << "1"
+            << QStringList{"name", "is a catalogue soil's name", "drainPor",
+                           "The drainable porosity must be a fraction below 1, not \"1\"."};
+    }
+    void aRefusedFieldIsMarkedWhereItStands()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, hydCon);
+        QFETCH(QString, drainPor);
+        QFETCH(QStringList, marked);
+        showMySoils();
+        const UserSoil soil{name.toStdString(), "", hydCon.toStdString(), drainPor.toStdString(), "4", ""};
+        refuseSoil("cmdAddSoil", soil, [&](UserSoilDialog* dialog, const guitest::Answered& message) {
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(message.title, QString("Cannot Add Soil"));
+            QStringList refused;
+            for (const char* field :
+                 {"name", "group", "hydCon", "drainPor", "impDepth", "note", "hydConBelow"}) {
+                QLineEdit* box = dialog->boxOf(field);
+                QLabel* problem = dialog->problemOf(field);
+                QVERIFY(box && problem);
+                QCOMPARE(problem->isVisible(), isRefusedBox(box));
+                if (!isRefusedBox(box))
+                    continue;
+                refused << field << problem->text();
+                QVERIFY(problem->geometry().top() >= box->geometry().bottom());
+                QCOMPARE(box->accessibleDescription(), problem->text());
+                QVERIFY2(message.text.contains(problem->text()), qPrintable(message.text));
+            }
+            QCOMPARE(refused.size(), marked.size());
+            for (qsizetype k = 0; k < marked.size(); k += 2) {
+                QCOMPARE(refused[k], marked[k]);
+                QVERIFY2(refused[k + 1].contains(marked[k + 1]), qPrintable(refused[k + 1]));
+            }
+            QCOMPARE(dialog->focusWidget(), dialog->boxOf(marked.first().toStdString()));
+            QVERIFY(guitest::clippedCaptions(dialog).isEmpty());
+            // Typing into a refused box takes its mark away, and only its own.
+            QLineEdit* first = dialog->boxOf(marked.first().toStdString());
+            QTest::keyClicks(first, "x");
+            QVERIFY(!isRefusedBox(first));
+            QVERIFY(!dialog->problemOf(marked.first().toStdString())->isVisible());
+            if (marked.size() > 2)
+                QVERIFY(isRefusedBox(dialog->boxOf(marked[2].toStdString())));
+        });
+        QVERIFY(listed().isEmpty());
+    }
+
+    // The dialog is as wide as its longest label asks: none wraps.
+    void noLabelOfTheSoilDialogWraps()
+    {
+        showMySoils();
+        bool seen = false;
+        guitest::answerModal([&] { click("cmdAddSoil"); },
+                             [&](QWidget* modal) {
+                                 auto* dialog = qobject_cast<UserSoilDialog*>(modal);
+                                 QVERIFY(dialog);
+                                 seen = true;
+                                 for (const char* name :
+                                      {"lblSoilName", "lblSoilGroup", "lblSoilHydCon", "lblSoilDrainPor",
+                                       "lblSoilImpDepth", "lblSoilNote", "lblSoilHydConBelow"}) {
+                                     auto* label = child<QLabel>(dialog, name);
+                                     QVERIFY2(!label->wordWrap(), name);
+                                     QVERIFY2(label->width() >= label->sizeHint().width(), name);
+                                     QVERIFY2(label->height() < 2 * label->fontMetrics().lineSpacing(), name);
+                                 }
+                                 QVERIFY(guitest::clippedCaptions(dialog).isEmpty());
+                                 dialog->reject();
+                             });
+        QVERIFY(seen);
     }
 
     // The window keeps the library where the command line looks for it.
