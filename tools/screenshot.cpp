@@ -4,7 +4,7 @@
 // Saves a picture of the program's main window as it starts, for the README and the user's
 // guide; with --results, of the results window after the steady tab's range:
 //   quarnel-screenshot OUT.png [--screen WxH] [--scale F] [--soil NAME] [--tab N]
-//                      [--calculate] [--results] [--units metric] [--wait MS]
+//                      [--calculate] [--group NAME] [--results] [--units metric] [--wait MS]
 // With --screen the picture is taken on Qt's offscreen platform with one screen of that
 // size in logical pixels (at --scale, as QT_SCALE_FACTOR would give it), so that it shows
 // what a user of that screen sees and needs no display. tools/make-screenshots makes the
@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: quarnel-screenshot OUT.png [--screen WxH] [--scale F] [--soil NAME] [--tab N] "
-    "[--calculate] [--results] [--units metric] [--wait MS]\n";
+    "[--calculate] [--group NAME] [--results] [--units metric] [--wait MS]\n";
 
 // The value after `option` among the arguments, or empty.
 std::string valueOf(int argc, char* argv[], const char* option)
@@ -99,7 +99,10 @@ int main(int argc, char* argv[])
         if (args[i] == "--calculate") {
             // The Calculate of the tab shown.
             const int tab = window.findChild<QTabWidget*>("tabSpacing")->currentIndex();
-            const char* button = tab == 0 ? "cmdCalculate" : tab == 1 ? "cmdTCal" : "cmdPipeCalculate";
+            const char* button = tab == 0   ? "cmdCalculate"
+                                 : tab == 1 ? "cmdTCal"
+                                 : tab == 4 ? "cmdLayoutCalculate"
+                                            : "cmdPipeCalculate";
             if (auto* calculate = window.findChild<QPushButton*>(button))
                 calculate->click();
             --i;
@@ -120,6 +123,11 @@ int main(int argc, char* argv[])
             window.findChild<QTabWidget*>("tabSpacing")->setCurrentIndex(args[i + 1].toInt());
         } else if (args[i] == "--wait") {
             wait = args[i + 1].toInt();
+        } else if (args[i] == "--group") {
+            // A group of the tab shown (a page of a tab widget within it), by its name.
+            if (auto* page = window.findChild<QWidget*>(args[i + 1]))
+                if (auto* groups = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()))
+                    groups->setCurrentWidget(page);
         } else if (args[i] == "--units") {
             if (args[i + 1] == QLatin1String("metric"))
                 window.findChild<QAction*>("actMetricUnits")->trigger();
