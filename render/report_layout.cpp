@@ -227,13 +227,20 @@ void Layout::sectionBlock(const quarnel::ReportSection& section)
                          height(qt(row.value), value, valueWidth), height(qt(row.note), note, noteWidth)});
     };
     // The heading goes to the next page with what follows it rather than stay alone at the
-    // foot of one: it keeps at least the first paragraph or row with it.
+    // foot of one: it keeps at least the first paragraph or row with it, and a short section
+    // (a third of a page or less) whole, so that a small table never leaves a row behind.
     double first = 0;
     if (!section.paragraphs.empty())
         first = height(qt(section.paragraphs.front()), body, m_width) + points(4);
     else if (!section.rows.empty())
         first = rowHeight(section.rows.front()) + points(2);
-    heading(qt(section.heading), std::max(points(30), std::min(first, bottom() / 2)));
+    double whole = 0;
+    for (const std::string& paragraph : section.paragraphs)
+        whole += height(qt(paragraph), body, m_width) + points(4);
+    for (const quarnel::ReportRow& row : section.rows)
+        whole += rowHeight(row) + points(2);
+    const double keep = whole <= bottom() / 3 ? whole : std::min(first, bottom() / 2);
+    heading(qt(section.heading), std::max(points(30), keep));
     for (const std::string& paragraph : section.paragraphs)
         text(qt(paragraph), body, points(4));
     for (const quarnel::ReportRow& row : section.rows) {

@@ -390,14 +390,19 @@ class TestReportPages : public QObject {
     {
         const QString text =
             pdfTool(pdfOf(steady(SteadyMode::Spacing, steadyStart)), {QStringLiteral("-raw")});
-        const qsizetype references = text.indexOf("\nReferences\n");
-        const qsizetype appendix = text.indexOf("\nAppendix: the calculation\n");
+        // A heading follows a line's end or, at the top of a page, the page break.
+        const auto headingAt = [&text](const QString& heading) {
+            return text.indexOf(
+                QRegularExpression(QStringLiteral("[\n\f]") + heading + QStringLiteral("\n")));
+        };
+        const qsizetype references = headingAt(QStringLiteral("References"));
+        const qsizetype appendix = headingAt(QStringLiteral("Appendix: the calculation"));
         const qsizetype steps = text.indexOf("Iteration steps 2");
         QVERIFY2(references > 0 && appendix > references && steps > appendix, qPrintable(text));
         QCOMPARE(text.count("Iteration steps"), qsizetype(1));
         QVERIFY(text.indexOf("qualified engineer") > steps);
         QVERIFY(!text.contains("Weight of the"));
-        QVERIFY(text.contains("\nHow much the conductivity matters\n"));
+        QVERIFY(headingAt(QStringLiteral("How much the conductivity matters")) > 0);
     }
 
     // The chart's legend is at least 8 pt however small the chart: its words stand as tall
@@ -456,6 +461,55 @@ class TestReportPages : public QObject {
         }
         // Some of the cases did push the heading over: the test reached the page's foot.
         QVERIFY(headingsAtAFoot > 0);
+    }
+
+    // As above, with a short table after the growing section: wherever the foot of the page
+    // falls, its heading and all its rows share one page. A long table still starts at the
+    // foot of a page and goes on over the next.
+    void aShortTableStaysWholeALongOneSplits_data()
+    {
+        QTest::addColumn<int>("tableRows");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("four rows, as the soil's") << 4 << true;
+        QTest::newRow("fifty rows") << 50 << false;
+    }
+
+    void aShortTableStaysWholeALongOneSplits()
+    {
+        QFETCH(int, tableRows);
+        QFETCH(bool, whole);
+        int split = 0;
+        for (int rows = 20; rows <= 60; ++rows) {
+            quarnel::ReportContent report;
+            report.title = "Steady-state drain spacing";
+            quarnel::ReportSection inputs;
+            inputs.heading = "Inputs";
+            for (int r = 0; r < rows; ++r)
+                inputs.rows.push_back({"Row " + std::to_string(r), "1.00 ft", "a note"});
+            quarnel::ReportSection table;
+            table.heading = "Zebra table";
+            for (int r = 0; r < tableRows; ++r)
+                table.rows.push_back({"Zebra row " + std::to_string(r), "2.00 ft", ""});
+            report.sections = {inputs, table};
+            report.pictureAfter = report.sections.size();
+
+            QBuffer buffer;
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QVERIFY(writeReportPdf(report, buffer));
+            const QStringList pages = pageTexts(buffer.data());
+            for (const QString& page : pages) {
+                if (!page.contains(QStringLiteral("Zebra table")))
+                    continue;
+                QVERIFY2(page.contains(QStringLiteral("Zebra row 0")),
+                         qPrintable(QStringLiteral("%1 rows: the heading ends its page alone").arg(rows)));
+                if (!page.contains(QStringLiteral("Zebra row %1").arg(tableRows - 1)))
+                    ++split;
+            }
+        }
+        if (whole)
+            QCOMPARE(split, 0);
+        else
+            QVERIFY(split > 0);
     }
 };
 
