@@ -91,9 +91,13 @@ std::vector<std::string> layoutCells(const std::optional<LayoutDesign>& layout)
         return cells;
     const UnitSystem u = layout->inputs.field.units;
     cells[0] = jsonIn(layout->layout.laterals.size, Quantity::PipeDiameter, u);
-    for (const MainLength& m : layout->layout.mainBySize)
-        cells[1] += (cells[1].empty() ? "" : ";") + jsonIn(m.size, Quantity::PipeDiameter, u) + ":" +
-                    jsonIn(m.length, Quantity::Length, u);
+    for (const MainLength& m : layout->layout.mainBySize) {
+        if (!cells[1].empty())
+            cells[1] += ';';
+        cells[1] += jsonIn(m.size, Quantity::PipeDiameter, u);
+        cells[1] += ':';
+        cells[1] += jsonIn(m.length, Quantity::Length, u);
+    }
     const bool priced = layout->priced.unpriced < static_cast<int>(layout->priced.lines.size()) ||
                         layout->inputs.cost.otherCostPerAcre;
     if (priced)

@@ -93,12 +93,15 @@ PriceGiven parsePrice(const std::string& text, UnitSystem units)
     const auto priceValue = plainNumber(priceText);
     if (!sizeValue || !priceValue)
         throw UsageError(form);
-    const std::optional<double> size =
-        units == UnitSystem::Metric ? standardSizeOfMillimetres(*sizeValue)
-        : std::find(StandardPipeSizes.begin(), StandardPipeSizes.end(), *sizeValue) != StandardPipeSizes.end()
-            ? std::optional<double>(*sizeValue)
-            : std::nullopt;
-    if (!size)
+    // The size in inches, 0 where it is no standard size (a plain double: GCC 12 takes an
+    // optional here for one that may be read unset).
+    double sizeIn = 0;
+    if (units == UnitSystem::Metric)
+        sizeIn = standardSizeOfMillimetres(*sizeValue).value_or(0.0);
+    else if (std::find(StandardPipeSizes.begin(), StandardPipeSizes.end(), *sizeValue) !=
+             StandardPipeSizes.end())
+        sizeIn = *sizeValue;
+    if (sizeIn <= 0)
         throw CalculationError("--price " + text + ": the size " + item +
                                (units == UnitSystem::Metric ? " mm" : " in") +
                                " is not a standard size: choose one of " +
@@ -116,8 +119,8 @@ PriceGiven parsePrice(const std::string& text, UnitSystem units)
         0.0;
     PriceTable alone;
     for (BillItem each : items) {
-        alone[{each, *size}] = given.price;
-        given.keys.push_back({each, *size});
+        alone[{each, sizeIn}] = given.price;
+        given.keys.push_back({each, sizeIn});
     }
     try {
         checkPriceTable(alone, units);
