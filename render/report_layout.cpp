@@ -317,15 +317,26 @@ void Layout::drainageSystem()
     if (!m_report.layout)
         return;
     const quarnel::ReportLayout& layout = *m_report.layout;
-    sectionBlock({layout.heading, layout.paragraphs, layout.rows});
+    if (!layout.planFirst)
+        sectionBlock({layout.heading, layout.paragraphs, layout.rows});
     const QFont caption = documentFont(9, false, true);
     const double captionHeight = height(qt(layout.planCaption), caption, m_width);
-    const double pictureHeight = std::min(m_width * 0.62, points(300));
-    heading(QStringLiteral("Plan of the field"), pictureHeight + captionHeight + points(6));
+    const QString title = QStringLiteral("Plan of the field");
+    double pictureHeight = std::min(m_width * 0.62, points(300));
+    if (layout.planFirst) {
+        // Page 1's picture: as tall as the page still allows, within bounds, as a design's.
+        const double room =
+            bottom() - m_y - height(title, documentFont(13, true), m_width) - captionHeight - points(22);
+        if (room >= points(150))
+            pictureHeight = std::min(pictureHeight, room);
+    }
+    heading(title, pictureHeight + captionHeight + points(6));
     if (drawing())
         FieldPlan(layout.plan).paint(*m_painter, QRectF(0, m_y, m_width, pictureHeight));
     m_y += pictureHeight + points(6);
     text(qt(layout.planCaption), caption, points(12));
+    if (layout.planFirst)
+        sectionBlock({layout.heading, layout.paragraphs, layout.rows});
     for (const quarnel::TitledTable& table : layout.tables)
         fullWidthTable(table);
     sectionBlock({"Cost of the field", {}, layout.costRows});

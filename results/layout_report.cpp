@@ -7,6 +7,7 @@
 #include "drainage/input_table.h"
 #include "drainage/words.h"
 #include "results/report_notes.h"
+#include "results/report_parts.h"
 
 namespace quarnel {
 
@@ -355,6 +356,45 @@ void addDrainageSystem(ReportContent& report, const LayoutDesign& design)
                                   ", and the cost leaves them out.");
 }
 
+ReportSummary layoutReportSummary(const LayoutDesign& design, UnitSystem u)
+{
+    const FieldLayoutInputs& in = design.inputs.field;
+    const FieldLayout& f = design.layout;
+    const LayoutCost& c = design.cost;
+    const PricedBill& p = design.priced;
+    const bool priced = p.unpriced < static_cast<int>(p.lines.size()) || design.inputs.cost.otherCostPerAcre;
+    const std::string pipeInAll =
+        layoutLengthText(design.bill.lateralFeet + design.bill.mainFeet + design.bill.outletFeet, u);
+    std::string mainSizes;
+    if (!f.mainBySize.empty()) {
+        mainSizes = pipeSizeText(f.mainBySize.front().size, u);
+        if (f.mainBySize.size() > 1)
+            mainSizes += " to " + pipeSizeText(f.mainBySize.back().size, u);
+    }
+    std::vector<ReportRow> rows{
+        {"Field",
+         layoutLengthText(in.width, u) + " × " + layoutLengthText(in.length, u) + ", " +
+             resultWithUnit(f.fieldArea, Area, u),
+         ""},
+        {"Drain spacing", inputWithUnit(in.spacing, Length, u), ""},
+        {"Drainage coefficient", inputWithUnit(in.dCoeff, Quantity::DrainageCoefficient, u), ""},
+        {"Laterals",
+         count(f.laterals.count, "lateral", "laterals") + " of " + layoutLengthText(f.laterals.length, u) +
+             ", " + pipeSizeText(f.laterals.size, u),
+         ""},
+        {"Main", layoutLengthText(f.mainLength, u) + (mainSizes.empty() ? "" : ", " + mainSizes), ""}};
+    if (!priced)
+        return reportparts::summaryOf({"Pipe in all", pipeInAll, "no line of the bill has a price"},
+                                      std::move(rows));
+    rows.push_back({"Pipe in all", pipeInAll, ""});
+    rows.push_back({u == UnitSystem::Metric ? "Cost per hectare" : "Cost per acre",
+                    dollars(fromUs(Quantity::PricePerArea, u, c.costPerAcre)), ""});
+    return reportparts::summaryOf(
+        {c.complete ? "Cost in all" : "Cost in all (incomplete)", dollars(c.total),
+         c.complete ? "" : count(p.unpriced, "line has no price", "lines have no price")},
+        std::move(rows));
+}
+
 ReportContent layoutReport(const LayoutDesign& design, const DesignNotes& notes, const ReportStamp& stamp)
 {
     ReportContent report;
@@ -366,7 +406,9 @@ ReportContent layoutReport(const LayoutDesign& design, const DesignNotes& notes,
     report.notes = notes;
     report.footer = "Quarnel " + stamp.version + " · " + stamp.date;
     report.disclaimer = ReportDisclaimer;
+    report.summary = layoutReportSummary(design, report.units);
     addDrainageSystem(report, design);
+    report.layout->planFirst = true;
     return report;
 }
 

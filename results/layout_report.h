@@ -66,7 +66,12 @@ LayoutPlan layoutPlan(const LayoutDesign& design, UnitSystem units);
 ReportLayout drainageSystem(const LayoutDesign& design, UnitSystem units);
 // Adds it, and the layout's velocity warnings, to a report in the report's units.
 void addDrainageSystem(ReportContent& report, const LayoutDesign& design);
-// A report of the layout alone, with the notes and the stamp.
+// Page 1's summary of a layout: its cost in all where a line of the bill has a price (or
+// other costs are given), else the feet of pipe in all; the field, the spacing and the
+// coefficient, the laterals and the main, in `units`.
+ReportSummary layoutReportSummary(const LayoutDesign& design, UnitSystem units);
+// A report of the layout alone, with the notes and the stamp: the summary and the plan on
+// page 1.
 ReportContent layoutReport(const LayoutDesign& design, const DesignNotes& notes, const ReportStamp& stamp);
 
 } // namespace quarnel

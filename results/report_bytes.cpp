@@ -433,6 +433,7 @@ void writeLayout(Writer& out, const ReportLayout& layout)
         writeTable(out, table.table);
     }
     writeRows(out, layout.costRows);
+    out.unsigned8(layout.planFirst ? 1 : 0);
 }
 
 ReportLayout readLayout(Reader& in)
@@ -461,6 +462,7 @@ ReportLayout readLayout(Reader& in)
         table.table = readTable(in);
     }
     layout.costRows = readRows(in);
+    layout.planFirst = in.flag();
     return layout;
 }
 

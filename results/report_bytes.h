@@ -16,7 +16,7 @@
 namespace quarnel {
 
 // The layout's version, written after the magic bytes "QRPT"; a reader takes only its own.
-inline constexpr std::uint32_t ReportBytesVersion = 1;
+inline constexpr std::uint32_t ReportBytesVersion = 2;
 
 // Bytes that are not a report of this layout: another version, cut short, or malformed.
 class ReportBytesError : public std::runtime_error {

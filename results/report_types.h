@@ -162,6 +162,8 @@ struct ReportLayout {
     std::string planCaption;
     std::vector<TitledTable> tables;
     std::vector<ReportRow> costRows;
+    // The plan before the words: in a report of the layout alone it is page 1's picture.
+    bool planFirst = false;
 
     bool operator==(const ReportLayout&) const = default;
 };

@@ -80,13 +80,18 @@ QString readAll(const QString& path)
 }
 
 // The text of a PDF, its runs of blanks made single.
-QString pdfWords(const QString& path)
+// The words of the report, or of its pages `first` to `last`.
+QString pdfWords(const QString& path, int first = 0, int last = 0)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (program.isEmpty())
         qFatal("pdftotext is not installed (poppler-utils)");
+    QStringList options{QStringLiteral("-layout")};
+    if (first > 0)
+        options << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l")
+                << QString::number(last);
     QProcess process;
-    process.start(program, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(program, options + QStringList{path, QStringLiteral("-")});
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
@@ -251,6 +256,24 @@ class TestCliLayout : public QObject {
         const QString text = pdfWords(pdf);
         for (const QString& expected : words)
             QVERIFY2(text.contains(expected), qPrintable(expected));
+    }
+
+    // Page 1 of the layout's report sums it up and shows the plan, as a design's report shows
+    // its result and its water table; the words of the system follow it.
+    void theReportsFirstPageSumsUpAndShowsThePlan()
+    {
+        const QString pdf = path("layout.pdf");
+        const Run r = run(Example + Prices + QStringList{"--report", pdf});
+        QVERIFY2(r.status == 0, r.err.constData());
+        const QString page1 = pdfWords(pdf, 1, 1);
+        for (const char* expected :
+             {"Summary", "Cost in all (incomplete)", "$25,378.10", "13 lines have no price",
+              "1,320 ft × 1,320 ft, 40 acres", "17 laterals of 1,320 ft, 4 in", "1,281.5 ft, 4 in to 12 in",
+              "23,741.5 ft", "Cost per acre $634.45"})
+            QVERIFY2(page1.contains(QString::fromUtf8(expected)), expected);
+        const qsizetype plan = page1.indexOf("Plan of the field");
+        QVERIFY2(plan > page1.indexOf("Summary"), qPrintable(page1));
+        QVERIFY(page1.indexOf("Drainage system") < 0 || page1.indexOf("Drainage system") > plan);
     }
 
     // In metric: 402.336 m is 1,320 ft, 23.4696 m 77 ft and 9.525 mm/day 3/8 in/day; sizes in mm,

@@ -29,6 +29,7 @@
 #include "results/report_bytes.h"
 #include "results/report_content.h"
 
+#include <QMap>
 #include <QtTest>
 
 #include <cmath>
@@ -353,6 +354,61 @@ class TestLayoutDesign : public QObject {
         QVERIFY(whole.priced.complete);
         QVERIFY(near(whole.priced.total, 25378.10 + 140 + 212.50 + 40 + 36, 1e-12));
         QCOMPARE(text(billTotalText(whole.priced)), QString("Total $25,806.60"));
+    }
+
+    // Page 1's summary of the worked example's report: 22,440 ft of laterals, 1,281.5 ft of main
+    // and the 20 ft outlet are 23,741.5 ft of pipe. Unpriced, that is the result; priced, the
+    // cost is (25,378.10 with 13 lines missing, 634.45 an acre; 25,806.60 whole).
+    void theLayoutReportLeadsWithASummary_data()
+    {
+        QTest::addColumn<int>("prices"); // 0 none, 1 the laterals and main, 2 all
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("no prices") << 0 << "Pipe in all"
+                                   << "23,741.5 ft"
+                                   << "no line of the bill has a price";
+        QTest::newRow("some prices") << 1 << "Cost in all (incomplete)"
+                                     << "$25,378.10"
+                                     << "13 lines have no price";
+        QTest::newRow("every price") << 2 << "Cost in all"
+                                     << "$25,806.60"
+                                     << "";
+    }
+    void theLayoutReportLeadsWithASummary()
+    {
+        QFETCH(int, prices);
+        QFETCH(QString, label);
+        QFETCH(QString, value);
+        QFETCH(QString, note);
+        DesignSession session;
+        typeWorkedExample(session);
+        PriceTable table = prices > 0 ? mainAndLateralPrices() : PriceTable{};
+        if (prices == 2) {
+            table[{BillItem::OutletPipe, 12}] = 7.00;
+            for (double size : {4.0, 5.0, 6.0, 8.0, 10.0, 12.0}) {
+                table[{BillItem::Tee, size}] = 12.50;
+                table[{BillItem::Reducer, size}] = 8.00;
+            }
+            table[{BillItem::EndCap, 4}] = 2.00;
+        }
+        session.setPrices(table);
+        const ReportContent report = layoutReport(session.calculateLayout(), {}, {"May 4, 2025", "9.8.7"});
+        QCOMPARE(text(report.summary.result.label), label);
+        QCOMPARE(text(report.summary.result.value), value);
+        QCOMPARE(text(report.summary.result.note), note);
+        QMap<QString, QString> rows;
+        for (const ReportRow& row : report.summary.rows)
+            rows[text(row.label)] = text(row.value);
+        QCOMPARE(rows.value("Field"), QString("1,320 ft × 1,320 ft, 40 acres"));
+        QCOMPARE(rows.value("Drain spacing"), QString("77 ft"));
+        QCOMPARE(rows.value("Drainage coefficient"), QString("0.375 in/day"));
+        QCOMPARE(rows.value("Laterals"), QString("17 laterals of 1,320 ft, 4 in"));
+        QCOMPARE(rows.value("Main"), QString("1,281.5 ft, 4 in to 12 in"));
+        QCOMPARE(rows.value("Pipe in all"), prices ? QString("23,741.5 ft") : QString());
+        if (prices == 1)
+            QCOMPARE(rows.value("Cost per acre"), QString("$634.45"));
+        QVERIFY(report.layout && report.layout->planFirst);
     }
 
     void refusalsNameTheirBox_data()

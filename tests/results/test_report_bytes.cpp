@@ -4,6 +4,7 @@
 // A report's content as bytes: each kind of report comes back whole, numbers to the bit;
 // the layout is the fixed little-endian one; bytes of another version, cut short, padded
 // or with impossible counts are refused.
+#include "results/layout_report.h"
 #include "results/report_bytes.h"
 #include "results/report_content.h"
 #include "results/sweep_result.h"
@@ -137,6 +138,20 @@ ReportContent awkwardValues()
     return report;
 }
 
+// The field layout's own report: its plan, tables and cost rows, its summary, the plan first.
+ReportContent fieldLayoutReport()
+{
+    LayoutBoxes boxes;
+    boxes.width = "1320";
+    boxes.length = "1320";
+    boxes.lateralGrade = "0.1";
+    boxes.mainGrade = "0.1";
+    boxes.dCoeff = "0.375";
+    boxes.spacing = "77";
+    boxes.outletLength = "20";
+    return layoutReport(designLayout(boxes, {{{BillItem::LateralPipe, 4}, 0.90}}), {}, stamp);
+}
+
 std::string littleEndian(std::uint64_t value, int size)
 {
     std::string bytes;
@@ -160,6 +175,7 @@ class TestReportBytes : public QObject {
         QTest::newRow("metric steady design") << metricSteadySpacing();
         QTest::newRow("metric report, US chart") << mixedUnits(UnitSystem::Metric, UnitSystem::Us);
         QTest::newRow("US report, metric chart") << mixedUnits(UnitSystem::Us, UnitSystem::Metric);
+        QTest::newRow("field layout with its plan first") << fieldLayoutReport();
         QTest::newRow("empty content") << ReportContent{};
         QTest::newRow("awkward texts and numbers") << awkwardValues();
     }
@@ -180,6 +196,8 @@ class TestReportBytes : public QObject {
         QVERIFY(steadySweepReport().chart && steadySweepReport().matrices.size() == 2 &&
                 !steadySweepReport().matrices[0].cells.empty());
         QVERIFY(!steadySpacing().summary.empty() && !steadySpacing().appendix.empty());
+        QVERIFY(fieldLayoutReport().layout && fieldLayoutReport().layout->planFirst &&
+                !fieldLayoutReport().layout->tables.empty() && !fieldLayoutReport().summary.empty());
         QCOMPARE(int(metricSteadySpacing().units), int(UnitSystem::Metric));
         QCOMPARE(int(reportFromBytes(reportBytes(mixedUnits(UnitSystem::Metric, UnitSystem::Us))).units),
                  int(UnitSystem::Metric));
@@ -194,8 +212,8 @@ class TestReportBytes : public QObject {
         report.title = "T";
         report.pictureAfter = 0x0102030405060708;
         const std::string bytes = reportBytes(report);
-        // Magic, version 1, then the title's length as 8 little-endian bytes and the title.
-        const std::string head = std::string("QRPT") + littleEndian(1, 4) + littleEndian(1, 8) + "T";
+        // Magic, version 2, then the title's length as 8 little-endian bytes and the title.
+        const std::string head = std::string("QRPT") + littleEndian(2, 4) + littleEndian(1, 8) + "T";
         QCOMPARE(QByteArray::fromStdString(bytes.substr(0, head.size())), QByteArray::fromStdString(head));
         // Subtitle (empty) and the count of sections (0) follow, then pictureAfter.
         QCOMPARE(QByteArray::fromStdString(bytes.substr(head.size() + 16, 8)),
@@ -230,7 +248,7 @@ class TestReportBytes : public QObject {
             return QByteArray::fromStdString(bytes);
         };
         QTest::newRow("another magic") << changed(0, "QRPX") << "not a report";
-        QTest::newRow("the next version") << changed(4, littleEndian(2, 4)) << "version 2, not 1";
+        QTest::newRow("the next version") << changed(4, littleEndian(3, 4)) << "version 3, not 2";
         QTest::newRow("a byte after the end") << QByteArray::fromStdString(good + '\0') << "after its end";
         // The title's length: more than the bytes left.
         QTest::newRow("a text longer than the bytes")
