@@ -98,9 +98,7 @@ std::vector<std::string> layoutCells(const std::optional<LayoutDesign>& layout)
         cells[1] += ':';
         cells[1] += jsonIn(m.length, Quantity::Length, u);
     }
-    const bool priced = layout->priced.unpriced < static_cast<int>(layout->priced.lines.size()) ||
-                        layout->inputs.cost.otherCostPerAcre;
-    if (priced)
+    if (hasCost(*layout))
         cells[2] = jsonNumber(layout->cost.total);
     cells[3] = layout->priced.complete ? "true" : "false";
     return cells;

@@ -85,6 +85,12 @@ LayoutDesign designLayout(const LayoutInputs& inputs, const PriceTable& prices)
     return design;
 }
 
+bool hasCost(const LayoutDesign& design)
+{
+    const PricedBill& p = design.priced;
+    return p.unpriced < static_cast<int>(p.lines.size()) || design.inputs.cost.otherCostPerAcre;
+}
+
 LayoutDesign designLayout(const LayoutBoxes& boxes, const PriceTable& prices)
 {
     return designLayout(readLayoutBoxes(boxes), prices);
@@ -248,7 +254,7 @@ std::string layoutSummary(const LayoutDesign& design)
             count(b.reducers, "reducer", "reducers") + ", " + count(b.endCaps, "end cap", "end caps") +
             outletText(b, u) + "\n";
     const PricedBill& p = design.priced;
-    if (p.unpriced == static_cast<int>(p.lines.size()) && !design.inputs.cost.otherCostPerAcre) {
+    if (!hasCost(design)) {
         text += "cost: no line of the bill has a price\n";
     } else {
         text +=
@@ -362,7 +368,6 @@ ReportSummary layoutReportSummary(const LayoutDesign& design, UnitSystem u)
     const FieldLayout& f = design.layout;
     const LayoutCost& c = design.cost;
     const PricedBill& p = design.priced;
-    const bool priced = p.unpriced < static_cast<int>(p.lines.size()) || design.inputs.cost.otherCostPerAcre;
     const std::string pipeInAll =
         layoutLengthText(design.bill.lateralFeet + design.bill.mainFeet + design.bill.outletFeet, u);
     std::string mainSizes;
@@ -383,7 +388,7 @@ ReportSummary layoutReportSummary(const LayoutDesign& design, UnitSystem u)
              ", " + pipeSizeText(f.laterals.size, u),
          ""},
         {"Main", layoutLengthText(f.mainLength, u) + (mainSizes.empty() ? "" : ", " + mainSizes), ""}};
-    if (!priced)
+    if (!hasCost(design))
         return reportparts::summaryOf({"Pipe in all", pipeInAll, "no line of the bill has a price"},
                                       std::move(rows));
     rows.push_back({"Pipe in all", pipeInAll, ""});

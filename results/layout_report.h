@@ -29,6 +29,10 @@ struct LayoutDesign {
 LayoutDesign designLayout(const LayoutInputs& inputs, const PriceTable& prices);
 LayoutDesign designLayout(const LayoutBoxes& boxes, const PriceTable& prices);
 
+// Whether the design has a cost to give: a line of its bill has a price, or other costs are
+// given.
+bool hasCost(const LayoutDesign& design);
+
 // A length as the layout's texts give it, grouped, to 0.1 ft or 0.1 m without a trailing
 // ".0": "1,281.5 ft", "22,440 ft", "402.3 m".
 std::string layoutLengthText(double feet, UnitSystem units);
