@@ -320,4 +320,19 @@ void addBasis(ReportContent& report, const DesignBasis& basis, std::vector<std::
     report.disclaimer = ReportDisclaimer;
 }
 
+// The spacing a design is laid out at, in its units: the result as shown, or the spacing it
+// was given as its box shows it.
+double shownSpacing(bool spacingMode, const std::string& resultText, float spacing, UnitSystem units)
+{
+    return spacingMode ? ReadNumber(resultText) : shownValue(spacing, Quantity::Length, units);
+}
+
+std::string shownSpacingText(bool spacingMode, const std::string& resultText, float spacing, UnitSystem units)
+{
+    if (!spacingMode)
+        return numberIn(spacing, Quantity::Length, units);
+    const auto first = resultText.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : resultText.substr(first);
+}
+
 } // namespace quarnel::reportparts

@@ -53,6 +53,12 @@ std::vector<std::string> steadyMethod(SteadyMode mode, UnitSystem units, const M
 std::vector<std::string> transientMethod(WaterTableShape shape, bool iterated, UnitSystem units,
                                          const MethodProfile& profile = {});
 
+// The spacing a design is laid out at, in its units: the result as shown, or the spacing it
+// was given as its box shows it; and that spacing's text.
+double shownSpacing(bool spacingMode, const std::string& resultText, float spacing, UnitSystem units);
+std::string shownSpacingText(bool spacingMode, const std::string& resultText, float spacing,
+                             UnitSystem units);
+
 // The summary on page 1: the result written large, and the rows under it.
 ReportSummary summaryOf(ReportRow result, std::vector<ReportRow> rows);
 // A tile length as a summary gives it, "500.7 ft/acre" or "378.8 m/ha", for the spacing as
