@@ -343,8 +343,7 @@ void FieldLayoutTab::calculate()
     try {
         design = m_session.calculateLayout();
     } catch (const CalculationError& error) {
-        showRefusal(this, error.what());
-        m_boxes->focusBoxNamedIn(QString::fromUtf8(error.what()));
+        m_boxes->refuse(this, error.what());
         return;
     }
     m_boxes->showDesign();

@@ -4,6 +4,7 @@
 #include "ui/input_boxes.h"
 
 #include "results/design_session.h"
+#include "ui/design_tab_parts.h"
 #include "ui/widgets.h"
 #include "ui/window_units.h"
 
@@ -144,6 +145,12 @@ void InputBoxes::showDesign()
             input->setText(text);
     }
     m_showing = false;
+}
+
+void InputBoxes::refuse(QWidget* parent, const char* message)
+{
+    showRefusal(parent, message);
+    focusBoxNamedIn(QString::fromUtf8(message));
 }
 
 bool InputBoxes::focusBoxNamedIn(const QString& message)

@@ -55,6 +55,8 @@ class InputBoxes : public QObject {
     // After a refusal: gives the focus, its text selected, to the first box the message names
     // in quotes (as messages name boxes); true when there was one.
     bool focusBoxNamedIn(const QString& message);
+    // A calculation's refusal: its message over `parent`, then the focus on the box it names.
+    void refuse(QWidget* parent, const char* message);
     // What shows a box that lies on a page not shown (a group of a tab), before it takes
     // the focus.
     void setRevealer(std::function<void(QWidget*)> reveal) { m_reveal = std::move(reveal); }

@@ -366,8 +366,7 @@ void PipeTab::calculate()
     try {
         design = m_session.calculatePipeAndCost();
     } catch (const CalculationError& error) {
-        showRefusal(this, error.what());
-        m_boxes->focusBoxNamedIn(QString::fromUtf8(error.what()));
+        m_boxes->refuse(this, error.what());
         return;
     }
     m_boxes->showDesign();

@@ -329,8 +329,7 @@ void SteadyTab::calculate()
     try {
         m_session.calculateSteady();
     } catch (const CalculationError& error) {
-        showRefusal(this, error.what());
-        m_boxes->focusBoxNamedIn(QString::fromUtf8(error.what()));
+        m_boxes->refuse(this, error.what());
         return;
     }
     if (mode == SteadyMode::Range)
@@ -350,8 +349,7 @@ void SteadyTab::calculateRange()
     try {
         sweep = m_session.sweepSteady();
     } catch (const CalculationError& error) {
-        showRefusal(this, error.what());
-        m_boxes->focusBoxNamedIn(QString::fromUtf8(error.what()));
+        m_boxes->refuse(this, error.what());
         return;
     }
     emit swept(std::move(sweep));

@@ -295,8 +295,7 @@ void TransientTab::calculate()
     try {
         m_session.calculateTransient();
     } catch (const CalculationError& error) {
-        showRefusal(this, error.what());
-        m_boxes->focusBoxNamedIn(QString::fromUtf8(error.what()));
+        m_boxes->refuse(this, error.what());
         return;
     }
     if (mode == TransientMode::Range)
@@ -316,8 +315,7 @@ void TransientTab::calculateRange()
     try {
         sweep = m_session.sweepTransient();
     } catch (const CalculationError& error) {
-        showRefusal(this, error.what());
-        m_boxes->focusBoxNamedIn(QString::fromUtf8(error.what()));
+        m_boxes->refuse(this, error.what());
         return;
     }
     // What calSpacing leaves in the boxes at the sweep's last point.
