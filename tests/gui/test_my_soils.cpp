@@ -148,6 +148,18 @@ class TestMySoils : public guitest::WindowTest {
         QVERIFY(guitest::showActive(window));
     }
 
+    // Types `soil` into the dialog's boxes.
+    void fillSoil(UserSoilDialog* dialog, const UserSoil& soil)
+    {
+        for (auto [name, text] : {std::pair{"txtSoilName", &soil.name},
+                                  {"txtSoilGroup", &soil.group},
+                                  {"txtSoilHydCon", &soil.hydCon},
+                                  {"txtSoilDrainPor", &soil.drainPor},
+                                  {"txtSoilImpDepth", &soil.impDepth},
+                                  {"txtSoilNote", &soil.note}})
+            child<QLineEdit>(dialog, name)->setText(QString::fromStdString(*text));
+    }
+
     // Opens the soil dialog with `button`, types `soil` and clicks OK. A refused soil leaves
     // the dialog open with a message, which is returned after the dialog is cancelled.
     guitest::Answered typeSoil(const char* button, const UserSoil& soil)
@@ -162,13 +174,7 @@ class TestMySoils : public guitest::WindowTest {
                                      return;
                                  }
                                  seen = true;
-                                 for (auto [name, text] : {std::pair{"txtSoilName", &soil.name},
-                                                           {"txtSoilGroup", &soil.group},
-                                                           {"txtSoilHydCon", &soil.hydCon},
-                                                           {"txtSoilDrainPor", &soil.drainPor},
-                                                           {"txtSoilImpDepth", &soil.impDepth},
-                                                           {"txtSoilNote", &soil.note}})
-                                     child<QLineEdit>(dialog, name)->setText(QString::fromStdString(*text));
+                                 fillSoil(dialog, soil);
                                  guitest::ModalAnswerer message;
                                  QTest::mouseClick(child<QPushButton>(dialog, "cmdSoilOk"), Qt::LeftButton);
                                  if (dialog->isVisible()) {
@@ -197,13 +203,7 @@ class TestMySoils : public guitest::WindowTest {
                                      return;
                                  }
                                  seen = true;
-                                 for (auto [name, text] : {std::pair{"txtSoilName", &soil.name},
-                                                           {"txtSoilGroup", &soil.group},
-                                                           {"txtSoilHydCon", &soil.hydCon},
-                                                           {"txtSoilDrainPor", &soil.drainPor},
-                                                           {"txtSoilImpDepth", &soil.impDepth},
-                                                           {"txtSoilNote", &soil.note}})
-                                     child<QLineEdit>(dialog, name)->setText(QString::fromStdString(*text));
+                                 fillSoil(dialog, soil);
                                  guitest::ModalAnswerer message;
                                  QTest::mouseClick(child<QPushButton>(dialog, "cmdSoilOk"), Qt::LeftButton);
                                  message.waitAnswered(2000);
